@@ -1,0 +1,51 @@
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "cli/commands.h"
+#include "common/file_io.h"
+#include "texture/codec_glue.h"
+
+namespace quillet::cli {
+namespace {
+
+int Decode(const std::string& in, const std::string& out, Console& console) {
+  const ByteArray block = ReadFileBytes(PathFromArgument(in));
+  const std::optional<ByteArray> data = DecodeBlock(block);
+  if (KindOfBlock(block) == BlockKind::Unknown) {
+    console.err << "Warning: " << in << " is not a block of a known kind (VRAK, HUFF or RAWW); "
+                << out << " is written empty.\n";
+  } else if (!data) {
+    console.err << "The block in " << in << " is damaged and cannot be decoded.\n";
+    return kExitFailed;
+  }
+  WriteFileReplacing(PathFromArgument(out), data.value_or(ByteArray{}));
+  return kExitOk;
+}
+
+int Encode(const std::string& in, const std::string& out, bool stored) {
+  const ByteArray data = ReadFileBytes(PathFromArgument(in));
+  WriteFileReplacing(PathFromArgument(out), CompressData(data, stored));
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunBlock(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  if (args.empty()) throw UsageError("expected decode or encode");
+  const std::string action = args[0];
+  args.erase(args.begin());
+  if (action == "decode") {
+    ExpectCount(args, 2);
+    return Decode(args[0], args[1], console);
+  }
+  if (action == "encode") {
+    const bool stored = TakeFlag(args, "--stored");
+    ExpectCount(args, 2);
+    return Encode(args[0], args[1], stored);
+  }
+  throw UsageError("unknown action '" + action + "'; expected decode or encode");
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,91 @@
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_command.h"
+#include "cli/terminal.h"
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "texture/codec_glue.h"
+
+namespace quillet::cli {
+namespace {
+
+constexpr std::string_view kProgram = "quillet-cli";
+
+void PrintHelp(std::ostream& out) {
+  out << "Usage: " << kProgram << " COMMAND [ARGUMENTS]\n"
+      << "       " << kProgram << " COMMAND --help\n"
+      << "       " << kProgram << " --help | --version\n\n"
+      << "Reads and writes the texture packs (.bin) of NFSU, NFSU2 and NFSMW.\n\n"
+      << "Commands:\n";
+  for (const Command& command : Commands()) {
+    out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary << '\n';
+  }
+  out << "\nTexture indexes count from 0, in the order of the pack's texture list.\n"
+      << "Exit status: 0 done, 1 refused or failed (the message says why), 2 wrong usage.\n";
+}
+
+void PrintCommandHelp(const Command& command, std::ostream& out) {
+  out << "Usage: " << kProgram << ' ' << command.name << ' ' << command.synopsis << "\n\n"
+      << command.summary << '\n';
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& command : Commands()) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+int Run(std::vector<std::string> args, Console& console) {
+  if (args.empty()) {
+    PrintHelp(console.err);
+    return kExitUsage;
+  }
+  if (args[0] == "--help" || args[0] == "-h") {
+    PrintHelp(console.out);
+    return kExitOk;
+  }
+  if (args[0] == "--version") {
+    console.out << kProgram << ' ' << QUILLET_VERSION << '\n';
+    return kExitOk;
+  }
+  const Command* command = FindCommand(args[0]);
+  if (command == nullptr) {
+    console.err << kProgram << ": unknown command '" << args[0] << "' (see " << kProgram << " --help)\n";
+    return kExitUsage;
+  }
+  const Arguments rest(args.begin() + 1, args.end());
+  if (!rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {
+    PrintCommandHelp(*command, console.out);
+    return kExitOk;
+  }
+  try {
+    return command->run(rest, console);
+  } catch (const UsageError& error) {
+    console.err << kProgram << ' ' << command->name << ": " << error.what() << '\n';
+    console.err << "Usage: " << kProgram << ' ' << command->name << ' ' << command->synopsis << '\n';
+    return kExitUsage;
+  } catch (const CodecUnavailable&) {
+    console.err << msg::CodecMissing(CodecLibraryFileName()) << '\n';
+    return kExitFailed;
+  } catch (const FileError& error) {
+    console.err << error.what() << '\n';
+    return kExitFailed;
+  } catch (const std::bad_alloc&) {
+    console.err << "Not enough memory.\n";
+    return kExitFailed;
+  }
+}
+
+}  // namespace
+}  // namespace quillet::cli
+
+int main(int argc, char** argv) {
+  using namespace quillet::cli;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  Console console{std::cout, std::cerr, StandardErrorIsTerminal()};
+  return Run(std::move(args), console);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Every text that the core shows to a user, written once. The front ends and
+// the tests refer to these names.
+namespace quillet {
+
+// How a message box presents a message: a refused action or file, or a
+// condition that ends a load or the program.
+enum class Icon { Warning, Error };
+
+}  // namespace quillet
+
+namespace quillet::msg {
+
+inline constexpr std::string_view kAppTitle = "Quillet";
+
+// Opening a pack.
+inline constexpr std::string_view kLoading = "Loading...";
+inline constexpr std::string_view kFileNotFound = "File not found.";
+inline constexpr std::string_view kNotTextureFile = "Not a valid texture file.";
+inline constexpr std::string_view kUnsupportedPlatform = "Unsupported Platform: ";
+inline constexpr std::string_view kNoTextures = "There were no textures in the file!";
+inline constexpr std::string_view kTextureDataError = "An error occurred while reading texture data.";
+inline constexpr std::string_view kFileUnreadable = "The file could not be read.";
+inline constexpr std::string_view kDamagedChunk =
+    "The file is damaged: a chunk has a negative length or runs past the end of the file.";
+inline constexpr std::string_view kNestedTooDeep = "The file is damaged: its chunks are nested too deeply.";
+
+// The codec library.
+inline constexpr std::string_view kCodecMissingHint =
+    "(Did you extract ALL the files properly before running this program?)";
+inline std::string CodecMissing(std::string_view libraryFileName) {
+  return "Could not find supporting file " + std::string(libraryFileName) + ".\n" +
+         std::string(kCodecMissingHint);
+}
+
+// Texture commands.
+inline constexpr std::string_view kDecompressing = "Decompressing data...";
+inline constexpr std::string_view kExporting = "Exporting...";
+inline constexpr std::string_view kImporting = "Importing...";
+inline constexpr std::string_view kFixingPalette = "Fixing palette...";
+inline constexpr std::string_view kSaving = "Saving...";
+inline constexpr std::string_view kDecompressFailed =
+    "An error occurred while trying to decompress texture data!";
+inline constexpr std::string_view kP8WithoutPalette = "Warning: This is a P8 texture without any palette!";
+inline constexpr std::string_view kOnlyP8HasPalette = "Only P8 textures have Palette data!";
+inline constexpr std::string_view kBmpWrongFormat =
+    "You need to select a P8 or A8R8G8B8 texture for exporting as a BMP.\n"
+    "DXTn textures cannot be exported as BMP files.";
+inline constexpr std::string_view kPreviewUnknownFormat = "The texture format is unknown and cannot be previewed.";
+inline constexpr std::string_view kSelectExportFolder = "Select a folder to export to:";
+
+inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {
+  return "Exporting texture " + std::to_string(number) + " of " + std::to_string(count) + "...";
+}
+inline std::string CompressingTexture(std::int64_t number, std::int64_t count) {
+  return "Compressing data for texture " + std::to_string(number) + " of " + std::to_string(count);
+}
+inline std::string CompressedDataExists(std::int64_t number, std::int64_t count) {
+  return "Compressed data exists for texture " + std::to_string(number) + " of " + std::to_string(count);
+}
+
+// DDS export and import, in the order the import checks them.
+inline constexpr std::string_view kDdsExportUnknownFormat =
+    "Dont know how to export this format! The exported file will end up being corrupted.";
+inline constexpr std::string_view kDdsNotValid = "Not a valid DDS file!";
+inline constexpr std::string_view kDdsHeightMismatch = "Texture height does not match!";
+inline constexpr std::string_view kDdsWidthMismatch = "Texture width does not match!";
+inline constexpr std::string_view kDdsMipMismatch = "Not enough MipMap levels in texture!";
+inline constexpr std::string_view kDdsWrongDxt = "Texture is not in the proper DXT format!";
+inline constexpr std::string_view kDdsUnknownFormat = "Dont know how to import this format!";
+inline constexpr std::string_view kDdsFormatError = "Texture has a format error!";
+
+}  // namespace quillet::msg

@@ -1,0 +1,116 @@
+#include "texture/codec_glue.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "codec/vrakcodec.h"
+#include "common/le_writer.h"
+#include "common/platform/shared_library.h"
+
+namespace quillet {
+namespace {
+
+constexpr std::size_t kStoredHeaderLength = 16;
+
+bool HasMagic(ByteSpan block, const char (&magic)[5]) {
+  return block.size() >= 4 && std::equal(block.begin(), block.begin() + 4, magic);
+}
+
+// The library, found by file name at the first call and kept loaded.
+struct CodecLibrary {
+  vrak_operation compress = nullptr;
+  vrak_operation decompress2 = nullptr;
+  vrak_operation decompressHuff = nullptr;
+};
+
+const CodecLibrary& Library() {
+  static std::mutex mutex;
+  static CodecLibrary library;
+  std::lock_guard lock(mutex);
+  if (library.compress == nullptr) {
+    platform::SharedLibrary* loaded = platform::SharedLibrary::Load(CodecLibraryFileName());
+    if (loaded == nullptr) throw CodecUnavailable("cannot load " + CodecLibraryFileName());
+    CodecLibrary found;
+    found.compress = reinterpret_cast<vrak_operation>(loaded->Symbol("Compress"));
+    found.decompress2 = reinterpret_cast<vrak_operation>(loaded->Symbol("Decompress2"));
+    found.decompressHuff = reinterpret_cast<vrak_operation>(loaded->Symbol("DecompressHuff"));
+    if (found.compress == nullptr || found.decompress2 == nullptr || found.decompressHuff == nullptr) {
+      throw CodecUnavailable(CodecLibraryFileName() + " lacks an operation");
+    }
+    library = found;
+  }
+  return library;
+}
+
+// Runs one library operation; nullopt stands for its "no array".
+std::optional<ByteArray> Call(vrak_operation operation, ByteSpan input) {
+  vrak_array* result = operation(input.data(), input.size());
+  if (result == nullptr) return std::nullopt;
+  ByteArray bytes(result->data, result->data + result->length);
+  vrak_array_free(result);
+  return bytes;
+}
+
+ByteArray MakeStoredBlock(ByteSpan data) {
+  ByteArray block;
+  block.reserve(data.size() + kStoredHeaderLength);
+  LeWriter out(block);
+  out.PutBytes(ByteSpan(reinterpret_cast<const std::uint8_t*>("RAWW"), 4));
+  out.PutU8(1);
+  out.PutU8(0x10);
+  out.PutU16(0);
+  out.PutU32(static_cast<std::uint32_t>(data.size()));
+  out.PutU32(static_cast<std::uint32_t>(data.size() + kStoredHeaderLength));
+  out.PutBytes(data);
+  return block;
+}
+
+}  // namespace
+
+std::string CodecLibraryFileName() { return platform::SharedLibraryFileName("vrakcodec"); }
+
+BlockKind KindOfBlock(ByteSpan block) {
+  if (HasMagic(block, "VRAK")) return BlockKind::Lz;
+  if (HasMagic(block, "HUFF")) return BlockKind::Huffman;
+  if (HasMagic(block, "RAWW")) return BlockKind::Stored;
+  return BlockKind::Unknown;
+}
+
+std::optional<ByteArray> DecodeBlock(ByteSpan block) {
+  switch (KindOfBlock(block)) {
+    case BlockKind::Lz:
+      return Call(Library().decompress2, block);
+    case BlockKind::Huffman:
+      return Call(Library().decompressHuff, block);
+    case BlockKind::Stored:
+      if (block.size() <= kStoredHeaderLength) return ByteArray{};
+      return ByteArray(block.begin() + kStoredHeaderLength, block.end());
+    case BlockKind::Unknown:
+      break;
+  }
+  return std::nullopt;
+}
+
+ByteArray DecompressData(ByteSpan block) { return DecodeBlock(block).value_or(ByteArray{}); }
+
+ByteArray CompressData(ByteSpan data, bool storeRaw) {
+  if (storeRaw) return MakeStoredBlock(data);
+  std::optional<ByteArray> block = Call(Library().compress, data);
+  if (!block) throw CodecUnavailable(CodecLibraryFileName() + " could not compress the data");
+  return std::move(*block);
+}
+
+bool ProbeCodecLibrary() {
+  try {
+    const std::array<std::uint8_t, 16> zeros{};
+    CompressData(zeros, false);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace quillet

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "common/byte_array.h"
+
+namespace quillet {
+
+// The codec library could not be loaded, or lacks an operation.
+class CodecUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class BlockKind { Lz, Huffman, Stored, Unknown };
+
+// The kind of a texture data block, told by its first four bytes.
+BlockKind KindOfBlock(ByteSpan block);
+
+// The plain bytes of a block of any kind, or nullopt for a block of unknown
+// kind and for one that the codec library refuses as damaged. A stored block
+// of 16 bytes or fewer holds no data. Throws CodecUnavailable when the library
+// cannot be reached.
+std::optional<ByteArray> DecodeBlock(ByteSpan block);
+
+// The plain bytes of a block of any kind: LZ and Huffman blocks through the
+// codec library, stored blocks directly. A block of unknown kind, one the
+// library refuses, and a stored block of 16 bytes or fewer give an empty
+// array. Throws CodecUnavailable when the library cannot be reached.
+ByteArray DecompressData(ByteSpan block);
+
+// A block for plain bytes: an LZ block made by the codec library, or with
+// `storeRaw` a stored block. Throws CodecUnavailable when the library cannot be
+// reached or cannot make the block.
+ByteArray CompressData(ByteSpan data, bool storeRaw);
+
+// Whether a call into the codec library completes; loads it on the first call.
+bool ProbeCodecLibrary();
+
+// The platform's file name of the codec library, for messages.
+std::string CodecLibraryFileName();
+
+}  // namespace quillet
