@@ -29,6 +29,32 @@ inline constexpr std::string_view kFileUnreadable = "The file could not be read.
 inline constexpr std::string_view kDamagedChunk =
     "The file is damaged: a chunk has a negative length or runs past the end of the file.";
 inline constexpr std::string_view kNestedTooDeep = "The file is damaged: its chunks are nested too deeply.";
+inline constexpr std::string_view kDamagedOversized = "The file is damaged: it asks for far more data than it holds.";
+inline constexpr std::string_view kFileTooLarge = "The file is too large to be a texture file.";
+inline constexpr std::string_view kNotEnoughMemory = "There is not enough memory to open the file.";
+inline std::string UnsupportedPlatform(std::int64_t code) {
+  return std::string(kUnsupportedPlatform) + std::to_string(code);
+}
+// The status bar after a file was opened.
+inline std::string PackStatus(std::int64_t textureCount, std::string_view platformLabel) {
+  return "Textures: " + std::to_string(textureCount) + "   Platform: " + std::string(platformLabel);
+}
+
+// Saving a pack: what the writer refuses, before anything is written.
+inline constexpr std::string_view kSaveRefused = "The pack cannot be saved: ";
+inline constexpr std::string_view kSaveChunkListEnded =
+    "its chunk list ends before the chunk that closes a level (root chunk, texture data chunk or format "
+    "records).";
+inline constexpr std::string_view kSaveCompressedInfoTooShort =
+    "its compressed-info chunk is too short for the entries of its textures.";
+inline constexpr std::string_view kSaveTooLarge = "the file would be larger than 2 GiB.";
+inline constexpr std::string_view kSaveUnsupportedPlatform = "its platform code is not 3, 4 or 5.";
+inline std::string SaveTextureWithoutBlock(std::int64_t index) {
+  return "texture " + std::to_string(index) + " of the compressed pack has no compressed data.";
+}
+inline std::string SaveDataBeforeArea(std::int64_t index) {
+  return "texture " + std::to_string(index) + " has a negative data or palette offset.";
+}
 
 // The codec library.
 inline constexpr std::string_view kCodecMissingHint =

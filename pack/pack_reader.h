@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/byte_array.h"
+#include "common/le_reader.h"
+
+namespace quillet {
+
+// The header of one chunk: its identifier and length as stored, the offset of
+// its payload (just after the 8 header bytes) and the offset past the payload.
+// Offsets are 64-bit so that no sum can overflow; they are 0-based.
+struct ChunkHeader {
+  std::uint32_t Id = 0;
+  std::int32_t Length = 0;
+  std::int64_t Offset = 0;
+  std::int64_t EndOffset = 0;
+};
+
+// The reading primitives that every chunk reader shares, over the bytes of a
+// file (or of a header copy) in memory. Reads that run past the end give
+// zeros for the missing bytes, as the format expects; nothing is ever read
+// outside the bytes.
+//
+// Every primitive charges the bytes it consumes to a work budget, so that a
+// damaged file whose records make the reader go over the same bytes again and
+// again is refused instead of keeping the reader busy for hours.
+// Copies that could not fit in the file at all are refused outright.
+// Failures raise LoadError.
+class PackReader {
+ public:
+  PackReader(ByteSpan bytes, std::int64_t workBudget);
+
+  std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
+  std::int64_t Position() const { return static_cast<std::int64_t>(cursor_.Position()); }
+
+  std::int32_t ReadLong();
+  std::int16_t ReadInteger();
+  // `width` bytes of Windows-1252 text, cut before the first NUL byte.
+  std::string ReadFixedString(std::int64_t width);
+  // The next `count` bytes.
+  ByteArray ReadBytes(std::int64_t count);
+  // `count` bytes from the absolute offset `at`; the position then lies just
+  // after them. A negative count or offset, or a count larger than the whole
+  // file, is refused.
+  ByteArray ReadBytes(std::int64_t count, std::int64_t at);
+  void SkipBytes(std::int64_t count);
+
+  ChunkHeader ReadChunkHeader();
+  // Whether the position is at or after the chunk's end, or at or after the
+  // end of the bytes (nothing more to read there).
+  bool AtChunkEnd(const ChunkHeader& header) const;
+  void SkipToChunkEnd(const ChunkHeader& header);
+
+  // Charges work done on the reader's behalf (decoding a block).
+  void ChargeWork(std::int64_t bytes);
+
+ private:
+  // The next `count` bytes (count >= 0), zeros where the bytes end.
+  ByteArray Take(std::int64_t count);
+
+  ByteSpan bytes_;
+  LeReader cursor_;
+  std::int64_t workLeft_;
+};
+
+}  // namespace quillet

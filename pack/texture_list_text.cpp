@@ -1,0 +1,67 @@
+#include "pack/texture_list_text.h"
+
+#include <cstdio>
+
+#include "common/messages.h"
+#include "pack/pack_codes.h"
+
+namespace quillet {
+namespace {
+
+constexpr std::size_t kNumberWidth = 3;
+constexpr std::size_t kSizeWidth = 4;
+
+std::string Hex(std::uint32_t value, const char* format) {
+  char text[16];
+  std::snprintf(text, sizeof text, format, static_cast<unsigned>(value));
+  return text;
+}
+
+}  // namespace
+
+std::string RightAligned(std::int64_t value, std::size_t width) {
+  std::string text = std::to_string(value);
+  if (text.size() > width) return text.substr(text.size() - width);
+  return std::string(width - text.size(), ' ') + text;
+}
+
+std::string_view FormatDisplayName(std::int32_t format, std::int32_t alphaChannel) {
+  const codes::PixelFormatInfo* info = codes::FindPixelFormat(format);
+  if (info == nullptr) return codes::kUnknownFormatName;
+  if (format == codes::kFormatDxt1 && alphaChannel == codes::kAlphaChannelUsed) return codes::kDxt1AlphaName;
+  return info->name;
+}
+
+std::string_view PlatformLabel(std::int32_t platform) {
+  const codes::PlatformInfo* info = codes::FindPlatform(platform);
+  return info == nullptr ? std::string_view() : info->label;
+}
+
+TextureListRow MakeTextureListRow(const CTpkTexture& texture, std::int32_t index) {
+  TextureListRow row;
+  row.key = "H" + Hex(static_cast<std::uint32_t>(index), "%X");
+  row.number = RightAligned(static_cast<std::int64_t>(index) + 1, kNumberWidth);
+  row.name = texture.TexName;
+  row.hash = Hex(static_cast<std::uint32_t>(texture.Hash), "%08X");
+  row.width = RightAligned(texture.TexWidth, kSizeWidth);
+  row.height = RightAligned(texture.TexHeight, kSizeWidth);
+  row.format = std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel));
+  return row;
+}
+
+std::vector<TextureListRow> FillTextureList(CTpkFile& file) {
+  std::vector<TextureListRow> rows;
+  rows.reserve(static_cast<std::size_t>(file.TextureCount()));
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+    CTpkTexture& texture = file.GetTexture(i);
+    if (codes::FindPixelFormat(texture.FmtFormat) == nullptr) texture.FmtFormatUnknown = true;
+    rows.push_back(MakeTextureListRow(texture, i));
+  }
+  return rows;
+}
+
+std::string PackStatusText(const CTpkFile& file) {
+  return msg::PackStatus(file.TextureCount(), PlatformLabel(file.FileInfo.Platform));
+}
+
+}  // namespace quillet

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pack/tpk_texture.h"
+
+namespace quillet {
+
+// Pack-level facts: from the pack info chunk and, on PC platforms, the link
+// chunk. Texts are UTF-8 (Windows-1252 in the file).
+struct CTpkFileInfo {
+  std::int32_t Platform = 0;
+  std::string Identifier;
+  std::string FilePath;
+  std::int32_t Hash = 0;
+  std::int32_t HeadLinkNull1 = 0;
+  std::int32_t HeadLinkNull2 = 0;
+  std::int32_t HeadLinkUnk1 = 0;
+};
+
+// One chunk of the file as it was read: its identifier (container identifiers
+// are negative), payload length, payload offset and the offset past it.
+struct CTpkChunk {
+  std::int32_t Id = 0;
+  std::int32_t Length = 0;
+  std::int32_t Offset = 0;
+  std::int32_t EndOffset = 0;
+};
+
+// An opened pack: its pack-level facts, every chunk of the file in file order
+// (each container before its children), and its textures in the order of the
+// hash list. Both lists only grow; chunks and textures keep their addresses
+// for the life of the pack.
+class CTpkFile {
+ public:
+  CTpkFile() = default;
+  CTpkFile(const CTpkFile&) = delete;
+  CTpkFile& operator=(const CTpkFile&) = delete;
+
+  CTpkFileInfo FileInfo;
+  bool NullEndChunk = false;
+  bool CompressedData = false;
+  std::filesystem::path OriginalFilename;
+  bool InnerMeta = false;
+
+  CTpkChunk& AddChunk();
+  // Throw std::out_of_range for an index outside 0 to count - 1.
+  CTpkChunk& GetChunk(std::int32_t index);
+  const CTpkChunk& GetChunk(std::int32_t index) const;
+  std::int32_t ChunkCount() const { return static_cast<std::int32_t>(chunks_.size()); }
+
+  CTpkTexture& AddTexture(std::int32_t hash);
+  CTpkTexture& GetTexture(std::int32_t index);
+  const CTpkTexture& GetTexture(std::int32_t index) const;
+  std::int32_t TextureCount() const { return static_cast<std::int32_t>(textures_.size()); }
+
+ private:
+  std::vector<std::unique_ptr<CTpkChunk>> chunks_;
+  std::vector<std::unique_ptr<CTpkTexture>> textures_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,37 @@
+#include "pack/tpk_texture.h"
+
+#include "pack/pack_codes.h"
+#include "texture/swizzle.h"
+
+namespace quillet {
+
+bool CTpkTexture::IsSwizzled() const { return FmtFormatXBOX != 0 && FmtFormat == codes::kFormatP8; }
+
+void CTpkTexture::SetData(ByteSpan data, bool noSwizzle) {
+  if (noSwizzle || !IsSwizzled()) {
+    data_ = ByteArray(data.begin(), data.end());
+  } else {
+    data_ = SwizzleData(*this, data);
+  }
+}
+
+void CTpkTexture::SetData(ByteArray&& data, bool noSwizzle) {
+  if (noSwizzle || !IsSwizzled()) {
+    data_ = std::move(data);
+  } else {
+    data_ = SwizzleData(*this, data);
+  }
+}
+
+ByteArray CTpkTexture::GetData(bool noSwizzle) const {
+  if (noSwizzle || !IsSwizzled()) return data_;
+  return UnswizzleData(*this);
+}
+
+void CTpkTexture::RemoveDecompData() {
+  data_.clear();
+  data_.shrink_to_fit();
+  DataIsDecompressed = false;
+}
+
+}  // namespace quillet

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "common/byte_array.h"
+
+namespace quillet {
+
+// One texture of a pack: the fields of its header, format record and
+// compressed-info entry, and four byte arrays (pixel data, palette, compressed
+// block, affix data), each empty until first set.
+//
+// Every Set stores its own copy and every Get returns a new copy, so a texture
+// never shares an array with its callers (a span of the texture's own array
+// may be passed back in). The rvalue Sets take over the
+// caller's array instead of copying it, which shares nothing either. The Views
+// let code that only reads look at an array without copying it; a view is
+// valid until the next change of that array.
+class CTpkTexture {
+ public:
+  bool DataIsDecompressed = false;
+  std::int32_t Hash = 0;
+  std::int32_t CompressedOffset = 0;
+  std::int32_t CompressedLength = 0;
+  std::int32_t CompressedDecompLength = 0;
+  std::int32_t CompressedUnk1 = 0;
+  std::int32_t TexNull1 = 0;
+  std::int32_t TexNull2 = 0;
+  std::int32_t TexNull3 = 0;
+  std::string TexName;  // UTF-8; Windows-1252 in the file
+  std::int32_t TexF1 = 0;
+  std::int32_t TexNull4 = 0;
+  std::int32_t TexMemStart = 0;
+  std::int32_t TexPaletteOffset = 0;
+  std::int32_t TexLength = 0;
+  std::int32_t TexPaletteLength = 0;
+  std::int32_t TexPitchOrLinearSize = 0;
+  std::int16_t TexWidth = 0;
+  std::int16_t TexHeight = 0;
+  std::int32_t TexF2 = 0;
+  std::int32_t TexF3 = 0;
+  std::int32_t TexF4 = 0;
+  std::int32_t TexF5 = 0;
+  std::int32_t TexF6 = 0;
+  std::int32_t TexF7 = 0;
+  std::int32_t TexF8 = 0;
+  std::int32_t TexF9 = 0;
+  std::int32_t FmtNull1 = 0;
+  std::int32_t FmtNull2 = 0;
+  std::int32_t FmtAlphaChannel = 0;
+  std::int32_t FmtD1 = 0;
+  std::int32_t FmtD2 = 0;
+  std::int32_t FmtFormat = 0;
+  std::int32_t FmtFormatXBOX = 0;
+  bool FmtFormatUnknown = false;
+  std::int32_t FmtNull3 = 0;
+  std::int32_t FmtNull4 = 0;
+
+  void SetAffixData(ByteSpan data) { affixData_ = ByteArray(data.begin(), data.end()); }
+  void SetAffixData(ByteArray&& data) { affixData_ = std::move(data); }
+  ByteArray GetAffixData() const { return affixData_; }
+
+  void SetPalette(ByteSpan data) { palette_ = ByteArray(data.begin(), data.end()); }
+  void SetPalette(ByteArray&& data) { palette_ = std::move(data); }
+  ByteArray GetPalette() const { return palette_; }
+
+  // Pixel data. An Xbox P8 texture (FmtFormatXBOX not 0, FmtFormat 41) stores
+  // the swizzled order of what it is given and gives back the unswizzled order
+  // of what it holds, unless `noSwizzle` is true; every other texture stores
+  // and returns the bytes as they are. Throws SwizzleError when an Xbox P8
+  // texture has no level count.
+  void SetData(ByteSpan data, bool noSwizzle);
+  void SetData(ByteArray&& data, bool noSwizzle);
+  ByteArray GetData(bool noSwizzle) const;
+
+  void SetCmpData(ByteSpan data) { cmpData_ = ByteArray(data.begin(), data.end()); }
+  void SetCmpData(ByteArray&& data) { cmpData_ = std::move(data); }
+  ByteArray GetCmpData() const { return cmpData_; }
+
+  // Erases the pixel data and marks the texture as held only compressed; the
+  // other arrays stay.
+  void RemoveDecompData();
+
+  // Whether SetData and GetData convert between row and swizzled order.
+  bool IsSwizzled() const;
+
+  ByteSpan DataView() const { return data_; }
+  ByteSpan PaletteView() const { return palette_; }
+  ByteSpan CmpDataView() const { return cmpData_; }
+  ByteSpan AffixDataView() const { return affixData_; }
+
+ private:
+  ByteArray data_;
+  ByteArray palette_;
+  ByteArray cmpData_;
+  ByteArray affixData_;
+};
+
+}  // namespace quillet
