@@ -55,6 +55,9 @@ inline std::string SaveTextureWithoutBlock(std::int64_t index) {
 inline std::string SaveDataBeforeArea(std::int64_t index) {
   return "texture " + std::to_string(index) + " has a negative data or palette offset.";
 }
+inline std::string SaveTextureNoLevels(std::int64_t index) {
+  return "texture " + std::to_string(index) + " is an Xbox P8 texture whose size has no mipmap levels.";
+}
 
 // The codec library.
 inline constexpr std::string_view kCodecMissingHint =

@@ -1,0 +1,179 @@
+// The payloads of the pack's own chunks, regenerated from the model.
+#include "pack/pack_codes.h"
+#include "pack/tpk_writer.h"
+#include "texture/swizzle.h"
+
+namespace quillet {
+namespace {
+
+const codes::PlatformInfo& PlatformOf(const CTpkFile& file) { return *codes::FindPlatform(file.FileInfo.Platform); }
+
+}  // namespace
+
+void CTpkWriter::WritePackInfo() {
+  const OpenChunk chunk = WriteChunkHeader(CurrentId());
+  const CTpkFileInfo& info = Data->FileInfo;
+  const codes::PlatformInfo& platform = PlatformOf(*Data);
+  PutLong(info.Platform);
+  PutFixedString(info.Identifier, static_cast<std::int64_t>(platform.identifierWidth));
+  PutFixedString(info.FilePath, static_cast<std::int64_t>(platform.filePathWidth));
+  PutLong(info.Hash);
+  WriteZeros(codes::kPackInfoLength - codes::kPackInfoHashOffset - 4);
+  FinishChunk(chunk);
+}
+
+void CTpkWriter::WriteHashList() {
+  const OpenChunk chunk = WriteChunkHeader(CurrentId());
+  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
+    PutLong(Data->GetTexture(i).Hash);
+    PutLong(0);
+  }
+  FinishChunk(chunk);
+}
+
+void CTpkWriter::WriteTextureHeaders() {
+  const OpenChunk chunk = WriteChunkHeader(CurrentId());
+  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
+    const CTpkTexture& texture = Data->GetTexture(i);
+    PutLong(texture.TexNull1);
+    PutLong(texture.TexNull2);
+    PutLong(texture.TexNull3);
+    PutFixedString(texture.TexName, codes::kTextureNameWidth);
+    PutLong(texture.Hash);
+    PutLong(texture.TexF1);
+    PutLong(texture.TexNull4);
+    PutLong(texture.TexMemStart);
+    PutLong(texture.TexPaletteOffset);
+    PutLong(texture.TexLength);
+    PutLong(texture.TexPaletteLength);
+    PutLong(texture.TexPitchOrLinearSize);
+    PutInteger(texture.TexWidth);
+    PutInteger(texture.TexHeight);
+    for (std::int32_t value : {texture.TexF2, texture.TexF3, texture.TexF4, texture.TexF5, texture.TexF6,
+                               texture.TexF7, texture.TexF8, texture.TexF9}) {
+      PutLong(value);
+    }
+    WriteZeros(codes::kTextureHeaderTailLength);
+  }
+  FinishChunk(chunk);
+}
+
+// The Xbox record carries the Xbox format code; the pack's pixel format is
+// derived from it when reading and is not written.
+void CTpkWriter::WriteFormatRecords() {
+  const OpenChunk chunk = WriteChunkHeader(CurrentId());
+  const bool xbox = Data->FileInfo.Platform == codes::kPlatformXbox;
+  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
+    const CTpkTexture& texture = Data->GetTexture(i);
+    if (xbox) {
+      PutLong(texture.FmtAlphaChannel);
+      PutLong(texture.FmtD1);
+      PutLong(texture.FmtD2);
+      PutLong(texture.FmtFormatXBOX);
+      WriteZeros(codes::kXboxFormatTailLength);
+    } else {
+      for (std::int32_t value : {texture.FmtNull1, texture.FmtNull2, texture.FmtAlphaChannel, texture.FmtD1,
+                                 texture.FmtD2, texture.FmtFormat, texture.FmtNull3, texture.FmtNull4}) {
+        PutLong(value);
+      }
+    }
+  }
+  FinishChunk(chunk);
+}
+
+void CTpkWriter::WriteLinkInfo() {
+  const OpenChunk chunk = WriteChunkHeader(CurrentId());
+  const CTpkFileInfo& info = Data->FileInfo;
+  PutLong(info.HeadLinkNull1);
+  PutLong(info.HeadLinkNull2);
+  PutLong(info.HeadLinkUnk1);
+  PutLong(info.Hash);
+  PutLong(0);
+  PutLong(0);
+  FinishChunk(chunk);
+}
+
+// A fill of 0x11 bytes, the data area, and zeros up to a multiple of 4. The
+// layout follows from whether the info container held a compressed-info
+// chunk.
+void CTpkWriter::WriteDataChunk() {
+  const OpenChunk chunk = WriteChunkHeader(CurrentId());
+  CheckEnd(Position() + codes::kDataFillLength);
+  out_.PutFill(codes::kDataFillByte, codes::kDataFillLength);
+  const std::int64_t origin = Position();
+  // The data area ends at its furthest byte; an area with nothing in it ends
+  // at its origin.
+  std::int64_t farEnd = origin;
+  if (tablePosition_ == 0) {
+    WritePlainData(origin, farEnd);
+  } else {
+    WriteBlocks(farEnd);
+  }
+  Seek(farEnd);
+  WriteZeros((4 - farEnd % 4) % 4);
+  FinishChunk(chunk);
+}
+
+// Each texture's palette, then its pixels, where its header places them; a
+// later region overwrites an earlier one where they overlap.
+void CTpkWriter::WritePlainData(std::int64_t origin, std::int64_t& farEnd) {
+  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
+    const CTpkTexture& texture = Data->GetTexture(i);
+    const bool hasPalette = texture.TexPaletteLength > 0;
+    if (texture.TexMemStart < 0 || (hasPalette && texture.TexPaletteOffset < 0)) {
+      throw WriteError(WriteFailure::kDataBeforeArea, i);
+    }
+    if (hasPalette) {
+      PutBytesAt(texture.PaletteView(), origin + texture.TexPaletteOffset);
+      farEnd = std::max(farEnd, Position());
+    }
+    if (texture.IsSwizzled()) {
+      ByteArray pixels;
+      try {
+        pixels = texture.GetData(false);
+      } catch (const SwizzleError&) {
+        throw WriteError(WriteFailure::kNoLevelCount, i);
+      }
+      PutBytesAt(pixels, origin + texture.TexMemStart);
+    } else {
+      PutBytesAt(texture.DataView(), origin + texture.TexMemStart);
+    }
+    farEnd = std::max(farEnd, Position());
+  }
+}
+
+// The blocks follow one another in texture order, and each texture's entry in
+// the compressed-info chunk points at its block.
+void CTpkWriter::WriteBlocks(std::int64_t& farEnd) {
+  const auto stride = static_cast<std::int64_t>(PlatformOf(*Data).compressedEntryLength);
+  if (tableLength_ < stride * Data->TextureCount()) throw WriteError(WriteFailure::kCompressedInfoTooShort);
+  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
+    if (Data->GetTexture(i).CmpDataView().empty()) throw WriteError(WriteFailure::kTextureWithoutBlock, i);
+  }
+  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
+    const ByteSpan block = Data->GetTexture(i).CmpDataView();
+    const std::int64_t blockOffset = Position();
+    WriteCompressedEntry(i, blockOffset, static_cast<std::int64_t>(block.size()));
+    PutBytesAt(block, blockOffset);
+    farEnd = std::max(farEnd, Position());
+  }
+}
+
+// Hash, block offset, block length, (platform 5: the decoded length as the
+// model holds it), 256 and 0. The position returns to where it was.
+void CTpkWriter::WriteCompressedEntry(std::int32_t index, std::int64_t blockOffset, std::int64_t blockLength) {
+  CheckEnd(blockOffset + blockLength);
+  const std::int64_t resume = Position();
+  const codes::PlatformInfo& platform = PlatformOf(*Data);
+  const CTpkTexture& texture = Data->GetTexture(index);
+  Seek(tablePosition_ + index * static_cast<std::int64_t>(platform.compressedEntryLength));
+  PutLong(texture.Hash);
+  PutLong(static_cast<std::int32_t>(blockOffset));
+  PutLong(static_cast<std::int32_t>(blockLength));
+  if (platform.hasDecompLength) PutLong(texture.CompressedDecompLength);
+  PutLong(codes::kCompressedUnk1Written);
+  PutLong(0);
+  Seek(resume);
+}
+
+}  // namespace quillet
