@@ -19,7 +19,9 @@
  *
  * Compress(data, length)
  *   The LZ block ("VRAK") of the bytes: literals and runs of equal bytes,
- *   exactly as long as the block. Accepts every input.
+ *   exactly as long as the block. Accepts every input of at most
+ *   VRAK_MAX_RESULT_LENGTH bytes; longer input gives null, since no decode
+ *   could return its bytes.
  *
  * Decompress(block, length) and Decompress2(block, length)
  *   The same operation under two names: the bytes of an LZ block ("VRAK").

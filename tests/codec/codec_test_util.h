@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "codec/result_array.h"
+
+namespace quillet::codec_test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The bytes of a codec result; nullopt for the null result.
+inline std::optional<Bytes> ToBytes(const codec::ResultArray& result) {
+  if (!result) return std::nullopt;
+  return Bytes(result->data, result->data + result->length);
+}
+
+}  // namespace quillet::codec_test
