@@ -31,7 +31,7 @@ inline constexpr std::string_view kDamagedChunk =
 inline constexpr std::string_view kNestedTooDeep = "The file is damaged: its chunks are nested too deeply.";
 inline constexpr std::string_view kDamagedOversized = "The file is damaged: it asks for far more data than it holds.";
 inline constexpr std::string_view kFileTooLarge = "The file is too large to be a texture file.";
-inline constexpr std::string_view kNotEnoughMemory = "There is not enough memory to open the file.";
+inline constexpr std::string_view kNotEnoughMemoryToLoad = "There is not enough memory to open the file.";
 inline std::string UnsupportedPlatform(std::int64_t code) {
   return std::string(kUnsupportedPlatform) + std::to_string(code);
 }

@@ -29,7 +29,7 @@ std::string LoadFailureText(LoadFailure failure, std::int64_t value) {
     case LoadFailure::kCodecUnavailable:
       return msg::CodecMissing(CodecLibraryFileName());
     case LoadFailure::kNotEnoughMemory:
-      return std::string(msg::kNotEnoughMemory);
+      return std::string(msg::kNotEnoughMemoryToLoad);
   }
   return {};
 }
