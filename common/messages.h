@@ -103,5 +103,18 @@ inline constexpr std::string_view kDdsMipMismatch = "Not enough MipMap levels in
 inline constexpr std::string_view kDdsWrongDxt = "Texture is not in the proper DXT format!";
 inline constexpr std::string_view kDdsUnknownFormat = "Dont know how to import this format!";
 inline constexpr std::string_view kDdsFormatError = "Texture has a format error!";
+// A DDS file shorter than what its header and the texture call for.
+inline constexpr std::string_view kDdsHeaderTruncated = "The DDS file ends inside its header.";
+inline constexpr std::string_view kDdsDataTruncated =
+    "The DDS file ends before the end of its palette or pixel data.";
+
+// DDS and BMP conversions: textures that cannot be converted.
+inline constexpr std::string_view kTextureNoLevelCount =
+    "The texture's width and height are not positive, so it has no mipmap levels.";
+inline constexpr std::string_view kTextureNegativeSize = "The texture's width, height or data length is negative.";
+inline constexpr std::string_view kConvertedFileTooLarge = "The file to be written would be larger than 2 GiB.";
+inline constexpr std::string_view kTexturePaddingOverflow =
+    "The texture's pitch or linear size and data length are out of range.";
+inline constexpr std::string_view kBmpDataShort = "The texture's pixel data are shorter than its top level.";
 
 }  // namespace quillet::msg

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "pack_builder.h"
+#include "sample_packs.h"
+
+namespace quillet::testing_util {
+
+using fixtures::BlockKind;
+using fixtures::Storage;
+
+struct SampleCase {
+  int platform;
+  Storage storage;
+  BlockKind block;
+};
+
+// Every platform with every storage it has, compressed ones with every kind
+// of block.
+inline std::vector<SampleCase> AllSampleCases() {
+  std::vector<SampleCase> cases;
+  for (int platform : {3, 4, 5}) {
+    cases.push_back({platform, Storage::kPlain, BlockKind::kStored});
+    std::vector<Storage> packed = {Storage::kCompressed};
+    if (platform == 5) packed.push_back(Storage::kAffix);
+    for (Storage storage : packed) {
+      for (BlockKind block : {BlockKind::kStored, BlockKind::kLz, BlockKind::kHuffman}) {
+        cases.push_back({platform, storage, block});
+      }
+    }
+  }
+  return cases;
+}
+
+inline std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info) {
+  return fixtures::SampleName(info.param.platform, info.param.storage, info.param.block);
+}
+
+// The sample pack with every decoration, or a skip when this build cannot
+// make its blocks.
+inline bool MakeSample(const SampleCase& c, bool canonical, fixtures::BuiltPack& built, fixtures::PackSpec& spec) {
+  spec = fixtures::SamplePack(c.platform, c.storage, c.block);
+  spec.canonical = canonical;
+  spec.paddingChunks = true;
+  spec.unknownChunks = true;
+  spec.nestedContainers = true;
+  spec.trailingBytes = 3;
+  try {
+    built = fixtures::BuildPack(spec);
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;  // no Huffman encoder in this build
+  }
+}
+
+}  // namespace quillet::testing_util

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/byte_array.h"
+#include "pack/tpk_file.h"
+#include "pack/tpk_loader.h"
+#include "pack/tpk_writer.h"
+
+namespace quillet::testing_util {
+
+// The pack in `bytes`; fails the test (and returns null) when it does not load.
+inline std::shared_ptr<CTpkFile> Load(ByteSpan bytes) {
+  CTpkLoader loader;
+  const bool loaded = loader.LoadBytes(bytes);
+  EXPECT_TRUE(loaded) << loader.FailureText();
+  return loaded ? loader.Data : nullptr;
+}
+
+inline ByteArray Save(const CTpkFile& file) { return CTpkWriter().WriteBytes(file); }
+
+// Every field, array and chunk of two packs.
+inline void ExpectSameModel(const CTpkFile& a, const CTpkFile& b) {
+  EXPECT_EQ(a.FileInfo.Platform, b.FileInfo.Platform);
+  EXPECT_EQ(a.FileInfo.Identifier, b.FileInfo.Identifier);
+  EXPECT_EQ(a.FileInfo.FilePath, b.FileInfo.FilePath);
+  EXPECT_EQ(a.FileInfo.Hash, b.FileInfo.Hash);
+  EXPECT_EQ(a.FileInfo.HeadLinkNull1, b.FileInfo.HeadLinkNull1);
+  EXPECT_EQ(a.FileInfo.HeadLinkNull2, b.FileInfo.HeadLinkNull2);
+  EXPECT_EQ(a.FileInfo.HeadLinkUnk1, b.FileInfo.HeadLinkUnk1);
+  EXPECT_EQ(a.NullEndChunk, b.NullEndChunk);
+  EXPECT_EQ(a.CompressedData, b.CompressedData);
+  EXPECT_EQ(a.InnerMeta, b.InnerMeta);
+  ASSERT_EQ(a.ChunkCount(), b.ChunkCount());
+  for (std::int32_t i = 0; i < a.ChunkCount(); ++i) {
+    SCOPED_TRACE("chunk " + std::to_string(i));
+    EXPECT_EQ(a.GetChunk(i).Id, b.GetChunk(i).Id);
+    EXPECT_EQ(a.GetChunk(i).Length, b.GetChunk(i).Length);
+    EXPECT_EQ(a.GetChunk(i).Offset, b.GetChunk(i).Offset);
+    EXPECT_EQ(a.GetChunk(i).EndOffset, b.GetChunk(i).EndOffset);
+  }
+  ASSERT_EQ(a.TextureCount(), b.TextureCount());
+  for (std::int32_t i = 0; i < a.TextureCount(); ++i) {
+    SCOPED_TRACE("texture " + std::to_string(i));
+    const CTpkTexture& x = a.GetTexture(i);
+    const CTpkTexture& y = b.GetTexture(i);
+    EXPECT_EQ(x.DataIsDecompressed, y.DataIsDecompressed);
+    EXPECT_EQ(x.Hash, y.Hash);
+    EXPECT_EQ(x.CompressedOffset, y.CompressedOffset);
+    EXPECT_EQ(x.CompressedLength, y.CompressedLength);
+    EXPECT_EQ(x.CompressedDecompLength, y.CompressedDecompLength);
+    EXPECT_EQ(x.CompressedUnk1, y.CompressedUnk1);
+    EXPECT_EQ(x.TexNull1, y.TexNull1);
+    EXPECT_EQ(x.TexNull2, y.TexNull2);
+    EXPECT_EQ(x.TexNull3, y.TexNull3);
+    EXPECT_EQ(x.TexName, y.TexName);
+    EXPECT_EQ(x.TexF1, y.TexF1);
+    EXPECT_EQ(x.TexNull4, y.TexNull4);
+    EXPECT_EQ(x.TexMemStart, y.TexMemStart);
+    EXPECT_EQ(x.TexPaletteOffset, y.TexPaletteOffset);
+    EXPECT_EQ(x.TexLength, y.TexLength);
+    EXPECT_EQ(x.TexPaletteLength, y.TexPaletteLength);
+    EXPECT_EQ(x.TexPitchOrLinearSize, y.TexPitchOrLinearSize);
+    EXPECT_EQ(x.TexWidth, y.TexWidth);
+    EXPECT_EQ(x.TexHeight, y.TexHeight);
+    EXPECT_EQ(x.TexF2, y.TexF2);
+    EXPECT_EQ(x.TexF3, y.TexF3);
+    EXPECT_EQ(x.TexF4, y.TexF4);
+    EXPECT_EQ(x.TexF5, y.TexF5);
+    EXPECT_EQ(x.TexF6, y.TexF6);
+    EXPECT_EQ(x.TexF7, y.TexF7);
+    EXPECT_EQ(x.TexF8, y.TexF8);
+    EXPECT_EQ(x.TexF9, y.TexF9);
+    EXPECT_EQ(x.FmtNull1, y.FmtNull1);
+    EXPECT_EQ(x.FmtNull2, y.FmtNull2);
+    EXPECT_EQ(x.FmtAlphaChannel, y.FmtAlphaChannel);
+    EXPECT_EQ(x.FmtD1, y.FmtD1);
+    EXPECT_EQ(x.FmtD2, y.FmtD2);
+    EXPECT_EQ(x.FmtFormat, y.FmtFormat);
+    EXPECT_EQ(x.FmtFormatXBOX, y.FmtFormatXBOX);
+    EXPECT_EQ(x.FmtFormatUnknown, y.FmtFormatUnknown);
+    EXPECT_EQ(x.FmtNull3, y.FmtNull3);
+    EXPECT_EQ(x.FmtNull4, y.FmtNull4);
+    EXPECT_EQ(x.GetData(true), y.GetData(true));
+    EXPECT_EQ(x.GetPalette(), y.GetPalette());
+    EXPECT_EQ(x.GetCmpData(), y.GetCmpData());
+    EXPECT_EQ(x.GetAffixData(), y.GetAffixData());
+  }
+}
+
+}  // namespace quillet::testing_util

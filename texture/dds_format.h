@@ -1,0 +1,214 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "common/byte_array.h"
+#include "common/le_reader.h"
+#include "common/le_writer.h"
+#include "pack/pack_codes.h"
+
+// What a DDS file holds: the 4-byte magic "DDS ", a 124-byte header that ends
+// with a 32-byte pixel format, then the surface data (for 8-bit palette
+// indexes: a 1024-byte palette first). The export writes and the import
+// checks these facts; both take them from here.
+namespace quillet::dds {
+
+inline constexpr std::array<std::uint8_t, 4> kMagic = {'D', 'D', 'S', ' '};
+inline constexpr std::uint32_t kHeaderSize = 124;      // dwSize
+inline constexpr std::uint32_t kPixelFormatSize = 32;  // ddspf.dwSize
+inline constexpr std::int64_t kFileHeaderLength = 4 + kHeaderSize;
+// The palette of a P8 file as the import reads it: 256 entries of 4 bytes.
+inline constexpr std::int64_t kPaletteLength = 1024;
+
+// dwFlags: caps, height, width, pixel format and mipmap count; never the
+// pitch or linear-size flag.
+inline constexpr std::uint32_t kFlagCaps = 0x1;
+inline constexpr std::uint32_t kFlagHeight = 0x2;
+inline constexpr std::uint32_t kFlagWidth = 0x4;
+inline constexpr std::uint32_t kFlagPixelFormat = 0x1000;
+inline constexpr std::uint32_t kFlagMipMapCount = 0x20000;
+inline constexpr std::uint32_t kHeaderFlags =
+    kFlagCaps | kFlagHeight | kFlagWidth | kFlagPixelFormat | kFlagMipMapCount;
+static_assert(kHeaderFlags == 0x00021007);
+
+// dwCaps: a complex surface, a texture, with mipmaps.
+inline constexpr std::uint32_t kCapsComplex = 0x8;
+inline constexpr std::uint32_t kCapsTexture = 0x1000;
+inline constexpr std::uint32_t kCapsMipMap = 0x400000;
+inline constexpr std::uint32_t kCaps = kCapsComplex | kCapsTexture | kCapsMipMap;
+static_assert(kCaps == 0x00401008);
+
+// ddspf.dwFlags.
+inline constexpr std::uint32_t kPfAlphaPixels = 0x1;
+inline constexpr std::uint32_t kPfFourCc = 0x4;
+inline constexpr std::uint32_t kPfPaletteIndexed8 = 0x20;
+inline constexpr std::uint32_t kPfRgb = 0x40;
+
+struct PixelFormat {
+  std::uint32_t flags = 0;
+  std::uint32_t fourCc = 0;
+  std::uint32_t rgbBitCount = 0;
+  std::uint32_t rMask = 0;
+  std::uint32_t gMask = 0;
+  std::uint32_t bMask = 0;
+  std::uint32_t aMask = 0;
+  friend constexpr bool operator==(const PixelFormat&, const PixelFormat&) = default;
+};
+
+// The header fields after the magic. The eleven reserved values and
+// dwReserved2 are written as zeros and never looked at, so they are not kept.
+struct Header {
+  std::uint32_t size = kHeaderSize;
+  std::uint32_t flags = 0;
+  std::int32_t height = 0;
+  std::int32_t width = 0;
+  std::uint32_t pitchOrLinearSize = 0;
+  std::uint32_t depth = 0;
+  std::int32_t mipMapCount = 0;
+  PixelFormat pixelFormat;
+  std::uint32_t caps = 0;
+  std::uint32_t caps2 = 0;
+  std::uint32_t caps3 = 0;
+  std::uint32_t caps4 = 0;
+};
+
+// ---- Texture formats -------------------------------------------------------
+
+enum class SurfaceKind { kDxt, kRgb, kPalette };
+
+struct FormatEntry {
+  std::int32_t format;  // `FmtFormat`
+  SurfaceKind kind;
+  // Bit count and masks: written by the export and expected by the import for
+  // RGB and palette formats; zero for DXT formats, which name themselves by
+  // their four-character code.
+  std::uint32_t rgbBitCount;
+  std::uint32_t rMask;
+  std::uint32_t gMask;
+  std::uint32_t bMask;
+  std::uint32_t aMask;
+  // Surface size: bytes per 4 x 4 block for DXT formats, per pixel otherwise.
+  std::int64_t unitBytes;
+};
+
+inline constexpr std::array<FormatEntry, 8> kFormats = {{
+    {codes::kFormatDxt1, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 8},
+    {codes::kFormatDxt2, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 16},
+    {codes::kFormatDxt3, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 16},
+    {codes::kFormatDxt4, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 16},
+    {codes::kFormatDxt5, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 16},
+    {codes::kFormatA8R8G8B8, SurfaceKind::kRgb, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000, 4},
+    {codes::kFormatX8R8G8B8, SurfaceKind::kRgb, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0, 4},
+    {codes::kFormatP8, SurfaceKind::kPalette, 8, 0, 0, 0, 0, 1},
+}};
+
+// The entry of a texture format, or null for a format with no DDS form.
+constexpr const FormatEntry* FindFormat(std::int32_t format) {
+  for (const FormatEntry& entry : kFormats) {
+    if (entry.format == format) return &entry;
+  }
+  return nullptr;
+}
+
+// The pixel format written for a texture. The texture's `FmtAlphaChannel` is
+// ORed into the flags (its value 1 is the alpha-pixels flag), except for P8.
+// A format with no entry gets the RGB flag and nothing else.
+constexpr PixelFormat ExportPixelFormat(std::int32_t format, std::int32_t alphaChannel) {
+  const std::uint32_t alpha = static_cast<std::uint32_t>(alphaChannel);
+  const FormatEntry* entry = FindFormat(format);
+  if (entry == nullptr) return {.flags = alpha | kPfRgb};
+  switch (entry->kind) {
+    case SurfaceKind::kDxt:
+      return {.flags = alpha | kPfFourCc, .fourCc = static_cast<std::uint32_t>(format)};
+    case SurfaceKind::kRgb:
+      return {alpha | kPfRgb, 0, entry->rgbBitCount, entry->rMask, entry->gMask, entry->bMask, entry->aMask};
+    case SurfaceKind::kPalette:
+      return {kPfPaletteIndexed8, 0, entry->rgbBitCount, 0, 0, 0, 0};
+  }
+  return {};
+}
+
+// Bytes of a full chain of `levels` mipmap levels: level i is
+// max(1, width >> i) x max(1, height >> i) pixels, DXT levels in whole 4 x 4
+// blocks.
+constexpr std::int64_t FullChainLength(const FormatEntry& entry, std::int64_t width, std::int64_t height,
+                                       std::int32_t levels) {
+  // Shifts of 63 bits or more leave nothing of a side (or only its sign).
+  const auto levelSide = [](std::int64_t side, std::int32_t level) {
+    return std::max<std::int64_t>(1, level < 63 ? side >> level : 0);
+  };
+  std::int64_t total = 0;
+  for (std::int32_t level = 0; level < levels; ++level) {
+    std::int64_t levelWidth = levelSide(width, level);
+    std::int64_t levelHeight = levelSide(height, level);
+    if (entry.kind == SurfaceKind::kDxt) {
+      levelWidth = (levelWidth + 3) / 4;
+      levelHeight = (levelHeight + 3) / 4;
+    }
+    total += levelWidth * levelHeight * entry.unitBytes;
+  }
+  return total;
+}
+
+// ---- Header ----------------------------------------------------------------
+
+// Writes the magic and the 124-byte header.
+inline void EncodeHeader(const Header& header, LeWriter& out) {
+  out.PutBytes(kMagic);
+  out.PutU32(header.size);
+  out.PutU32(header.flags);
+  out.PutI32(header.height);
+  out.PutI32(header.width);
+  out.PutU32(header.pitchOrLinearSize);
+  out.PutU32(header.depth);
+  out.PutI32(header.mipMapCount);
+  out.PutZeros(11 * 4);
+  out.PutU32(kPixelFormatSize);
+  out.PutU32(header.pixelFormat.flags);
+  out.PutU32(header.pixelFormat.fourCc);
+  out.PutU32(header.pixelFormat.rgbBitCount);
+  out.PutU32(header.pixelFormat.rMask);
+  out.PutU32(header.pixelFormat.gMask);
+  out.PutU32(header.pixelFormat.bMask);
+  out.PutU32(header.pixelFormat.aMask);
+  out.PutU32(header.caps);
+  out.PutU32(header.caps2);
+  out.PutU32(header.caps3);
+  out.PutU32(header.caps4);
+  out.PutU32(0);  // dwReserved2
+}
+
+inline bool HasMagic(ByteSpan file) {
+  return file.size() >= kMagic.size() && std::equal(kMagic.begin(), kMagic.end(), file.begin());
+}
+
+// The header fields of a file, read from offset 4 on; fields past the end of
+// the file read as zero.
+inline Header DecodeHeader(ByteSpan file) {
+  LeReader in(file, kMagic.size());
+  Header header;
+  header.size = in.ReadU32();
+  header.flags = in.ReadU32();
+  header.height = in.ReadI32();
+  header.width = in.ReadI32();
+  header.pitchOrLinearSize = in.ReadU32();
+  header.depth = in.ReadU32();
+  header.mipMapCount = in.ReadI32();
+  in.Skip(11 * 4 + 4);  // reserved values and ddspf.dwSize
+  header.pixelFormat.flags = in.ReadU32();
+  header.pixelFormat.fourCc = in.ReadU32();
+  header.pixelFormat.rgbBitCount = in.ReadU32();
+  header.pixelFormat.rMask = in.ReadU32();
+  header.pixelFormat.gMask = in.ReadU32();
+  header.pixelFormat.bMask = in.ReadU32();
+  header.pixelFormat.aMask = in.ReadU32();
+  header.caps = in.ReadU32();
+  header.caps2 = in.ReadU32();
+  header.caps3 = in.ReadU32();
+  header.caps4 = in.ReadU32();
+  return header;
+}
+
+}  // namespace quillet::dds

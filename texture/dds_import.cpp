@@ -1,0 +1,104 @@
+#include "texture/dds_import.h"
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "common/file_io.h"
+#include "common/le_reader.h"
+#include "common/messages.h"
+#include "pack/pack_codes.h"
+#include "pack/tpk_texture.h"
+#include "texture/conversion_error.h"
+#include "texture/dds_format.h"
+
+namespace quillet {
+namespace {
+
+struct RefusalEntry {
+  DdsRefusal refusal;
+  std::string_view text;
+};
+
+constexpr std::array<RefusalEntry, 9> kRefusalTexts = {{
+    {DdsRefusal::kNotDds, msg::kDdsNotValid},
+    {DdsRefusal::kHeaderTruncated, msg::kDdsHeaderTruncated},
+    {DdsRefusal::kHeightMismatch, msg::kDdsHeightMismatch},
+    {DdsRefusal::kWidthMismatch, msg::kDdsWidthMismatch},
+    {DdsRefusal::kMipCountMismatch, msg::kDdsMipMismatch},
+    {DdsRefusal::kWrongDxtFormat, msg::kDdsWrongDxt},
+    {DdsRefusal::kUnknownFormat, msg::kDdsUnknownFormat},
+    {DdsRefusal::kFormatError, msg::kDdsFormatError},
+    {DdsRefusal::kDataTruncated, msg::kDdsDataTruncated},
+}};
+
+// RGB and P8 files must carry the bit count and masks that the export writes;
+// their flags and four-character code are not looked at.
+bool MatchesBitsAndMasks(const dds::PixelFormat& found, const dds::FormatEntry& expected) {
+  return found.rgbBitCount == expected.rgbBitCount && found.rMask == expected.rMask &&
+         found.gMask == expected.gMask && found.bMask == expected.bMask && found.aMask == expected.aMask;
+}
+
+// The header checks, in the order in which a refusal names the first failure.
+std::optional<DdsRefusal> CheckHeader(ByteSpan file, const CTpkTexture& texture, std::int32_t levels) {
+  if (!dds::HasMagic(file)) return DdsRefusal::kNotDds;
+  // Nothing below would come from the file if it ended inside its header.
+  if (static_cast<std::int64_t>(file.size()) < dds::kFileHeaderLength) return DdsRefusal::kHeaderTruncated;
+  const dds::Header header = dds::DecodeHeader(file);
+  if (header.height != texture.TexHeight) return DdsRefusal::kHeightMismatch;
+  if (header.width != texture.TexWidth) return DdsRefusal::kWidthMismatch;
+  if (header.mipMapCount != levels) return DdsRefusal::kMipCountMismatch;
+
+  const dds::FormatEntry* entry = dds::FindFormat(texture.FmtFormat);
+  if (entry != nullptr && entry->kind == dds::SurfaceKind::kDxt) {
+    if (header.pixelFormat.fourCc != static_cast<std::uint32_t>(texture.FmtFormat)) {
+      return DdsRefusal::kWrongDxtFormat;
+    }
+    return std::nullopt;
+  }
+  if (entry == nullptr) return DdsRefusal::kUnknownFormat;
+  if (!MatchesBitsAndMasks(header.pixelFormat, *entry)) return DdsRefusal::kFormatError;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string_view DdsRefusalText(DdsRefusal refusal) {
+  for (const RefusalEntry& entry : kRefusalTexts) {
+    if (entry.refusal == refusal) return entry.text;
+  }
+  return {};
+}
+
+std::optional<DdsRefusal> ImportDDS(ByteSpan file, CTpkTexture& texture) {
+  const std::int32_t levels = ConversionLevelCount(texture);
+  if (texture.TexLength < 0) throw ConversionError(ConversionFailure::kNegativeSize);
+  if (const auto refusal = CheckHeader(file, texture, levels)) return refusal;
+
+  const bool hasPalette = texture.FmtFormat == codes::kFormatP8;
+  const std::uint64_t paletteLength = hasPalette ? dds::kPaletteLength : 0;
+  const std::uint64_t pixelLength = static_cast<std::uint64_t>(texture.TexLength);
+  LeReader in(file, dds::kFileHeaderLength);
+  if (in.Remaining() < paletteLength || in.Remaining() - paletteLength < pixelLength) {
+    return DdsRefusal::kDataTruncated;
+  }
+  const ByteSpan palette = in.View(paletteLength);
+  in.Skip(paletteLength);
+  const ByteSpan pixels = in.View(pixelLength);
+
+  // The palette goes in after the pixel data, whose store is the only step
+  // that could still fail: a failure then leaves the texture as it was.
+  ByteArray newPalette(palette.begin(), palette.end());
+  texture.SetData(pixels, false);
+  if (hasPalette) texture.SetPalette(std::move(newPalette));
+  return std::nullopt;
+}
+
+std::optional<DdsRefusal> ImportDDS(const std::filesystem::path& path, CTpkTexture& texture) {
+  // A texture that cannot take any file fails before the file is opened.
+  ConversionLevelCount(texture);
+  const ByteArray file = ReadFileBytes(path);
+  return ImportDDS(ByteSpan(file), texture);
+}
+
+}  // namespace quillet
