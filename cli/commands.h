@@ -6,5 +6,10 @@
 namespace quillet::cli {
 
 int RunBlock(Arguments args, Console& console);
+int RunExport(Arguments args, Console& console);
+int RunExportDds(Arguments args, Console& console);
+int RunExportBmp(Arguments args, Console& console);
+int RunImport(Arguments args, Console& console);
+int RunFixPalette(Arguments args, Console& console);
 
 }  // namespace quillet::cli

@@ -1,0 +1,39 @@
+#include "cli/cli_reporter.h"
+
+#include <ostream>
+
+namespace quillet::cli {
+
+void CliReporter::ClearProgressLine() {
+  if (!progressShown_) return;
+  console_.err << "\r\033[K" << std::flush;
+  progressShown_ = false;
+}
+
+void CliReporter::ShowMessage(std::string_view text, Icon /*icon*/) {
+  ClearProgressLine();
+  console_.err << text << '\n';
+}
+
+void CliReporter::SetStatus(std::string_view text) { status_ = text; }
+
+void CliReporter::SetProgress(std::int64_t done, std::int64_t total) {
+  if (!console_.errIsTerminal) return;
+  if (total <= 0) {
+    ClearProgressLine();
+    return;
+  }
+  constexpr int kWidth = 30;
+  const auto filled = static_cast<int>(done * kWidth / total);
+  console_.err << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, ' ') << "] " << done << '/'
+               << total;
+  if (!status_.empty()) console_.err << "  " << status_;
+  console_.err << "\033[K" << std::flush;
+  progressShown_ = true;
+}
+
+std::optional<std::filesystem::path> CliReporter::ChooseFileToOpen(const FileDialogRequest&) { return open_; }
+std::optional<std::filesystem::path> CliReporter::ChooseFileToSave(const FileDialogRequest&) { return save_; }
+std::optional<std::filesystem::path> CliReporter::ChooseFolder(std::string_view) { return folder_; }
+
+}  // namespace quillet::cli

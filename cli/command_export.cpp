@@ -1,0 +1,25 @@
+#include <system_error>
+
+#include "cli/commands.h"
+#include "cli/pack_session.h"
+#include "common/file_io.h"
+
+namespace quillet::cli {
+
+// export PACK DIR: every texture as "NAME (HASH).dds" into DIR.
+int RunExport(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  ExpectCount(args, 2);
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  const auto folder = PathFromArgument(args[1]);
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    console.err << "The folder " << DisplayPath(folder) << " does not exist.\n";
+    return kExitFailed;
+  }
+  pack.reporter.AnswerFolder(folder);
+  return ExitStatus(pack.session.ExportAll());
+}
+
+}  // namespace quillet::cli

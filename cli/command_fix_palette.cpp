@@ -1,0 +1,22 @@
+#include "cli/commands.h"
+#include "cli/pack_session.h"
+
+namespace quillet::cli {
+
+// fix-palette PACK INDEX -o OUT.bin: red and blue swapped in one P8 palette,
+// then the pack saved as OUT. A refusal writes nothing.
+int RunFixPalette(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOption(args, "-o");
+  ExpectCount(args, 2);
+  if (out.empty()) throw UsageError("-o OUT.bin is required");
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  const auto index = pack.TextureIndex(args[1]);
+  if (!index) return kExitFailed;
+  const Outcome fixed = pack.session.FixPalette(index);
+  if (fixed != Outcome::kDone) return ExitStatus(fixed);
+  return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
+}
+
+}  // namespace quillet::cli

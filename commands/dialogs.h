@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "commands/reporter.h"
+
+// The file dialogs that the commands open.
+namespace quillet::dialogs {
+
+inline constexpr std::string_view kPackFilterName = "NFSU/U2/MW Texture Data Files (*.bin)";
+inline constexpr std::string_view kDdsFilterName = "DirectDraw Surfaces (*.dds)";
+inline constexpr std::string_view kBmpFilterName = "Windows Bitmaps (*.bmp)";
+
+inline FileDialogRequest OpenPack() { return {"Open", kPackFilterName, "*.bin", "bin", {}}; }
+inline FileDialogRequest SavePackAs() { return {"Save As", kPackFilterName, "*.bin", "bin", {}}; }
+inline FileDialogRequest ImportDds() { return {"Import", kDdsFilterName, "*.dds", "dds", {}}; }
+inline FileDialogRequest ExportDds(const std::string& textureName) {
+  return {"Export", kDdsFilterName, "*.dds", "dds", textureName + ".dds"};
+}
+inline FileDialogRequest ExportBmp() { return {"Export", kBmpFilterName, "*.bmp", "bmp", {}}; }
+
+}  // namespace quillet::dialogs

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <cstring>
+
+#include "commands/dialogs.h"
+#include "commands/session.h"
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "pack/tpk_writer.h"
+#include "texture/codec_glue.h"
+
+namespace quillet {
+namespace {
+
+// A texture whose data cannot be put back into a block; the save stops before
+// anything is written.
+class BlockImageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The bytes that decoding the texture's new block must give back: pixel data,
+// palette at its offset, affix data at the end — the inverse of the split made
+// when the block was decoded.
+ByteArray BlockImage(const CTpkTexture& texture, std::int32_t index, bool innerMeta) {
+  const ByteSpan pixels = texture.DataView();
+  const ByteSpan affix = innerMeta ? texture.AffixDataView() : ByteSpan{};
+  if (texture.TexPaletteLength <= 0) {
+    ByteArray image(pixels.begin(), pixels.end());
+    image.insert(image.end(), affix.begin(), affix.end());
+    return image;
+  }
+  const std::int64_t pixelRoom = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
+  if (pixelRoom <= 0 || static_cast<std::int64_t>(pixels.size()) > pixelRoom) {
+    throw BlockImageError(msg::PixelDataDoNotFit(index, texture.TexName));
+  }
+  // The palette takes the room the pack gives it; a longer one (a full
+  // palette imported into a smaller one) keeps its first entries.
+  const std::size_t paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
+  const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
+  ByteArray image(static_cast<std::size_t>(pixelRoom) + paletteRoom + affix.size(), 0);
+  std::copy(pixels.begin(), pixels.end(), image.begin());
+  std::copy(palette.begin(), palette.end(), image.begin() + pixelRoom);
+  std::copy(affix.begin(), affix.end(), image.end() - static_cast<std::ptrdiff_t>(affix.size()));
+  return image;
+}
+
+}  // namespace
+
+Outcome Session::Save() {
+  if (!currentFile_) return Outcome::kCancelled;
+  return SaveFile(currentFile_->OriginalFilename);
+}
+
+Outcome Session::SaveAs() {
+  if (!currentFile_) return Outcome::kCancelled;
+  const auto path = reporter_.ChooseFileToSave(dialogs::SavePackAs());
+  if (!path) return Outcome::kCancelled;
+  const Outcome outcome = SaveFile(*path);
+  if (outcome == Outcome::kDone) {
+    const auto title = path->filename().u8string();
+    fileTitle_.assign(title.begin(), title.end());
+  }
+  return outcome;
+}
+
+// The pack goes to a new file beside the target, which then takes the
+// target's place: a failure at any point leaves the old file as it was.
+Outcome Session::SaveFile(const std::filesystem::path& path) {
+  if (!currentFile_) return Outcome::kCancelled;
+  std::string failure;
+  try {
+    CompressAllTextures();
+    reporter_.SetStatus(msg::kSaving);
+    CTpkWriter writer;
+    writer.SaveFile(path, *currentFile_);
+  } catch (const CodecUnavailable&) {
+    failure = msg::CodecMissing(CodecLibraryFileName());
+  } catch (const std::bad_alloc&) {
+    failure = std::string(msg::kNotEnoughMemory);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+  reporter_.SetProgress(0, 0);
+  reporter_.SetStatus({});
+  if (!failure.empty()) {
+    reporter_.ShowMessage(msg::SaveFailed(DisplayPath(path), failure), Icon::Error);
+    return Outcome::kFailed;
+  }
+  currentFile_->OriginalFilename = path;
+  return Outcome::kDone;
+}
+
+bool Session::CompressAllTextures() {
+  CTpkFile& file = *currentFile_;
+  if (!file.CompressedData) return true;
+  const std::int32_t count = file.TextureCount();
+  for (std::int32_t i = 0; i < count; ++i) {
+    CTpkTexture& texture = file.GetTexture(i);
+    if (texture.DataIsDecompressed) {
+      reporter_.SetStatus(msg::CompressingTexture(i + 1, count));
+      CompressTexture(texture, i);
+    } else {
+      reporter_.SetStatus(msg::CompressedDataExists(i + 1, count));
+    }
+    reporter_.SetProgress(i + 1, count);
+  }
+  reporter_.SetStatus({});
+  return true;
+}
+
+void Session::CompressTexture(CTpkTexture& texture, std::int32_t index) {
+  const CTpkFile& file = *currentFile_;
+  if (!file.CompressedData || !texture.DataIsDecompressed) return;
+  // Textures with a palette in packs that keep their headers outside the
+  // blocks get an LZ block; all others a stored block.
+  const bool storeRaw = !(texture.TexPaletteLength > 0 && !file.InnerMeta);
+  texture.SetCmpData(CompressData(BlockImage(texture, index, file.InnerMeta), storeRaw));
+}
+
+}  // namespace quillet

@@ -1,0 +1,195 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "commands/dialogs.h"
+#include "commands/safe_file_name.h"
+#include "commands/session.h"
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "pack/pack_codes.h"
+#include "texture/bmp_export.h"
+#include "texture/conversion_error.h"
+#include "texture/dds_export.h"
+#include "texture/dds_import.h"
+
+namespace quillet {
+namespace {
+
+// "SKY (FF).dds": the texture's name, made safe for a file name, and its hash
+// in uppercase hexadecimal without leading zeros.
+std::string ExportAllFileName(const CTpkTexture& texture) {
+  char hash[9];
+  std::snprintf(hash, sizeof hash, "%X", static_cast<unsigned>(texture.Hash));
+  return SafeFileNamePart(texture.TexName) + " (" + hash + ").dds";
+}
+
+std::filesystem::path Utf8Path(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+CTpkTexture* Session::FindTexture(std::optional<std::int32_t> index) {
+  if (!currentFile_ || !index || *index < 0 || *index >= currentFile_->TextureCount()) return nullptr;
+  return &currentFile_->GetTexture(*index);
+}
+
+// Writes an exported file whole; a failure names the file and the cause and
+// leaves any file of that name as it was.
+bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes) {
+  try {
+    WriteFileReplacing(path, bytes);
+    return true;
+  } catch (const FileError& error) {
+    reporter_.ShowMessage(msg::ExportFailed(DisplayPath(path), error.what()), Icon::Warning);
+    return false;
+  }
+}
+
+Outcome Session::Export(std::optional<std::int32_t> index) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return Outcome::kCancelled;
+  if (!DecodingStep(*texture)) return Outcome::kFailed;
+  reporter_.SetStatus(msg::kExporting);
+  Outcome outcome = Outcome::kCancelled;
+  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportDds(texture->TexName))) {
+    outcome = Outcome::kFailed;
+    try {
+      const DdsFile dds = MakeDds(*texture);
+      if (dds.unknownFormat) reporter_.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
+      if (WriteExport(*path, dds.bytes)) outcome = Outcome::kDone;
+    } catch (const ConversionError& error) {
+      reporter_.ShowMessage(error.what(), Icon::Warning);
+    }
+  }
+  reporter_.SetStatus({});
+  return outcome;
+}
+
+Outcome Session::ExportAll() {
+  if (!currentFile_) return Outcome::kCancelled;
+  const auto folder = reporter_.ChooseFolder(msg::kSelectExportFolder);
+  if (!folder) return Outcome::kCancelled;
+  const std::int32_t count = currentFile_->TextureCount();
+  Outcome outcome = Outcome::kDone;
+  for (std::int32_t i = 0; i < count && outcome == Outcome::kDone; ++i) {
+    CTpkTexture& texture = currentFile_->GetTexture(i);
+    reporter_.SetStatus(msg::ExportingTexture(i + 1, count));
+    reporter_.SetProgress(i, count);
+    if (!texture.DataIsDecompressed && !EnsureDecompressed(texture)) {
+      outcome = Outcome::kFailed;
+      break;
+    }
+    try {
+      const DdsFile dds = MakeDds(texture);
+      if (dds.unknownFormat) reporter_.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
+      if (!WriteExport(*folder / Utf8Path(ExportAllFileName(texture)), dds.bytes)) outcome = Outcome::kFailed;
+    } catch (const ConversionError& error) {
+      reporter_.ShowMessage(error.what(), Icon::Warning);
+      outcome = Outcome::kFailed;
+    }
+  }
+  reporter_.SetProgress(0, 0);
+  reporter_.SetStatus({});
+  return outcome;
+}
+
+Outcome Session::FixPalette(std::optional<std::int32_t> index) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return Outcome::kCancelled;
+  if (texture->FmtFormat != codes::kFormatP8) {
+    reporter_.ShowMessage(msg::kOnlyP8HasPalette, Icon::Warning);
+    return Outcome::kRefused;
+  }
+  if (!DecodingStep(*texture)) return Outcome::kFailed;
+  reporter_.SetStatus(msg::kFixingPalette);
+  // Red and blue are the first and third byte of each 4-byte entry; only the
+  // entries the palette really holds are swapped.
+  ByteArray palette = texture->GetPalette();
+  const std::size_t entries = std::min<std::size_t>(256, palette.size() / 4);
+  for (std::size_t i = 0; i < entries; ++i) std::swap(palette[4 * i], palette[4 * i + 2]);
+  texture->SetPalette(std::move(palette));
+  reporter_.SetStatus({});
+  return Outcome::kDone;
+}
+
+Outcome Session::Import(std::optional<std::int32_t> index) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return Outcome::kCancelled;
+  if (!DecodingStep(*texture)) return Outcome::kFailed;
+  reporter_.SetStatus(msg::kImporting);
+  Outcome outcome = Outcome::kCancelled;
+  if (const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds())) {
+    outcome = Outcome::kDone;
+    try {
+      if (const auto refusal = ImportDDS(ReadFileBytes(*path), *texture)) {
+        reporter_.ShowMessage(DdsRefusalText(*refusal), Icon::Warning);
+        outcome = Outcome::kRefused;
+      }
+    } catch (const FileError& error) {
+      reporter_.ShowMessage(msg::ImportFailed(DisplayPath(*path), error.what()), Icon::Warning);
+      outcome = Outcome::kFailed;
+    } catch (const ConversionError& error) {
+      reporter_.ShowMessage(error.what(), Icon::Warning);
+      outcome = Outcome::kFailed;
+    }
+  }
+  reporter_.SetStatus({});
+  return outcome;
+}
+
+Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return Outcome::kCancelled;
+  if (texture->FmtFormat != codes::kFormatP8 && texture->FmtFormat != codes::kFormatA8R8G8B8) {
+    reporter_.ShowMessage(msg::kBmpWrongFormat, Icon::Warning);
+    return Outcome::kRefused;
+  }
+  if (!DecodingStep(*texture)) return Outcome::kFailed;
+  reporter_.SetStatus(msg::kExporting);
+  Outcome outcome = Outcome::kCancelled;
+  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportBmp())) {
+    try {
+      outcome = WriteExport(*path, MakeBmp(*texture)) ? Outcome::kDone : Outcome::kFailed;
+    } catch (const ConversionError& error) {
+      reporter_.ShowMessage(error.what(), Icon::Warning);
+      outcome = Outcome::kRefused;
+    }
+  }
+  reporter_.SetStatus({});
+  return outcome;
+}
+
+CTpkTexture* Session::PrepareForPreview(std::optional<std::int32_t> index) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return nullptr;
+  if (texture->FmtFormatUnknown) {
+    reporter_.ShowMessage(msg::kPreviewUnknownFormat, Icon::Warning);
+    return nullptr;
+  }
+  const bool hadToDecode = !texture->DataIsDecompressed;
+  if (!DecodingStep(*texture)) return nullptr;
+  // Decoded only for showing: the block stays the texture's data, so the next
+  // command decodes it again and a save keeps it as it was.
+  if (hadToDecode) texture->DataIsDecompressed = false;
+  reporter_.SetStatus({});
+  return texture;
+}
+
+Outcome Session::DecodeAll() {
+  if (!currentFile_) return Outcome::kCancelled;
+  const std::int32_t count = currentFile_->TextureCount();
+  Outcome outcome = Outcome::kDone;
+  for (std::int32_t i = 0; i < count; ++i) {
+    CTpkTexture& texture = currentFile_->GetTexture(i);
+    reporter_.SetProgress(i, count);
+    if (!texture.DataIsDecompressed && !EnsureDecompressed(texture)) {
+      outcome = Outcome::kFailed;
+      break;
+    }
+  }
+  reporter_.SetProgress(0, 0);
+  return outcome;
+}
+
+}  // namespace quillet
