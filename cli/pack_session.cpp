@@ -17,9 +17,7 @@ std::optional<std::int32_t> PackSession::TextureIndex(const std::string& argumen
   }
   const std::int32_t count = session.CurrentFile()->TextureCount();
   if (index >= count) {
-    reporter.ShowMessage("There is no texture " + argument + ": the pack has " + std::to_string(count) +
-                             " textures, numbered from 0.",
-                         Icon::Warning);
+    reporter.ShowMessage(msg::NoSuchTexture(argument, count), Icon::Warning);
     return std::nullopt;
   }
   return static_cast<std::int32_t>(index);

@@ -93,6 +93,28 @@ inline std::string CompressedDataExists(std::int64_t number, std::int64_t count)
   return "Compressed data exists for texture " + std::to_string(number) + " of " + std::to_string(count);
 }
 
+inline std::string NoSuchTexture(std::string_view index, std::int64_t count) {
+  return "There is no texture " + std::string(index) + ": the pack has " + std::to_string(count) +
+         " textures, numbered from 0.";
+}
+
+// Saving and writing files.
+inline constexpr std::string_view kNotEnoughMemory = "Not enough memory.";
+inline std::string SaveFailed(std::string_view path, std::string_view reason) {
+  return "The pack could not be saved to " + std::string(path) + ". The file is unchanged.\n" +
+         std::string(reason);
+}
+inline std::string ExportFailed(std::string_view path, std::string_view reason) {
+  return "The file " + std::string(path) + " could not be written.\n" + std::string(reason);
+}
+inline std::string ImportFailed(std::string_view path, std::string_view reason) {
+  return "The file " + std::string(path) + " could not be read.\n" + std::string(reason);
+}
+inline std::string PixelDataDoNotFit(std::int64_t index, std::string_view name) {
+  return "Texture " + std::to_string(index) + " (" + std::string(name) +
+         ") holds more pixel data than fit before its palette.";
+}
+
 // DDS export and import, in the order the import checks them.
 inline constexpr std::string_view kDdsExportUnknownFormat =
     "Dont know how to export this format! The exported file will end up being corrupted.";
