@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "common/messages.h"
+#include "sample_packs.h"
+#include "session_test_util.h"
+
+namespace quillet {
+namespace {
+
+using testing_util::FakeReporter;
+using testing_util::TempFolder;
+
+ByteArray PackOfPlatform(std::int32_t platform) {
+  fixtures::ChunkBuilder b;
+  b.Begin(0xB3300000);
+  b.Begin(0xB3310000);
+  b.Begin(0x33310001);
+  b.I32(platform);
+  b.Fill(0, 120);
+  b.End();
+  b.End();
+  b.End();
+  return b.Take();
+}
+
+ByteArray EmptyRoot() {
+  fixtures::ChunkBuilder b;
+  b.Header(0xB3300000, 0);
+  return b.Take();
+}
+
+TEST(OpenFile, ListsThePackAndShowsItsFacts) {
+  TempFolder folder;
+  const auto path = folder / "GLOBAL.BIN";
+  WriteFileReplacing(path, fixtures::PackBytes(fixtures::SamplePack(5, fixtures::Storage::kAffix)));
+  FakeReporter reporter;
+  Session session(reporter);
+  EXPECT_EQ(session.Caption(), "Quillet");
+
+  EXPECT_EQ(session.OpenFile(path), Outcome::kDone);
+  EXPECT_EQ(reporter.statuses, (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)"}));
+  EXPECT_TRUE(reporter.messages.empty());
+  EXPECT_EQ(session.Caption(), "Quillet - [GLOBAL.BIN]");
+  EXPECT_EQ(session.CurrentFile()->OriginalFilename, path);
+}
+
+TEST(OpenFile, MarksTexturesOfUnknownFormat) {
+  TempFolder folder;
+  testing_util::OpenedPack pack(fixtures::SamplePack(3, fixtures::Storage::kPlain), folder);
+  const CTpkFile& file = pack.File();
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+    EXPECT_EQ(file.GetTexture(i).FmtFormatUnknown, file.GetTexture(i).TexName == "ODD_FORMAT") << i;
+  }
+}
+
+struct Refusal {
+  const char* name;
+  ByteArray bytes;  // nothing: no file at all
+  std::string message;
+  Icon icon;
+};
+
+TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
+  const Refusal refusals[] = {
+      {"missing", {}, "File not found.", Icon::Warning},
+      {"dds", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, "Not a valid texture file.", Icon::Warning},
+      {"platform", PackOfPlatform(-7), "Unsupported Platform: -7", Icon::Error},
+      {"empty", EmptyRoot(), "There were no textures in the file!", Icon::Warning},
+  };
+  TempFolder folder;
+  testing_util::OpenedPack pack(fixtures::SamplePack(4, fixtures::Storage::kPlain), folder, "first.bin");
+  const CTpkFile* first = pack.session.CurrentFile();
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    const auto path = folder / (std::string(refusal.name) + ".bin");
+    if (!refusal.bytes.empty()) WriteFileReplacing(path, refusal.bytes);
+    pack.reporter.Clear();
+
+    EXPECT_NE(pack.session.OpenFile(path), Outcome::kDone);
+    ASSERT_EQ(pack.reporter.messages.size(), 1u);
+    EXPECT_EQ(pack.reporter.messages[0].text, refusal.message);
+    EXPECT_EQ(pack.reporter.messages[0].icon, refusal.icon);
+    EXPECT_EQ(pack.reporter.statuses.back(), "");
+    EXPECT_EQ(pack.session.CurrentFile(), first);
+    EXPECT_EQ(pack.session.Caption(), "Quillet - [first.bin]");
+  }
+}
+
+TEST(OpenFile, OpenCommandCancelledDoesNothing) {
+  FakeReporter reporter;
+  Session session(reporter);
+  EXPECT_EQ(session.OpenCommand(), Outcome::kCancelled);
+  EXPECT_EQ(reporter.dialogTitles, std::vector<std::string>{"Open"});
+  EXPECT_TRUE(reporter.statuses.empty());
+  EXPECT_EQ(session.CurrentFile(), nullptr);
+}
+
+}  // namespace
+}  // namespace quillet

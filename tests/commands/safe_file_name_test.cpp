@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "commands/safe_file_name.h"
+
+namespace quillet {
+namespace {
+
+TEST(SafeFileName, ReplacesOnlyWhatCouldEscapeOrIsForbidden) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"CAR_A", "CAR_A"},
+      {"Road 01-b.v2", "Road 01-b.v2"},
+      {"Caf\xC3\xA9", "Caf\xC3\xA9"},
+      {"../../evil", ".._.._evil"},
+      {"..", "__"},
+      {".", "_"},
+      {"a/b\\c", "a_b_c"},
+      {"x<y>z:\"|?*", "x_y_z_____"},
+      {std::string("tab\there\x01", 9), "tab_here_"},
+      {"trailing. . ", "trailing____"},
+      {"", ""},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(SafeFileNamePart(name), expected) << name;
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "common/messages.h"
+#include "sample_packs.h"
+#include "session_test_util.h"
+#include "texture/codec_glue.h"
+
+namespace quillet {
+namespace {
+
+using fixtures::BlockKind;
+using fixtures::PixelFormat;
+using fixtures::Storage;
+using testing_util::OpenedPack;
+using testing_util::TempFolder;
+
+std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
+
+fixtures::PackSpec ThreeTextures(Storage storage) {
+  fixtures::PackSpec spec;
+  spec.platform = 5;
+  spec.storage = storage;
+  spec.textures = {fixtures::MakeTexture("A", 1, PixelFormat::kDxt1, 8, 8),
+                   fixtures::MakeTexture("B", 2, PixelFormat::kA8R8G8B8, 128, 128),
+                   fixtures::MakeTexture("C", 3, PixelFormat::kP8, 64, 64)};
+  for (auto& texture : spec.textures) texture.block = BlockKind::kLz;
+  return spec;
+}
+
+TEST(Save, RemakesOnlyTheBlocksOfDecodedTextures) {
+  TempFolder folder;
+  OpenedPack pack(ThreeTextures(Storage::kCompressed), folder);
+  const ByteArray first = pack.Texture(0).GetCmpData();
+  pack.reporter.answers = {folder / "b.dds"};
+  ASSERT_EQ(pack.session.Export(1), Outcome::kDone);
+  pack.reporter.Clear();
+
+  EXPECT_EQ(pack.session.Save(), Outcome::kDone);
+  EXPECT_EQ(pack.reporter.statuses,
+            (std::vector<std::string>{"Compressed data exists for texture 1 of 3",
+                                      "Compressing data for texture 2 of 3",
+                                      "Compressed data exists for texture 3 of 3", "", "Saving...", ""}));
+  EXPECT_EQ(pack.Texture(0).GetCmpData(), first);
+  EXPECT_EQ(Magic(pack.Texture(1).GetCmpData()), "RAWW");  // no palette: a stored block
+
+  // A second save makes the block anew again.
+  pack.Texture(1).SetCmpData(ByteArray{});
+  EXPECT_EQ(pack.session.Save(), Outcome::kDone);
+  EXPECT_EQ(Magic(pack.Texture(1).GetCmpData()), "RAWW");
+}
+
+TEST(Save, UncompressedPackShowsOnlySaving) {
+  TempFolder folder;
+  OpenedPack pack(ThreeTextures(Storage::kPlain), folder);
+  EXPECT_EQ(pack.session.Save(), Outcome::kDone);
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Saving...", ""}));
+}
+
+TEST(Save, BlockKindAndImageFollowThePack) {
+  // Affix pack, no palette: a stored block of pixels and affix data.
+  {
+    TempFolder folder;
+    OpenedPack pack(ThreeTextures(Storage::kAffix), folder);
+    CTpkTexture& texture = pack.Texture(1);
+    ASSERT_TRUE(pack.session.EnsureDecompressed(texture));
+    ASSERT_EQ(pack.session.Save(), Outcome::kDone);
+    const ByteArray block = texture.GetCmpData();
+    EXPECT_EQ(block.size(), 16u + 65536u + 156u);
+    EXPECT_EQ(Magic(block), "RAWW");
+    EXPECT_EQ(ByteArray(block.end() - 156, block.end()), texture.GetAffixData());
+  }
+  // Palette, headers outside the blocks: an LZ block of pixels, then palette.
+  {
+    TempFolder folder;
+    OpenedPack pack(ThreeTextures(Storage::kCompressed), folder);
+    CTpkTexture& texture = pack.Texture(2);
+    ASSERT_TRUE(pack.session.EnsureDecompressed(texture));
+    ASSERT_EQ(pack.session.Save(), Outcome::kDone);
+    EXPECT_EQ(Magic(texture.GetCmpData()), "VRAK");
+    const std::size_t pixelRoom = static_cast<std::size_t>(texture.TexPaletteOffset - texture.TexMemStart);
+    ByteArray expected = texture.GetData(true);
+    expected.resize(pixelRoom, 0);
+    const ByteArray palette = texture.GetPalette();
+    expected.insert(expected.end(), palette.begin(), palette.end());
+    EXPECT_EQ(DecompressData(texture.GetCmpData()), expected);
+  }
+}
+
+TEST(SaveAs, ChoosesTheTargetOfLaterSaves) {
+  TempFolder folder;
+  OpenedPack pack(ThreeTextures(Storage::kPlain), folder);
+  const ByteArray original = ReadFileBytes(pack.path);
+
+  EXPECT_EQ(pack.session.SaveAs(), Outcome::kCancelled);  // no answer: cancelled
+  EXPECT_EQ(pack.session.Caption(), "Quillet - [pack.bin]");
+  EXPECT_EQ(pack.File().OriginalFilename, pack.path);
+
+  pack.reporter.answers = {folder / "copy.bin"};
+  EXPECT_EQ(pack.session.SaveAs(), Outcome::kDone);
+  EXPECT_EQ(pack.reporter.dialogTitles, (std::vector<std::string>{"Save As", "Save As"}));
+  EXPECT_EQ(pack.session.Caption(), "Quillet - [copy.bin]");
+  pack.Texture(0).TexName = "RENAMED";
+  EXPECT_EQ(pack.session.Save(), Outcome::kDone);
+  EXPECT_EQ(ReadFileBytes(pack.path), original);
+  OpenedPack copy(folder / "copy.bin");
+  EXPECT_EQ(copy.Texture(0).TexName, "RENAMED");
+}
+
+TEST(Save, RefusalLeavesTheTargetAsItWas) {
+  TempFolder folder;
+  OpenedPack pack(ThreeTextures(Storage::kCompressed), folder);
+  const ByteArray original = ReadFileBytes(pack.path);
+  pack.Texture(2).SetCmpData(ByteArray{});  // a texture of a compressed pack without block
+
+  EXPECT_EQ(pack.session.Save(), Outcome::kFailed);
+  ASSERT_EQ(pack.reporter.messages.size(), 1u);
+  EXPECT_EQ(pack.reporter.messages[0].icon, Icon::Error);
+  EXPECT_NE(pack.reporter.messages[0].text.find("The file is unchanged."), std::string::npos);
+  EXPECT_EQ(pack.reporter.statuses.back(), "");
+  EXPECT_EQ(ReadFileBytes(pack.path), original);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Save, PixelDataLongerThanTheirRoomAreRefused) {
+  TempFolder folder;
+  OpenedPack pack(ThreeTextures(Storage::kCompressed), folder);
+  const ByteArray original = ReadFileBytes(pack.path);
+  CTpkTexture& texture = pack.Texture(2);
+  ASSERT_TRUE(pack.session.EnsureDecompressed(texture));
+  ByteArray longer = texture.GetData(true);
+  longer.resize(static_cast<std::size_t>(texture.TexPaletteOffset - texture.TexMemStart) + 1);
+  texture.SetData(longer, true);
+
+  EXPECT_EQ(pack.session.Save(), Outcome::kFailed);
+  EXPECT_EQ(ReadFileBytes(pack.path), original);
+}
+
+}  // namespace
+}  // namespace quillet
