@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "codec/huffman_format.h"
+#include "codec/word_access.h"
 #include "common/le_reader.h"
 
 namespace quillet::codec {
@@ -13,12 +14,6 @@ namespace {
 // No packed number that a sound stream holds needs more zeros than this: the
 // largest, a repeat as long as the largest result, takes 27.
 constexpr unsigned kMaxPackedZeros = 32;
-
-inline std::uint64_t LoadBe64(const std::uint8_t* p) {
-  std::uint64_t v = 0;
-  for (int i = 0; i < 8; ++i) v = v << 8 | p[i];
-  return v;
-}
 
 /*
  * The stream's bits, most significant first, through a 64-bit window.
