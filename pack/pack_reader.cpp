@@ -5,12 +5,17 @@
 
 namespace quillet {
 
-PackReader::PackReader(ByteSpan bytes, std::int64_t workBudget)
-    : bytes_(bytes), cursor_(bytes), workLeft_(workBudget) {}
+PackReader::PackReader(ByteSpan bytes, std::int64_t readBudget, std::int64_t decodeBudget)
+    : bytes_(bytes), cursor_(bytes), workLeft_(readBudget), decodingLeft_(decodeBudget) {}
 
 void PackReader::ChargeWork(std::int64_t bytes) {
   workLeft_ -= bytes;
   if (workLeft_ < 0) throw LoadError(LoadFailure::kDamagedOversized);
+}
+
+void PackReader::ChargeDecoding(std::int64_t bytes) {
+  decodingLeft_ -= bytes;
+  if (decodingLeft_ < 0) throw LoadError(LoadFailure::kDamagedOversized);
 }
 
 std::int32_t PackReader::ReadLong() {

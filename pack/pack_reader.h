@@ -23,14 +23,15 @@ struct ChunkHeader {
 // zeros for the missing bytes, as the format expects; nothing is ever read
 // outside the bytes.
 //
-// Every primitive charges the bytes it consumes to a work budget, so that a
-// damaged file whose records make the reader go over the same bytes again and
-// again is refused instead of keeping the reader busy for hours.
-// Copies that could not fit in the file at all are refused outright.
+// Every primitive charges the bytes it consumes to a work budget, and decoded
+// blocks are charged to a second one, so that a damaged file whose records
+// make the reader go over the same bytes again and again, or decode huge
+// blocks again and again, is refused instead of keeping the reader busy for
+// hours. Copies that could not fit in the file at all are refused outright.
 // Failures raise LoadError.
 class PackReader {
  public:
-  PackReader(ByteSpan bytes, std::int64_t workBudget);
+  PackReader(ByteSpan bytes, std::int64_t readBudget, std::int64_t decodeBudget = 0);
 
   std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
   std::int64_t Position() const { return static_cast<std::int64_t>(cursor_.Position()); }
@@ -53,8 +54,9 @@ class PackReader {
   bool AtChunkEnd(const ChunkHeader& header) const;
   void SkipToChunkEnd(const ChunkHeader& header);
 
-  // Charges work done on the reader's behalf (decoding a block).
+  // Charges work done on the reader's behalf: bytes visited, bytes decoded.
   void ChargeWork(std::int64_t bytes);
+  void ChargeDecoding(std::int64_t bytes);
 
  private:
   // The next `count` bytes (count >= 0), zeros where the bytes end.
@@ -63,6 +65,7 @@ class PackReader {
   ByteSpan bytes_;
   LeReader cursor_;
   std::int64_t workLeft_;
+  std::int64_t decodingLeft_;
 };
 
 }  // namespace quillet

@@ -74,7 +74,7 @@ void CTpkLoader::ReadAffixBlocks() {
     ByteArray block = in_->ReadBytes(texture.CompressedLength, texture.CompressedOffset);
     std::optional<ByteArray> contents = DecodeBlock(block);
     if (!contents) throw LoadError(LoadFailure::kTextureDataError);
-    in_->ChargeWork(static_cast<std::int64_t>(contents->size()));
+    in_->ChargeDecoding(static_cast<std::int64_t>(contents->size()));
     if (static_cast<std::int64_t>(contents->size()) < codes::kAffixLength) {
       throw LoadError(LoadFailure::kTextureDataError);
     }

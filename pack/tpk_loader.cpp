@@ -11,11 +11,14 @@
 namespace quillet {
 namespace {
 
-// The reader may go over the file's bytes this many times, plus a fixed
-// allowance for decoding blocks, before a file counts as damaged. Sound packs
-// read each byte about once.
-constexpr std::int64_t kWorkPerFileByte = 64;
-constexpr std::int64_t kWorkAllowance = std::int64_t{1} << 30;
+// The reader may go over the file's bytes this many times, plus an allowance
+// for small files, before a file counts as damaged; sound packs read each byte
+// about once. Decoded blocks may add up to this many times the file's size,
+// plus 1 GiB.
+constexpr std::int64_t kReadsPerFileByte = 64;
+constexpr std::int64_t kReadAllowance = std::int64_t{1} << 20;
+constexpr std::int64_t kDecodedPerFileByte = 64;
+constexpr std::int64_t kDecodedAllowance = std::int64_t{1} << 30;
 
 // Offsets and lengths in the file are signed 32-bit values.
 constexpr std::int64_t kLargestFile = std::numeric_limits<std::int32_t>::max();
@@ -42,6 +45,7 @@ bool CTpkLoader::LoadFile(const std::filesystem::path& filename) {
   Start();
   std::error_code error;
   if (!std::filesystem::exists(filename, error)) return Fail(LoadFailure::kFileNotFound);
+  if (!std::filesystem::is_regular_file(filename, error)) return Fail(LoadFailure::kFileUnreadable);
   const std::uintmax_t size = std::filesystem::file_size(filename, error);
   if (!error && size > static_cast<std::uintmax_t>(kLargestFile)) return Fail(LoadFailure::kFileTooLarge);
   ByteArray bytes;
@@ -72,7 +76,8 @@ bool CTpkLoader::LoadBytes(ByteSpan bytes) {
 
 void CTpkLoader::Parse(ByteSpan bytes) {
   const auto size = static_cast<std::int64_t>(bytes.size());
-  PackReader reader(bytes, kWorkAllowance + kWorkPerFileByte * size);
+  PackReader reader(bytes, kReadAllowance + kReadsPerFileByte * size,
+                    kDecodedAllowance + kDecodedPerFileByte * size);
   in_ = &reader;
   struct Detach {
     PackReader*& in;
