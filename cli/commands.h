@@ -5,6 +5,8 @@
 // The handlers of the subcommands, one file each.
 namespace quillet::cli {
 
+int RunInfo(Arguments args, Console& console);
+int RunSave(Arguments args, Console& console);
 int RunBlock(Arguments args, Console& console);
 int RunExport(Arguments args, Console& console);
 int RunExportDds(Arguments args, Console& console);

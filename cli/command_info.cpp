@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/pack_session.h"
+#include "pack/texture_list_text.h"
+
+namespace quillet::cli {
+namespace {
+
+constexpr std::size_t kNameColumn = 24;  // the width of the name field in a pack
+
+std::size_t CodePoints(const std::string& utf8) {
+  return static_cast<std::size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A name for the terminal: control characters (C0, DEL and C1), which could
+// move the cursor or end the line, are shown as '?'.
+std::string Printable(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    const bool c1 = byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
+    if (byte < 0x20 || byte == 0x7F || c1) {
+      out += '?';
+      if (c1) ++i;
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  return out;
+}
+
+// JSON string contents: quotes, backslashes and control characters (C0, DEL
+// and C1) escaped; the text is valid UTF-8 already.
+std::string JsonString(const std::string& utf8) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    unsigned control = 0x100;  // none
+    if (byte < 0x20 || byte == 0x7F) control = byte;
+    if (byte == 0xC2 && i + 1 < utf8.size()) {
+      const auto next = static_cast<unsigned char>(utf8[i + 1]);
+      if (next >= 0x80 && next < 0xA0) control = next;
+    }
+    if (byte == '"' || byte == '\\') {
+      out += '\\';
+      out += static_cast<char>(byte);
+    } else if (control == '\n') {
+      out += "\\n";
+    } else if (control == '\t') {
+      out += "\\t";
+    } else if (control != 0x100) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04X", control);
+      out += escaped;
+      if (control >= 0x80) ++i;  // both bytes of the C1 character
+    } else {
+      out += static_cast<char>(byte);
+    }
+  }
+  return out + "\"";
+}
+
+const char* Bool(bool value) { return value ? "true" : "false"; }
+
+void PrintText(const CTpkFile& file, std::ostream& out) {
+  out << PackStatusText(file) << '\n';
+  std::size_t nameWidth = kNameColumn;
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+    nameWidth = std::max(nameWidth, CodePoints(file.GetTexture(i).TexName));
+  }
+  const auto padded = [&](const std::string& name) {
+    return name + std::string(nameWidth - CodePoints(name), ' ');
+  };
+  out << "Index  " << padded("Name") << "  Hash      Width  Height  Format\n";
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+    const TextureListRow row = MakeTextureListRow(file.GetTexture(i), i);
+    out << RightAligned(i, 5) << "  " << padded(Printable(row.name)) << "  " << row.hash << "   " << row.width
+        << "    " << row.height << "  " << row.format << '\n';
+  }
+}
+
+void PrintJson(const CTpkFile& file, std::ostream& out) {
+  out << "{\n"
+      << "  \"platform\": " << file.FileInfo.Platform << ",\n"
+      << "  \"platform_label\": " << JsonString(std::string(PlatformLabel(file.FileInfo.Platform))) << ",\n"
+      << "  \"compressed\": " << Bool(file.CompressedData) << ",\n"
+      << "  \"inner_meta\": " << Bool(file.InnerMeta) << ",\n"
+      << "  \"textures\": [";
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+    const CTpkTexture& texture = file.GetTexture(i);
+    out << (i == 0 ? "\n" : ",\n") << "    {\"index\": " << i << ", \"name\": " << JsonString(texture.TexName)
+        << ", \"hash\": " << static_cast<std::uint32_t>(texture.Hash) << ", \"width\": " << texture.TexWidth
+        << ", \"height\": " << texture.TexHeight << ", \"format\": "
+        << JsonString(std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel)))
+        << ", \"format_code\": " << static_cast<std::uint32_t>(texture.FmtFormat)
+        << ", \"length\": " << texture.TexLength << ", \"palette_length\": " << texture.TexPaletteLength << "}";
+  }
+  out << (file.TextureCount() > 0 ? "\n  ]\n" : "]\n") << "}\n";
+}
+
+}  // namespace
+
+// info PACK [--json]: the pack's platform, texture count and texture list, as
+// the main window shows them; with --json one JSON object.
+int RunInfo(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const bool json = TakeFlag(args, "--json");
+  ExpectCount(args, 1);
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  const CTpkFile& file = *pack.session.CurrentFile();
+  if (json) {
+    PrintJson(file, console.out);
+  } else {
+    PrintText(file, console.out);
+  }
+  return kExitOk;
+}
+
+}  // namespace quillet::cli
