@@ -195,6 +195,26 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptCase{"PaletteAndIndexes", PaletteTexture, [](ByteArray& f) { f.resize(128 + 1024 + 64); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DdsImport, EveryCutOfAFileIsRefusedUntilItHoldsPaletteAndPixels) {
+  const CTpkTexture original = PaletteTexture();
+  const ByteArray file = MakeDds(original).bytes;
+  const std::size_t needed = 128 + 1024 + 64;
+  for (std::size_t length = 0; length <= file.size(); ++length) {
+    CTpkTexture texture = original;
+    // A copy of exactly `length` bytes, so that a read past it would show.
+    const ByteArray cut(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length));
+    const auto refusal = ImportDDS(ByteSpan(cut), texture);
+    const DdsRefusal expected = length < 4     ? DdsRefusal::kNotDds
+                                : length < 128 ? DdsRefusal::kHeaderTruncated
+                                               : DdsRefusal::kDataTruncated;
+    if (length < needed) {
+      EXPECT_EQ(refusal, expected) << length;
+    } else {
+      EXPECT_EQ(refusal, std::nullopt) << length;
+    }
+  }
+}
+
 TEST(DdsImport, UsesTexLengthNotTheHeldLength) {
   // Pixel data longer than `TexLength` come back cut to `TexLength` bytes.
   CTpkTexture texture = MakeTexture({codes::kFormatDxt1, 4, 4, 8}, Pattern(8));
