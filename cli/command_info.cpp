@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t kNameColumn = 24;  // the width of the name field in a pack
 
 std::size_t CodePoints(const std::string& utf8) {
-  return static_cast<std::size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A name for the terminal: control characters (C0, DEL and C1), which could
@@ -99,7 +99,8 @@ void PrintJson(const CTpkFile& file, std::ostream& out) {
         << ", \"height\": " << texture.TexHeight << ", \"format\": "
         << JsonString(std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel)))
         << ", \"format_code\": " << static_cast<std::uint32_t>(texture.FmtFormat)
-        << ", \"length\": " << texture.TexLength << ", \"palette_length\": " << texture.TexPaletteLength << "}";
+        << ", \"length\": " << texture.TexLength << ", \"palette_length\": " << texture.TexPaletteLength
+        << "}";
   }
   out << (file.TextureCount() > 0 ? "\n  ]\n" : "]\n") << "}\n";
 }

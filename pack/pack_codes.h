@@ -18,12 +18,12 @@ inline constexpr std::int32_t kPlatformPcU2 = 5;
 
 struct PlatformInfo {
   std::int32_t code;
-  std::string_view label;          // as the status bar shows it
-  std::size_t identifierWidth;     // text fields of the pack info chunk
+  std::string_view label;       // as the status bar shows it
+  std::size_t identifierWidth;  // text fields of the pack info chunk
   std::size_t filePathWidth;
   std::size_t formatRecordLength;  // one record of the format record chunk
   std::size_t compressedEntryLength;
-  bool hasDecompLength;            // compressed-info entries carry the decoded length
+  bool hasDecompLength;  // compressed-info entries carry the decoded length
 };
 
 inline constexpr std::array<PlatformInfo, 3> kPlatforms = {{

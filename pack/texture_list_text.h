@@ -14,8 +14,8 @@ struct TextureListRow {
   std::string key;     // "H" and the 0-based index in uppercase hexadecimal
   std::string number;  // the 1-based number, right-aligned in three characters
   std::string name;
-  std::string hash;    // eight uppercase hexadecimal digits
-  std::string width;   // right-aligned in four characters
+  std::string hash;   // eight uppercase hexadecimal digits
+  std::string width;  // right-aligned in four characters
   std::string height;
   std::string format;  // the display name of the pixel format
 };

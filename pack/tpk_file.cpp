@@ -8,8 +8,8 @@ namespace {
 template <typename T>
 T& At(const std::vector<std::unique_ptr<T>>& list, std::int32_t index, const char* what) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) {
-    throw std::out_of_range(std::string("No ") + what + " has index " + std::to_string(index) + " (there are " +
-                            std::to_string(list.size()) + ").");
+    throw std::out_of_range(std::string("No ") + what + " has index " + std::to_string(index) +
+                            " (there are " + std::to_string(list.size()) + ").");
   }
   return *list[static_cast<std::size_t>(index)];
 }

@@ -6,7 +6,9 @@
 namespace quillet {
 namespace {
 
-const codes::PlatformInfo& PlatformOf(const CTpkFile& file) { return *codes::FindPlatform(file.FileInfo.Platform); }
+const codes::PlatformInfo& PlatformOf(const CTpkFile& file) {
+  return *codes::FindPlatform(file.FileInfo.Platform);
+}
 
 }  // namespace
 
@@ -161,7 +163,8 @@ void CTpkWriter::WriteBlocks(std::int64_t& farEnd) {
 
 // Hash, block offset, block length, (platform 5: the decoded length as the
 // model holds it), 256 and 0. The position returns to where it was.
-void CTpkWriter::WriteCompressedEntry(std::int32_t index, std::int64_t blockOffset, std::int64_t blockLength) {
+void CTpkWriter::WriteCompressedEntry(std::int32_t index, std::int64_t blockOffset,
+                                      std::int64_t blockLength) {
   CheckEnd(blockOffset + blockLength);
   const std::int64_t resume = Position();
   const codes::PlatformInfo& platform = PlatformOf(*Data);

@@ -101,7 +101,9 @@ std::int32_t LevelCount(std::int32_t width, std::int32_t height) {
   return static_cast<std::int32_t>(std::nearbyint(std::log(static_cast<double>(larger)) / std::log(2.0) + 1));
 }
 
-std::int32_t LevelCount(const CTpkTexture& texture) { return LevelCount(texture.TexWidth, texture.TexHeight); }
+std::int32_t LevelCount(const CTpkTexture& texture) {
+  return LevelCount(texture.TexWidth, texture.TexHeight);
+}
 
 ByteArray SwizzleLevels(std::int32_t width, std::int32_t height, ByteSpan rowOrder) {
   return ConvertLevels(width, height, rowOrder, true);

@@ -24,7 +24,8 @@ using fixtures::Storage;
 std::size_t PayloadOf(const ByteArray& bytes, std::uint32_t id) {
   const auto file = testing_util::Load(bytes);
   for (std::int32_t i = 0; file && i < file->ChunkCount(); ++i) {
-    if (static_cast<std::uint32_t>(file->GetChunk(i).Id) == id) return static_cast<std::size_t>(file->GetChunk(i).Offset);
+    if (static_cast<std::uint32_t>(file->GetChunk(i).Id) == id)
+      return static_cast<std::size_t>(file->GetChunk(i).Offset);
   }
   ADD_FAILURE() << "no chunk " << std::hex << id;
   return 0;
@@ -55,7 +56,8 @@ ByteArray WithTexLength(int platform, std::int64_t length) {
   return bytes;
 }
 
-ByteArray WithCompressedEntry(int platform, Storage storage, BlockKind block, std::size_t field, std::int64_t value) {
+ByteArray WithCompressedEntry(int platform, Storage storage, BlockKind block, std::size_t field,
+                              std::int64_t value) {
   ByteArray bytes = Sample(platform, storage, block);
   Put32(bytes, PayloadOf(bytes, c::kCompressedInfoChunk) + field, value);
   return bytes;
@@ -142,7 +144,8 @@ const DamagedCase kDamagedCases[] = {
      LoadFailure::kDamagedChunk},
     {"NestedTooDeep", [] { return Nested(65); }, LoadFailure::kNestedTooDeep},
     {"NegativeTexLength", [] { return WithTexLength(4, -1); }, LoadFailure::kTextureDataError},
-    {"TexLengthLargerThanTheFile", [] { return WithTexLength(5, 0x7FFFFFFF); }, LoadFailure::kTextureDataError},
+    {"TexLengthLargerThanTheFile", [] { return WithTexLength(5, 0x7FFFFFFF); },
+     LoadFailure::kTextureDataError},
     {"CompressedLengthLargerThanTheFile",
      [] { return WithCompressedEntry(4, Storage::kCompressed, BlockKind::kStored, 8, 0x40000000); },
      LoadFailure::kTextureDataError},
@@ -205,8 +208,9 @@ TEST(DamagedPackLimits, BlockRunningPartlyPastTheEndReadsZeros) {
 class DamagedPackFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("quillet-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder_ =
+        std::filesystem::temp_directory_path() /
+        ("quillet-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
   }

@@ -44,7 +44,8 @@ inline std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& in
 
 // The sample pack with every decoration, or a skip when this build cannot
 // make its blocks.
-inline bool MakeSample(const SampleCase& c, bool canonical, fixtures::BuiltPack& built, fixtures::PackSpec& spec) {
+inline bool MakeSample(const SampleCase& c, bool canonical, fixtures::BuiltPack& built,
+                       fixtures::PackSpec& spec) {
   spec = fixtures::SamplePack(c.platform, c.storage, c.block);
   spec.canonical = canonical;
   spec.paddingChunks = true;

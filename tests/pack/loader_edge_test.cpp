@@ -15,7 +15,8 @@ using fixtures::ChunkBuilder;
 
 std::vector<std::uint32_t> Ids(const CTpkFile& file) {
   std::vector<std::uint32_t> ids;
-  for (std::int32_t i = 0; i < file.ChunkCount(); ++i) ids.push_back(static_cast<std::uint32_t>(file.GetChunk(i).Id));
+  for (std::int32_t i = 0; i < file.ChunkCount(); ++i)
+    ids.push_back(static_cast<std::uint32_t>(file.GetChunk(i).Id));
   return ids;
 }
 
@@ -214,7 +215,8 @@ TEST(PackLoader, UnsupportedPlatform) {
 }
 
 TEST(PackLoader, NotATextureFile) {
-  for (const ByteArray& bytes : {ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, ByteArray{}, ByteArray{0, 0, 0x30}}) {
+  for (const ByteArray& bytes :
+       {ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, ByteArray{}, ByteArray{0, 0, 0x30}}) {
     CTpkLoader loader;
     EXPECT_FALSE(loader.LoadBytes(bytes));
     EXPECT_EQ(loader.FailureText(), "Not a valid texture file.");
@@ -276,7 +278,8 @@ TEST(PackLoader, XboxP8IsStoredSwizzledAndXboxDxtAsItIs) {
   const auto p8 = testing_util::Load(PlainPack(3, 0, 16, 4, 11, 0, rows));
   const auto dxt = testing_util::Load(PlainPack(3, 0, 16, 4, 12, 0, rows));
   ASSERT_TRUE(p8 && dxt);
-  EXPECT_EQ(p8->GetTexture(0).GetData(true), (ByteArray{0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15}));
+  EXPECT_EQ(p8->GetTexture(0).GetData(true),
+            (ByteArray{0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15}));
   EXPECT_EQ(p8->GetTexture(0).GetData(false), rows);
   EXPECT_EQ(dxt->GetTexture(0).GetData(true), rows);
   EXPECT_EQ(dxt->GetTexture(0).FmtFormat, c::kFormatDxt1);

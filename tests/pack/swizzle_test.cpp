@@ -1,10 +1,11 @@
+#include "texture/swizzle.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
-#include "texture/swizzle.h"
 
 namespace quillet {
 namespace {
@@ -19,7 +20,8 @@ ByteArray Counting(std::size_t count, std::uint8_t first = 0) {
 // before the first level with a side of 0 (halving 1 gives 0).
 std::size_t ChainLength(int width, int height, int levels) {
   std::size_t total = 0;
-  for (int i = 0; i < levels; ++i) total += static_cast<std::size_t>(width >> i) * static_cast<std::size_t>(height >> i);
+  for (int i = 0; i < levels; ++i)
+    total += static_cast<std::size_t>(width >> i) * static_cast<std::size_t>(height >> i);
   return total;
 }
 
@@ -33,8 +35,8 @@ CTpkTexture XboxP8(int width, int height) {
 }
 
 TEST(Swizzle, HalvingRoundsHalvesToEven) {
-  const std::pair<std::int64_t, std::int64_t> cases[] = {{0, 0},  {1, 0},  {2, 1},   {3, 2},  {4, 2},
-                                                         {5, 2},  {7, 4},  {9, 4},   {11, 6}, {-1, 0},
+  const std::pair<std::int64_t, std::int64_t> cases[] = {{0, 0},   {1, 0},   {2, 1},  {3, 2},  {4, 2},
+                                                         {5, 2},   {7, 4},   {9, 4},  {11, 6}, {-1, 0},
                                                          {-2, -1}, {-3, -2}, {-5, -2}};
   for (const auto& [size, half] : cases) EXPECT_EQ(HalveLevelSize(size), half) << size;
 }
@@ -43,8 +45,9 @@ TEST(Swizzle, LevelCount) {
   struct Case {
     int width, height, levels;
   };
-  for (const Case& c : {Case{256, 256, 9}, Case{256, 64, 9}, Case{64, 256, 9}, Case{1, 1, 1}, Case{512, 128, 10},
-                        Case{3, 3, 3}, Case{5, 1, 3}, Case{0, 6, 4}, Case{-4, 2, 2}, Case{32767, 1, 16}}) {
+  for (const Case& c :
+       {Case{256, 256, 9}, Case{256, 64, 9}, Case{64, 256, 9}, Case{1, 1, 1}, Case{512, 128, 10},
+        Case{3, 3, 3}, Case{5, 1, 3}, Case{0, 6, 4}, Case{-4, 2, 2}, Case{32767, 1, 16}}) {
     EXPECT_EQ(LevelCount(c.width, c.height), c.levels) << c.width << 'x' << c.height;
   }
   EXPECT_THROW(LevelCount(0, 0), SwizzleError);
@@ -131,7 +134,8 @@ TEST(Swizzle, IncompleteLevelsStayInsideTheArrays) {
   EXPECT_EQ(UnswizzleLevels(4, 4, ByteArray{7, 8, 9}), (ByteArray{7, 8, 0}));
   EXPECT_EQ(SwizzleLevels(8, 8, ByteArray{}), ByteArray{});
   for (std::size_t length = 0; length < 90; ++length) {
-    for (auto [w, h] : {std::pair{8, 8}, std::pair{16, 4}, std::pair{3, 5}, std::pair{2, 9}, std::pair{7, 1}}) {
+    for (auto [w, h] :
+         {std::pair{8, 8}, std::pair{16, 4}, std::pair{3, 5}, std::pair{2, 9}, std::pair{7, 1}}) {
       EXPECT_EQ(SwizzleLevels(w, h, Counting(length)).size(), length);
       EXPECT_EQ(UnswizzleLevels(w, h, Counting(length)).size(), length);
     }

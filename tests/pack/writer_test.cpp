@@ -34,7 +34,8 @@ std::vector<std::uint32_t> ChunkIds(const ByteArray& bytes) {
   const auto file = testing_util::Load(bytes);
   std::vector<std::uint32_t> ids;
   if (!file) return ids;
-  for (std::int32_t i = 0; i < file->ChunkCount(); ++i) ids.push_back(static_cast<std::uint32_t>(file->GetChunk(i).Id));
+  for (std::int32_t i = 0; i < file->ChunkCount(); ++i)
+    ids.push_back(static_cast<std::uint32_t>(file->GetChunk(i).Id));
   return ids;
 }
 
@@ -43,8 +44,14 @@ std::vector<std::uint32_t> ChunkIds(const ByteArray& bytes) {
 std::unique_ptr<CTpkFile> PlainPack(std::int32_t platform = 4) {
   auto file = std::make_unique<CTpkFile>();
   file->FileInfo.Platform = platform;
-  AddChunks(*file, {{c::kRootChunk}, {c::kInfoContainer}, {c::kPackInfoChunk}, {c::kHashListChunk},
-                    {c::kTextureHeaderChunk}, {c::kFormatRecordChunk}, {c::kDataContainer}, {c::kLinkChunk},
+  AddChunks(*file, {{c::kRootChunk},
+                    {c::kInfoContainer},
+                    {c::kPackInfoChunk},
+                    {c::kHashListChunk},
+                    {c::kTextureHeaderChunk},
+                    {c::kFormatRecordChunk},
+                    {c::kDataContainer},
+                    {c::kLinkChunk},
                     {c::kTextureDataChunk}});
   CTpkTexture& texture = file->AddTexture(0x55);
   texture.TexLength = 4;
@@ -60,9 +67,16 @@ std::unique_ptr<CTpkFile> ThreeBlockPack(std::int32_t platform) {
   // root 8, info 8, pack info 132, hash list 32, compressed info 8 + 3 x
   // stride, headers 380, formats 104, data container 8, then padding.
   const std::int32_t before = 8 + 8 + 132 + 32 + (8 + 3 * stride) + 380 + 104 + 8;
-  AddChunks(*file, {{c::kRootChunk}, {c::kInfoContainer}, {c::kPackInfoChunk}, {c::kHashListChunk},
-                    {c::kCompressedInfoChunk, 3 * stride}, {c::kTextureHeaderChunk}, {c::kFormatRecordChunk},
-                    {c::kDataContainer}, {c::kPaddingChunk, 4096 - before - 8}, {c::kTextureDataChunk}});
+  AddChunks(*file, {{c::kRootChunk},
+                    {c::kInfoContainer},
+                    {c::kPackInfoChunk},
+                    {c::kHashListChunk},
+                    {c::kCompressedInfoChunk, 3 * stride},
+                    {c::kTextureHeaderChunk},
+                    {c::kFormatRecordChunk},
+                    {c::kDataContainer},
+                    {c::kPaddingChunk, 4096 - before - 8},
+                    {c::kTextureDataChunk}});
   file->CompressedData = true;
   const std::size_t sizes[] = {100, 51, 10};
   for (std::int32_t i = 0; i < 3; ++i) {
@@ -116,9 +130,16 @@ TEST(PackWriter, PaddingOfLengthZeroIsAHeaderOnly) {
   // Insert the padding after the pack info chunk.
   CTpkFile padded;
   padded.FileInfo.Platform = 4;
-  AddChunks(padded, {{c::kRootChunk}, {c::kInfoContainer}, {c::kPackInfoChunk}, {c::kPaddingChunk, 0},
-                     {c::kHashListChunk}, {c::kTextureHeaderChunk}, {c::kFormatRecordChunk}, {c::kDataContainer},
-                     {c::kLinkChunk}, {c::kTextureDataChunk}});
+  AddChunks(padded, {{c::kRootChunk},
+                     {c::kInfoContainer},
+                     {c::kPackInfoChunk},
+                     {c::kPaddingChunk, 0},
+                     {c::kHashListChunk},
+                     {c::kTextureHeaderChunk},
+                     {c::kFormatRecordChunk},
+                     {c::kDataContainer},
+                     {c::kLinkChunk},
+                     {c::kTextureDataChunk}});
   padded.AddTexture(0x55).SetData(ByteArray{1, 2, 3, 4}, true);
   padded.GetTexture(0).TexLength = 4;
   const ByteArray plain = testing_util::Save(*file);
@@ -133,10 +154,20 @@ TEST(PackWriter, UnknownChunksAreDropped) {
   auto file = PlainPack();
   CTpkFile withUnknown;
   withUnknown.FileInfo.Platform = 4;
-  AddChunks(withUnknown, {{c::kRootChunk}, {0x12345678, 40}, {c::kInfoContainer}, {c::kPackInfoChunk},
-                          {0x33310009, 12}, {c::kHashListChunk}, {0xB3390000, 30}, {0x77777777, 4},
-                          {c::kTextureHeaderChunk}, {c::kFormatRecordChunk}, {c::kDataContainer},
-                          {c::kLinkChunk}, {0x33320007, 4}, {c::kTextureDataChunk}});
+  AddChunks(withUnknown, {{c::kRootChunk},
+                          {0x12345678, 40},
+                          {c::kInfoContainer},
+                          {c::kPackInfoChunk},
+                          {0x33310009, 12},
+                          {c::kHashListChunk},
+                          {0xB3390000, 30},
+                          {0x77777777, 4},
+                          {c::kTextureHeaderChunk},
+                          {c::kFormatRecordChunk},
+                          {c::kDataContainer},
+                          {c::kLinkChunk},
+                          {0x33320007, 4},
+                          {c::kTextureDataChunk}});
   withUnknown.AddTexture(0x55).SetData(ByteArray{1, 2, 3, 4}, true);
   withUnknown.GetTexture(0).TexLength = 4;
   EXPECT_EQ(testing_util::Save(withUnknown), testing_util::Save(*file));
@@ -145,23 +176,38 @@ TEST(PackWriter, UnknownChunksAreDropped) {
 TEST(PackWriter, XboxDataChunkMovesIntoTheRoot) {
   CTpkFile file;
   file.FileInfo.Platform = 3;
-  AddChunks(file, {{c::kRootChunk}, {c::kInfoContainer}, {c::kPackInfoChunk}, {c::kHashListChunk},
-                   {c::kTextureHeaderChunk}, {c::kFormatRecordChunk}, {c::kDataContainer}, {c::kPaddingChunk, 8},
-                   {c::kLinkChunk}, {c::kPaddingChunk, 4}});
+  AddChunks(file, {{c::kRootChunk},
+                   {c::kInfoContainer},
+                   {c::kPackInfoChunk},
+                   {c::kHashListChunk},
+                   {c::kTextureHeaderChunk},
+                   {c::kFormatRecordChunk},
+                   {c::kDataContainer},
+                   {c::kPaddingChunk, 8},
+                   {c::kLinkChunk},
+                   {c::kPaddingChunk, 4}});
   file.AddTexture(1);
   EXPECT_EQ(ChunkIds(testing_util::Save(file)),
-            (std::vector<std::uint32_t>{c::kRootChunk, c::kInfoContainer, c::kPackInfoChunk, c::kHashListChunk,
-                                        c::kTextureHeaderChunk, c::kFormatRecordChunk, c::kPaddingChunk,
-                                        c::kLinkChunk}));
+            (std::vector<std::uint32_t>{c::kRootChunk, c::kInfoContainer, c::kPackInfoChunk,
+                                        c::kHashListChunk, c::kTextureHeaderChunk, c::kFormatRecordChunk,
+                                        c::kPaddingChunk, c::kLinkChunk}));
 }
 
 TEST(PackWriter, InnerMetaEndsTheInfoContainerAtTheCompressedInfo) {
   CTpkFile file;
   file.FileInfo.Platform = 5;
   file.InnerMeta = true;
-  AddChunks(file, {{c::kRootChunk}, {c::kInfoContainer}, {c::kPackInfoChunk}, {c::kHashListChunk},
-                   {c::kCompressedInfoChunk, 24}, {c::kTextureHeaderChunk}, {c::kPaddingChunk, 4},
-                   {c::kFormatRecordChunk}, {c::kDataContainer}, {c::kLinkChunk}, {c::kTextureDataChunk}});
+  AddChunks(file, {{c::kRootChunk},
+                   {c::kInfoContainer},
+                   {c::kPackInfoChunk},
+                   {c::kHashListChunk},
+                   {c::kCompressedInfoChunk, 24},
+                   {c::kTextureHeaderChunk},
+                   {c::kPaddingChunk, 4},
+                   {c::kFormatRecordChunk},
+                   {c::kDataContainer},
+                   {c::kLinkChunk},
+                   {c::kTextureDataChunk}});
   file.AddTexture(1).SetCmpData(ByteArray{'R', 'A', 'W', 'W', 1, 0x10, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0});
   const ByteArray bytes = testing_util::Save(file);
   CTpkLoader loader;
@@ -203,13 +249,15 @@ TEST(PackWriter, FixedStringsAreCutOrFilled) {
     const std::size_t idWidth = platform == 3 ? 32 : 28;
     const std::size_t pathWidth = platform == 3 ? 60 : 64;
     const std::size_t info = 8 + 8 + 8;
-    EXPECT_EQ(ByteArray(bytes.begin() + info + 4, bytes.begin() + info + 4 + idWidth), ByteArray(idWidth, 'I'));
+    EXPECT_EQ(ByteArray(bytes.begin() + info + 4, bytes.begin() + info + 4 + idWidth),
+              ByteArray(idWidth, 'I'));
     ByteArray path = {'C', ':', '\\', 0x80, '?'};
     path.resize(pathWidth, 0);
     EXPECT_EQ(ByteArray(bytes.begin() + info + 4 + idWidth, bytes.begin() + info + 96), path);
     EXPECT_EQ(ByteArray(bytes.begin() + info + 100, bytes.begin() + info + 124), ByteArray(24, 0));
     const std::size_t header = info + 124 + 8 + 8 + 8;
-    EXPECT_EQ(std::string(bytes.begin() + header + 12, bytes.begin() + header + 36), "ABCDEFGHIJKLMNOPQRSTUVWX");
+    EXPECT_EQ(std::string(bytes.begin() + header + 12, bytes.begin() + header + 36),
+              "ABCDEFGHIJKLMNOPQRSTUVWX");
     EXPECT_EQ(U32At(bytes, header + 36), 0x55u);  // the hash again
   }
 }
@@ -231,7 +279,8 @@ TEST(PackWriter, OverlappingRegionsKeepTheLaterWrite) {
   const ByteArray bytes = testing_util::Save(*file);
   const auto reloaded = testing_util::Load(bytes);
   ASSERT_NE(reloaded, nullptr);
-  EXPECT_EQ(reloaded->GetTexture(0).GetData(true), (ByteArray{0xAA, 0xAA, 0xAA, 0xAA, 0xBB, 0xBB, 0xBB, 0xBB}));
+  EXPECT_EQ(reloaded->GetTexture(0).GetData(true),
+            (ByteArray{0xAA, 0xAA, 0xAA, 0xAA, 0xBB, 0xBB, 0xBB, 0xBB}));
   EXPECT_EQ(reloaded->GetTexture(0).GetPalette(), (ByteArray{0xBB, 0xBB, 0xCC, 0xCC}));
   EXPECT_EQ(reloaded->GetTexture(1).TexMemStart, 4);
   EXPECT_EQ(reloaded->GetTexture(0).TexMemStart, 0);
@@ -253,8 +302,14 @@ TEST(PackWriter, PaletteIsWrittenBeforeItsTexturesPixels) {
 TEST(PackWriter, EmptyDataAreaEndsAtItsOrigin) {
   CTpkFile file;
   file.FileInfo.Platform = 4;
-  AddChunks(file, {{c::kRootChunk}, {c::kInfoContainer}, {c::kPackInfoChunk}, {c::kHashListChunk},
-                   {c::kTextureHeaderChunk}, {c::kFormatRecordChunk}, {c::kDataContainer}, {c::kLinkChunk},
+  AddChunks(file, {{c::kRootChunk},
+                   {c::kInfoContainer},
+                   {c::kPackInfoChunk},
+                   {c::kHashListChunk},
+                   {c::kTextureHeaderChunk},
+                   {c::kFormatRecordChunk},
+                   {c::kDataContainer},
+                   {c::kLinkChunk},
                    {c::kTextureDataChunk}});
   const ByteArray bytes = testing_util::Save(file);
   ASSERT_EQ(U32At(bytes, bytes.size() - 128), c::kTextureDataChunk);
@@ -292,13 +347,15 @@ TEST(PackWriter, RefusesWhatItCannotWrite) {
       {"compressed info too short",
        [](CTpkFile& f) {
          for (std::int32_t i = 0; i < f.ChunkCount(); ++i) {
-           if (static_cast<std::uint32_t>(f.GetChunk(i).Id) == c::kCompressedInfoChunk) f.GetChunk(i).Length -= 1;
+           if (static_cast<std::uint32_t>(f.GetChunk(i).Id) == c::kCompressedInfoChunk)
+             f.GetChunk(i).Length -= 1;
          }
        },
        WriteFailure::kCompressedInfoTooShort},
       {"texture without block", [](CTpkFile& f) { f.GetTexture(1).SetCmpData(ByteArray{}); },
        WriteFailure::kTextureWithoutBlock},
-      {"unsupported platform", [](CTpkFile& f) { f.FileInfo.Platform = 6; }, WriteFailure::kUnsupportedPlatform},
+      {"unsupported platform", [](CTpkFile& f) { f.FileInfo.Platform = 6; },
+       WriteFailure::kUnsupportedPlatform},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
@@ -312,11 +369,23 @@ TEST(PackWriter, RefusesAChunkListThatEndsTooEarly) {
   const std::vector<std::vector<ChunkSpec>> lists = {
       {},
       {{c::kPaddingChunk, 4}},
-      {{c::kRootChunk}, {c::kInfoContainer}, {c::kPackInfoChunk}, {c::kHashListChunk}, {c::kFormatRecordChunk}},
+      {{c::kRootChunk},
+       {c::kInfoContainer},
+       {c::kPackInfoChunk},
+       {c::kHashListChunk},
+       {c::kFormatRecordChunk}},
       {{c::kRootChunk}, {c::kInfoContainer}, {c::kPackInfoChunk}, {c::kHashListChunk}},
       // PC: a data container without data chunk; Xbox: no data chunk at all.
-      {{c::kRootChunk}, {c::kInfoContainer}, {c::kFormatRecordChunk}, {c::kDataContainer}, {c::kPaddingChunk, 4}},
-      {{c::kRootChunk}, {c::kInfoContainer}, {c::kFormatRecordChunk}, {c::kDataContainer}, {c::kLinkChunk},
+      {{c::kRootChunk},
+       {c::kInfoContainer},
+       {c::kFormatRecordChunk},
+       {c::kDataContainer},
+       {c::kPaddingChunk, 4}},
+      {{c::kRootChunk},
+       {c::kInfoContainer},
+       {c::kFormatRecordChunk},
+       {c::kDataContainer},
+       {c::kLinkChunk},
        {c::kPaddingChunk, 4}},
   };
   for (std::int32_t platform : {3, 4}) {

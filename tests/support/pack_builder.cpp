@@ -98,8 +98,8 @@ class Builder {
       b.paletteLength = static_cast<std::int32_t>(texture.palette.size());
       b.paletteOffset = texture.palette.empty() ? 0 : b.memStart + b.length;
       cursor += texture.pixels.size() + texture.palette.size() + kRegionGap;
-      areaEnd_ = std::max(areaEnd_, static_cast<std::size_t>(b.memStart) + texture.pixels.size() +
-                                        texture.palette.size());
+      areaEnd_ = std::max(
+          areaEnd_, static_cast<std::size_t>(b.memStart) + texture.pixels.size() + texture.palette.size());
       if (Xbox()) {
         b.xboxFormatCode = texture.formatCode.value_or(XboxFormatCode(texture.format));
         b.formatCode = b.xboxFormatCode == 11   ? FormatCode(PixelFormat::kP8)
@@ -374,7 +374,8 @@ KeptValues DistinctKeptValues(std::uint32_t hash) {
   kept.texNull3 = base + 3;
   kept.texF1 = base + 4;
   kept.texNull4 = base + 5;
-  for (std::size_t i = 0; i < kept.texF2to9.size(); ++i) kept.texF2to9[i] = base + 6 + static_cast<std::int32_t>(i);
+  for (std::size_t i = 0; i < kept.texF2to9.size(); ++i)
+    kept.texF2to9[i] = base + 6 + static_cast<std::int32_t>(i);
   kept.fmtNull1 = base + 14;
   kept.fmtNull2 = base + 15;
   kept.fmtD1 = base + 16;

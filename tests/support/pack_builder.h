@@ -102,8 +102,8 @@ struct BuiltTexture {
   std::int32_t xboxFormatCode = 0;  // FmtFormatXBOX (Xbox packs)
   ByteArray block;                  // compressed packs
   std::int32_t blockOffset = 0;
-  std::int32_t decodedLength = 0;   // of the block's contents
-  ByteArray affix;                  // affix packs
+  std::int32_t decodedLength = 0;  // of the block's contents
+  ByteArray affix;                 // affix packs
 };
 
 struct BuiltPack {

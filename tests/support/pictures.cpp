@@ -42,8 +42,9 @@ Picture Smaller(const Picture& picture) {
           ++count;
         }
       }
-      out.pixels.push_back(Rgba{static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
-                                static_cast<std::uint8_t>(sum[2] / count), static_cast<std::uint8_t>(sum[3] / count)});
+      out.pixels.push_back(
+          Rgba{static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
+               static_cast<std::uint8_t>(sum[2] / count), static_cast<std::uint8_t>(sum[3] / count)});
     }
   }
   return out;
@@ -61,7 +62,8 @@ void AppendLevel(const Picture& picture, PixelFormat format, ByteArray& out) {
     }
     const int flags = SquishFlags(format);
     const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(squish::GetStorageRequirements(picture.width, picture.height, flags)));
+    out.resize(start + static_cast<std::size_t>(
+                           squish::GetStorageRequirements(picture.width, picture.height, flags)));
     squish::CompressImage(rgba.data(), picture.width, picture.height, out.data() + start, flags);
     return;
   }
@@ -76,7 +78,8 @@ void AppendLevel(const Picture& picture, PixelFormat format, ByteArray& out) {
 Picture Checkerboard(int width, int height, int cell, Rgba first, Rgba second) {
   Picture picture{width, height, {}};
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) picture.pixels.push_back(((x / cell + y / cell) % 2 == 0) ? first : second);
+    for (int x = 0; x < width; ++x)
+      picture.pixels.push_back(((x / cell + y / cell) % 2 == 0) ? first : second);
   }
   return picture;
 }
@@ -156,7 +159,8 @@ ByteArray EncodeIndexed(const IndexedPicture& picture, bool mipmaps) {
 }
 
 std::int32_t PitchOrLinearSize(PixelFormat format, int width, int height) {
-  if (IsDxt(format)) return std::max(1, (width + 3) / 4) * std::max(1, (height + 3) / 4) * DxtBlockBytes(format);
+  if (IsDxt(format))
+    return std::max(1, (width + 3) / 4) * std::max(1, (height + 3) / 4) * DxtBlockBytes(format);
   if (format == PixelFormat::kP8) return width;
   return width * 4;
 }

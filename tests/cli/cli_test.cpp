@@ -1,0 +1,296 @@
+// quillet-cli run as a program: one row per case, with its arguments, the exit
+// status and what standard output and standard error must hold.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/le_writer.h"
+#include "common/messages.h"
+#include "pack/pack_codes.h"
+#include "pack/tpk_loader.h"
+#include "pack_builder.h"
+#include "sample_packs.h"
+
+#if !defined(_WIN32)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace quillet {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::BlockKind;
+using fixtures::PackSpec;
+using fixtures::Storage;
+
+struct CliCase {
+  const char* name;
+  // Arguments; "{dir}" stands for the folder that holds the fixture files.
+  std::vector<std::string> args;
+  int exitCode;
+  // Texts that standard error and standard output must contain; an empty
+  // `err` means standard error must be empty.
+  std::string err;
+  std::string out;
+  // Further checks on the files, after the run.
+  std::function<void(const fs::path& dir)> check = nullptr;
+  // Preparation before the run.
+  std::function<void(const fs::path& dir)> setup = nullptr;
+};
+
+struct RunResult {
+  int exitCode = -1;
+  bool signalled = false;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+RunResult RunCli(const std::vector<std::string>& args, const fs::path& dir) {
+  std::string command = Quoted(QUILLET_CLI_PATH);
+  for (const std::string& arg : args) command += ' ' + Quoted(arg);
+  command += " >" + Quoted((dir / "stdout.txt").string()) + " 2>" + Quoted((dir / "stderr.txt").string());
+  const int status = std::system(command.c_str());
+  RunResult run;
+#if !defined(_WIN32)
+  run.signalled = WIFSIGNALED(status);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+#else
+  run.exitCode = status;
+#endif
+  run.out = ReadText(dir / "stdout.txt");
+  run.err = ReadText(dir / "stderr.txt");
+  return run;
+}
+
+void WriteFile(const fs::path& path, ByteSpan bytes) { WriteFileReplacing(path, bytes); }
+
+ByteArray Bytes(const fs::path& path) { return ReadFileBytes(path); }
+
+// The payload offset of the first chunk with `id`.
+std::size_t PayloadOf(const ByteArray& bytes, std::uint32_t id) {
+  CTpkLoader loader;
+  if (!loader.LoadBytes(bytes)) return 0;
+  for (std::int32_t i = 0; i < loader.Data->ChunkCount(); ++i) {
+    if (static_cast<std::uint32_t>(loader.Data->GetChunk(i).Id) == id) {
+      return static_cast<std::size_t>(loader.Data->GetChunk(i).Offset);
+    }
+  }
+  return 0;
+}
+
+PackSpec Decorated(PackSpec spec, bool canonical) {
+  spec.canonical = canonical;
+  spec.paddingChunks = true;
+  spec.unknownChunks = true;
+  spec.nestedContainers = true;
+  spec.trailingBytes = 5;
+  return spec;
+}
+
+class CliTest : public ::testing::TestWithParam<CliCase> {
+ public:
+  static void SetUpTestSuite() {
+    dir_ = fs::temp_directory_path() / ("quillet-cli-test-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteFile(dir_ / "pc4.bin", fixtures::PackBytes(fixtures::SamplePack(4, Storage::kPlain)));
+    WriteFile(dir_ / "xbox.bin",
+              fixtures::PackBytes(fixtures::SamplePack(3, Storage::kCompressed, BlockKind::kLz)));
+    WriteFile(dir_ / "affix.bin",
+              fixtures::PackBytes(fixtures::SamplePack(5, Storage::kAffix, BlockKind::kLz)));
+
+    const PackSpec compressed = fixtures::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
+    WriteFile(dir_ / "source.bin", fixtures::PackBytes(Decorated(compressed, false)));
+    WriteFile(dir_ / "canonical.bin", fixtures::PackBytes(Decorated(compressed, true)));
+
+    PackSpec names = fixtures::SamplePack(4, Storage::kPlain);
+    names.textures[0].name = "Q\"uo\\te\x01\xC3\xA9\xE2\x82\xAC";
+    WriteFile(dir_ / "names.bin", fixtures::PackBytes(names));
+
+    fixtures::ChunkBuilder empty;
+    empty.Header(codes::kRootChunk, 0);
+    WriteFile(dir_ / "empty.bin", empty.Take());
+    WriteFile(dir_ / "notpack.bin", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0});
+    fixtures::ChunkBuilder damaged;
+    damaged.Begin(codes::kRootChunk);
+    damaged.Header(codes::kPackInfoChunk, -4);
+    damaged.End();
+    WriteFile(dir_ / "damaged.bin", damaged.Take());
+
+    ByteArray texData = fixtures::PackBytes(fixtures::SamplePack(4, Storage::kPlain));
+    StoreLe32(texData.data() + PayloadOf(texData, codes::kTextureHeaderChunk) + 56, 0xFFFFFFFFu);
+    WriteFile(dir_ / "texdata.bin", texData);
+
+    ByteArray noBlock = fixtures::PackBytes(fixtures::SamplePack(4, Storage::kCompressed));
+    StoreLe32(noBlock.data() + PayloadOf(noBlock, codes::kCompressedInfoChunk) + 8, 0);
+    WriteFile(dir_ / "noblock.bin", noBlock);
+  }
+  static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+  static fs::path dir_;
+};
+
+fs::path CliTest::dir_;
+
+TEST_P(CliTest, Runs) {
+  const CliCase& c = GetParam();
+  if (c.setup) c.setup(dir_);
+  std::vector<std::string> args;
+  for (std::string arg : c.args) {
+    const auto at = arg.find("{dir}");
+    if (at != std::string::npos) arg.replace(at, 5, dir_.string());
+    args.push_back(arg);
+  }
+  const RunResult run = RunCli(args, dir_);
+  EXPECT_FALSE(run.signalled);
+  EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+  if (c.err.empty()) {
+    EXPECT_EQ(run.err, "");
+  } else {
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+  EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+  if (c.check) c.check(dir_);
+}
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+const CliCase kCases[] = {
+    // info
+    {"InfoListsTheTextures",
+     {"info", "{dir}/pc4.bin"},
+     0,
+     "",
+     "Textures: 9   Platform: PC (NFSU)\n"
+     "Index  Name                      Hash      Width  Height  Format\n"
+     "    0  DXT1_CHECKER              22220001     32      32  DXT1\n"
+     "    1  DXT1_ALPHA                22220002     16       8  DXT1 (A)\n"
+     "    2  DXT2_PREMULTIPLIED        A2220003      8      16  DXT2\n"},
+    {"InfoXbox", {"info", "{dir}/xbox.bin"}, 0, "", "Textures: 5   Platform: XBOX (NFSU)"},
+    {"InfoUnknownFormat",
+     {"info", "{dir}/xbox.bin"},
+     0,
+     "",
+     "    4  ODD_FORMAT                11110005      8       8  Unknown\n"},
+    {"InfoAffixPack", {"info", "{dir}/affix.bin"}, 0, "", "Platform: PC (NFS U2/MW)"},
+    {"InfoControlCharactersAreShownAsQuestionMarks",
+     {"info", "{dir}/names.bin"},
+     0,
+     "",
+     "Q\"uo\\te?\xC3\xA9\xE2\x82\xAC "},
+    {"InfoJsonPack",
+     {"info", "{dir}/affix.bin", "--json"},
+     0,
+     "",
+     "{\n  \"platform\": 5,\n  \"platform_label\": \"PC (NFS U2/MW)\",\n  \"compressed\": true,\n"
+     "  \"inner_meta\": true,\n  \"textures\": [\n"},
+    {"InfoJsonTexture",
+     {"info", "--json", "{dir}/pc4.bin"},
+     0,
+     "",
+     "{\"index\": 2, \"name\": \"DXT2_PREMULTIPLIED\", \"hash\": 2720137219, \"width\": 8, \"height\": 16, "
+     "\"format\": \"DXT2\", \"format_code\": 844388420, \"length\": 128, \"palette_length\": 0}"},
+    {"InfoJsonEscapesNames",
+     {"info", "{dir}/names.bin", "--json"},
+     0,
+     "",
+     "\"name\": \"Q\\\"uo\\\\te\\u0001\xC3\xA9\xE2\x82\xAC\""},
+    {"InfoJsonP8",
+     {"info", "{dir}/pc4.bin", "--json"},
+     0,
+     "",
+     "\"format\": \"P8\", \"format_code\": 41, \"length\": 683, \"palette_length\": 1024}\n  ]\n}\n"},
+    {"InfoFileNotFound", {"info", "{dir}/missing.bin"}, 1, Text(msg::kFileNotFound), ""},
+    {"InfoNotAPack", {"info", "{dir}/notpack.bin"}, 1, Text(msg::kNotTextureFile), ""},
+    {"InfoDamagedChunk", {"info", "{dir}/damaged.bin"}, 1, Text(msg::kDamagedChunk), ""},
+    {"InfoDamagedTextureData", {"info", "{dir}/texdata.bin"}, 1, Text(msg::kTextureDataError), ""},
+    {"InfoNoTextures", {"info", "{dir}/empty.bin"}, 1, Text(msg::kNoTextures), ""},
+    {"InfoWithoutPack", {"info"}, 2, "Usage: quillet-cli info", ""},
+    {"InfoTwoPacks", {"info", "{dir}/pc4.bin", "{dir}/xbox.bin"}, 2, "Usage:", ""},
+    {"InfoUnknownOption", {"info", "{dir}/pc4.bin", "--yaml"}, 2, "unknown option --yaml", ""},
+    {"InfoHelp", {"info", "--help"}, 0, "", "Usage: quillet-cli info PACK [--json]"},
+
+    // save
+    {"SaveWritesTheCanonicalFile",
+     {"save", "{dir}/source.bin", "-o", "{dir}/saved.bin"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "saved.bin"), Bytes(dir / "canonical.bin")); }},
+    {"SaveOverTheOpenedFile",
+     {"save", "{dir}/same.bin", "-o", "{dir}/same.bin"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(Bytes(dir / "same.bin"), Bytes(dir / "canonical.bin"));
+       for (const auto& entry : fs::directory_iterator(dir)) {
+         EXPECT_EQ(entry.path().filename().string().find(".quillet-"), std::string::npos) << entry.path();
+       }
+     },
+     [](const fs::path& dir) {
+       fs::copy_file(dir / "source.bin", dir / "same.bin", fs::copy_options::overwrite_existing);
+     }},
+    {"SaveDecodeAllMakesEveryBlockAnew",
+     {"save", "{dir}/affix.bin", "-o", "{dir}/decoded.bin", "--decode-all"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       CTpkLoader before;
+       CTpkLoader after;
+       ASSERT_TRUE(before.LoadFile(dir / "affix.bin"));
+       ASSERT_TRUE(after.LoadFile(dir / "decoded.bin")) << after.FailureText();
+       ASSERT_EQ(after.Data->TextureCount(), before.Data->TextureCount());
+       for (std::int32_t i = 0; i < after.Data->TextureCount(); ++i) {
+         EXPECT_EQ(after.Data->GetTexture(i).TexName, before.Data->GetTexture(i).TexName);
+         EXPECT_EQ(after.Data->GetTexture(i).CmpDataView()[0], 'R');  // stored blocks now
+       }
+     }},
+    {"SaveRefusedByTheWriterWritesNothing",
+     {"save", "{dir}/noblock.bin", "-o", "{dir}/refused.bin"},
+     1,
+     Text(msg::kSaveRefused),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "refused.bin")); }},
+    {"SaveDamagedPackWritesNothing",
+     {"save", "{dir}/damaged.bin", "-o", "{dir}/nothing.bin"},
+     1,
+     Text(msg::kDamagedChunk),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "nothing.bin")); }},
+    {"SaveIntoAMissingFolder",
+     {"save", "{dir}/pc4.bin", "-o", "{dir}/no/such/folder/out.bin"},
+     1,
+     "could not be saved",
+     ""},
+    {"SaveWithoutOutput", {"save", "{dir}/pc4.bin"}, 2, "-o OUT.bin is required", ""},
+    {"SaveOutputWithoutValue", {"save", "{dir}/pc4.bin", "-o"}, 2, "-o needs a value", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quillet
