@@ -68,9 +68,11 @@ ByteArray MakeBmp(const CTpkTexture& texture) {
   const std::int64_t rowLength = texture.TexWidth * format.bytesPerPixel;
   const std::int64_t paddedRowLength = (rowLength + 3) / 4 * 4;
 
+  // Xbox P8 pixels are fetched in row order, which takes a level count.
   ByteArray rowOrder;
   ByteSpan pixels = texture.DataView();
   if (texture.IsSwizzled()) {
+    ConversionLevelCount(texture);
     rowOrder = texture.GetData(false);
     pixels = rowOrder;
   }

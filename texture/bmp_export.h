@@ -18,8 +18,9 @@ class CTpkTexture;
 // rows lie where the header says.
 //
 // Throws ConversionError for another format, a negative width or height,
-// pixel data shorter than the top level, or a file larger than
-// kMaxConvertedFileSize.
+// pixel data shorter than the top level, a file larger than
+// kMaxConvertedFileSize, or an Xbox P8 texture without level count (its
+// pixels have no row order).
 ByteArray MakeBmp(const CTpkTexture& texture);
 
 // Writes MakeBmp(texture) as the new contents of `path`, replacing any file

@@ -11,7 +11,6 @@
 #include "texture/dds_format.h"
 
 namespace quillet {
-
 namespace {
 
 // The zero bytes after the pixel data: 2 x pitch - length, as 32-bit

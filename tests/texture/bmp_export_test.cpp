@@ -116,6 +116,7 @@ TEST(BmpExport, FailuresAreConversionErrors) {
       {{codes::kFormatDxt1, 4, 4}, 8, ConversionFailure::kBmpWrongFormat},
       {{codes::kFormatP8, -4, 2}, 8, ConversionFailure::kNegativeSize},
       {{codes::kFormatP8, 4, -2}, 8, ConversionFailure::kNegativeSize},
+      {{codes::kFormatP8, 0, 0, 0, 0, true}, 0, ConversionFailure::kNoLevelCount},  // Xbox: no row order
   };
   for (const auto& [spec, length, failure] : cases) {
     try {

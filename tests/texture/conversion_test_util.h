@@ -59,7 +59,9 @@ inline CTpkTexture MakeTexture(const TextureSpec& spec, ByteSpan rowOrder, ByteS
   texture.TexPitchOrLinearSize = spec.pitch;
   texture.TexLength = static_cast<std::int32_t>(rowOrder.size());
   texture.TexPaletteLength = static_cast<std::int32_t>(palette.size());
-  texture.SetData(rowOrder, false);
+  // Empty data need no swizzling, which a texture without level count could
+  // not do.
+  texture.SetData(rowOrder, rowOrder.empty());
   texture.SetPalette(palette);
   texture.DataIsDecompressed = true;
   return texture;
