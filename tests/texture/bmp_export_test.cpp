@@ -15,7 +15,7 @@ using test::AllZero;
 using test::MakeTexture;
 using test::Pattern;
 using test::Slice;
-using test::TextureSpec;
+using test::TextureParams;
 using test::U16At;
 using test::U32At;
 
@@ -51,7 +51,7 @@ TEST(BmpExport, ArgbTextureOf2By2) {
 // One row per texture: which bytes land where, rows bottom-up and padded.
 struct RowCase {
   const char* name;
-  TextureSpec spec;
+  TextureParams params;
   ByteArray rowOrder;  // the texture's pixel data in row order
   ByteArray rows;      // the file from the pixel rows on
   friend void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
@@ -61,9 +61,9 @@ class BmpRows : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(BmpRows, RowsBottomUpEachPaddedToFourBytes) {
   const RowCase& c = GetParam();
-  const bool hasPalette = c.spec.format == codes::kFormatP8;
+  const bool hasPalette = c.params.format == codes::kFormatP8;
   const ByteArray file =
-      MakeBmp(MakeTexture(c.spec, c.rowOrder, hasPalette ? test::TestPalette() : ByteArray{}));
+      MakeBmp(MakeTexture(c.params, c.rowOrder, hasPalette ? test::TestPalette() : ByteArray{}));
   const std::size_t offBits = hasPalette ? 1078 : 54;
   ASSERT_EQ(file.size(), offBits + c.rows.size());
   EXPECT_EQ(U32At(file, 2), file.size());
@@ -109,7 +109,7 @@ TEST(BmpExport, ColourTableIsAlways256Entries) {
 }
 
 TEST(BmpExport, FailuresAreConversionErrors) {
-  const std::tuple<TextureSpec, std::size_t, ConversionFailure> cases[] = {
+  const std::tuple<TextureParams, std::size_t, ConversionFailure> cases[] = {
       {{codes::kFormatP8, 4, 2}, 7, ConversionFailure::kBmpDataShort},
       {{codes::kFormatA8R8G8B8, 2, 2}, 15, ConversionFailure::kBmpDataShort},
       {{codes::kFormatX8R8G8B8, 2, 2}, 16, ConversionFailure::kBmpWrongFormat},
@@ -118,10 +118,10 @@ TEST(BmpExport, FailuresAreConversionErrors) {
       {{codes::kFormatP8, 4, -2}, 8, ConversionFailure::kNegativeSize},
       {{codes::kFormatP8, 0, 0, 0, 0, true}, 0, ConversionFailure::kNoLevelCount},  // Xbox: no row order
   };
-  for (const auto& [spec, length, failure] : cases) {
+  for (const auto& [params, length, failure] : cases) {
     try {
-      (void)MakeBmp(MakeTexture(spec, Pattern(length)));
-      ADD_FAILURE() << "no error for " << spec.format << ", " << spec.width << " x " << spec.height;
+      (void)MakeBmp(MakeTexture(params, Pattern(length)));
+      ADD_FAILURE() << "no error for " << params.format << ", " << params.width << " x " << params.height;
     } catch (const ConversionError& error) {
       EXPECT_EQ(error.Failure(), failure);
     }

@@ -38,7 +38,7 @@ inline ByteArray Pattern(std::size_t length, std::uint8_t seed = 1) {
 // A 256-entry palette whose entries are all different.
 inline ByteArray TestPalette(std::uint8_t seed = 3) { return Pattern(1024, seed); }
 
-struct TextureSpec {
+struct TextureParams {
   std::int32_t format = codes::kFormatDxt1;
   std::int16_t width = 4;
   std::int16_t height = 4;
@@ -49,14 +49,14 @@ struct TextureSpec {
 
 // A texture holding `rowOrder` as its pixel data (`TexLength` is its length;
 // an Xbox P8 texture stores it swizzled) and `palette`.
-inline CTpkTexture MakeTexture(const TextureSpec& spec, ByteSpan rowOrder, ByteSpan palette = {}) {
+inline CTpkTexture MakeTexture(const TextureParams& params, ByteSpan rowOrder, ByteSpan palette = {}) {
   CTpkTexture texture;
-  texture.FmtFormat = spec.format;
-  texture.FmtFormatXBOX = spec.xbox ? 11 : 0;
-  texture.FmtAlphaChannel = spec.alphaChannel;
-  texture.TexWidth = spec.width;
-  texture.TexHeight = spec.height;
-  texture.TexPitchOrLinearSize = spec.pitch;
+  texture.FmtFormat = params.format;
+  texture.FmtFormatXBOX = params.xbox ? 11 : 0;
+  texture.FmtAlphaChannel = params.alphaChannel;
+  texture.TexWidth = params.width;
+  texture.TexHeight = params.height;
+  texture.TexPitchOrLinearSize = params.pitch;
   texture.TexLength = static_cast<std::int32_t>(rowOrder.size());
   texture.TexPaletteLength = static_cast<std::int32_t>(palette.size());
   // Empty data need no swizzling, which a texture without level count could

@@ -18,7 +18,7 @@ using test::AllZero;
 using test::MakeTexture;
 using test::Pattern;
 using test::Slice;
-using test::TextureSpec;
+using test::TextureParams;
 using test::U32At;
 
 constexpr std::uint32_t kDxt1Code = 0x31545844;  // "DXT1"
@@ -57,7 +57,7 @@ TEST(DdsExport, Dxt1HeaderAndPaddingOf256By256) {
 // padding of the export rule, then zeros up to the full chain of levels.
 struct SurfaceCase {
   const char* name;
-  TextureSpec spec;
+  TextureParams params;
   std::size_t dataLength;
   std::size_t padding;     // 2 x pitch - length, when positive
   std::size_t completion;  // zeros up to the full chain
@@ -69,7 +69,7 @@ class DdsSurface : public ::testing::TestWithParam<SurfaceCase> {};
 TEST_P(DdsSurface, DataPaddingAndChainCompletion) {
   const SurfaceCase& c = GetParam();
   const ByteArray pixels = Pattern(c.dataLength);
-  const ByteArray file = MakeDds(MakeTexture(c.spec, pixels)).bytes;
+  const ByteArray file = MakeDds(MakeTexture(c.params, pixels)).bytes;
   ASSERT_EQ(file.size(), 128 + c.dataLength + c.padding + c.completion);
   EXPECT_EQ(Slice(file, 128, c.dataLength), pixels);
   EXPECT_TRUE(AllZero(ByteSpan(file).subspan(128 + c.dataLength)));
@@ -182,7 +182,7 @@ TEST(DdsExport, XboxDxtTextureIsWrittenAsStored) {
 }
 
 TEST(DdsExport, FailuresAreConversionErrors) {
-  const std::pair<TextureSpec, ConversionFailure> cases[] = {
+  const std::pair<TextureParams, ConversionFailure> cases[] = {
       {{codes::kFormatDxt1, 0, 0}, ConversionFailure::kNoLevelCount},
       {{codes::kFormatDxt1, -4, 0}, ConversionFailure::kNoLevelCount},
       {{codes::kFormatDxt1, 4, 4, INT32_MAX}, ConversionFailure::kPaddingOverflow},
@@ -190,10 +190,10 @@ TEST(DdsExport, FailuresAreConversionErrors) {
       // A 32767 x 32767 chain of 32-bit pixels is far beyond 2 GiB.
       {{codes::kFormatA8R8G8B8, 32767, 32767}, ConversionFailure::kFileTooLarge},
   };
-  for (const auto& [spec, failure] : cases) {
+  for (const auto& [params, failure] : cases) {
     try {
-      (void)MakeDds(MakeTexture(spec, Pattern(4)));
-      ADD_FAILURE() << "no error for " << spec.width << " x " << spec.height;
+      (void)MakeDds(MakeTexture(params, Pattern(4)));
+      ADD_FAILURE() << "no error for " << params.width << " x " << params.height;
     } catch (const ConversionError& error) {
       EXPECT_EQ(error.Failure(), failure);
       EXPECT_EQ(error.what(), ConversionFailureText(failure));

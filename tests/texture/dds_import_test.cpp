@@ -20,7 +20,7 @@ namespace {
 
 using test::MakeTexture;
 using test::Pattern;
-using test::TextureSpec;
+using test::TextureParams;
 
 ByteArray Held(ByteSpan view) { return ByteArray(view.begin(), view.end()); }
 
@@ -226,12 +226,12 @@ TEST(DdsImport, UsesTexLengthNotTheHeldLength) {
 
 TEST(DdsImport, TexturesThatCannotTakeAFileAreErrors) {
   const ByteArray file = MakeDds(Dxt1Texture()).bytes;
-  const std::pair<TextureSpec, ConversionFailure> cases[] = {
+  const std::pair<TextureParams, ConversionFailure> cases[] = {
       {{codes::kFormatDxt1, 0, 0}, ConversionFailure::kNoLevelCount},
       {{codes::kFormatDxt1, 0, -256}, ConversionFailure::kNoLevelCount},
   };
-  for (const auto& [spec, failure] : cases) {
-    CTpkTexture texture = MakeTexture(spec, {});
+  for (const auto& [params, failure] : cases) {
+    CTpkTexture texture = MakeTexture(params, {});
     try {
       (void)ImportDDS(ByteSpan(file), texture);
       ADD_FAILURE() << "no error";
@@ -284,7 +284,7 @@ TEST(DdsImport, MissingFileIsAFileError) {
 // ---- Round trips -------------------------------------------------------------
 
 struct RoundTripCase {
-  TextureSpec spec;
+  TextureParams params;
   bool fullChain;
   friend void PrintTo(const RoundTripCase& c, std::ostream* out);
 };
@@ -300,7 +300,7 @@ std::size_t LevelLength(std::int32_t format, std::int64_t width, std::int64_t he
 
 std::string RoundTripName(const RoundTripCase& c) {
   std::string format;
-  switch (c.spec.format) {
+  switch (c.params.format) {
     case codes::kFormatA8R8G8B8:
       format = "A8R8G8B8";
       break;
@@ -308,29 +308,29 @@ std::string RoundTripName(const RoundTripCase& c) {
       format = "X8R8G8B8";
       break;
     case codes::kFormatP8:
-      format = c.spec.xbox ? "XboxP8" : "P8";
+      format = c.params.xbox ? "XboxP8" : "P8";
       break;
     default:
-      format = std::string("DXT") + static_cast<char>(c.spec.format >> 24);
+      format = std::string("DXT") + static_cast<char>(c.params.format >> 24);
   }
-  if (c.spec.alphaChannel != 0) format += "A";
-  return format + "_" + std::to_string(c.spec.width) + (c.fullChain ? "_Chain" : "_TopLevel");
+  if (c.params.alphaChannel != 0) format += "A";
+  return format + "_" + std::to_string(c.params.width) + (c.fullChain ? "_Chain" : "_TopLevel");
 }
 
 std::vector<RoundTripCase> RoundTripCases() {
-  const TextureSpec formats[] = {{codes::kFormatDxt1},     {codes::kFormatDxt1, 0, 0, 0, 1},
-                                 {codes::kFormatDxt2},     {codes::kFormatDxt3},
-                                 {codes::kFormatDxt4},     {codes::kFormatDxt5},
-                                 {codes::kFormatA8R8G8B8}, {codes::kFormatX8R8G8B8},
-                                 {codes::kFormatP8},       {codes::kFormatP8, 0, 0, 0, 0, true}};
+  const TextureParams formats[] = {{codes::kFormatDxt1},     {codes::kFormatDxt1, 0, 0, 0, 1},
+                                   {codes::kFormatDxt2},     {codes::kFormatDxt3},
+                                   {codes::kFormatDxt4},     {codes::kFormatDxt5},
+                                   {codes::kFormatA8R8G8B8}, {codes::kFormatX8R8G8B8},
+                                   {codes::kFormatP8},       {codes::kFormatP8, 0, 0, 0, 0, true}};
   std::vector<RoundTripCase> cases;
   for (std::int16_t side : {1, 4, 32}) {
     for (bool fullChain : {false, true}) {
-      for (TextureSpec spec : formats) {
-        if (spec.alphaChannel == 1 && side != 32) continue;
-        spec.width = side;
-        spec.height = side;
-        cases.push_back({spec, fullChain});
+      for (TextureParams params : formats) {
+        if (params.alphaChannel == 1 && side != 32) continue;
+        params.width = side;
+        params.height = side;
+        cases.push_back({params, fullChain});
       }
     }
   }
@@ -345,18 +345,18 @@ TEST_P(DdsRoundTrip, ExportThenImportKeepsDataAndPalette) {
   const RoundTripCase& c = GetParam();
   // Square sizes: the top level, or every level down to 1 x 1.
   std::size_t length = 0;
-  for (std::int64_t side = c.spec.width; side >= 1; side = c.fullChain ? side / 2 : 0) {
-    length += LevelLength(c.spec.format, side, side);
+  for (std::int64_t side = c.params.width; side >= 1; side = c.fullChain ? side / 2 : 0) {
+    length += LevelLength(c.params.format, side, side);
   }
-  TextureSpec spec = c.spec;
-  spec.pitch = static_cast<std::int32_t>(LevelLength(spec.format, spec.width, spec.height));
-  const bool hasPalette = spec.format == codes::kFormatP8;
+  TextureParams params = c.params;
+  params.pitch = static_cast<std::int32_t>(LevelLength(params.format, params.width, params.height));
+  const bool hasPalette = params.format == codes::kFormatP8;
   const CTpkTexture original =
-      MakeTexture(spec, Pattern(length, 9), hasPalette ? test::TestPalette() : ByteArray{});
+      MakeTexture(params, Pattern(length, 9), hasPalette ? test::TestPalette() : ByteArray{});
 
   // Import into the same texture with other contents.
   CTpkTexture target =
-      MakeTexture(spec, Pattern(length, 200), hasPalette ? test::TestPalette(77) : ByteArray{});
+      MakeTexture(params, Pattern(length, 200), hasPalette ? test::TestPalette(77) : ByteArray{});
   const ByteArray file = MakeDds(original).bytes;
   ASSERT_EQ(ImportDDS(ByteSpan(file), target), std::nullopt);
   EXPECT_EQ(Held(target.DataView()), Held(original.DataView()));  // as held: swizzled for Xbox P8
