@@ -79,8 +79,10 @@ class ImageMagick:
     name = "imagemagick"
 
     def __init__(self):
-        self.convert = shutil.which("convert")
-        self.missing = None if self.convert else "ImageMagick (convert) not found"
+        # ImageMagick 7 names its program "magick"; on Windows a bare "convert"
+        # is the system's disk converter, not ImageMagick's.
+        self.convert = shutil.which("magick") or (shutil.which("convert") if os.name != "nt" else None)
+        self.missing = None if self.convert else "ImageMagick (magick or convert) not found"
 
     def read(self, path):
         # The top level only, with an alpha channel (opaque where the file has
