@@ -84,9 +84,11 @@ CTpkWriter::OpenChunk CTpkWriter::WriteChunkHeader(std::uint32_t id) {
 }
 
 // The payload ends at the position; a payload writer that patched earlier
-// bytes has returned there.
+// bytes has returned there. A payload whose last region was empty may end past
+// the bytes written so far: the file is made that long, with zeros.
 void CTpkWriter::FinishChunk(const OpenChunk& chunk) {
   const std::int64_t end = Position();
+  if (static_cast<std::uint64_t>(end) > bytes_.size()) bytes_.resize(static_cast<std::size_t>(end), 0);
   Seek(chunk.offset - 4);
   out_.PutI32(static_cast<std::int32_t>(end - chunk.offset));
   Seek(end);

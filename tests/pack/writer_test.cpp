@@ -317,6 +317,21 @@ TEST(PackWriter, EmptyDataAreaEndsAtItsOrigin) {
   EXPECT_EQ(U32At(bytes, 4), bytes.size() - 8);
 }
 
+// An empty region far into the data area still makes the area, and so the
+// file, that long: every chunk length matches the bytes that are there.
+TEST(PackWriter, EmptyRegionFarAwayExtendsTheFile) {
+  auto file = PlainPack();
+  CTpkTexture& texture = file->GetTexture(0);
+  texture.SetData(ByteArray{}, true);
+  texture.TexLength = 0;
+  texture.TexMemStart = 1001;
+  const ByteArray bytes = testing_util::Save(*file);
+  EXPECT_EQ(U32At(bytes, 4), bytes.size() - 8);
+  EXPECT_EQ(U32At(bytes, bytes.size() - 1132), c::kTextureDataChunk);
+  EXPECT_EQ(U32At(bytes, bytes.size() - 1128), 120u + 1001u + 3u);  // to a file offset of 4n
+  EXPECT_NE(testing_util::Load(bytes), nullptr);
+}
+
 TEST(PackWriter, AWriterServesOneSave) {
   const auto file = PlainPack();
   CTpkWriter writer;

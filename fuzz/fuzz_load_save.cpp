@@ -1,0 +1,36 @@
+// Any bytes as a pack: the loader must refuse or accept them without reading
+// outside them, and whatever it accepts must save, or be refused by the
+// writer, without writing outside its own chunks. A saved pack must load again.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "pack/tpk_loader.h"
+#include "pack/tpk_writer.h"
+
+namespace {
+
+// Pack files that the fuzzer makes can ask for data areas of nearly 2 GiB;
+// sound saves of them are not what this target looks for.
+constexpr std::int64_t kLargestSave = std::int64_t{64} << 20;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  quillet::CTpkLoader loader;
+  if (!loader.LoadBytes(quillet::ByteSpan(data, size))) {
+    if (loader.FailureText().empty()) std::abort();
+    return 0;
+  }
+  quillet::ByteArray saved;
+  try {
+    quillet::CTpkWriter writer;
+    writer.SetSizeLimit(kLargestSave);
+    saved = writer.WriteBytes(*loader.Data);
+  } catch (const quillet::WriteError&) {
+    return 0;
+  }
+  quillet::CTpkLoader again;
+  if (!again.LoadBytes(saved)) std::abort();
+  return 0;
+}
