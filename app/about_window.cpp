@@ -1,0 +1,97 @@
+#include "app/about_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/agreement_window.h"
+#include "app/app_icon.h"
+#include "app/app_texts.h"
+#include "app/qt_text.h"
+#include "app/twips.h"
+#include "app/version_text.h"
+#include "app/window_style.h"
+
+namespace quillet::app {
+namespace {
+
+constexpr int kClientWidthTwips = 5010;
+constexpr int kClientHeightTwips = 2550;
+constexpr int kImageSide = 32;
+
+QLabel* InfoLabel(std::string_view caption, int number, QWidget* parent) {
+  auto* label = new QLabel(ToQString(caption), parent);
+  label->setObjectName(QStringLiteral("lblInfo%1").arg(number));
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, bool withPreview, QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags | Qt::WindowCloseButtonHint), dialogs_(dialogs), agreement_(agreement) {
+  setObjectName("frmAbout");
+  setWindowTitle(ToQString(text::kAboutCaption));
+  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+
+  QLabel* name = InfoLabel(text::kAboutName, 0, this);
+  name->setFont(HeadingFont(name->font()));
+  QLabel* version = InfoLabel(text::kAboutVersion, 1, this);
+  // "#" in the label becomes the version text as the window loads.
+  version->setText(version->text().replace(QLatin1Char('#'), ToQString(ProgramVersionText(withPreview))));
+  auto* image = new QLabel(this);
+  image->setObjectName("Image1");
+  image->setFixedSize(kImageSide, kImageSide);
+  image->setPixmap(AppPixmap(kImageSide));
+
+  viewAgreement_ = new QPushButton(ToQString(text::kViewAgreement), this);
+  viewAgreement_->setObjectName("cmdAgree");
+  viewAgreement_->setAutoDefault(false);
+  auto* ok = new QPushButton(ToQString(text::kOk), this);
+  ok->setObjectName("cmdOK");
+  ok->setDefault(true);
+
+  auto* labels = new QVBoxLayout;
+  labels->setSpacing(2);
+  labels->addWidget(name);
+  labels->addWidget(version);
+  labels->addSpacing(6);
+  labels->addWidget(InfoLabel(text::kAboutCredit, 2, this));
+  labels->addWidget(InfoLabel(text::kAboutContact, 3, this));
+  labels->addSpacing(6);
+  labels->addWidget(InfoLabel(text::kAboutQuestions, 4, this));
+  labels->addWidget(InfoLabel(text::kAboutNoHelp, 5, this));
+  auto* top = new QHBoxLayout;
+  top->addLayout(labels, 1);
+  top->addWidget(image, 0, Qt::AlignTop | Qt::AlignRight);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(viewAgreement_);
+  buttons->addWidget(ok);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 8, 10, 8);
+  layout->addLayout(top);
+  layout->addStretch(1);
+  layout->addLayout(buttons);
+
+  connect(viewAgreement_, &QPushButton::clicked, this, &AboutWindow::ViewAgreementPressed);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    viewAgreement_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void AboutWindow::ViewAgreementPressed() {
+  agreement_.SetNoAutoUnload(true);
+  if (agreement_.Present(this) == AgreementOutcome::kExitProgram) done(kEndProgramResult);
+}
+
+}  // namespace quillet::app

@@ -1,0 +1,77 @@
+#include "app/dialog_service.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/qt_text.h"
+#include "common/messages.h"
+
+namespace quillet::app {
+namespace {
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+  return files.front();
+}
+
+}  // namespace
+
+QString QtFilter(const FileDialogRequest& request) {
+  // The name already carries its pattern in brackets, which is Qt's form;
+  // one that does not gets it appended.
+  QString filter = ToQString(request.filterName);
+  const QString pattern = ToQString(request.filterPattern);
+  if (!filter.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))) filter += " (" + pattern + ")";
+  return filter;
+}
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request, FileDialogKind kind) {
+  auto dialog = std::make_unique<QFileDialog>(owner, ToQString(request.title));
+  const bool open = kind == FileDialogKind::kOpen;
+  dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog->setNameFilter(QtFilter(request));
+  dialog->setDefaultSuffix(ToQString(request.defaultExtension));
+  // Saving asks before an existing file is replaced: Qt's default, stated.
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (!request.proposedName.empty()) dialog->selectFile(ToQString(request.proposedName));
+  return dialog;
+}
+
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt) {
+  auto dialog = std::make_unique<QFileDialog>(owner, ToQString(prompt));
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setOption(QFileDialog::ShowDirsOnly, true);
+  return dialog;
+}
+
+void QtDialogService::ShowMessage(QWidget* owner, std::string_view text, Icon icon) {
+  QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning, ToQString(msg::kAppTitle),
+                  ToQString(text), QMessageBox::Ok, owner);
+  box.exec();
+}
+
+std::optional<QString> QtDialogService::ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request) {
+  return RunFileDialog(*MakeFileDialog(owner, request, FileDialogKind::kOpen));
+}
+
+std::optional<QString> QtDialogService::ChooseFileToSave(QWidget* owner, const FileDialogRequest& request) {
+  return RunFileDialog(*MakeFileDialog(owner, request, FileDialogKind::kSave));
+}
+
+std::optional<QString> QtDialogService::ChooseFolder(QWidget* owner, std::string_view prompt) {
+  return RunFileDialog(*MakeFolderDialog(owner, prompt));
+}
+
+int QtDialogService::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+// Every running event loop ends, the modal ones too; closing the main window
+// then ends the program.
+void QtDialogService::EndProgram() { QCoreApplication::exit(0); }
+
+}  // namespace quillet::app

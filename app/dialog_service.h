@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "commands/reporter.h"
+
+class QDialog;
+class QFileDialog;
+class QWidget;
+
+namespace quillet::app {
+
+// Everything through which the windows ask the user or end the program:
+// message boxes, file and folder dialogs, modal windows. The programs use
+// QtDialogService; the GUI tests put their own in its place.
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+
+  // A message box titled "Quillet" with an OK button, owned by `owner`.
+  virtual void ShowMessage(QWidget* owner, std::string_view text, Icon icon) = 0;
+
+  // A file that exists; nullopt when cancelled.
+  virtual std::optional<QString> ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request) = 0;
+  // A file to write; an existing one only after the user agreed to replace it.
+  virtual std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request) = 0;
+  // A folder; nullopt when cancelled.
+  virtual std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt) = 0;
+
+  // Shows `dialog` modally; returns its result code once it has closed.
+  virtual int RunModal(QDialog& dialog) = 0;
+
+  // Ends the program at once: nothing is saved or asked.
+  virtual void EndProgram() = 0;
+};
+
+// The dialogs of the platform, through Qt.
+class QtDialogService : public DialogService {
+ public:
+  void ShowMessage(QWidget* owner, std::string_view text, Icon icon) override;
+  std::optional<QString> ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request) override;
+  std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request) override;
+  std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt) override;
+  int RunModal(QDialog& dialog) override;
+  void EndProgram() override;
+};
+
+// The file dialogs as QtDialogService shows them, built apart so that their
+// settings can be checked without showing them.
+enum class FileDialogKind { kOpen, kSave };
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request, FileDialogKind kind);
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt);
+
+// "NFSU/U2/MW Texture Data Files (*.bin)": a filter in Qt's form.
+QString QtFilter(const FileDialogRequest& request);
+
+}  // namespace quillet::app

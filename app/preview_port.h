@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace quillet {
+class CTpkTexture;
+}
+
+namespace quillet::app {
+
+// Where the main window hands a texture to be shown. The edition with the
+// preview gives the main window one; without a port, "&Preview" stays
+// disabled and the command does nothing.
+//
+// The port owns its windows; the main window owns the port and destroys it
+// before itself. Show must not block: the preview draws from timer ticks
+// that return to the event loop, never from a loop of its own inside one, as
+// the main window's long commands let pending timers run while they work.
+class PreviewPort {
+ public:
+  virtual ~PreviewPort() = default;
+
+  // Shows `texture`, whose pixel data and palette are decoded, beside the
+  // main window without blocking; replaces what was shown before.
+  virtual void Show(const CTpkTexture& texture) = 0;
+};
+
+// Makes the port of a program, owned by the main window `owner`, at start-up.
+using PreviewFactory = std::function<std::unique_ptr<PreviewPort>(QWidget& owner)>;
+
+}  // namespace quillet::app

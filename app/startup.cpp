@@ -1,0 +1,73 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "app/agreement_window.h"
+#include "app/app_icon.h"
+#include "app/dialog_service.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "common/messages.h"
+#include "texture/codec_glue.h"
+
+namespace quillet::app {
+namespace {
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  QRect frame = window.frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window.move(frame.topLeft());
+}
+
+}  // namespace
+
+bool CodecLibraryReady(DialogService& dialogs, bool (*probe)()) {
+  if (probe()) return true;
+  dialogs.ShowMessage(nullptr, msg::CodecMissing(CodecLibraryFileName()), Icon::Error);
+  return false;
+}
+
+std::optional<std::filesystem::path> CommandLinePath(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+#ifdef _WIN32
+  // The arguments in the wide form, which holds every name the system can.
+  (void)argv;
+  const QString text = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+  if (text.isEmpty()) return std::nullopt;
+  return ToPath(text);
+#else
+  // The bytes as they came, so that any name the file system holds opens.
+  std::string text = argv[1];
+  for (int i = 2; i < argc; ++i) text.append(" ").append(argv[i]);
+  if (text.empty()) return std::nullopt;
+  return std::filesystem::path(text);
+#endif
+}
+
+bool ShowWindows(MainWindow& window, const std::optional<std::filesystem::path>& pack) {
+  CentreOnScreen(window);
+  window.show();
+  if (window.Agreement().Present(&window) == AgreementOutcome::kExitProgram) return false;
+  if (pack) window.OpenFile(*pack);
+  return true;
+}
+
+int RunProgram(int argc, char** argv, Edition edition, const PreviewFactory& makePreview) {
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(ToQString(msg::kAppTitle));
+  QApplication::setApplicationName(ToQString(msg::kAppTitle));
+  QtDialogService dialogs;
+  if (!CodecLibraryReady(dialogs, &ProbeCodecLibrary)) return 1;
+  QApplication::setWindowIcon(AppIcon());
+
+  MainWindow window(dialogs, edition);  // makes the agreement window too
+  if (makePreview) window.SetPreview(makePreview(window));
+  // QApplication has taken its own options out of argc and argv.
+  if (!ShowWindows(window, CommandLinePath(argc, argv))) return 0;
+  return QApplication::exec();
+}
+
+}  // namespace quillet::app

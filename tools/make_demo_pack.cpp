@@ -1,0 +1,165 @@
+// make-demo-pack: writes the demo packs into a folder, made by the fixture
+// builder with pictures a person recognises: the program's name, format
+// names, checkerboards, gradients and palette rings.
+//
+//   make-demo-pack DIR
+//
+// DIR/demo.bin        PC (NFS U2/MW), compressed (LZ blocks): every format
+// DIR/demo_pc_u.bin   PC (NFSU), plain texture data
+// DIR/demo_xbox.bin   XBOX (NFSU), compressed: P8, DXT1 and DXT3
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "demo_pictures.h"
+#include "pack_builder.h"
+
+namespace quillet::tools {
+namespace {
+
+using fixtures::PixelFormat;
+using fixtures::Rgba;
+using fixtures::TextureSpec;
+
+constexpr Rgba kNavy{20, 32, 96, 255};
+constexpr Rgba kCream{250, 240, 210, 255};
+constexpr Rgba kGold{240, 180, 40, 255};
+constexpr Rgba kBlue{30, 60, 200, 255};
+constexpr Rgba kClear{0, 0, 0, 0};
+
+// A made-up 32-bit hash of the name, so that every texture has its own.
+std::uint32_t NameHash(const std::string& name) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : name) hash = (hash ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return hash;
+}
+
+enum class Look { kText, kChecker, kGradient, kRings };
+
+struct DemoTexture {
+  std::string name;
+  PixelFormat format;
+  int width;
+  int height;
+  Look look;
+  std::string words = {};  // for kText
+  bool mipmaps = true;
+  bool dxt1Alpha = false;
+};
+
+TextureSpec MakeDemoTexture(const DemoTexture& demo) {
+  // The builder's texture gives the header values; the pixels are replaced.
+  TextureSpec texture = fixtures::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width, demo.height,
+                                              demo.mipmaps, fixtures::Pattern::kGradient);
+  texture.dxt1Alpha = demo.dxt1Alpha;
+  fixtures::Picture picture;
+  switch (demo.look) {
+    case Look::kText:
+      picture = TextPicture(demo.words, demo.width, demo.height, kCream, kNavy);
+      break;
+    case Look::kChecker:
+      picture = fixtures::Checkerboard(demo.width, demo.height, std::max(2, demo.width / 8), kGold,
+                                       demo.dxt1Alpha ? kClear : kBlue);
+      break;
+    case Look::kGradient:
+      picture = fixtures::Gradient(demo.width, demo.height);
+      break;
+    case Look::kRings:
+      return texture;  // a P8 texture of the builder already shows rings
+  }
+  if (demo.format == PixelFormat::kP8) {
+    const fixtures::IndexedPicture indexed = ToIndexed(picture);
+    texture.pixels = fixtures::EncodeIndexed(indexed, demo.mipmaps);
+    texture.palette = indexed.palette;
+  } else {
+    texture.pixels = fixtures::EncodePicture(picture, demo.format, demo.mipmaps);
+  }
+  return texture;
+}
+
+std::vector<TextureSpec> MakeTextures(const std::vector<DemoTexture>& demos, fixtures::BlockKind block) {
+  std::vector<TextureSpec> textures;
+  for (const DemoTexture& demo : demos) {
+    textures.push_back(MakeDemoTexture(demo));
+    textures.back().block = block;
+  }
+  return textures;
+}
+
+// Every PC format: its name as a word, and pictures.
+std::vector<DemoTexture> PcTextures() {
+  return {
+      {"QUILLET_LOGO", PixelFormat::kDxt1, 256, 64, Look::kText, "Quillet"},
+      {"DXT1_NAME", PixelFormat::kDxt1, 64, 32, Look::kText, "DXT1"},
+      {"DXT1_CHECKER", PixelFormat::kDxt1, 64, 64, Look::kChecker},
+      {"DXT1_ALPHA_CHECKER", PixelFormat::kDxt1, 64, 64, Look::kChecker, {}, true, true},
+      {"DXT2_NAME", PixelFormat::kDxt2, 64, 32, Look::kText, "DXT2"},
+      {"DXT2_GRADIENT", PixelFormat::kDxt2, 64, 64, Look::kGradient},
+      {"DXT3_NAME", PixelFormat::kDxt3, 64, 32, Look::kText, "DXT3"},
+      {"DXT3_CHECKER", PixelFormat::kDxt3, 128, 128, Look::kChecker},
+      {"DXT4_NAME", PixelFormat::kDxt4, 64, 32, Look::kText, "DXT4"},
+      {"DXT4_GRADIENT", PixelFormat::kDxt4, 64, 64, Look::kGradient},
+      {"DXT5_NAME", PixelFormat::kDxt5, 64, 32, Look::kText, "DXT5"},
+      {"DXT5_GRADIENT", PixelFormat::kDxt5, 128, 64, Look::kGradient},
+      {"ARGB_NAME", PixelFormat::kA8R8G8B8, 64, 32, Look::kText, "ARGB"},
+      {"ARGB_GRADIENT", PixelFormat::kA8R8G8B8, 64, 64, Look::kGradient},
+      {"XRGB_NAME", PixelFormat::kX8R8G8B8, 64, 32, Look::kText, "XRGB"},
+      {"XRGB_CHECKER", PixelFormat::kX8R8G8B8, 32, 32, Look::kChecker},
+      {"P8_NAME", PixelFormat::kP8, 64, 32, Look::kText, "P8"},
+      {"P8_RINGS", PixelFormat::kP8, 128, 128, Look::kRings},
+      {"P8_CHECKER", PixelFormat::kP8, 32, 32, Look::kChecker},
+  };
+}
+
+// The Xbox formats; P8 textures there are square.
+std::vector<DemoTexture> XboxTextures() {
+  return {
+      {"QUILLET_LOGO", PixelFormat::kDxt1, 256, 64, Look::kText, "Quillet"},
+      {"DXT1_CHECKER", PixelFormat::kDxt1, 64, 64, Look::kChecker},
+      {"DXT3_NAME", PixelFormat::kDxt3, 64, 32, Look::kText, "DXT3"},
+      {"DXT3_GRADIENT", PixelFormat::kDxt3, 64, 64, Look::kGradient},
+      {"P8_NAME", PixelFormat::kP8, 64, 64, Look::kText, "P8"},
+      {"P8_RINGS", PixelFormat::kP8, 64, 64, Look::kRings},
+  };
+}
+
+void WritePack(const std::filesystem::path& path, std::int32_t platform, fixtures::Storage storage,
+               std::vector<TextureSpec> textures) {
+  fixtures::PackSpec spec;
+  spec.platform = platform;
+  spec.storage = storage;
+  spec.identifier = "QuilletDemo";
+  spec.filePath = "DEMO\\TEXTURES.BIN";
+  spec.textures = std::move(textures);
+  WriteFileReplacing(path, fixtures::PackBytes(spec));
+  std::printf("%s\n", DisplayPath(path).c_str());
+}
+
+}  // namespace
+}  // namespace quillet::tools
+
+int main(int argc, char** argv) {
+  using namespace quillet;
+  using namespace quillet::tools;
+  if (argc != 2) {
+    std::fprintf(stderr, "Usage: make-demo-pack DIR\nWrites demo.bin, demo_pc_u.bin and demo_xbox.bin into DIR.\n");
+    return 2;
+  }
+  try {
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    WritePack(folder / "demo.bin", 5, fixtures::Storage::kCompressed,
+              MakeTextures(PcTextures(), fixtures::BlockKind::kLz));
+    WritePack(folder / "demo_pc_u.bin", 4, fixtures::Storage::kPlain,
+              MakeTextures(PcTextures(), fixtures::BlockKind::kStored));
+    WritePack(folder / "demo_xbox.bin", 3, fixtures::Storage::kCompressed,
+              MakeTextures(XboxTextures(), fixtures::BlockKind::kLz));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make-demo-pack: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
