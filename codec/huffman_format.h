@@ -37,9 +37,6 @@ inline constexpr std::uint16_t kSecondOrderSumWide = 0xB4FB;
 inline constexpr unsigned kMaxCodeLength = 15;
 inline constexpr unsigned kMaxSymbols = 256;
 
-// Codes up to this length are found with one table lookup.
-inline constexpr unsigned kTableBits = 8;
-
 // A packed number is z zero bits, a one bit and then a value of z + 2 bits
 // (z + 3 bits from z = 16 on): value = 2^width - 4 + v.
 inline constexpr unsigned PackedValueWidth(unsigned zeros) { return zeros < 16 ? zeros + 2 : zeros + 3; }

@@ -267,6 +267,22 @@ TEST(HuffmanDecoder, EncodedBlocksOfManyShapesRoundTrip) {
   }
 }
 
+TEST(HuffmanDecoder, LongStreamsWithRepeatsUnderEveryFilter) {
+  // Long enough that the decoder filters in several pieces behind itself;
+  // repeats must copy the last byte as decoded, before filtering.
+  std::mt19937 random(7);
+  Bytes data;
+  while (data.size() < 200000) {
+    const std::size_t run = random() % 4 == 0 ? 4 + random() % 300 : 1;
+    data.insert(data.end(), run, static_cast<std::uint8_t>(random() % 40));
+  }
+  for (std::uint16_t type : {0x30FB, 0x32FB, 0x34FB, 0xB3FB, 0x35FB}) {
+    HuffmanBlockOptions options;
+    options.streamType = type;
+    EXPECT_THAT(Decode(EncodeHuffmanBlock(data, options)), Optional(data)) << std::hex << type;
+  }
+}
+
 TEST(HuffmanDecoder, StreamEndingOnTheLastBitDecodesAndEveryCutIsRefused) {
   const Bytes data = SampleData();
   const Bytes block = EncodeHuffmanBlock(data);
