@@ -31,12 +31,12 @@ const CodecLibrary& Library() {
   static CodecLibrary library;
   std::lock_guard lock(mutex);
   if (library.compress == nullptr) {
-    platform::SharedLibrary* loaded = platform::SharedLibrary::Load(CodecLibraryFileName());
-    if (loaded == nullptr) throw CodecUnavailable("cannot load " + CodecLibraryFileName());
+    const platform::SharedLibrary loaded = platform::SharedLibrary::Load(CodecLibraryFileName());
+    if (!loaded.IsLoaded()) throw CodecUnavailable("cannot load " + CodecLibraryFileName());
     CodecLibrary found;
-    found.compress = reinterpret_cast<vrak_operation>(loaded->Symbol("Compress"));
-    found.decompress2 = reinterpret_cast<vrak_operation>(loaded->Symbol("Decompress2"));
-    found.decompressHuff = reinterpret_cast<vrak_operation>(loaded->Symbol("DecompressHuff"));
+    found.compress = reinterpret_cast<vrak_operation>(loaded.Symbol("Compress"));
+    found.decompress2 = reinterpret_cast<vrak_operation>(loaded.Symbol("Decompress2"));
+    found.decompressHuff = reinterpret_cast<vrak_operation>(loaded.Symbol("DecompressHuff"));
     if (found.compress == nullptr || found.decompress2 == nullptr || found.decompressHuff == nullptr) {
       throw CodecUnavailable(CodecLibraryFileName() + " lacks an operation");
     }

@@ -16,15 +16,20 @@ std::filesystem::path ExecutableFolder();
 // of the process: nothing unloads it.
 class SharedLibrary {
  public:
-  // Null when no library of that file name can be loaded.
-  static SharedLibrary* Load(const std::string& fileName);
+  // A library that is not loaded: every symbol is null.
+  SharedLibrary() = default;
+
+  // The library of that file name; not loaded when none can be found.
+  static SharedLibrary Load(const std::string& fileName);
+
+  bool IsLoaded() const { return handle_ != nullptr; }
 
   // The address of an exported symbol, or null.
   void* Symbol(const char* name) const;
 
  private:
   explicit SharedLibrary(void* handle) : handle_(handle) {}
-  void* handle_;
+  void* handle_ = nullptr;
 };
 
 }  // namespace quillet::platform

@@ -15,14 +15,16 @@ std::filesystem::path ExecutableFolder() {
   return error ? std::filesystem::path() : self.parent_path();
 }
 
-SharedLibrary* SharedLibrary::Load(const std::string& fileName) {
+SharedLibrary SharedLibrary::Load(const std::string& fileName) {
   void* handle = nullptr;
   const auto folder = ExecutableFolder();
   if (!folder.empty()) handle = dlopen((folder / fileName).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
-  return handle == nullptr ? nullptr : new SharedLibrary(handle);
+  return SharedLibrary(handle);
 }
 
-void* SharedLibrary::Symbol(const char* name) const { return dlsym(handle_, name); }
+void* SharedLibrary::Symbol(const char* name) const {
+  return handle_ == nullptr ? nullptr : dlsym(handle_, name);
+}
 
 }  // namespace quillet::platform

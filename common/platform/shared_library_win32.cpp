@@ -20,7 +20,7 @@ std::filesystem::path ExecutableFolder() {
   }
 }
 
-SharedLibrary* SharedLibrary::Load(const std::string& fileName) {
+SharedLibrary SharedLibrary::Load(const std::string& fileName) {
   HMODULE handle = nullptr;
   const auto folder = ExecutableFolder();
   if (!folder.empty()) {
@@ -30,10 +30,11 @@ SharedLibrary* SharedLibrary::Load(const std::string& fileName) {
     const std::wstring wide(fileName.begin(), fileName.end());
     handle = LoadLibraryW(wide.c_str());
   }
-  return handle == nullptr ? nullptr : new SharedLibrary(handle);
+  return SharedLibrary(handle);
 }
 
 void* SharedLibrary::Symbol(const char* name) const {
+  if (handle_ == nullptr) return nullptr;
   return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
 }
 
