@@ -270,11 +270,19 @@ TEST(HuffmanDecoder, EncodedBlocksOfManyShapesRoundTrip) {
 TEST(HuffmanDecoder, LongStreamsWithRepeatsUnderEveryFilter) {
   // Long enough that the decoder filters in several pieces behind itself;
   // repeats must copy the last byte as decoded, before filtering.
+  // Stretches of single bytes between short runs put repeats right after
+  // the points where the decoder filters.
   std::mt19937 random(7);
   Bytes data;
-  while (data.size() < 200000) {
-    const std::size_t run = random() % 4 == 0 ? 4 + random() % 300 : 1;
-    data.insert(data.end(), run, static_cast<std::uint8_t>(random() % 40));
+  while (data.size() < 1000000) {
+    for (unsigned i = random() % 24; i > 0; --i) {
+      std::uint8_t b;
+      do {
+        b = static_cast<std::uint8_t>(random() % 6);
+      } while (!data.empty() && b == data.back());
+      data.push_back(b);
+    }
+    data.insert(data.end(), 4 + random() % 5, static_cast<std::uint8_t>(6 + random() % 3));
   }
   for (std::uint16_t type : {0x30FB, 0x32FB, 0x34FB, 0xB3FB, 0x35FB}) {
     HuffmanBlockOptions options;
