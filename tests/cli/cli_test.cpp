@@ -17,6 +17,8 @@
 #include "pack/tpk_loader.h"
 #include "pack_builder.h"
 #include "sample_packs.h"
+#include "texture/codec_glue.h"
+#include "texture/dds_export.h"
 
 #if !defined(_WIN32)
 #include <sys/wait.h>
@@ -106,6 +108,18 @@ PackSpec Decorated(PackSpec spec, bool canonical) {
   spec.nestedContainers = true;
   spec.trailingBytes = 5;
   return spec;
+}
+
+// The texture at `index` of the pack file, decoded as the commands decode it.
+std::shared_ptr<CTpkFile> LoadPack(const fs::path& path) {
+  CTpkLoader loader;
+  EXPECT_TRUE(loader.LoadFile(path)) << loader.FailureText();
+  return loader.Data;
+}
+
+// A DDS file of texture `index` of a plain pack.
+void WriteDdsOf(const fs::path& pack, std::int32_t index, const fs::path& out) {
+  WriteFile(out, MakeDds(LoadPack(pack)->GetTexture(index)).bytes);
 }
 
 class CliTest : public ::testing::TestWithParam<CliCase> {
@@ -287,6 +301,164 @@ const CliCase kCases[] = {
      ""},
     {"SaveWithoutOutput", {"save", "{dir}/pc4.bin"}, 2, "-o OUT.bin is required", ""},
     {"SaveOutputWithoutValue", {"save", "{dir}/pc4.bin", "-o"}, 2, "-o needs a value", ""},
+    // block
+    {"BlockEncodeThenDecode",
+     {"block", "encode", "{dir}/plain.raw", "{dir}/plain.vrak"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const ByteArray block = Bytes(dir / "plain.vrak");
+       EXPECT_EQ(KindOfBlock(block), quillet::BlockKind::Lz);
+       EXPECT_EQ(DecompressData(block), Bytes(dir / "plain.raw"));
+     },
+     [](const fs::path& dir) { WriteFile(dir / "plain.raw", ByteArray(5000, 0x41)); }},
+    {"BlockEncodeStored",
+     {"block", "encode", "{dir}/plain.raw", "{dir}/plain.raww", "--stored"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(Bytes(dir / "plain.raww").size(), 16u + 3u);
+       EXPECT_EQ(DecompressData(Bytes(dir / "plain.raww")), (ByteArray{1, 2, 3}));
+     },
+     [](const fs::path& dir) { WriteFile(dir / "plain.raw", ByteArray{1, 2, 3}); }},
+    {"BlockDecode",
+     {"block", "decode", "{dir}/in.vrak", "{dir}/out.raw"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "out.raw"), ByteArray(300, 9)); },
+     [](const fs::path& dir) { WriteFile(dir / "in.vrak", CompressData(ByteArray(300, 9), false)); }},
+    {"BlockDecodeUnknownKindWritesNothingButWarns",
+     {"block", "decode", "{dir}/notpack.bin", "{dir}/unknown.raw"},
+     0,
+     "is not a block of a known kind",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(fs::file_size(dir / "unknown.raw"), 0u); }},
+    {"BlockDecodeDamaged",
+     {"block", "decode", "{dir}/damaged.vrak", "{dir}/damaged.raw"},
+     1,
+     "is damaged",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "damaged.raw")); },
+     [](const fs::path& dir) {
+       ByteArray block = CompressData(ByteArray(300, 9), false);
+       block.pop_back();  // the compressed size now runs past the end
+       WriteFile(dir / "damaged.vrak", block);
+     }},
+    {"BlockWithoutAction", {"block"}, 2, "expected decode or encode", ""},
+
+    // export-dds, export-bmp, export
+    {"ExportDdsOfACompressedTexture",
+     {"export-dds", "{dir}/xbox.bin", "0", "{dir}/road.dds"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const ByteArray dds = Bytes(dir / "road.dds");
+       ASSERT_GT(dds.size(), 128u + 1024u);
+       EXPECT_EQ(std::string(dds.begin(), dds.begin() + 4), "DDS ");
+     }},
+    {"ExportDdsIndexPastTheTextures",
+     {"export-dds", "{dir}/pc4.bin", "9", "{dir}/none.dds"},
+     1,
+     "There is no texture 9: the pack has 9 textures",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "none.dds")); }},
+    {"ExportDdsIndexNotANumber", {"export-dds", "{dir}/pc4.bin", "x1", "{dir}/none.dds"}, 2, "not a texture index", ""},
+    {"ExportBmpOfAP8Texture",
+     {"export-bmp", "{dir}/pc4.bin", "8", "{dir}/rings.bmp"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "rings.bmp")[0], 'B'); }},
+    {"ExportBmpRefusesDxt",
+     {"export-bmp", "{dir}/pc4.bin", "0", "{dir}/dxt.bmp"},
+     1,
+     Text(msg::kBmpWrongFormat),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "dxt.bmp")); }},
+    {"ExportAll",
+     {"export", "{dir}/pc4.bin", "{dir}/all"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "all"), {}), 9);
+       EXPECT_TRUE(fs::exists(dir / "all" / "DXT1_CHECKER (22220001).dds"));
+     },
+     [](const fs::path& dir) { fs::create_directories(dir / "all"); }},
+    {"ExportAllIntoAMissingFolder", {"export", "{dir}/pc4.bin", "{dir}/no/such"}, 1, "does not exist", ""},
+
+    // import, fix-palette
+    {"ImportThenSave",
+     {"import", "{dir}/pc4.bin", "3", "{dir}/flipped.dds", "-o", "{dir}/imported.bin"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const auto pack = LoadPack(dir / "imported.bin");
+       const ByteArray dds = Bytes(dir / "flipped.dds");
+       const ByteArray data = pack->GetTexture(3).GetData(false);
+       EXPECT_TRUE(std::equal(data.begin(), data.end(), dds.begin() + 128));
+     },
+     [](const fs::path& dir) {
+       WriteDdsOf(dir / "pc4.bin", 3, dir / "flipped.dds");
+       ByteArray dds = Bytes(dir / "flipped.dds");
+       for (std::size_t i = 128; i < dds.size(); ++i) dds[i] ^= 0x5A;
+       WriteFile(dir / "flipped.dds", dds);
+     }},
+    {"ImportRefusedLeavesTheOutputAsItWas",
+     {"import", "{dir}/pc4.bin", "1", "{dir}/t0.dds", "-o", "{dir}/keep.bin"},
+     1,
+     "Texture height does not match!",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "keep.bin"), (ByteArray{'k', 'e', 'e', 'p'})); },
+     [](const fs::path& dir) {
+       WriteDdsOf(dir / "pc4.bin", 0, dir / "t0.dds");
+       WriteFile(dir / "keep.bin", ByteArray{'k', 'e', 'e', 'p'});
+     }},
+    {"ImportOfANonDdsFile",
+     {"import", "{dir}/pc4.bin", "0", "{dir}/picture.bmp", "-o", "{dir}/notdds.bin"},
+     1,
+     Text(msg::kDdsNotValid),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "notdds.bin")); },
+     [](const fs::path& dir) { WriteFile(dir / "picture.bmp", ByteArray(200, 'B')); }},
+    {"ImportOfATruncatedDdsFile",
+     {"import", "{dir}/pc4.bin", "0", "{dir}/notpack.bin", "-o", "{dir}/notdds.bin"},
+     1,
+     Text(msg::kDdsHeaderTruncated),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "notdds.bin")); }},
+    {"ImportWithoutOutput", {"import", "{dir}/pc4.bin", "0", "{dir}/t0.dds"}, 2, "-o OUT.bin is required", ""},
+    {"FixPalette",
+     {"fix-palette", "{dir}/pc4.bin", "8", "-o", "{dir}/fixed.bin"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const ByteArray before = LoadPack(dir / "pc4.bin")->GetTexture(8).GetPalette();
+       const ByteArray after = LoadPack(dir / "fixed.bin")->GetTexture(8).GetPalette();
+       ASSERT_EQ(after.size(), before.size());
+       for (std::size_t i = 0; i + 3 < before.size(); i += 4) {
+         EXPECT_EQ(after[i], before[i + 2]);
+         EXPECT_EQ(after[i + 2], before[i]);
+       }
+     }},
+    {"FixPaletteRefusesDxt",
+     {"fix-palette", "{dir}/pc4.bin", "0", "-o", "{dir}/unfixed.bin"},
+     1,
+     Text(msg::kOnlyP8HasPalette),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "unfixed.bin")); }},
+
+    // the program
+    {"Version", {"--version"}, 0, "", "quillet-cli " QUILLET_VERSION "\n"},
+    {"Help", {"--help"}, 0, "", "  fix-palette PACK INDEX -o OUT.bin\n"},
+    {"NoCommand", {}, 2, "Usage: quillet-cli COMMAND", ""},
+    {"UnknownCommand", {"frobnicate"}, 2, "unknown command 'frobnicate'", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliTest, ::testing::ValuesIn(kCases),

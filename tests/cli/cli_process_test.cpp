@@ -1,0 +1,127 @@
+// quillet-cli as a process that others can stop: a save killed at any moment,
+// and a program started without its codec library.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "pack_builder.h"
+#include "texture/codec_glue.h"
+
+namespace quillet {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class Folder {
+ public:
+  explicit Folder(const std::string& name)
+      : path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~Folder() { fs::remove_all(path_); }
+  fs::path operator/(const std::string& name) const { return path_ / name; }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Starts `program` with `args`, its output thrown away or kept in `errFile`.
+pid_t Start(const std::string& program, const std::vector<std::string>& args, const fs::path& errFile = {}) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const std::string err = errFile.empty() ? "/dev/null" : errFile.string();
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) ::_exit(127);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  return pid;
+}
+
+int Wait(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// A pack of about 48 MiB as another tool might have written it, so that
+// saving it changes its bytes.
+fixtures::PackSpec BigSourcePack() {
+  fixtures::PackSpec spec;
+  spec.platform = 5;
+  spec.canonical = false;
+  spec.trailingBytes = 3;
+  for (int i = 0; i < 12; ++i) {
+    spec.textures.push_back(fixtures::MakeTexture("BIG_" + std::to_string(i), 0x1000u + static_cast<unsigned>(i),
+                                                  fixtures::PixelFormat::kA8R8G8B8, 1024, 1024));
+  }
+  return spec;
+}
+
+TEST(CliSave, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
+  Folder folder("quillet-kill");
+  const fs::path pack = folder / "pack.bin";
+  const ByteArray before = fixtures::PackBytes(BigSourcePack());
+  WriteFileReplacing(pack, before);
+
+  // One save to completion gives the new bytes and the time a save takes.
+  const auto start = Clock::now();
+  ASSERT_EQ(Wait(Start(QUILLET_CLI_PATH, {"save", pack.string(), "-o", pack.string()})), 0);
+  const auto saveTime = Clock::now() - start;
+  const ByteArray after = ReadFileBytes(pack);
+  ASSERT_NE(after, before);
+
+  int sawOld = 0;
+  int sawNew = 0;
+  for (int step = 0; step <= 10; ++step) {
+    SCOPED_TRACE("killed after " + std::to_string(step) + "/10 of a save");
+    WriteFileReplacing(pack, before);
+    const pid_t pid = Start(QUILLET_CLI_PATH, {"save", pack.string(), "-o", pack.string()});
+    std::this_thread::sleep_for(saveTime * step / 10);
+    ::kill(pid, SIGKILL);
+    Wait(pid);
+    const ByteArray found = ReadFileBytes(pack);
+    EXPECT_TRUE(found == before || found == after) << "a file of " << found.size() << " bytes";
+    (found == before ? sawOld : sawNew)++;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      if (entry.path() != pack) fs::remove(entry.path());  // what a killed save left beside it
+    }
+  }
+  EXPECT_GT(sawOld, 0);
+  RecordProperty("old", sawOld);
+  RecordProperty("new", sawNew);
+}
+
+TEST(CliProgram, NamesTheCodecLibraryItCannotFind) {
+  Folder folder("quillet-lonely");
+  const fs::path lonely = folder / "quillet-cli";
+  fs::copy_file(QUILLET_CLI_PATH, lonely);
+  WriteFileReplacing(folder / "in.raw", ByteArray(10, 1));
+  const fs::path err = folder / "stderr.txt";
+
+  EXPECT_EQ(Wait(Start(lonely.string(), {"block", "encode", (folder / "in.raw").string(),
+                                          (folder / "out.vrak").string()},
+                       err)),
+            1);
+  const ByteArray text = ReadFileBytes(err);
+  EXPECT_EQ(std::string(text.begin(), text.end()), msg::CodecMissing(CodecLibraryFileName()) + "\n");
+  EXPECT_FALSE(fs::exists(folder / "out.vrak"));
+}
+
+}  // namespace
+}  // namespace quillet
