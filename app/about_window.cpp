@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/agreement_window.h"
 #include "app/app_icon.h"
@@ -35,6 +36,7 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
     : QDialog(parent, kFixedDialogFlags | Qt::WindowCloseButtonHint), dialogs_(dialogs), agreement_(agreement) {
   setObjectName("frmAbout");
   setWindowTitle(ToQString(text::kAboutCaption));
+  setFont(WindowFont(font()));
   setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 
   QLabel* name = InfoLabel(text::kAboutName, 0, this);
@@ -54,26 +56,27 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
   ok->setObjectName("cmdOK");
   ok->setDefault(true);
 
-  auto* labels = new QVBoxLayout;
-  labels->setSpacing(2);
-  labels->addWidget(name);
-  labels->addWidget(version);
-  labels->addSpacing(6);
-  labels->addWidget(InfoLabel(text::kAboutCredit, 2, this));
-  labels->addWidget(InfoLabel(text::kAboutContact, 3, this));
-  labels->addSpacing(6);
-  labels->addWidget(InfoLabel(text::kAboutQuestions, 4, this));
-  labels->addWidget(InfoLabel(text::kAboutNoHelp, 5, this));
-  auto* top = new QHBoxLayout;
-  top->addLayout(labels, 1);
-  top->addWidget(image, 0, Qt::AlignTop | Qt::AlignRight);
+  // The labels run under the picture, which sits at the top right.
+  auto* labels = new QGridLayout;
+  labels->setVerticalSpacing(2);
+  labels->setColumnStretch(0, 1);
+  labels->addWidget(name, 0, 0);
+  labels->addWidget(version, 1, 0);
+  labels->addWidget(image, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignRight);
+  labels->setRowMinimumHeight(2, 6);
+  int row = 3;
+  for (const auto& [caption, number] : {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutContact, 3},
+                                        std::pair{text::kAboutQuestions, 4}, std::pair{text::kAboutNoHelp, 5}}) {
+    if (number == 4) labels->setRowMinimumHeight(row++, 6);
+    labels->addWidget(InfoLabel(caption, number, this), row++, 0, 1, 2);
+  }
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(viewAgreement_);
   buttons->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 8, 10, 8);
-  layout->addLayout(top);
+  layout->addLayout(labels);
   layout->addStretch(1);
   layout->addLayout(buttons);
 

@@ -4,7 +4,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <limits>
@@ -23,25 +24,49 @@ constexpr int kClientWidthTwips = 5100;
 constexpr int kClientHeightTwips = 3390;
 
 // A read-only text on the window's face that hands the focus on to the
-// window: the keys go to the window's buttons, never into the text.
-class AgreementText : public QPlainTextEdit {
+// window: the keys go to the window's buttons, never into the text. Its font
+// shrinks, down to a limit, until the whole text fits without scrolling.
+class AgreementText : public QTextEdit {
  public:
-  explicit AgreementText(QWidget* parent) : QPlainTextEdit(parent) {
+  explicit AgreementText(QWidget* parent) : QTextEdit(parent) {
     setObjectName("txtAgreement");
     setReadOnly(true);
+    setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::ArrowCursor);
     viewport()->setBackgroundRole(QPalette::Button);
     setBackgroundRole(QPalette::Button);
+    // Lines end in CR LF; the box breaks lines at LF, and the last line's
+    // break would only add an empty line.
     QString agreement = ToQString(text::kAgreement);
     agreement.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (agreement.endsWith(QLatin1Char('\n'))) agreement.chop(1);
     setPlainText(agreement);
   }
 
  protected:
   void focusInEvent(QFocusEvent*) override { window()->setFocus(Qt::OtherFocusReason); }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QTextEdit::resizeEvent(event);
+    FitText();
+  }
+
+ private:
+  static constexpr double kSmallestPoints = 6.5;
+
+  void FitText() {
+    QFont fitted = font();
+    QTextDocument& text = *document();
+    for (double points = font().pointSizeF(); points >= kSmallestPoints; points -= 0.5) {
+      fitted.setPointSizeF(points);
+      text.setDefaultFont(fitted);
+      text.setTextWidth(viewport()->width());
+      if (text.size().height() <= viewport()->height()) return;
+    }
+  }
 };
 
 }  // namespace
@@ -50,6 +75,7 @@ AgreementWindow::AgreementWindow(DialogService& dialogs, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), dialogs_(dialogs) {
   setObjectName("frmAgreement");
   setWindowTitle(ToQString(text::kAgreementCaption));
+  setFont(WindowFont(font()));
   setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 
   auto* heading = new QLabel(ToQString(text::kReadCarefully), this);
@@ -70,8 +96,8 @@ AgreementWindow::AgreementWindow(DialogService& dialogs, QWidget* parent)
   buttons->addWidget(continue_);
   buttons->addWidget(exit_);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(8, 8, 8, 8);
-  layout->setSpacing(4);
+  layout->setContentsMargins(8, 6, 8, 6);
+  layout->setSpacing(3);
   layout->addWidget(heading);
   layout->addWidget(agreement, 1);
   layout->addLayout(buttons);

@@ -15,6 +15,7 @@
 #include "app/status_panel.h"
 #include "app/texture_list_model.h"
 #include "app/twips.h"
+#include "app/window_style.h"
 #include "pack/texture_list_text.h"
 
 namespace quillet::app {
@@ -35,6 +36,7 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
       session_(reporter_) {
   setObjectName("frmMain");
   setWindowIcon(AppIcon());
+  setFont(WindowFont(font()));
   statusBar()->setObjectName("sbar");
   statusBar()->setSizeGripEnabled(true);
   CreateActions();

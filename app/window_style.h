@@ -10,6 +10,13 @@ namespace quillet::app {
 inline constexpr Qt::WindowFlags kFixedDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
+// The windows' own font: 8 point, the size for which their layouts in twips
+// were drawn.
+inline QFont WindowFont(QFont font) {
+  font.setPointSizeF(8);
+  return font;
+}
+
 // The bold 9.75 point heading of the agreement and About windows.
 inline QFont HeadingFont(QFont font) {
   font.setBold(true);
