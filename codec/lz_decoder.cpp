@@ -43,8 +43,8 @@ struct Match {
   unsigned distance;
 };
 
-inline Match DecodeMatch(bool near, unsigned b0, unsigned b1) {
-  if (near) return {((b0 >> 4) << 8 | b1) + lz::kMinMatch, (b0 & 0x0F) + 1};
+inline Match DecodeMatch(bool nearForm, unsigned b0, unsigned b1) {
+  if (nearForm) return {((b0 >> 4) << 8 | b1) + lz::kMinMatch, (b0 & 0x0F) + 1};
   return {(b0 & 0x1F) + lz::kMinMatch, ((b0 >> 5) << 8 | b1) + lz::kMinFarDistance};
 }
 
@@ -88,7 +88,8 @@ inline void CopyMatchExact(std::uint8_t* op, std::size_t distance, std::size_t l
   } else if (distance == 1) {
     std::memset(op, op[-1], length);
   } else {
-    for (std::size_t i = 0; i < length; ++i) op[i] = op[i - distance];
+    const std::uint8_t* src = op - distance;
+    for (std::size_t i = 0; i < length; ++i) op[i] = src[i];
   }
 }
 

@@ -16,11 +16,11 @@ class CodecLibrary : public ::testing::Test {
  protected:
   void SetUp() override {
     library_ = platform::SharedLibrary::Load(platform::SharedLibraryFileName("vrakcodec"));
-    ASSERT_NE(library_, nullptr);
+    ASSERT_TRUE(library_.IsLoaded());
   }
 
   vrak_operation Operation(const char* name) const {
-    return reinterpret_cast<vrak_operation>(library_->Symbol(name));
+    return reinterpret_cast<vrak_operation>(library_.Symbol(name));
   }
 
   static Bytes Run(vrak_operation operation, const Bytes& input, bool* isNull = nullptr) {
@@ -34,7 +34,7 @@ class CodecLibrary : public ::testing::Test {
     return bytes;
   }
 
-  platform::SharedLibrary* library_ = nullptr;
+  platform::SharedLibrary library_;
 };
 
 TEST_F(CodecLibrary, ExportsTheFourOperations) {

@@ -1,6 +1,7 @@
 #include "lz_test_encoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 namespace quillet::codec_test {
@@ -34,14 +35,14 @@ LzBlockBuilder& LzBlockBuilder::Far(unsigned length, unsigned distance) {
                static_cast<std::uint8_t>(code & 0xFF));
 }
 
-LzBlockBuilder& LzBlockBuilder::Match(bool near, std::uint8_t b0, std::uint8_t b1) {
+LzBlockBuilder& LzBlockBuilder::Match(bool nearForm, std::uint8_t b0, std::uint8_t b1) {
   bytes_[kindPos_] |= static_cast<std::uint8_t>(1u << kindBits_++);
-  if (near) bytes_[formPos_] |= static_cast<std::uint8_t>(1u << formBits_);
+  if (nearForm) bytes_[formPos_] |= static_cast<std::uint8_t>(1u << formBits_);
   ++formBits_;
   bytes_.push_back(b0);
   bytes_.push_back(b1);
-  const unsigned length = near ? ((b0 >> 4) << 8 | b1) + 3u : (b0 & 0x1Fu) + 3u;
-  const unsigned distance = near ? (b0 & 0x0Fu) + 1u : ((b0 >> 5) << 8 | b1) + 17u;
+  const unsigned length = nearForm ? ((b0 >> 4) << 8 | b1) + 3u : (b0 & 0x1Fu) + 3u;
+  const unsigned distance = nearForm ? (b0 & 0x0Fu) + 1u : ((b0 >> 5) << 8 | b1) + 17u;
   if (distance > decoded_.size()) sound_ = false;
   for (unsigned i = 0; i < length && sound_; ++i) decoded_.push_back(decoded_[decoded_.size() - distance]);
   CloseFullFlagBytes();
@@ -76,11 +77,9 @@ void PatchLe32(Bytes& block, std::size_t offset, std::uint32_t value) {
 
 namespace {
 
-constexpr unsigned kHashBits = 16;
-
-unsigned Hash3(const std::uint8_t* p) {
+unsigned Hash3(const std::uint8_t* p, unsigned bits) {
   const std::uint32_t v = p[0] | p[1] << 8 | p[2] << 16;
-  return (v * 2654435761u) >> (32 - kHashBits);
+  return (v * 2654435761u) >> (32 - bits);
 }
 
 std::size_t MatchLength(std::span<const std::uint8_t> data, std::size_t at, std::size_t distance,
@@ -96,7 +95,9 @@ std::size_t MatchLength(std::span<const std::uint8_t> data, std::size_t at, std:
 
 Bytes EncodeLzBlockWithFarMatches(std::span<const std::uint8_t> data) {
   LzBlockBuilder builder;
-  std::vector<std::int64_t> lastSeen(std::size_t{1} << kHashBits, -1);
+  // A hash table about as large as the input, from 2^8 to 2^16 entries.
+  const unsigned hashBits = std::clamp(static_cast<unsigned>(std::bit_width(data.size())), 8u, 16u);
+  std::vector<std::int64_t> lastSeen(std::size_t{1} << hashBits, -1);
   std::size_t i = 0;
   while (i < data.size()) {
     std::size_t nearLength = 0;
@@ -112,7 +113,7 @@ Bytes EncodeLzBlockWithFarMatches(std::span<const std::uint8_t> data) {
     std::size_t farLength = 0;
     std::size_t farDistance = 0;
     if (i + 3 <= data.size()) {
-      const unsigned h = Hash3(&data[i]);
+      const unsigned h = Hash3(&data[i], hashBits);
       const std::int64_t candidate = lastSeen[h];
       lastSeen[h] = static_cast<std::int64_t>(i);
       if (candidate >= 0) {

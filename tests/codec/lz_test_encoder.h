@@ -25,7 +25,7 @@ class LzBlockBuilder {
   // Length 3 to 34, distance 17 to 2064.
   LzBlockBuilder& Far(unsigned length, unsigned distance);
   // A match item of any two bytes.
-  LzBlockBuilder& Match(bool near, std::uint8_t b0, std::uint8_t b1);
+  LzBlockBuilder& Match(bool nearForm, std::uint8_t b0, std::uint8_t b1);
 
   // The block with version 2 and the given decompressed size; its
   // compressed-size field holds its length.

@@ -1,0 +1,48 @@
+// Any bytes through every encoder and back: the library's run-length blocks,
+// and the test encoders' far-match LZ blocks and Huffman blocks (options
+// taken from the first bytes), must all decode to the bytes again.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "codec/huffman_decoder.h"
+#include "codec/lz_decoder.h"
+#include "codec/rle_encoder.h"
+#include "huffman_test_encoder.h"
+#include "lz_test_encoder.h"
+#include "reference_decoders.h"
+
+namespace {
+
+using quillet::codec::ResultArray;
+
+bool Same(const ResultArray& result, std::span<const std::uint8_t> data) {
+  return result != nullptr && std::equal(data.begin(), data.end(), result->data, result->data + result->length);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  namespace codec = quillet::codec;
+  namespace test = quillet::codec_test;
+  const std::span<const std::uint8_t> bytes(data, size);
+
+  const ResultArray block = codec::CompressRleBlock(bytes);
+  if (block == nullptr || block->length > codec::RleBlockCapacity(size)) std::abort();
+  const std::span<const std::uint8_t> blockBytes(block->data, block->length);
+  if (!Same(codec::DecompressLzBlock(blockBytes), bytes)) std::abort();
+  if (test::ReferenceDecodeLz(blockBytes) != std::vector<std::uint8_t>(bytes.begin(), bytes.end())) std::abort();
+
+  if (!Same(codec::DecompressLzBlock(test::EncodeLzBlockWithFarMatches(bytes)), bytes)) std::abort();
+
+  static constexpr std::uint16_t kTypes[] = {0x30FB, 0x32FB, 0x34FB, 0x33FB, 0xB2FB, 0xB5FB, 0x8000, 0x0100};
+  test::HuffmanBlockOptions options;
+  if (size >= 3) {
+    options.streamType = kTypes[data[0] % std::size(kTypes)];
+    options.maxCodeLength = 8 + data[1] % 8;
+    options.minRun = 2 + data[2] % 8;
+  }
+  if (!Same(codec::DecompressHuffmanBlock(test::EncodeHuffmanBlock(bytes, options)), bytes)) std::abort();
+  return 0;
+}
