@@ -1,0 +1,71 @@
+// The file and folder dialogs as the programs show them.
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include "app/dialog_service.h"
+#include "commands/dialogs.h"
+#include "gui_test_support.h"
+
+namespace quillet::gui_test {
+namespace {
+
+struct DialogCase {
+  const char* name;
+  FileDialogRequest request;
+  app::FileDialogKind kind;
+  const char* title;
+  const char* filter;
+  const char* suffix;
+  const char* proposed;
+};
+
+void PrintTo(const DialogCase& param, std::ostream* out) { *out << param.name; }
+
+class FileDialogs : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(FileDialogs, CarryTitleFilterSuffixAndName) {
+  const DialogCase& param = GetParam();
+  const auto dialog = app::MakeFileDialog(nullptr, param.request, param.kind);
+  const bool open = param.kind == app::FileDialogKind::kOpen;
+  EXPECT_EQ(dialog->windowTitle(), param.title);
+  EXPECT_EQ(dialog->nameFilters(), QStringList{param.filter});
+  EXPECT_EQ(dialog->defaultSuffix(), param.suffix);
+  EXPECT_EQ(dialog->acceptMode(), open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog->fileMode(), open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+  // The name as the dialog's own name box shows it.
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  const auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), param.proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FileDialogs,
+    ::testing::Values(
+        DialogCase{"Open", dialogs::OpenPack(), app::FileDialogKind::kOpen, "Open",
+                   "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
+        DialogCase{"SaveAs", dialogs::SavePackAs(), app::FileDialogKind::kSave, "Save As",
+                   "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
+        DialogCase{"Import", dialogs::ImportDds(), app::FileDialogKind::kOpen, "Import",
+                   "DirectDraw Surfaces (*.dds)", "dds", ""},
+        DialogCase{"Export", dialogs::ExportDds("SKY"), app::FileDialogKind::kSave, "Export",
+                   "DirectDraw Surfaces (*.dds)", "dds", "SKY.dds"},
+        DialogCase{"ExportBmp", dialogs::ExportBmp(), app::FileDialogKind::kSave, "Export",
+                   "Windows Bitmaps (*.bmp)", "bmp", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FolderDialog, AsksForAFolderWithThePrompt) {
+  const auto dialog = app::MakeFolderDialog(nullptr, "Select a folder to export to:");
+  EXPECT_EQ(dialog->windowTitle(), "Select a folder to export to:");
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+  EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
+}
+
+TEST(QtFilter, AddsThePatternOnlyWhenTheNameLacksIt) {
+  EXPECT_EQ(app::QtFilter({"Open", "Packs (*.bin)", "*.bin", "bin", {}}), "Packs (*.bin)");
+  EXPECT_EQ(app::QtFilter({"Open", "Packs", "*.bin", "bin", {}}), "Packs (*.bin)");
+}
+
+}  // namespace
+}  // namespace quillet::gui_test

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QSettings>
+#include <QString>
+#include <QTreeView>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/dialog_service.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "app/status_panel.h"
+#include "common/file_io.h"
+#include "pack/tpk_texture.h"
+#include "pack_builder.h"
+
+namespace quillet::gui_test {
+
+// Answers the windows' dialogs from a queue and records what they asked and
+// showed.
+class FakeDialogs : public app::DialogService {
+ public:
+  struct Message {
+    std::string text;
+    Icon icon;
+    QWidget* owner;
+  };
+  struct Request {
+    std::string kind;  // "open", "save" or "folder"
+    std::string title;
+    std::string filter;
+    std::string defaultExtension;
+    std::string proposedName;
+  };
+
+  std::vector<Message> messages;
+  std::vector<Request> requests;
+  std::deque<std::optional<std::filesystem::path>> answers;  // one per file or folder dialog
+  // What a modal window does while it is "shown"; by default it is closed
+  // without a button.
+  std::function<int(QDialog&)> onModal;
+  std::vector<QString> modalWindows;  // object names, in order
+  int endProgramCalls = 0;
+
+  void ShowMessage(QWidget* owner, std::string_view text, Icon icon) override {
+    messages.push_back({std::string(text), icon, owner});
+  }
+  std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest& request) override {
+    return Answer("open", request);
+  }
+  std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest& request) override {
+    return Answer("save", request);
+  }
+  std::optional<QString> ChooseFolder(QWidget*, std::string_view prompt) override {
+    return Answer("folder", {prompt, {}, {}, {}, {}});
+  }
+  int RunModal(QDialog& dialog) override {
+    modalWindows.push_back(dialog.objectName());
+    return onModal ? onModal(dialog) : 0;
+  }
+  void EndProgram() override { ++endProgramCalls; }
+
+  std::vector<std::string> MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const Message& message : messages) texts.push_back(message.text);
+    return texts;
+  }
+
+ private:
+  std::optional<QString> Answer(const char* kind, const FileDialogRequest& request) {
+    requests.push_back({kind, std::string(request.title), app::QtFilter(request).toStdString(),
+                        std::string(request.defaultExtension), request.proposedName});
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    if (!answer) return std::nullopt;
+    return app::PathToQString(*answer);
+  }
+};
+
+// Records the textures handed to the preview.
+class FakePreview : public app::PreviewPort {
+ public:
+  explicit FakePreview(std::vector<std::string>& shown) : shown_(shown) {}
+  void Show(const CTpkTexture& texture) override { shown_.push_back(texture.TexName); }
+
+ private:
+  std::vector<std::string>& shown_;
+};
+
+// A folder of its own for one test, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    path_ = std::filesystem::temp_directory_path() / ("quillet-gui-" + name);
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The stored agreement values, set and read as the user's settings store
+// holds them; every test starts without any.
+class StoredAgreement {
+ public:
+  StoredAgreement() { Clear(); }
+  ~StoredAgreement() { Clear(); }
+  void Set(const std::optional<QString>& count, const std::optional<QString>& agree) {
+    QSettings settings("Quillet", "Quillet");
+    settings.beginGroup("Load");
+    if (count) settings.setValue("Count", *count);
+    if (agree) settings.setValue("Agree", *agree);
+  }
+  QString Count() const { return Read("Count"); }
+  QString Agree() const { return Read("Agree"); }
+
+ private:
+  static void Clear() { QSettings("Quillet", "Quillet").clear(); }
+  static QString Read(const char* key) {
+    QSettings settings("Quillet", "Quillet");
+    settings.beginGroup("Load");
+    return settings.value(key).toString();
+  }
+};
+
+// A main window with recorded dialogs and status texts.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  explicit MainWindowTest(bool withPreview = false) : window_(dialogs_, app::Edition{withPreview}) {
+    QObject::connect(&window_.Status(), &app::StatusPanel::TextSet,
+                     [this](const QString& text) { statuses_.push_back(text.toStdString()); });
+  }
+
+  QAction* Action(const char* name) {
+    auto* action = window_.findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  void Run(const char* name) { Action(name)->trigger(); }
+
+  QTreeView& List() { return *window_.findChild<QTreeView*>("lv"); }
+  // The texts of a column, from top to bottom as the list shows them.
+  std::vector<std::string> Column(int column) {
+    std::vector<std::string> texts;
+    const QAbstractItemModel& model = *List().model();
+    for (int row = 0; row < model.rowCount(); ++row) texts.push_back(model.index(row, column).data().toString().toStdString());
+    return texts;
+  }
+  void SelectRow(int row) { List().setCurrentIndex(List().model()->index(row, 0)); }
+  void SelectName(const std::string& name) {
+    const std::vector<std::string> names = Column(1);
+    const auto found = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(found, names.end()) << name;
+    SelectRow(static_cast<int>(found - names.begin()));
+  }
+
+  std::filesystem::path WritePack(const fixtures::PackSpec& spec, const std::string& name = "pack.bin") {
+    const auto path = folder_ / name;
+    WriteFileReplacing(path, fixtures::PackBytes(spec));
+    return path;
+  }
+  // Opens through "&Open" and forgets what that showed.
+  void Open(const std::filesystem::path& path) {
+    dialogs_.answers.push_back(path);
+    Run("mnuFileOpen");
+    Forget();
+  }
+  void Forget() {
+    dialogs_.messages.clear();
+    dialogs_.requests.clear();
+    statuses_.clear();
+  }
+  std::string Caption() const { return window_.windowTitle().toStdString(); }
+  CTpkTexture& Texture(std::int32_t index) { return window_.CurrentSession().CurrentFile()->GetTexture(index); }
+
+  TempFolder folder_;
+  StoredAgreement stored_;
+  FakeDialogs dialogs_;
+  app::MainWindow window_;
+  std::vector<std::string> statuses_;
+};
+
+}  // namespace quillet::gui_test

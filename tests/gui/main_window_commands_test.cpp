@@ -1,0 +1,211 @@
+// Every texture and save command from the main window's menus, end to end on
+// fixture packs.
+#include "common/messages.h"
+#include "gui_test_support.h"
+#include "sample_packs.h"
+#include "texture/dds_import.h"
+
+namespace quillet::gui_test {
+namespace {
+
+using fixtures::Storage;
+
+class TextureCommands : public MainWindowTest {
+ protected:
+  void OpenSample(int platform, Storage storage) { Open(WritePack(fixtures::SamplePack(platform, storage))); }
+};
+
+TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
+  OpenSample(5, Storage::kCompressed);
+  SelectName("DXT3");
+  dialogs_.answers.push_back(folder_ / "out.dds");
+  Run("mnuTexExport");
+
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  const FakeDialogs::Request& request = dialogs_.requests[0];
+  EXPECT_EQ(request.kind, "save");
+  EXPECT_EQ(request.title, "Export");
+  EXPECT_EQ(request.filter, "DirectDraw Surfaces (*.dds)");
+  EXPECT_EQ(request.defaultExtension, "dds");
+  EXPECT_EQ(request.proposedName, "DXT3.dds");
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", "Exporting...", ""}));
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "out.dds"));
+  EXPECT_TRUE(Texture(3).DataIsDecompressed);
+}
+
+TEST_F(TextureCommands, CancelledExportWritesNothing) {
+  OpenSample(4, Storage::kPlain);
+  Run("mnuTexExport");
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Exporting...", ""}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
+}
+
+TEST_F(TextureCommands, WithoutSelectionNothingRuns) {
+  OpenSample(4, Storage::kPlain);
+  List().clearSelection();
+  for (const char* name : {"mnuTexExport", "mnuTexImport", "mnuToolFixPalette", "mnuToolExportBMP"}) Run(name);
+  EXPECT_TRUE(dialogs_.requests.empty());
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(statuses_.empty());
+}
+
+TEST_F(TextureCommands, ExportAllWritesEveryTextureWithProgress) {
+  OpenSample(5, Storage::kCompressed);
+  std::vector<bool> progressShown;
+  QObject::connect(&window_.Status(), &app::StatusPanel::TextSet,
+                   [&] { progressShown.push_back(window_.Status().ProgressVisible()); });
+  const auto out = folder_ / "out";
+  std::filesystem::create_directories(out);
+  dialogs_.answers.push_back(out);
+  Run("mnuTexExportAll");
+
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  EXPECT_EQ(dialogs_.requests[0].kind, "folder");
+  EXPECT_EQ(dialogs_.requests[0].title, "Select a folder to export to:");
+  ASSERT_EQ(statuses_.size(), 10u);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(statuses_[i], msg::ExportingTexture(i + 1, 9));
+  EXPECT_EQ(statuses_.back(), "");
+  EXPECT_TRUE(progressShown[1]);  // from the second texture on, beside its text
+  EXPECT_FALSE(window_.Status().ProgressVisible());
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 9);
+  EXPECT_TRUE(std::filesystem::exists(out / "DXT1_CHECKER (22220001).dds"));
+}
+
+TEST_F(TextureCommands, ExportAllCancelledDoesNothing) {
+  OpenSample(4, Storage::kPlain);
+  Run("mnuTexExportAll");
+  EXPECT_TRUE(statuses_.empty());
+}
+
+TEST_F(TextureCommands, ImportTakesAMatchingFileAndRefusesAnother) {
+  OpenSample(5, Storage::kCompressed);
+  SelectName("DXT3");
+  dialogs_.answers = {folder_ / "dxt3.dds", folder_ / "dxt3.dds"};
+  Run("mnuTexExport");
+  Run("mnuTexImport");
+  ASSERT_EQ(dialogs_.requests.size(), 2u);
+  EXPECT_EQ(dialogs_.requests[1].kind, "open");
+  EXPECT_EQ(dialogs_.requests[1].title, "Import");
+  EXPECT_EQ(dialogs_.requests[1].filter, "DirectDraw Surfaces (*.dds)");
+  EXPECT_EQ(dialogs_.requests[1].defaultExtension, "dds");
+  EXPECT_TRUE(dialogs_.messages.empty());
+
+  SelectName("DXT1_CHECKER");  // 32 x 32, the file is 16 x 16
+  dialogs_.answers = {folder_ / "dxt3.dds"};
+  statuses_.clear();
+  Run("mnuTexImport");
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].icon, Icon::Warning);
+  EXPECT_EQ(dialogs_.messages[0].text, msg::kDdsHeightMismatch);
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", "Importing...", ""}));
+}
+
+TEST_F(TextureCommands, FixPaletteSwapsRedAndBlueOfP8Only) {
+  OpenSample(4, Storage::kPlain);
+  SelectName("P8_RINGS");
+  Run("mnuToolFixPalette");
+  const ByteArray once = Texture(8).GetPalette();
+  Run("mnuToolFixPalette");
+  const ByteArray twice = Texture(8).GetPalette();
+  ASSERT_EQ(twice.size(), 1024u);
+  EXPECT_EQ(twice[4], once[6]);
+  EXPECT_EQ(twice[5], once[5]);
+  EXPECT_EQ(twice[6], once[4]);
+  EXPECT_NE(twice, once);
+  Run("mnuToolFixPalette");
+  EXPECT_EQ(Texture(8).GetPalette(), once);
+  EXPECT_EQ(statuses_.back(), "");
+
+  SelectName("DXT1_CHECKER");
+  Run("mnuToolFixPalette");
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kOnlyP8HasPalette)}));
+  EXPECT_EQ(dialogs_.messages[0].icon, Icon::Warning);
+}
+
+TEST_F(TextureCommands, ExportAsBmpWritesP8AndRefusesDxt) {
+  OpenSample(5, Storage::kCompressed);
+  SelectName("P8_RINGS");
+  dialogs_.answers.push_back(folder_ / "rings.bmp");
+  Run("mnuToolExportBMP");
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  EXPECT_EQ(dialogs_.requests[0].title, "Export");
+  EXPECT_EQ(dialogs_.requests[0].filter, "Windows Bitmaps (*.bmp)");
+  EXPECT_EQ(dialogs_.requests[0].defaultExtension, "bmp");
+  EXPECT_EQ(dialogs_.requests[0].proposedName, "");
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "rings.bmp"));
+
+  for (const char* name : {"DXT1_CHECKER", "XRGB"}) {
+    SelectName(name);
+    dialogs_.requests.clear();
+    dialogs_.messages.clear();
+    Run("mnuToolExportBMP");
+    EXPECT_TRUE(dialogs_.requests.empty()) << name;
+    EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kBmpWrongFormat)})) << name;
+  }
+  EXPECT_FALSE(Texture(0).DataIsDecompressed);  // refused before decoding
+}
+
+TEST_F(TextureCommands, UndecodableBlockShowsTheDecodingMessage) {
+  OpenSample(5, Storage::kCompressed);
+  Texture(0).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 1, 2});
+  Run("mnuTexExport");
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kDecompressFailed)}));
+  EXPECT_TRUE(dialogs_.requests.empty());
+  EXPECT_EQ(statuses_.back(), "");
+}
+
+using SaveCommands = TextureCommands;
+
+TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
+  const auto original = WritePack(fixtures::SamplePack(4, Storage::kPlain));
+  Open(original);
+  const ByteArray originalBytes = ReadFileBytes(original);
+
+  Run("mnuFileSaveAs");  // cancelled
+  EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  EXPECT_EQ(dialogs_.requests[0].title, "Save As");
+  EXPECT_EQ(dialogs_.requests[0].filter, "NFSU/U2/MW Texture Data Files (*.bin)");
+  EXPECT_EQ(dialogs_.requests[0].defaultExtension, "bin");
+  EXPECT_EQ(dialogs_.requests[0].proposedName, "");
+
+  dialogs_.answers.push_back(folder_ / "copy.bin");
+  Run("mnuFileSaveAs");
+  EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Saving...", ""}));
+  Texture(0).TexName = "RENAMED";
+  Run("mnuFileSave");
+  EXPECT_EQ(ReadFileBytes(original), originalBytes);
+  Open(folder_ / "copy.bin");
+  EXPECT_EQ(Column(1).front(), "RENAMED");
+}
+
+TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
+  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  SelectRow(1);
+  dialogs_.answers.push_back(folder_ / "one.dds");
+  Run("mnuTexExport");
+  statuses_.clear();
+  Run("mnuFileSave");
+  std::vector<std::string> expected;
+  for (int i = 1; i <= 9; ++i) {
+    expected.push_back(i == 2 ? msg::CompressingTexture(i, 9) : msg::CompressedDataExists(i, 9));
+  }
+  expected.insert(expected.end(), {"", "Saving...", ""});
+  EXPECT_EQ(statuses_, expected);
+  EXPECT_FALSE(window_.Status().ProgressVisible());
+}
+
+TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
+  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  dialogs_.answers.push_back(folder_ / "missing-folder" / "copy.bin");
+  Run("mnuFileSaveAs");
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].icon, Icon::Error);
+  EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
+  EXPECT_EQ(window_.Status().Text(), "");
+}
+
+}  // namespace
+}  // namespace quillet::gui_test

@@ -1,0 +1,326 @@
+// The main window: its menus, layout, opening packs and what it enables.
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+#include "app/about_window.h"
+#include "app/texture_list_model.h"
+#include "common/messages.h"
+#include "gui_test_support.h"
+#include "sample_packs.h"
+
+namespace quillet::gui_test {
+namespace {
+
+using fixtures::Storage;
+
+const char* const kPackCommands[] = {"mnuFileSave",  "mnuFileSaveAs",     "mnuTexExport",     "mnuTexExportAll",
+                                     "mnuTexImport", "mnuToolFixPalette", "mnuToolExportBMP", "mnuTexPreview"};
+const char* const kAlwaysOn[] = {"mnuFileOpen", "mnuFileExit", "mnuHelpAbout"};
+
+// Every menu's items as "caption|shortcut", "-" for a separator.
+std::vector<std::string> MenuItems(QMenu& menu) {
+  std::vector<std::string> items;
+  for (const QAction* action : menu.actions()) {
+    items.push_back(action->isSeparator()
+                        ? "-"
+                        : action->text().toStdString() + "|" + action->shortcut().toString().toStdString());
+  }
+  return items;
+}
+
+using MainWindowMenus = MainWindowTest;
+
+TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
+  std::vector<std::string> titles;
+  for (const QAction* menu : window_.menuBar()->actions()) titles.push_back(menu->text().toStdString());
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "&Tools", "&Hacker", "&Help"}));
+
+  const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
+  EXPECT_EQ(items("mnuFile"), (std::vector<std::string>{"&Open|Ctrl+O", "&Save|Ctrl+S", "Save &As|", "-", "E&xit|"}));
+  EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A", "-", "&Import|Ctrl+I",
+                                                       "-", "&Preview|F5"}));
+  EXPECT_EQ(items("mnuTool"),
+            (std::vector<std::string>{"&Fix Palette (Red <-> Blue)|", "&Export as BMP (A8R8G8B8/P8)|"}));
+  EXPECT_EQ(items("mnuHacker"), (std::vector<std::string>{"Process|"}));
+  EXPECT_EQ(items("mnuHelp"), (std::vector<std::string>{"&About|"}));
+}
+
+TEST_F(MainWindowMenus, HackerMenuIsHiddenAndDisabled) {
+  QAction* hacker = window_.findChild<QMenu*>("mnuHacker")->menuAction();
+  EXPECT_FALSE(hacker->isVisible());
+  EXPECT_FALSE(hacker->isEnabled());
+  Run("mnuHackerProcess");  // does nothing
+  EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+TEST_F(MainWindowMenus, WithoutPackOnlyOpenExitAndAboutAreEnabled) {
+  EXPECT_EQ(Caption(), "Quillet");
+  for (const char* name : kPackCommands) EXPECT_FALSE(Action(name)->isEnabled()) << name;
+  for (const char* name : kAlwaysOn) EXPECT_TRUE(Action(name)->isEnabled()) << name;
+  EXPECT_EQ(window_.Status().Text(), "");
+}
+
+TEST_F(MainWindowMenus, ClientAreaColumnsAndHeadings) {
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  const int listHeight = window_.centralWidget()->height();
+  EXPECT_EQ(window_.centralWidget()->width(), 462);
+  EXPECT_EQ(listHeight + window_.statusBar()->height(), 331);
+  EXPECT_EQ(window_.height(), window_.menuBar()->height() + 331);
+  const QHeaderView& header = *List().header();
+  const int widths[] = {33, 153, 80, 53, 53, 67};
+  const char* headings[] = {"#", "Name", "Hash", "Width", "Height", "Format"};
+  for (int column = 0; column < 6; ++column) {
+    EXPECT_EQ(header.sectionSize(column), widths[column]) << column;
+    EXPECT_EQ(List().model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
+    const auto alignment = List().model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ((alignment & Qt::AlignRight) != 0, column == 3 || column == 4) << column;
+  }
+}
+
+using MainWindowOpen = MainWindowTest;
+
+TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
+  const auto path = WritePack(fixtures::SamplePack(5, Storage::kCompressed));
+  dialogs_.answers.push_back(path);
+  Run("mnuFileOpen");
+
+  ASSERT_EQ(dialogs_.requests.size(), 1u);
+  const FakeDialogs::Request& request = dialogs_.requests[0];
+  EXPECT_EQ(request.kind, "open");
+  EXPECT_EQ(request.title, "Open");
+  EXPECT_EQ(request.filter, "NFSU/U2/MW Texture Data Files (*.bin)");
+  EXPECT_EQ(request.defaultExtension, "bin");
+  EXPECT_EQ(request.proposedName, "");
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)"}));
+  EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
+  EXPECT_EQ(Column(0).front(), "  1");
+  EXPECT_EQ(Column(1).front(), "DXT1_CHECKER");
+  EXPECT_EQ(Column(2).front(), "22220001");
+  EXPECT_EQ(Column(3).front(), "  32");
+  EXPECT_EQ(Column(5)[1], "DXT1 (A)");
+  EXPECT_EQ(window_.SelectedTexture(), 0);  // the first row is selected
+  for (const char* name : kPackCommands) {
+    EXPECT_EQ(Action(name)->isEnabled(), std::string(name) != "mnuTexPreview") << name;
+  }
+}
+
+TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
+  fixtures::PackSpec spec;
+  for (int i = 0; i < 12; ++i) {
+    spec.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i), 0x100u + static_cast<std::uint32_t>(i),
+                                                  fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+  }
+  spec.textures[11].hash = 0xFFFFFFFFu;
+  Open(WritePack(spec));
+  const QAbstractItemModel& model = *List().model();
+  ASSERT_EQ(model.rowCount(), 12);
+  EXPECT_EQ(model.index(9, 0).data(app::TextureListModel::kKeyRole).toString(), "H9");
+  EXPECT_EQ(model.index(11, 0).data(app::TextureListModel::kKeyRole).toString(), "HB");
+  EXPECT_EQ(Column(0)[11], " 12");
+  EXPECT_EQ(Column(2)[11], "FFFFFFFF");
+}
+
+TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
+  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  const std::string caption = Caption();
+  const std::vector<std::string> names = Column(1);
+
+  WriteFileReplacing(folder_ / "damaged.bin", ByteArray(64, 0x5A));
+  dialogs_.answers.push_back(folder_ / "damaged.bin");
+  Run("mnuFileOpen");
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].owner, &window_);
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", ""}));
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_EQ(Column(1), names);
+  for (const char* name : {"mnuFileSave", "mnuTexExport", "mnuToolExportBMP"}) EXPECT_TRUE(Action(name)->isEnabled());
+}
+
+TEST_F(MainWindowOpen, PackWithoutTexturesIsRefusedAndThePreviousStays) {
+  Open(WritePack(fixtures::SamplePack(3, Storage::kPlain)));
+  fixtures::PackSpec empty;
+  dialogs_.answers.push_back(WritePack(empty, "empty.bin"));
+  Run("mnuFileOpen");
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0].text, msg::kNoTextures);
+  EXPECT_EQ(dialogs_.messages[0].icon, Icon::Warning);
+  EXPECT_EQ(window_.Status().Text(), "");
+  EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
+  EXPECT_EQ(List().model()->rowCount(), 5);
+}
+
+TEST_F(MainWindowOpen, CancelledDialogChangesNothing) {
+  Run("mnuFileOpen");
+  EXPECT_EQ(dialogs_.requests.size(), 1u);
+  EXPECT_TRUE(statuses_.empty());
+  EXPECT_EQ(Caption(), "Quillet");
+}
+
+TEST_F(MainWindowOpen, SecondPackReplacesTheFirst) {
+  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain), "first.bin"));
+  Open(WritePack(fixtures::SamplePack(3, Storage::kCompressed), "second.bin"));
+  EXPECT_EQ(Caption(), "Quillet - [second.bin]");
+  EXPECT_EQ(List().model()->rowCount(), 5);
+  EXPECT_EQ(window_.Status().Text(), "Textures: 5   Platform: XBOX (NFSU)");
+}
+
+TEST_F(MainWindowOpen, ExitEndsTheProgram) {
+  window_.show();
+  Run("mnuFileExit");
+  EXPECT_EQ(dialogs_.endProgramCalls, 1);
+  EXPECT_FALSE(window_.isVisible());
+}
+
+// The edition with the preview, with and without a preview port.
+class PreviewEdition : public MainWindowTest {
+ protected:
+  PreviewEdition() : MainWindowTest(true) {}
+  std::vector<std::string> shown_;
+};
+
+TEST_F(PreviewEdition, PreviewIsEnabledOnlyWithAPort) {
+  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  EXPECT_FALSE(Action("mnuTexPreview")->isEnabled());
+  window_.SetPreview(std::make_unique<FakePreview>(shown_));
+  EXPECT_TRUE(Action("mnuTexPreview")->isEnabled());
+}
+
+TEST_F(PreviewEdition, PreviewShowsTheSelectedTextureAndKeepsItsBlock) {
+  window_.SetPreview(std::make_unique<FakePreview>(shown_));
+  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  SelectName("DXT3");
+  Run("mnuTexPreview");
+  EXPECT_EQ(shown_, (std::vector<std::string>{"DXT3"}));
+  EXPECT_FALSE(Texture(3).DataIsDecompressed);
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", ""}));
+
+  const QModelIndex row = List().model()->index(5, 1);
+  List().setCurrentIndex(row);
+  emit List().doubleClicked(row);
+  EXPECT_EQ(shown_.back(), Column(1)[5]);
+}
+
+TEST_F(PreviewEdition, UnknownFormatIsNotPreviewed) {
+  window_.SetPreview(std::make_unique<FakePreview>(shown_));
+  Open(WritePack(fixtures::SamplePack(3, Storage::kPlain)));
+  SelectName("ODD_FORMAT");
+  EXPECT_EQ(Column(5)[4], "Unknown");
+  Run("mnuTexPreview");
+  EXPECT_TRUE(shown_.empty());
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kPreviewUnknownFormat)}));
+}
+
+TEST_F(PreviewEdition, AboutShowsTheVersionWithDx) {
+  std::string version;
+  dialogs_.onModal = [&](QDialog& about) {
+    version = about.findChild<QLabel*>("lblInfo1")->text().toStdString();
+    return 0;
+  };
+  Run("mnuHelpAbout");
+  EXPECT_EQ(dialogs_.modalWindows, (std::vector<QString>{"frmAbout"}));
+  EXPECT_EQ(version, "Version 0.1.000.DX");
+}
+
+using LiteEdition = MainWindowTest;
+
+TEST_F(LiteEdition, AboutShowsTheVersionWithoutDx) {
+  std::string version;
+  dialogs_.onModal = [&](QDialog& about) {
+    version = about.findChild<QLabel*>("lblInfo1")->text().toStdString();
+    return 0;
+  };
+  Run("mnuHelpAbout");
+  EXPECT_EQ(version, "Version 0.1.000");
+}
+
+TEST_F(LiteEdition, AgreementExitFromAboutEndsTheProgram) {
+  dialogs_.onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == "frmAbout") {
+      dialog.findChild<QPushButton*>("cmdAgree")->click();
+      return dialog.result();
+    }
+    dialog.findChild<QPushButton*>("cmdExit")->click();
+    return dialog.result();
+  };
+  Run("mnuHelpAbout");
+  EXPECT_EQ(dialogs_.modalWindows, (std::vector<QString>{"frmAbout", "frmAgreement"}));
+  EXPECT_EQ(dialogs_.endProgramCalls, 1);
+}
+
+// A double click on a row as the window system delivers it: a click, then
+// the second press as a double click.
+void DoubleClick(QTreeView& list, int row) {
+  QWidget* viewport = list.viewport();
+  const QPoint point = list.visualRect(list.model()->index(row, 1)).center();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, point);
+  QMouseEvent second(QEvent::MouseButtonDblClick, point, viewport->mapToGlobal(point), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &second);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+}
+
+// Keys reach the menu items through the active window.
+class MainWindowKeys : public MainWindowTest {
+ protected:
+  explicit MainWindowKeys(bool withPreview = false) : MainWindowTest(withPreview) {
+    window_.show();
+    window_.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    List().setFocus();
+  }
+};
+
+TEST_F(MainWindowKeys, ShortcutsRunTheirCommands) {
+  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  const std::pair<QKeyCombination, const char*> cases[] = {
+      {Qt::CTRL | Qt::Key_O, "Open"},
+      {Qt::CTRL | Qt::Key_E, "Export"},
+      {Qt::CTRL | Qt::Key_A, "Select a folder to export to:"},
+      {Qt::CTRL | Qt::Key_I, "Import"},
+  };
+  for (const auto& [keys, title] : cases) {
+    dialogs_.requests.clear();
+    QTest::keyClick(&List(), keys.key(), keys.keyboardModifiers());
+    ASSERT_EQ(dialogs_.requests.size(), 1u) << title;
+    EXPECT_EQ(dialogs_.requests[0].title, title);
+  }
+  dialogs_.requests.clear();
+  statuses_.clear();
+  QTest::keyClick(&List(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(dialogs_.requests.empty());  // Save asks nothing
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Saving...", ""}));
+}
+
+TEST_F(MainWindowKeys, F5AndDoubleClickDoNothingWithoutPreview) {
+  Open(WritePack(fixtures::SamplePack(4, Storage::kCompressed)));
+  QTest::keyClick(&List(), Qt::Key_F5);
+  DoubleClick(List(), 2);
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(statuses_.empty());
+  EXPECT_FALSE(Texture(2).DataIsDecompressed);
+}
+
+class PreviewKeys : public MainWindowKeys {
+ protected:
+  PreviewKeys() : MainWindowKeys(true) { window_.SetPreview(std::make_unique<FakePreview>(shown_)); }
+  std::vector<std::string> shown_;
+};
+
+TEST_F(PreviewKeys, F5AndDoubleClickPreview) {
+  Open(WritePack(fixtures::SamplePack(4, Storage::kCompressed)));
+  QTest::keyClick(&List(), Qt::Key_F5);
+  EXPECT_EQ(shown_, (std::vector<std::string>{"DXT1_CHECKER"}));
+  DoubleClick(List(), 2);
+  EXPECT_EQ(shown_, (std::vector<std::string>{"DXT1_CHECKER", "DXT2_PREMULTIPLIED"}));
+}
+
+}  // namespace
+}  // namespace quillet::gui_test

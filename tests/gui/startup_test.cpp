@@ -1,0 +1,84 @@
+// Start-up: the codec check, the command line, and the order of the windows.
+#include <QApplication>
+#include <QPushButton>
+
+#include "app/startup.h"
+#include "common/messages.h"
+#include "gui_test_support.h"
+#include "sample_packs.h"
+#include "texture/codec_glue.h"
+
+namespace quillet::gui_test {
+namespace {
+
+bool Unavailable() { return false; }
+bool Available() { return true; }
+
+TEST(CodecCheck, MissingLibraryShowsTheErrorBeforeAnyWindow) {
+  FakeDialogs dialogs;
+  EXPECT_FALSE(app::CodecLibraryReady(dialogs, &Unavailable));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, "Could not find supporting file " + CodecLibraryFileName() +
+                                          ".\n(Did you extract ALL the files properly before running this program?)");
+  EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
+  EXPECT_EQ(dialogs.messages[0].owner, nullptr);
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+  EXPECT_TRUE(app::CodecLibraryReady(dialogs, &Available));
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST(CommandLine, ArgumentsAreJoinedAsThePath) {
+  char program[] = "quillet";
+  char first[] = "/tmp/my";
+  char second[] = "pack.bin";
+  char* one[] = {program, nullptr};
+  char* three[] = {program, first, second, nullptr};
+  EXPECT_EQ(app::CommandLinePath(1, one), std::nullopt);
+  EXPECT_EQ(app::CommandLinePath(3, three), std::filesystem::path("/tmp/my pack.bin"));
+}
+
+using StartWindows = MainWindowTest;
+
+TEST_F(StartWindows, PackOpensOnlyAfterTheAgreementClosed) {
+  const auto path = WritePack(fixtures::SamplePack(4, fixtures::Storage::kPlain), "b.bin");
+  bool fileOpenDuringAgreement = true;
+  bool mainShownDuringAgreement = false;
+  dialogs_.onModal = [&](QDialog& dialog) {
+    fileOpenDuringAgreement = window_.CurrentSession().CurrentFile() != nullptr;
+    mainShownDuringAgreement = window_.isVisible();
+    EXPECT_EQ(dialog.parentWidget(), &window_);
+    return 0;
+  };
+  EXPECT_TRUE(app::ShowWindows(window_, path));
+  EXPECT_EQ(dialogs_.modalWindows, (std::vector<QString>{"frmAgreement"}));
+  EXPECT_FALSE(fileOpenDuringAgreement);
+  EXPECT_TRUE(mainShownDuringAgreement);
+  EXPECT_EQ(Caption(), "Quillet - [b.bin]");
+}
+
+TEST_F(StartWindows, AgreedBeforeSkipsTheAgreement) {
+  stored_.Set("5", "True");
+  EXPECT_TRUE(app::ShowWindows(window_, std::nullopt));
+  EXPECT_TRUE(dialogs_.modalWindows.empty());
+  EXPECT_EQ(Caption(), "Quillet");
+}
+
+TEST_F(StartWindows, ExitInTheAgreementOpensNothing) {
+  const auto path = WritePack(fixtures::SamplePack(4, fixtures::Storage::kPlain));
+  dialogs_.onModal = [](QDialog& dialog) {
+    dialog.findChild<QPushButton*>("cmdExit")->click();
+    return dialog.result();
+  };
+  EXPECT_FALSE(app::ShowWindows(window_, path));
+  EXPECT_EQ(window_.CurrentSession().CurrentFile(), nullptr);
+}
+
+TEST_F(StartWindows, UnopenablePackLeavesTheWindowEmpty) {
+  EXPECT_TRUE(app::ShowWindows(window_, folder_ / "missing.bin"));
+  EXPECT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(Caption(), "Quillet");
+  EXPECT_FALSE(window_.findChild<QAction*>("mnuTexExport")->isEnabled());
+}
+
+}  // namespace
+}  // namespace quillet::gui_test
