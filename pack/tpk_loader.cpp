@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/file_io.h"
+#include "pack/mapped_file.h"
 #include "pack/pack_codes.h"
 #include "texture/codec_glue.h"
 
@@ -48,6 +49,9 @@ bool CTpkLoader::LoadFile(const std::filesystem::path& filename) {
   if (!std::filesystem::is_regular_file(filename, error)) return Fail(LoadFailure::kFileUnreadable);
   const std::uintmax_t size = std::filesystem::file_size(filename, error);
   if (!error && size > static_cast<std::uintmax_t>(kLargestFile)) return Fail(LoadFailure::kFileTooLarge);
+  // A view of the file saves copying all of it; a file that cannot be mapped
+  // is read whole.
+  if (const auto mapped = MappedFile::Open(filename)) return LoadBytes(mapped->Bytes());
   ByteArray bytes;
   try {
     bytes = ReadFileBytes(filename);

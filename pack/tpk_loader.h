@@ -17,7 +17,8 @@ namespace quillet {
 // chunk and hands the chunks it knows to their readers. It shows nothing: a
 // failed load leaves the text and icon of its message for the caller.
 //
-// The whole file is parsed from memory. Damaged files are refused, never
+// The whole file is parsed from memory (a mapped view of it, or its bytes
+// read whole where it cannot be mapped). Damaged files are refused, never
 // followed outside the file: a chunk with a negative length, a leaf chunk that
 // runs past the end of the file, containers nested more than kMaxNesting
 // deep, copies larger than the file, and anything that goes wrong inside the

@@ -225,6 +225,13 @@ TEST_F(DamagedPackFiles, AFolderIsNotReadable) {
   EXPECT_EQ(loader.FailureText(), msg::kFileUnreadable);
 }
 
+TEST_F(DamagedPackFiles, AnEmptyFileIsNotAPack) {
+  { std::ofstream(folder_ / "empty.bin", std::ios::binary); }
+  CTpkLoader loader;
+  EXPECT_FALSE(loader.LoadFile(folder_ / "empty.bin"));
+  EXPECT_EQ(loader.Failure(), LoadFailure::kNotTextureFile);
+}
+
 TEST_F(DamagedPackFiles, AFileOfTwoGiBIsRefusedUnread) {
   const auto path = folder_ / "huge.bin";
   { std::ofstream(path, std::ios::binary) << "x"; }
