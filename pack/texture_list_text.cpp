@@ -22,7 +22,8 @@ std::string Hex(std::uint32_t value, const char* format) {
 std::string RightAligned(std::int64_t value, std::size_t width) {
   std::string text = std::to_string(value);
   if (text.size() > width) return text.substr(text.size() - width);
-  return std::string(width - text.size(), ' ') + text;
+  text.insert(0, width - text.size(), ' ');
+  return text;
 }
 
 std::string_view FormatDisplayName(std::int32_t format, std::int32_t alphaChannel) {
@@ -39,7 +40,7 @@ std::string_view PlatformLabel(std::int32_t platform) {
 
 TextureListRow MakeTextureListRow(const CTpkTexture& texture, std::int32_t index) {
   TextureListRow row;
-  row.key = "H" + Hex(static_cast<std::uint32_t>(index), "%X");
+  row.key = Hex(static_cast<std::uint32_t>(index), "H%X");
   row.number = RightAligned(static_cast<std::int64_t>(index) + 1, kNumberWidth);
   row.name = texture.TexName;
   row.hash = Hex(static_cast<std::uint32_t>(texture.Hash), "%08X");

@@ -1,0 +1,197 @@
+// Reading and writing a large pack against reading and writing its bytes.
+//
+// A pack of 4000 textures (about 250 MiB, made by the fixture builder) is
+// written to a temporary folder. Each step then runs in a fresh process of
+// this program, so that its time and its peak memory (ru_maxrss) are its own:
+//
+//   read        the file's bytes into memory
+//   load        CTpkLoader::LoadFile
+//   write       the bytes to a new file, no sync
+//   write+sync  WriteFileReplacing (new file, fsync, rename)
+//   save-mem    CTpkWriter::WriteBytes of a loaded pack (no file)
+//   save        CTpkWriter::SaveFile of a loaded pack (fsync, rename)
+//   load+save   both, for the peak memory of a whole open-and-save
+//
+// The figure of each step is the fastest of five runs in wall-clock time. The
+// targets: load <= 1.5 x read, save <= 2 x write+sync, peak memory of
+// load+save < 3 x the pack's size. Arguments meant for Google Benchmark
+// programs are ignored.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "pack/tpk_loader.h"
+#include "pack/tpk_writer.h"
+#include "pack_builder.h"
+
+namespace quillet::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTextures = 4000;
+constexpr int kRuns = 5;
+
+// Four kinds of texture of 64 KiB or a little more each, in turn.
+fixtures::PackSpec BenchSpec(fixtures::Storage storage) {
+  using fixtures::PixelFormat;
+  const fixtures::TextureSpec kinds[] = {
+      fixtures::MakeTexture("", 0, PixelFormat::kA8R8G8B8, 128, 128, false, fixtures::Pattern::kGradient),
+      fixtures::MakeTexture("", 0, PixelFormat::kDxt5, 256, 256, false),
+      fixtures::MakeTexture("", 0, PixelFormat::kDxt1, 512, 256, false),
+      fixtures::MakeTexture("", 0, PixelFormat::kP8, 256, 256, false),
+  };
+  fixtures::PackSpec spec;
+  spec.platform = 5;
+  spec.storage = storage;
+  for (int i = 0; i < kTextures; ++i) {
+    fixtures::TextureSpec texture = kinds[i % 4];
+    char name[32];
+    std::snprintf(name, sizeof name, "BENCH_%04d", i);
+    texture.name = name;
+    texture.hash = static_cast<std::uint32_t>(i) * 2654435761u;
+    spec.textures.push_back(std::move(texture));
+  }
+  return spec;
+}
+
+double Seconds(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::shared_ptr<CTpkFile> LoadOrDie(const fs::path& pack) {
+  CTpkLoader loader;
+  if (!loader.LoadFile(pack)) {
+    std::fprintf(stderr, "load failed: %s\n", loader.FailureText().c_str());
+    std::exit(1);
+  }
+  return loader.Data;
+}
+
+// One step, in this process; prints its seconds.
+int RunStep(const std::string& step, const fs::path& pack, const fs::path& out) {
+  double seconds = 0;
+  if (step == "read") {
+    const auto start = Clock::now();
+    const ByteArray bytes = ReadFileBytes(pack);
+    seconds = Seconds(start);
+  } else if (step == "load") {
+    const auto start = Clock::now();
+    LoadOrDie(pack);
+    seconds = Seconds(start);
+  } else if (step == "write" || step == "write+sync") {
+    const ByteArray bytes = ReadFileBytes(pack);
+    fs::remove(out);
+    const auto start = Clock::now();
+    if (step == "write") {
+      std::ofstream file(out, std::ios::binary);
+      file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    } else {
+      WriteFileReplacing(out, bytes);
+    }
+    seconds = Seconds(start);
+  } else if (step == "save-mem" || step == "save") {
+    const auto file = LoadOrDie(pack);
+    fs::remove(out);
+    const auto start = Clock::now();
+    if (step == "save") {
+      CTpkWriter().SaveFile(out, *file);
+    } else {
+      CTpkWriter().WriteBytes(*file);
+    }
+    seconds = Seconds(start);
+  } else if (step == "load+save") {
+    const auto start = Clock::now();
+    CTpkWriter().SaveFile(out, *LoadOrDie(pack));
+    seconds = Seconds(start);
+  } else {
+    return 2;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("%.6f %ld\n", seconds, static_cast<long>(usage.ru_maxrss));
+  return 0;
+}
+
+struct Figure {
+  double seconds = 1e30;
+  double peakMiB = 0;
+};
+
+// The fastest of kRuns runs of a step, each in a new process, and the
+// largest peak memory (KiB from ru_maxrss) of them.
+Figure Measure(const std::string& self, const std::string& step, const fs::path& pack, const fs::path& out) {
+  Figure figure;
+  for (int run = 0; run < kRuns; ++run) {
+    const std::string command =
+        "'" + self + "' --step '" + step + "' '" + pack.string() + "' '" + out.string() + "'";
+    FILE* child = popen(command.c_str(), "r");
+    double seconds = -1;
+    long peakKiB = 0;
+    if (child == nullptr || std::fscanf(child, "%lf %ld", &seconds, &peakKiB) != 2 || pclose(child) != 0) {
+      std::fprintf(stderr, "step %s failed\n", step.c_str());
+      std::exit(1);
+    }
+    figure.seconds = std::min(figure.seconds, seconds);
+    figure.peakMiB = std::max(figure.peakMiB, static_cast<double>(peakKiB) / 1024.0);
+  }
+  return figure;
+}
+
+void Report(const char* title, const std::string& self, const fs::path& pack, const fs::path& out) {
+  const double sizeMiB = static_cast<double>(fs::file_size(pack)) / (1024.0 * 1024.0);
+  std::printf("\n%s: %d textures, %.1f MiB\n", title, kTextures, sizeMiB);
+  std::printf("  %-11s %9s %10s %14s\n", "step", "seconds", "MiB/s", "peak MiB");
+  const char* steps[] = {"read", "write", "write+sync", "load", "save-mem", "save", "load+save"};
+  std::vector<Figure> figures;
+  for (const char* step : steps) {
+    const Figure figure = Measure(self, step, pack, out);
+    figures.push_back(figure);
+    std::printf("  %-11s %9.3f %10.0f %14.0f\n", step, figure.seconds, sizeMiB / figure.seconds,
+                figure.peakMiB);
+  }
+  const Figure& read = figures[0];
+  const Figure& write = figures[1];
+  const Figure& writeSync = figures[2];
+  const Figure& load = figures[3];
+  const Figure& save = figures[5];
+  std::printf("  load / read              %5.2f  (target <= 1.5)\n", load.seconds / read.seconds);
+  std::printf("  save / write+sync        %5.2f  (target <= 2)\n", save.seconds / writeSync.seconds);
+  std::printf("  save / write (no sync)   %5.2f\n", save.seconds / write.seconds);
+  std::printf("  peak memory of load+save %5.2f x the pack's size (target < 3)\n",
+              figures[6].peakMiB / sizeMiB);
+}
+
+int Main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--step") return RunStep(argv[2], argv[3], argv[4]);
+  std::error_code error;
+  const fs::path selfLink = fs::read_symlink("/proc/self/exe", error);
+  const std::string self = error ? fs::absolute(argv[0]).string() : selfLink.string();
+  const fs::path folder = fs::temp_directory_path() / ("quillet-pack-bench-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path pack = folder / "pack.bin";
+  const fs::path out = folder / "out.bin";
+  for (auto [title, storage] :
+       {std::pair{"Plain pack", fixtures::Storage::kPlain},
+        std::pair{"Compressed pack (stored blocks)", fixtures::Storage::kCompressed}}) {
+    WriteFileReplacing(pack, fixtures::PackBytes(BenchSpec(storage)));
+    Report(title, self, pack, out);
+  }
+  fs::remove_all(folder);
+  return 0;
+}
+
+}  // namespace
+}  // namespace quillet::bench
+
+int main(int argc, char** argv) { return quillet::bench::Main(argc, argv); }
