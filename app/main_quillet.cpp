@@ -1,8 +1,17 @@
 // quillet: the desktop program with the texture preview.
+#include <string_view>
+
+#include "app/dialog_service.h"
 #include "app/startup.h"
+#include "preview/preview_device.h"
 
 int main(int argc, char** argv) {
-  // The preview port joins here once the preview exists; until then the
-  // program runs with "&Preview" disabled.
-  return quillet::app::RunProgram(argc, argv, quillet::app::Edition{.withPreview = true}, nullptr);
+  // The preview device is made for the main window at start-up; what the
+  // preview cannot show is said in a message box owned by the main window.
+  const quillet::app::PreviewFactory makePreview = [](QWidget& owner) {
+    return quillet::preview::MakePreviewPort(owner, [&owner](std::string_view message) {
+      quillet::app::QtDialogService().ShowMessage(&owner, message, quillet::Icon::Warning);
+    });
+  };
+  return quillet::app::RunProgram(argc, argv, quillet::app::Edition{.withPreview = true}, makePreview);
 }

@@ -81,6 +81,17 @@ inline constexpr std::string_view kBmpWrongFormat =
     "You need to select a P8 or A8R8G8B8 texture for exporting as a BMP.\n"
     "DXTn textures cannot be exported as BMP files.";
 inline constexpr std::string_view kPreviewUnknownFormat = "The texture format is unknown and cannot be previewed.";
+// The preview: textures it cannot show, and a device it cannot make.
+inline constexpr std::string_view kPreviewBadSize =
+    "The texture cannot be previewed: its width or height is not positive.";
+inline std::string PreviewTooLarge(std::int64_t maxSide) {
+  return "The texture cannot be previewed: it is larger than " + std::to_string(maxSide) + " x " +
+         std::to_string(maxSide) + " pixels.";
+}
+inline constexpr std::string_view kPreviewNoMemory = "There is not enough memory to preview the texture.";
+inline constexpr std::string_view kPreviewRefused = "The texture cannot be previewed: the preview device refused it.";
+inline constexpr std::string_view kPreviewUnavailable =
+    "The texture preview is not available: its drawing device could not be made.";
 inline constexpr std::string_view kSelectExportFolder = "Select a folder to export to:";
 
 inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {

@@ -1,0 +1,162 @@
+#include "preview/preview_window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "app/twips.h"
+#include "common/messages.h"
+#include "pack/pack_codes.h"
+#include "preview/d3d_error.h"
+#include "preview/p8_conversion.h"
+
+namespace quillet::preview {
+namespace {
+
+// The client area before the first texture sets the size.
+constexpr int kInitialWidthTwips = 6705;
+constexpr int kInitialHeightTwips = 5970;
+// Ticks come as fast as the event loop allows; a tick draws only when a
+// frame is due, so a shown texture costs nothing between ticks.
+constexpr int kRenderIntervalMs = 1;
+
+std::string RefusalMessage(const D3DError& error, int maxSide) {
+  switch (error.Failure()) {
+    case D3DFailure::kInvalidSize:
+      return std::string(msg::kPreviewBadSize);
+    case D3DFailure::kTooLarge:
+      return msg::PreviewTooLarge(maxSide);
+    case D3DFailure::kOutOfMemory:
+      return std::string(msg::kPreviewNoMemory);
+    default:
+      return std::string(msg::kPreviewRefused);
+  }
+}
+
+}  // namespace
+
+PreviewWindow::PreviewWindow(std::shared_ptr<D3DRoot> root, QWidget& owner, RefusalSink refuse)
+    : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint),
+      root_(std::move(root)),
+      owner_(owner),
+      refuse_(std::move(refuse)) {
+  setObjectName("frmPreview");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  resize(app::TwipsToPixels(kInitialWidthTwips), app::TwipsToPixels(kInitialHeightTwips));
+  tmrRender_.setObjectName("tmrRender");
+  tmrRender_.setInterval(kRenderIntervalMs);
+  connect(&tmrRender_, &QTimer::timeout, this, &PreviewWindow::RenderTick);
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::Show(const CTpkTexture& texture) {
+  try {
+    SetTexture(texture);
+  } catch (const D3DError& error) {
+    Refuse(RefusalMessage(error, root_->Direct3D().MaxSurfaceSide()));
+    return;
+  } catch (const std::bad_alloc&) {
+    Refuse(msg::kPreviewNoMemory);
+    return;
+  }
+  PlaceOnOwnerOnce();
+  show();
+  raise();
+  activateWindow();
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void PreviewWindow::Refuse(std::string_view message) {
+  hide();
+  if (refuse_) refuse_(message);
+}
+
+void PreviewWindow::SetTexture(const CTpkTexture& texture) {
+  // The device texture comes first: a texture it refuses changes nothing.
+  const bool palettised = texture.FmtFormat == codes::kFormatP8;
+  auto previewTexture = std::make_shared<D3DTexture>();
+  previewTexture->Init(root_);
+  previewTexture->Create(texture.TexWidth, texture.TexHeight, 0,
+                         palettised ? codes::kFormatA8R8G8B8 : texture.FmtFormat);
+  previewTexture->SetData(palettised ? ConvertP8Texture(texture).GetData(false) : texture.GetData(false));
+
+  SizeToTexture(texture.TexWidth, texture.TexHeight);
+  InitR2D(root_);
+  renderer_->SetTexture(previewTexture);
+  previewTexture_ = std::move(previewTexture);
+  frameDue_ = true;
+  tmrRender_.start();
+}
+
+void PreviewWindow::InitR2D(std::shared_ptr<D3DRoot> root) {
+  auto renderer = std::make_unique<D3DRender2D>();
+  renderer->Init(std::move(root), *this);
+  renderer_ = std::move(renderer);
+  frameDue_ = true;
+}
+
+void PreviewWindow::SizeToTexture(int width, int height) {
+  const QSize border = frameGeometry().size() - size();
+  setFixedSize((QSize(width, height) - border).expandedTo(QSize(1, 1)));
+}
+
+void PreviewWindow::PlaceOnOwnerOnce() {
+  if (placed_) return;
+  placed_ = true;
+  QRect frame = frameGeometry();
+  frame.moveCenter(owner_.frameGeometry().center());
+  move(frame.topLeft());
+}
+
+void PreviewWindow::RenderTick() {
+  if (!isVisible()) {
+    tmrRender_.stop();
+    return;
+  }
+  if (renderer_ == nullptr || !frameDue_) return;
+  frameDue_ = false;
+  try {
+    renderer_->Render();
+  } catch (const D3DError& error) {
+    Refuse(RefusalMessage(error, root_->Direct3D().MaxSurfaceSide()));
+  }
+}
+
+void PreviewWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (renderer_ != nullptr && renderer_->Chain().PresentedFrames() > 0) {
+    // The back buffer has the window's outer size; it fills the client area.
+    painter.drawImage(rect(), renderer_->Chain().PresentedImage());
+  } else {
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+  }
+}
+
+bool PreviewWindow::event(QEvent* event) {
+  // Any key, Tab included, before focus handling can take it.
+  if (event->type() == QEvent::KeyPress) {
+    hide();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void PreviewWindow::mousePressEvent(QMouseEvent*) { hide(); }
+
+void PreviewWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow()) hide();
+  QWidget::changeEvent(event);
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event) {
+  // The window is never closed, only hidden: it, its renderer and its
+  // texture stay for the next preview.
+  event->ignore();
+  hide();
+}
+
+}  // namespace quillet::preview

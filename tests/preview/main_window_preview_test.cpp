@@ -1,0 +1,90 @@
+// The preview as the main window of quillet uses it: "&Preview" on the
+// selected row shows the texture and leaves its compressed block alone.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+#include <QTreeView>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dialog_service.h"
+#include "app/main_window.h"
+#include "common/file_io.h"
+#include "preview/preview_device.h"
+#include "sample_packs.h"
+
+namespace quillet::preview {
+namespace {
+
+// Records messages; every dialog is cancelled.
+class RecordingDialogs : public app::DialogService {
+ public:
+  std::vector<std::string> messages;
+
+  void ShowMessage(QWidget*, std::string_view text, Icon) override { messages.emplace_back(text); }
+  std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<QString> ChooseFolder(QWidget*, std::string_view) override { return std::nullopt; }
+  int RunModal(QDialog&) override { return 0; }
+  void EndProgram() override {}
+};
+
+class MainWindowPreview : public ::testing::Test {
+ protected:
+  MainWindowPreview() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() / ("quillet-preview-" + std::string(info->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    window_.SetPreview(
+        MakePreviewPort(window_, [this](std::string_view text) { dialogs_.messages.emplace_back(text); }));
+    window_.show();
+  }
+  ~MainWindowPreview() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  PreviewWindow& Preview() { return *window_.findChild<PreviewWindow*>("frmPreview"); }
+  void PreviewRow(int row) {
+    auto& list = *window_.findChild<QTreeView*>("lv");
+    list.setCurrentIndex(list.model()->index(row, 0));
+    window_.findChild<QAction*>("mnuTexPreview")->trigger();
+  }
+
+  std::filesystem::path folder_;
+  RecordingDialogs dialogs_;
+  app::MainWindow window_{dialogs_, app::Edition{.withPreview = true}};
+};
+
+TEST_F(MainWindowPreview, CompressedTexturesStayHeldByTheirBlocksAndSaveUnchanged) {
+  const std::filesystem::path pack = folder_ / "pack.bin";
+  const ByteArray original =
+      fixtures::PackBytes(fixtures::SamplePack(5, fixtures::Storage::kCompressed, fixtures::BlockKind::kLz));
+  WriteFileReplacing(pack, original);
+  ASSERT_EQ(window_.OpenFile(pack), Outcome::kDone);
+  const CTpkFile& file = *window_.CurrentSession().CurrentFile();
+
+  for (int row = 0; row < file.TextureCount(); ++row) {
+    PreviewRow(row);
+    ASSERT_TRUE(Preview().isVisible()) << row;
+    const auto& chain = Preview().Renderer()->Chain();
+    EXPECT_TRUE(QTest::qWaitFor([&chain] { return chain.PresentedFrames() > 0; })) << row;
+  }
+  for (int i = 0; i < file.TextureCount(); ++i) EXPECT_FALSE(file.GetTexture(i).DataIsDecompressed) << i;
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(window_.findChildren<PreviewWindow*>().size(), 1);
+
+  const std::filesystem::path saved = folder_ / "saved.bin";
+  ASSERT_EQ(window_.CurrentSession().SaveFile(saved), Outcome::kDone);
+  EXPECT_EQ(ReadFileBytes(saved), original);
+}
+
+}  // namespace
+}  // namespace quillet::preview
