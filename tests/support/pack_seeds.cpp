@@ -1,0 +1,63 @@
+// Writes seed packs for the pack fuzz target: every platform and storage,
+// stored and Huffman blocks, as written and with every decoration, with small
+// textures of every format. (LZ blocks need the codec library, which a fuzz
+// build instruments for the fuzz programs only.)
+// Usage: fuzz_pack_seeds CORPUS_ROOT
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "pack_builder.h"
+#include "sample_packs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quillet::fixtures;
+
+void Shrink(PackSpec& spec) {
+  for (TextureSpec& texture : spec.textures) {
+    const int width = std::min<int>(texture.width, 8);
+    const int height = std::min<int>(texture.height, 8);
+    TextureSpec small = MakeTexture(texture.name, texture.hash, texture.format, width, height, true);
+    small.formatCode = texture.formatCode;
+    small.dxt1Alpha = texture.dxt1Alpha;
+    small.block = texture.block;
+    texture = small;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s CORPUS_ROOT\n", argv[0]);
+    return 2;
+  }
+  const fs::path folder = fs::path(argv[1]) / "fuzz_load_save";
+  fs::create_directories(folder);
+  for (int platform : {3, 4, 5}) {
+    for (Storage storage : {Storage::kPlain, Storage::kCompressed, Storage::kAffix}) {
+      if (storage == Storage::kAffix && platform != 5) continue;
+      for (BlockKind block : {BlockKind::kStored, BlockKind::kHuffman}) {
+        if (storage == Storage::kPlain && block != BlockKind::kStored) continue;
+        for (bool canonical : {true, false}) {
+          PackSpec spec = SamplePack(platform, storage, block);
+          Shrink(spec);
+          spec.canonical = canonical;
+          spec.paddingChunks = !canonical;
+          spec.unknownChunks = !canonical;
+          spec.nestedContainers = !canonical;
+          spec.trailingBytes = canonical ? 0 : 3;
+          const quillet::ByteArray bytes = PackBytes(spec);
+          const std::string name =
+              "seed-" + SampleName(platform, storage, block) + (canonical ? "" : "-decorated") + ".bin";
+          std::ofstream(folder / name, std::ios::binary)
+              .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+      }
+    }
+  }
+  return 0;
+}
