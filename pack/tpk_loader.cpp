@@ -75,6 +75,8 @@ bool CTpkLoader::LoadBytes(ByteSpan bytes) {
     return Fail(LoadFailure::kCodecUnavailable);
   } catch (const std::bad_alloc&) {
     return Fail(LoadFailure::kNotEnoughMemory);
+  } catch (const std::exception&) {
+    return Fail(LoadFailure::kFileUnreadable);  // no error of the reader reaches the caller
   }
 }
 
