@@ -50,14 +50,13 @@ const Corpus& Data() {
       sums.streamType = 0x32FB;
       c.huffmanSumBlocks.push_back(codec_test::EncodeHuffmanBlock(piece, sums));
       Bytes lz4(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(piece.size()))));
-      lz4.resize(static_cast<std::size_t>(LZ4_compress_default(reinterpret_cast<const char*>(piece.data()),
-                                                               reinterpret_cast<char*>(lz4.data()),
-                                                               static_cast<int>(piece.size()),
-                                                               static_cast<int>(lz4.size()))));
+      lz4.resize(static_cast<std::size_t>(LZ4_compress_default(
+          reinterpret_cast<const char*>(piece.data()), reinterpret_cast<char*>(lz4.data()),
+          static_cast<int>(piece.size()), static_cast<int>(lz4.size()))));
       c.lz4Blocks.push_back(std::move(lz4));
-      c.outputs.emplace_back(std::max<std::size_t>(codec::RleBlockCapacity(piece.size()),
-                                                   static_cast<std::size_t>(LZ4_compressBound(
-                                                       static_cast<int>(piece.size())))));
+      c.outputs.emplace_back(
+          std::max<std::size_t>(codec::RleBlockCapacity(piece.size()),
+                                static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(piece.size())))));
       c.rleBytes += c.rleBlocks.back().size();
       c.farBytes += c.farBlocks.back().size();
       c.huffmanBytes += c.huffmanBlocks.back().size();
@@ -73,9 +72,11 @@ const Corpus& Data() {
         }
       };
       Bytes& out = c.outputs[i];
-      check(codec::DecodeLzItems(c.rleBlocks[i], std::span(out.data(), piece.size())), "LZ decode (run-length)");
+      check(codec::DecodeLzItems(c.rleBlocks[i], std::span(out.data(), piece.size())),
+            "LZ decode (run-length)");
       check(codec::DecodeLzItems(c.farBlocks[i], std::span(out.data(), piece.size())), "LZ decode (far)");
-      check(codec::DecodeHuffmanStream(std::span(c.huffmanBlocks[i]).subspan(16), std::span(out.data(), piece.size())),
+      check(codec::DecodeHuffmanStream(std::span(c.huffmanBlocks[i]).subspan(16),
+                                       std::span(out.data(), piece.size())),
             "Huffman decode");
       check(codec::DecodeHuffmanStream(std::span(c.huffmanSumBlocks[i]).subspan(16),
                                        std::span(out.data(), piece.size())),
@@ -99,7 +100,8 @@ void RunOverPieces(benchmark::State& state, Step step) {
     for (std::size_t i = 0; i < c.pieces.size(); ++i) step(c, i);
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(c.totalBytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(c.totalBytes));
 }
 
 void Memcpy(benchmark::State& state) {
@@ -138,7 +140,8 @@ void CompressExport(benchmark::State& state) {
 
 void LzDecodeRle(benchmark::State& state) {
   RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(codec::DecodeLzItems(c.rleBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
+    benchmark::DoNotOptimize(
+        codec::DecodeLzItems(c.rleBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
   });
 }
 
@@ -150,7 +153,8 @@ void DecompressExport(benchmark::State& state) {
 
 void LzDecodeFar(benchmark::State& state) {
   RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(codec::DecodeLzItems(c.farBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
+    benchmark::DoNotOptimize(
+        codec::DecodeLzItems(c.farBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
   });
 }
 
@@ -196,13 +200,14 @@ void PrintSummary(const SummaryReporter& reporter) {
   const double memcpyRate = reporter.MegabytesPerSecond("memcpy");
   const double lz4c = reporter.MegabytesPerSecond("lz4_compress");
   const double lz4d = reporter.MegabytesPerSecond("lz4_decompress");
-  std::printf("\n%zu pieces, %.1f MiB of data; blocks: run-length %.1f%%, far-match LZ %.1f%%, Huffman %.1f%%, "
-              "LZ4 %.1f%% of the data\n",
-              c.pieces.size(), static_cast<double>(c.totalBytes) / (1 << 20),
-              100.0 * static_cast<double>(c.rleBytes) / static_cast<double>(c.totalBytes),
-              100.0 * static_cast<double>(c.farBytes) / static_cast<double>(c.totalBytes),
-              100.0 * static_cast<double>(c.huffmanBytes) / static_cast<double>(c.totalBytes),
-              100.0 * static_cast<double>(c.lz4Bytes) / static_cast<double>(c.totalBytes));
+  std::printf(
+      "\n%zu pieces, %.1f MiB of data; blocks: run-length %.1f%%, far-match LZ %.1f%%, Huffman %.1f%%, "
+      "LZ4 %.1f%% of the data\n",
+      c.pieces.size(), static_cast<double>(c.totalBytes) / (1 << 20),
+      100.0 * static_cast<double>(c.rleBytes) / static_cast<double>(c.totalBytes),
+      100.0 * static_cast<double>(c.farBytes) / static_cast<double>(c.totalBytes),
+      100.0 * static_cast<double>(c.huffmanBytes) / static_cast<double>(c.totalBytes),
+      100.0 * static_cast<double>(c.lz4Bytes) / static_cast<double>(c.totalBytes));
   std::printf("%-44s %10s %12s %10s\n", "operation", "MB/s", "vs LZ4", "vs memcpy");
   struct Row {
     const char* name;
@@ -228,8 +233,9 @@ void PrintSummary(const SummaryReporter& reporter) {
     if (row.lz4 > 0) std::snprintf(lz4, sizeof lz4, "%.2fx", rate / row.lz4);
     std::printf("%-44s %10.0f %12s %9.2fx\n", row.label, rate, lz4, rate / memcpyRate);
   }
-  std::printf("Targets: run-length encode >= LZ4 compress; LZ decode of run-length blocks >= LZ4 decompress; "
-              "Huffman decode >= 500 MB/s.\n");
+  std::printf(
+      "Targets: run-length encode >= LZ4 compress; LZ decode of run-length blocks >= LZ4 decompress; "
+      "Huffman decode >= 500 MB/s.\n");
 }
 
 }  // namespace
@@ -261,7 +267,8 @@ int main(int argc, char** argv) {
         ->UseRealTime()
         ->MinTime(0.5)
         ->Repetitions(5)
-        ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+        ->ComputeStatistics(
+            "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
         ->ReportAggregatesOnly(true);
   }
   SummaryReporter reporter;

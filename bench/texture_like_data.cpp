@@ -57,10 +57,11 @@ void AppendLevel(Bytes& out, Kind kind, unsigned width, unsigned height, std::mt
         } else {
           indexes = 0x55AA55AAu ^ static_cast<std::uint32_t>(random() & 0x0F0F0F0F);
         }
-        out.insert(out.end(), {static_cast<std::uint8_t>(c0), static_cast<std::uint8_t>(c0 >> 8),
-                               static_cast<std::uint8_t>(c1), static_cast<std::uint8_t>(c1 >> 8),
-                               static_cast<std::uint8_t>(indexes), static_cast<std::uint8_t>(indexes >> 8),
-                               static_cast<std::uint8_t>(indexes >> 16), static_cast<std::uint8_t>(indexes >> 24)});
+        out.insert(out.end(),
+                   {static_cast<std::uint8_t>(c0), static_cast<std::uint8_t>(c0 >> 8),
+                    static_cast<std::uint8_t>(c1), static_cast<std::uint8_t>(c1 >> 8),
+                    static_cast<std::uint8_t>(indexes), static_cast<std::uint8_t>(indexes >> 8),
+                    static_cast<std::uint8_t>(indexes >> 16), static_cast<std::uint8_t>(indexes >> 24)});
       }
     }
     return;
@@ -83,8 +84,9 @@ void AppendLevel(Bytes& out, Kind kind, unsigned width, unsigned height, std::mt
           }
           break;
         case Kind::P8:
-          out.push_back(r < regions.flatBelow ? 0 : r > regions.noisyAbove ? static_cast<std::uint8_t>(random())
-                                                                           : static_cast<std::uint8_t>(u * 16));
+          out.push_back(r < regions.flatBelow    ? 0
+                        : r > regions.noisyAbove ? static_cast<std::uint8_t>(random())
+                                                 : static_cast<std::uint8_t>(u * 16));
           break;
         case Kind::Noise:
           out.push_back(static_cast<std::uint8_t>(random()));
@@ -102,7 +104,7 @@ void AppendLevel(Bytes& out, Kind kind, unsigned width, unsigned height, std::mt
 std::vector<Bytes> MakeTextureLikePieces(std::size_t totalBytes, std::uint32_t seed) {
   std::mt19937 random(seed);
   // Weighted as texture packs are: mostly DXT, some 32-bit, a little else.
-  const Kind kinds[] = {Kind::Dxt1, Kind::Dxt1, Kind::Dxt1, Kind::Dxt5, Kind::Dxt5, Kind::Dxt5,
+  const Kind kinds[] = {Kind::Dxt1, Kind::Dxt1, Kind::Dxt1, Kind::Dxt5,  Kind::Dxt5, Kind::Dxt5,
                         Kind::Argb, Kind::Argb, Kind::P8,   Kind::Noise, Kind::Zeros};
   std::vector<Bytes> pieces;
   std::size_t made = 0;

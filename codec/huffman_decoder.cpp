@@ -190,7 +190,8 @@ bool ReadSymbols(BitReader& bits, CodeTable& table) {
   return true;
 }
 
-void BuildLookup(CodeTable& table, std::uint8_t escape, const LengthCounts& count, const LengthCounts& first) {
+void BuildLookup(CodeTable& table, std::uint8_t escape, const LengthCounts& count,
+                 const LengthCounts& first) {
   std::fill(std::begin(table.lookup), std::end(table.lookup), static_cast<std::uint16_t>(kSlowEntry));
   unsigned entry = 0;
   const unsigned lastLength = std::min(table.maxLength, kTableBits);
@@ -389,7 +390,8 @@ bool DecodeHuffmanStream(std::span<const std::uint8_t> stream, std::span<std::ui
   LengthCounts count = {};
   LengthCounts first = {};
   if (!ReadCodeLengths(bits, table, count, first) || !ReadSymbols(bits, table)) return false;
-  if (std::find(table.symbols, table.symbols + table.symbolCount, escape) == table.symbols + table.symbolCount) {
+  if (std::find(table.symbols, table.symbols + table.symbolCount, escape) ==
+      table.symbols + table.symbolCount) {
     return false;
   }
   BuildLookup(table, escape, count, first);

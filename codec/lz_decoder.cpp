@@ -121,8 +121,9 @@ bool DecodeLzItems(std::span<const std::uint8_t> block, std::span<std::uint8_t> 
     if (kind == kFlagSentinel) {
       // Eight literals, and perhaps more such flag bytes after them: as many
       // rounds as both margins allow without another check.
-      std::size_t rounds = static_cast<std::size_t>(std::min((inEnd - in - kInputMargin) / 9,
-                                                             (outEnd - op - kOutputMargin) / 8)) + 1;
+      std::size_t rounds = static_cast<std::size_t>(
+                               std::min((inEnd - in - kInputMargin) / 9, (outEnd - op - kOutputMargin) / 8)) +
+                           1;
       while (rounds >= 2 && (in[8] | in[17]) == 0) {
         Copy8(op, in);
         Copy8(op + 8, in + 9);

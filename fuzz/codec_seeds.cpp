@@ -21,11 +21,13 @@ namespace test = quillet::codec_test;
 // Small pieces shaped like texture data: runs, noise, DXT-like blocks, ramps.
 std::vector<Bytes> SampleData() {
   std::mt19937 random(5);
-  std::vector<Bytes> samples = {{}, {0x41}, Bytes(5, 0x41), Bytes(16, 0), Bytes(5001, 0x41), {1, 2, 3, 4, 5, 6, 7, 8}};
+  std::vector<Bytes> samples = {
+      {}, {0x41}, Bytes(5, 0x41), Bytes(16, 0), Bytes(5001, 0x41), {1, 2, 3, 4, 5, 6, 7, 8}};
   for (std::size_t length : {64u, 300u, 1000u, 4096u}) {
     Bytes noise(length), runs, dxt, ramp(length);
     for (auto& b : noise) b = static_cast<std::uint8_t>(random());
-    while (runs.size() < length) runs.insert(runs.end(), 1 + random() % 20, static_cast<std::uint8_t>(random() % 5));
+    while (runs.size() < length)
+      runs.insert(runs.end(), 1 + random() % 20, static_cast<std::uint8_t>(random() % 5));
     while (dxt.size() < length) {
       const bool flat = random() % 2;
       dxt.insert(dxt.end(), {0x1F, 0xF8, 0x1F, 0xF8});
@@ -37,7 +39,9 @@ std::vector<Bytes> SampleData() {
   return samples;
 }
 
-Bytes Block(const quillet::codec::ResultArray& result) { return Bytes(result->data, result->data + result->length); }
+Bytes Block(const quillet::codec::ResultArray& result) {
+  return Bytes(result->data, result->data + result->length);
+}
 
 std::vector<Bytes> LzSeeds(const std::vector<Bytes>& samples) {
   std::vector<Bytes> seeds;

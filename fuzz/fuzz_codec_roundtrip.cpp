@@ -18,7 +18,8 @@ namespace {
 using quillet::codec::ResultArray;
 
 bool Same(const ResultArray& result, std::span<const std::uint8_t> data) {
-  return result != nullptr && std::equal(data.begin(), data.end(), result->data, result->data + result->length);
+  return result != nullptr &&
+         std::equal(data.begin(), data.end(), result->data, result->data + result->length);
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (block == nullptr || block->length > codec::RleBlockCapacity(size)) std::abort();
   const std::span<const std::uint8_t> blockBytes(block->data, block->length);
   if (!Same(codec::DecompressLzBlock(blockBytes), bytes)) std::abort();
-  if (test::ReferenceDecodeLz(blockBytes) != std::vector<std::uint8_t>(bytes.begin(), bytes.end())) std::abort();
+  if (test::ReferenceDecodeLz(blockBytes) != std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
+    std::abort();
 
   if (!Same(codec::DecompressLzBlock(test::EncodeLzBlockWithFarMatches(bytes)), bytes)) std::abort();
 

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       return 0;
   }
   if ((direct == nullptr) != !decoded) std::abort();
-  if (direct != nullptr && !std::equal(decoded->begin(), decoded->end(), direct->data, direct->data + direct->length)) {
+  if (direct != nullptr &&
+      !std::equal(decoded->begin(), decoded->end(), direct->data, direct->data + direct->length)) {
     std::abort();
   }
   return 0;

@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((result == nullptr) != !expected) std::abort();
     return 0;
   }
-  if (!std::equal(expected->begin(), expected->end(), result->data, result->data + result->length)) std::abort();
+  if (!std::equal(expected->begin(), expected->end(), result->data, result->data + result->length))
+    std::abort();
   return 0;
 }

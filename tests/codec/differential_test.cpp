@@ -67,7 +67,8 @@ TEST(Differential, HuffmanBlocksAgreeWithThePlainDecoder) {
     if (round % 3 != 0) block = Damage(random, block);
     if (block.size() >= 12 && block[11] != 0) block[11] = 0;
     if (block.size() >= 12 && block[10] > 0x10) block[10] = 0x10;
-    ASSERT_EQ(ToBytes(codec::DecompressHuffmanBlock(block)), ReferenceDecodeHuffman(block)) << "round " << round;
+    ASSERT_EQ(ToBytes(codec::DecompressHuffmanBlock(block)), ReferenceDecodeHuffman(block))
+        << "round " << round;
   }
 }
 

@@ -41,7 +41,8 @@ TEST_F(CodecLibrary, ExportsTheFourOperations) {
   for (const char* name : {"Compress", "Decompress", "Decompress2", "DecompressHuff"}) {
     EXPECT_NE(Operation(name), nullptr) << name;
   }
-  for (const char* name : {"vrak_array_free", "_ZN7quillet5codec17DecompressLzBlockESt4spanIKhLm18446744073709551615EE"}) {
+  for (const char* name :
+       {"vrak_array_free", "_ZN7quillet5codec17DecompressLzBlockESt4spanIKhLm18446744073709551615EE"}) {
     EXPECT_EQ(Operation(name), nullptr) << name;
   }
 }

@@ -1,3 +1,5 @@
+#include "codec/huffman_decoder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "codec/huffman_decoder.h"
 #include "codec_test_util.h"
 #include "huffman_test_encoder.h"
 
@@ -333,56 +334,60 @@ std::vector<DamagedCase> DamagedCases() {
                                 }))});
   cases.push_back({"stream header cut short", HuffmanBlock(4, Bytes{0x30, 0xFB, 0x00})});
   cases.push_back({"code space not full by length 15", HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) {
-                                                           w.RawCounts(std::vector<std::uint64_t>(15, 0));
-                                                           w.RawCounts({1});
-                                                         }))});
+                                                                      w.RawCounts(
+                                                                          std::vector<std::uint64_t>(15, 0));
+                                                                      w.RawCounts({1});
+                                                                    }))});
   cases.push_back({"code space not full by length 15, with codes",
                    HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) {
                                   w.RawCounts({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
                                 }))});
-  cases.push_back({"more codes than fit", HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) { w.RawCounts({3}); }))});
+  cases.push_back(
+      {"more codes than fit", HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) { w.RawCounts({3}); }))});
   cases.push_back({"more than 256 symbols", HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) {
-                                                w.RawCounts({0, 0, 0, 0, 0, 0, 0, 0, 512});
-                                              }))});
-  cases.push_back({"escape byte missing from the symbols",
-                   HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) { w.CodeTable({{0x01, 1}, {0x02, 1}}); }))});
-  cases.push_back({"packed number with too many zeros", HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) {
-                                                            w.Bits().Put(0, 40);
-                                                            w.Bits().Put(~0ull, 64);
-                                                          }))});
-  cases.push_back({"repeat before any byte", HuffmanBlock(4, Stream([&](HuffmanStreamWriter& w) {
-                                                 twoCodes(w);
-                                                 w.Repeat(1);
-                                                 w.End();
-                                               }))});
-  cases.push_back({"literal beyond the declared size", HuffmanBlock(2, Stream([&](HuffmanStreamWriter& w) {
-                                                           twoCodes(w);
-                                                           for (int i = 0; i < 3; ++i) w.Code(0x01);
-                                                           w.End();
+                                                           w.RawCounts({0, 0, 0, 0, 0, 0, 0, 0, 512});
                                                          }))});
-  cases.push_back({"repeat beyond the declared size", HuffmanBlock(2, Stream([&](HuffmanStreamWriter& w) {
-                                                          twoCodes(w);
-                                                          w.Code(0x01);
-                                                          w.Repeat(2);
-                                                          w.End();
-                                                        }))});
-  cases.push_back({"raw byte beyond the declared size", HuffmanBlock(1, Stream([&](HuffmanStreamWriter& w) {
+  cases.push_back({"escape byte missing from the symbols", HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) {
+                                                                          w.CodeTable({{0x01, 1}, {0x02, 1}});
+                                                                        }))});
+  cases.push_back({"packed number with too many zeros", HuffmanBlock(4, Stream([](HuffmanStreamWriter& w) {
+                                                                       w.Bits().Put(0, 40);
+                                                                       w.Bits().Put(~0ull, 64);
+                                                                     }))});
+  cases.push_back({"repeat before any byte", HuffmanBlock(4, Stream([&](HuffmanStreamWriter& w) {
                                                             twoCodes(w);
-                                                            w.Code(0x01);
-                                                            w.Raw(0x00);
+                                                            w.Repeat(1);
                                                             w.End();
                                                           }))});
+  cases.push_back({"literal beyond the declared size", HuffmanBlock(2, Stream([&](HuffmanStreamWriter& w) {
+                                                                      twoCodes(w);
+                                                                      for (int i = 0; i < 3; ++i)
+                                                                        w.Code(0x01);
+                                                                      w.End();
+                                                                    }))});
+  cases.push_back({"repeat beyond the declared size", HuffmanBlock(2, Stream([&](HuffmanStreamWriter& w) {
+                                                                     twoCodes(w);
+                                                                     w.Code(0x01);
+                                                                     w.Repeat(2);
+                                                                     w.End();
+                                                                   }))});
+  cases.push_back({"raw byte beyond the declared size", HuffmanBlock(1, Stream([&](HuffmanStreamWriter& w) {
+                                                                       twoCodes(w);
+                                                                       w.Code(0x01);
+                                                                       w.Raw(0x00);
+                                                                       w.End();
+                                                                     }))});
   cases.push_back({"stream size beyond the declared size", HuffmanBlock(1, Stream(
-                                                                              [&](HuffmanStreamWriter& w) {
-                                                                                twoCodes(w);
-                                                                                w.Code(0x01);
-                                                                                w.End();
-                                                                              },
-                                                                              2))});
+                                                                               [&](HuffmanStreamWriter& w) {
+                                                                                 twoCodes(w);
+                                                                                 w.Code(0x01);
+                                                                                 w.End();
+                                                                               },
+                                                                               2))});
   cases.push_back({"no end mark", HuffmanBlock(4, Stream([&](HuffmanStreamWriter& w) {
-                                      twoCodes(w);
-                                      w.Code(0x01);
-                                    }))});
+                                                 twoCodes(w);
+                                                 w.Code(0x01);
+                                               }))});
   return cases;
 }
 

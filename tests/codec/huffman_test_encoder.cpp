@@ -187,7 +187,9 @@ std::vector<unsigned> HuffmanLengths(const std::vector<std::uint64_t>& counts) {
 // The bytes that the stream's filter turns into `data`.
 Bytes Unfilter(std::span<const std::uint8_t> data, std::uint16_t filter) {
   Bytes out(data.begin(), data.end());
-  const int order = (filter == 0x32FB || filter == 0xB2FB) ? 1 : (filter == 0x34FB || filter == 0xB4FB) ? 2 : 0;
+  const int order = (filter == 0x32FB || filter == 0xB2FB)   ? 1
+                    : (filter == 0x34FB || filter == 0xB4FB) ? 2
+                                                             : 0;
   for (int pass = 0; pass < order; ++pass) {
     std::uint8_t previous = 0;
     for (std::uint8_t& b : out) {
@@ -250,7 +252,8 @@ Bytes EncodeHuffmanBlock(std::span<const std::uint8_t> data, const HuffmanBlockO
   if (options.escape) {
     escape = *options.escape;
   } else {
-    escape = static_cast<std::uint8_t>(std::min_element(byteCounts.begin(), byteCounts.end()) - byteCounts.begin());
+    escape = static_cast<std::uint8_t>(std::min_element(byteCounts.begin(), byteCounts.end()) -
+                                       byteCounts.begin());
   }
   std::vector<std::uint64_t> counts = byteCounts;
   std::uint64_t escapes = 1;  // the end mark

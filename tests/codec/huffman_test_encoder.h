@@ -62,10 +62,10 @@ class HuffmanStreamWriter {
   void RawSkips(const std::vector<std::uint64_t>& skips);
 
   // Coded data, after CodeTable().
-  void Code(std::uint8_t symbol);       // the code of a symbol of the table
-  void Repeat(std::uint64_t times);     // escape, then times (> 0)
-  void Raw(std::uint8_t byte);          // escape, 0, bit 0, the byte
-  void End();                           // escape, 0, bit 1
+  void Code(std::uint8_t symbol);    // the code of a symbol of the table
+  void Repeat(std::uint64_t times);  // escape, then times (> 0)
+  void Raw(std::uint8_t byte);       // escape, 0, bit 0, the byte
+  void End();                        // escape, 0, bit 1
   HuffmanBitWriter& Bits() { return bits_; }
 
   Bytes Finish() const { return bits_.Finish(); }

@@ -1,18 +1,19 @@
+#include "codec/lz_decoder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-#include "codec/lz_decoder.h"
 #include "codec_test_util.h"
 #include "lz_test_encoder.h"
 
 namespace quillet::codec_test {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::Eq;
 using ::testing::Optional;
 using ::testing::SizeIs;
@@ -78,8 +79,8 @@ TEST(LzDecoder, FarMatchZeroCopiesThreeBytesFrom17Back) {
   block.push_back(items[16]);
   block.insert(block.end(), {0x00, 0x00});
   PatchLe32(block, 12, static_cast<std::uint32_t>(block.size()));
-  EXPECT_THAT(Decode(block), Optional(ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 1,
-                                                  2, 3)));
+  EXPECT_THAT(Decode(block),
+              Optional(ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 1, 2, 3)));
 }
 
 TEST(LzDecoder, FlagBytesFallDueKindFirstThenForm) {
@@ -91,8 +92,8 @@ TEST(LzDecoder, FlagBytesFallDueKindFirstThenForm) {
   for (std::uint8_t i = 0; i < 8; ++i) block.push_back(static_cast<std::uint8_t>(0xA0 + i));
   block.push_back(0xFF);  // second kind-flag byte: eight matches
   for (int i = 0; i < 8; ++i) block.insert(block.end(), {0x07, 0x00});  // length 3, distance 8
-  block.push_back(0x01);  // third kind-flag byte: a match, then literals
-  block.push_back(0x00);  // second form-flag byte: a far match
+  block.push_back(0x01);                    // third kind-flag byte: a match, then literals
+  block.push_back(0x00);                    // second form-flag byte: a far match
   block.insert(block.end(), {0x00, 0x00});  // length 3, distance 17
   block.push_back(0x55);                    // a literal
   PatchLe32(block, 8, 8 + 24 + 3 + 1);
@@ -228,7 +229,8 @@ Bytes BuilderBlock(LzBlockBuilder builder, std::uint32_t size) { return builder.
 
 std::vector<DamagedCase> DamagedCases() {
   std::vector<DamagedCase> cases;
-  cases.push_back({"shorter than the header", Bytes{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 1, 0, 0, 0, 18, 0, 0}});
+  cases.push_back(
+      {"shorter than the header", Bytes{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 1, 0, 0, 0, 18, 0, 0}});
   cases.push_back({"compressed size below 18", Header(4, 17, 0, 0)});
   cases.push_back({"compressed size beyond the block", Concat(Header(4, 23, 0, 0), {1, 2, 3, 4})});
   cases.push_back({"match before any output", Concat(Header(4, 20, 0x01, 0x01), {0x00, 0x00})});

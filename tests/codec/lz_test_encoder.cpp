@@ -22,14 +22,16 @@ LzBlockBuilder& LzBlockBuilder::Literals(std::span<const std::uint8_t> bytes) {
 }
 
 LzBlockBuilder& LzBlockBuilder::Near(unsigned length, unsigned distance) {
-  if (length < 3 || length > 4098 || distance < 1 || distance > 16) throw std::invalid_argument("not a near match");
+  if (length < 3 || length > 4098 || distance < 1 || distance > 16)
+    throw std::invalid_argument("not a near match");
   const unsigned code = length - 3;
   return Match(true, static_cast<std::uint8_t>((code >> 8) << 4 | (distance - 1)),
                static_cast<std::uint8_t>(code & 0xFF));
 }
 
 LzBlockBuilder& LzBlockBuilder::Far(unsigned length, unsigned distance) {
-  if (length < 3 || length > 34 || distance < 17 || distance > 2064) throw std::invalid_argument("not a far match");
+  if (length < 3 || length > 34 || distance < 17 || distance > 2064)
+    throw std::invalid_argument("not a far match");
   const unsigned code = distance - 17;
   return Match(false, static_cast<std::uint8_t>((code >> 8) << 5 | (length - 3)),
                static_cast<std::uint8_t>(code & 0xFF));

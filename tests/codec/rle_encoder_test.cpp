@@ -1,3 +1,5 @@
+#include "codec/rle_encoder.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include <random>
 
 #include "codec/lz_decoder.h"
-#include "codec/rle_encoder.h"
 #include "codec_test_util.h"
 
 namespace quillet::codec_test {
@@ -80,35 +81,37 @@ TEST(RleEncoder, EmptyInputGivesTheBareHeader) {
 }
 
 TEST(RleEncoder, OneByte) {
-  EXPECT_THAT(Compress({0x9C}), ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 1, 0, 0, 0, 19, 0, 0, 0, 0, 0, 0x9C));
+  EXPECT_THAT(Compress({0x9C}),
+              ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 1, 0, 0, 0, 19, 0, 0, 0, 0, 0, 0x9C));
 }
 
 TEST(RleEncoder, FiveEqualBytes) {
-  EXPECT_THAT(Compress(Bytes(5, 0x41)),
-              ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 5, 0, 0, 0, 21, 0, 0, 0, 0x02, 0x01, 0x41, 0x00, 0x01));
+  EXPECT_THAT(Compress(Bytes(5, 0x41)), ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 5, 0, 0, 0, 21, 0, 0,
+                                                    0, 0x02, 0x01, 0x41, 0x00, 0x01));
 }
 
 TEST(RleEncoder, SixteenZeros) {
-  EXPECT_THAT(Compress(Bytes(16, 0)),
-              ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 16, 0, 0, 0, 21, 0, 0, 0, 0x02, 0x01, 0x00, 0x00, 0x0C));
+  EXPECT_THAT(Compress(Bytes(16, 0)), ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 16, 0, 0, 0, 21, 0, 0, 0,
+                                                  0x02, 0x01, 0x00, 0x00, 0x0C));
 }
 
 TEST(RleEncoder, LongRunIsCutAfter4096Repeats) {
   // A literal, a match of 4096, a literal and a match of 903.
   EXPECT_THAT(Compress(Bytes(5001, 0x41)),
-              ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 0x89, 0x13, 0, 0, 24, 0, 0, 0, 0x0A, 0x03, 0x41, 0xF0,
-                          0xFD, 0x41, 0x30, 0x84));
+              ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 0x89, 0x13, 0, 0, 24, 0, 0, 0, 0x0A, 0x03, 0x41,
+                          0xF0, 0xFD, 0x41, 0x30, 0x84));
 }
 
 TEST(RleEncoder, TwoOrThreeEqualBytesAreLiterals) {
-  EXPECT_THAT(Compress({7, 7}), ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 0, 0, 7, 7));
+  EXPECT_THAT(Compress({7, 7}),
+              ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 2, 0, 0, 0, 20, 0, 0, 0, 0, 0, 7, 7));
   EXPECT_THAT(Compress({7, 7, 7}),
               ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 3, 0, 0, 0, 21, 0, 0, 0, 0, 0, 7, 7, 7));
 }
 
 TEST(RleEncoder, FullKindFlagByteIsFollowedByASpareOne) {
-  EXPECT_THAT(Compress({1, 2, 3, 4, 5, 6, 7, 8}),
-              ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 8, 0, 0, 0, 27, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 0));
+  EXPECT_THAT(Compress({1, 2, 3, 4, 5, 6, 7, 8}), ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0, 8, 0, 0, 0,
+                                                              27, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 0));
 }
 
 TEST(RleEncoder, EighthMatchClosesKindThenFormFlagByte) {
@@ -153,12 +156,15 @@ std::vector<std::pair<const char*, Shape>> Shapes() {
   };
   auto runs = [](std::mt19937& r, std::size_t n) {
     Bytes d;
-    while (d.size() < n) d.insert(d.end(), std::min<std::size_t>(1 + r() % 12, n - d.size()), static_cast<std::uint8_t>(r() % 4));
+    while (d.size() < n)
+      d.insert(d.end(), std::min<std::size_t>(1 + r() % 12, n - d.size()),
+               static_cast<std::uint8_t>(r() % 4));
     return d;
   };
   auto longRuns = [](std::mt19937& r, std::size_t n) {
     Bytes d;
-    while (d.size() < n) d.insert(d.end(), std::min<std::size_t>(r() % 9000, n - d.size()), static_cast<std::uint8_t>(r()));
+    while (d.size() < n)
+      d.insert(d.end(), std::min<std::size_t>(r() % 9000, n - d.size()), static_cast<std::uint8_t>(r()));
     return d;
   };
   auto flat = [](std::mt19937& r, std::size_t n) { return Bytes(n, static_cast<std::uint8_t>(r())); };
@@ -182,8 +188,9 @@ std::vector<std::pair<const char*, Shape>> Shapes() {
 
 TEST(RleEncoder, EveryInputRoundTripsAndMatchesThePlainScan) {
   std::mt19937 random(2024);
-  const std::size_t lengths[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65,
-                                 100, 255, 256, 257, 1000, 4095, 4096, 4097, 4098, 10000, 70000};
+  const std::size_t lengths[] = {0,   1,   2,    3,    4,    5,    7,    8,     9,    15,
+                                 16,  17,  31,   32,   33,   63,   64,   65,    100,  255,
+                                 256, 257, 1000, 4095, 4096, 4097, 4098, 10000, 70000};
   for (const auto& [name, shape] : Shapes()) {
     for (std::size_t n : lengths) {
       const Bytes data = shape(random, n);
