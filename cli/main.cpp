@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "cli/console.h"
 #include "cli/terminal.h"
 #include "common/file_io.h"
 #include "common/messages.h"
@@ -85,7 +86,8 @@ int Run(std::vector<std::string> args, Console& console) {
 
 int main(int argc, char** argv) {
   using namespace quillet::cli;
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const ConsoleSession session;
+  std::vector<std::string> args = Utf8Arguments(argc, argv);
   Console console{std::cout, std::cerr, StandardErrorIsTerminal()};
   return Run(std::move(args), console);
 }

@@ -46,8 +46,9 @@
  *   - null when the stream is damaged: a code table that does not fill the
  *     code space by length 15, more than 256 symbols, an escape byte missing
  *     from the symbols, a repeat before any byte was written, output beyond the
- *     declared size, a stream size beyond the declared size, or a stream that
- *     ends before its end mark.
+ *     declared size, a stream size beyond the declared size, a count or value
+ *     with more than 32 leading zero bits (longer than any sound stream holds),
+ *     or a stream that ends before its end mark.
  */
 #ifndef VRAKCODEC_H
 #define VRAKCODEC_H
@@ -55,13 +56,6 @@
 #include <stddef.h>
 
 #if defined(_WIN32)
-#  ifndef WIN32_LEAN_AND_MEAN
-#    define WIN32_LEAN_AND_MEAN
-#  endif
-#  ifndef NOMINMAX
-#    define NOMINMAX
-#  endif
-#  include <windows.h>
 #  if defined(VRAKCODEC_BUILDING)
 #    define VRAK_API __declspec(dllexport)
 #  else
@@ -87,6 +81,14 @@ typedef struct vrak_array {
     size_t length;       /* number of bytes at data */
     unsigned char *data; /* the bytes; inside the same allocation as this header */
 } vrak_array;
+
+#if defined(_WIN32)
+/* The two process-heap functions of KERNEL32 that vrak_array_free needs,
+ * declared as <windows.h> declares them, so that this header does not bring
+ * the whole of <windows.h> (and macros such as `near`) into every includer. */
+__declspec(dllimport) void *__stdcall GetProcessHeap(void);
+__declspec(dllimport) int __stdcall HeapFree(void *heap, unsigned long flags, void *memory);
+#endif
 
 /* Signature shared by the four exports, for programs that bind them by name. */
 typedef vrak_array *(*vrak_operation)(const unsigned char *bytes, size_t length);

@@ -1,11 +1,23 @@
 // quillet-cli run as a program: one row per case, with its arguments, the exit
 // status and what standard output and standard error must hold.
+//
+// The same table runs against another build of the program when the
+// environment names it:
+//   QUILLET_CLI          the program (default: the one built beside this test)
+//   QUILLET_CLI_RUNNER   a command put before it, such as the path of wine64
+//   QUILLET_CLI_KEEP     a folder that receives, per row, the files the run
+//                        made or changed and its standard output, so that two
+//                        builds can be compared byte for byte
+// A program whose name ends in ".exe" is taken to be a Windows program run
+// under wine: it is given its folders as paths on wine's drive Z:, which
+// stands for the root of the file system.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,13 +52,55 @@ struct CliCase {
   int exitCode;
   // Texts that standard error and standard output must contain; an empty
   // `err` means standard error must be empty.
-  std::string err;
-  std::string out;
+  std::string err = {};
+  std::string out = {};
   // Further checks on the files, after the run.
   std::function<void(const fs::path& dir)> check = nullptr;
   // Preparation before the run.
   std::function<void(const fs::path& dir)> setup = nullptr;
+  // A folder below the fixture folder where a copy of the program is run
+  // alone, without its codec library.
+  const char* aloneIn = nullptr;
+  // Why the row cannot hold for the Windows program; it is skipped there.
+  const char* notOnWindows = nullptr;
 };
+
+// The program under test and how to start it.
+struct CliProgram {
+  std::string path;
+  std::string runner;
+  bool windows = false;
+};
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+const CliProgram& Program() {
+  static const CliProgram program = [] {
+    CliProgram found{Environment("QUILLET_CLI"), Environment("QUILLET_CLI_RUNNER")};
+    if (found.path.empty()) found.path = QUILLET_CLI_PATH;
+    found.windows = found.path.ends_with(".exe");
+    return found;
+  }();
+  return program;
+}
+
+// The file name under which the program looks for its codec library.
+std::string ProgramLibraryFileName() { return Program().windows ? "vrakcodec.dll" : CodecLibraryFileName(); }
+
+// A path as the program sees it.
+std::string ProgramPath(const std::string& path) {
+  if (!Program().windows) return path;
+  std::string windows = "Z:" + path;
+  for (char& c : windows) c = c == '/' ? '\\' : c;
+  return windows;
+}
+
+// A folder with a name in three scripts, for the rows about non-ASCII paths.
+const fs::path kUnicodeFolder = fs::path(u8"Texturen-\u00E4\u00F6\u00FC-\u65E5\u672C");
+const std::string kUnicodeFolderUtf8 = "Texturen-\xC3\xA4\xC3\xB6\xC3\xBC-\xE6\x97\xA5\xE6\x9C\xAC";
 
 struct RunResult {
   int exitCode = -1;
@@ -68,8 +122,12 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-RunResult RunCli(const std::vector<std::string>& args, const fs::path& dir) {
-  std::string command = Quoted(QUILLET_CLI_PATH);
+// Runs the program, or `program` in its place, inside `dir`, so that no
+// codec library in the test's own working folder can be found by accident.
+RunResult RunCli(const std::vector<std::string>& args, const fs::path& dir, const std::string& program) {
+  std::string command = "cd " + Quoted(dir.string()) + " && ";
+  if (!Program().runner.empty()) command += Program().runner + ' ';
+  command += Quoted(program);
   for (const std::string& arg : args) command += ' ' + Quoted(arg);
   command += " >" + Quoted((dir / "stdout.txt").string()) + " 2>" + Quoted((dir / "stderr.txt").string());
   const int status = std::system(command.c_str());
@@ -86,6 +144,34 @@ RunResult RunCli(const std::vector<std::string>& args, const fs::path& dir) {
 }
 
 void WriteFile(const fs::path& path, ByteSpan bytes) { WriteFileReplacing(path, bytes); }
+
+// Every file below `dir` with its contents, by relative path; the run's own
+// output captures are left out.
+std::map<fs::path, std::string> FilesBelow(const fs::path& dir) {
+  std::map<fs::path, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    const fs::path relative = entry.path().lexically_relative(dir);
+    if (!entry.is_regular_file() || relative == "stdout.txt" || relative == "stderr.txt") continue;
+    files.emplace(relative, ReadText(entry.path()));
+  }
+  return files;
+}
+
+// Copies what a row's run made or changed, and its standard output, to
+// `keep`/NAME for comparison with another build's run of the same row.
+void KeepOutputs(const fs::path& keep, const char* name, const std::map<fs::path, std::string>& before,
+                 const fs::path& dir, const std::string& out) {
+  const fs::path rowFolder = keep / name;
+  fs::remove_all(rowFolder);
+  fs::create_directories(rowFolder);
+  for (const auto& [relative, bytes] : FilesBelow(dir)) {
+    const auto old = before.find(relative);
+    if (old != before.end() && old->second == bytes) continue;
+    fs::create_directories((rowFolder / "files" / relative).parent_path());
+    std::ofstream(rowFolder / "files" / relative, std::ios::binary) << bytes;
+  }
+  if (!out.empty()) std::ofstream(rowFolder / "stdout.txt", std::ios::binary) << out;
+}
 
 ByteArray Bytes(const fs::path& path) { return ReadFileBytes(path); }
 
@@ -120,6 +206,22 @@ std::shared_ptr<CTpkFile> LoadPack(const fs::path& path) {
 // A DDS file of texture `index` of a plain pack.
 void WriteDdsOf(const fs::path& pack, std::int32_t index, const fs::path& out) {
   WriteFile(out, MakeDds(LoadPack(pack)->GetTexture(index)).bytes);
+}
+
+// A row's argument with "{dir}" in place, as the program sees it.
+std::string Expanded(std::string arg, const fs::path& dir) {
+  const auto at = arg.find("{dir}");
+  if (at == std::string::npos) return arg;
+  arg.replace(at, 5, dir.string());
+  return ProgramPath(arg);
+}
+
+// A copy of the program alone in `folder`.
+std::string CopyProgramInto(const fs::path& folder) {
+  const fs::path original = Program().path;
+  fs::create_directories(folder);
+  fs::copy_file(original, folder / original.filename(), fs::copy_options::overwrite_existing);
+  return (folder / original.filename()).string();
 }
 
 class CliTest : public ::testing::TestWithParam<CliCase> {
@@ -169,14 +271,16 @@ fs::path CliTest::dir_;
 
 TEST_P(CliTest, Runs) {
   const CliCase& c = GetParam();
+  if (Program().windows && c.notOnWindows != nullptr) GTEST_SKIP() << c.notOnWindows;
   if (c.setup) c.setup(dir_);
   std::vector<std::string> args;
-  for (std::string arg : c.args) {
-    const auto at = arg.find("{dir}");
-    if (at != std::string::npos) arg.replace(at, 5, dir_.string());
-    args.push_back(arg);
-  }
-  const RunResult run = RunCli(args, dir_);
+  for (const std::string& arg : c.args) args.push_back(Expanded(arg, dir_));
+  const std::string program = c.aloneIn != nullptr ? CopyProgramInto(dir_ / c.aloneIn) : Program().path;
+  const fs::path keep = Environment("QUILLET_CLI_KEEP");
+  const auto before = keep.empty() ? std::map<fs::path, std::string>() : FilesBelow(dir_);
+
+  const RunResult run = RunCli(args, dir_, program);
+  if (!keep.empty()) KeepOutputs(keep, c.name, before, dir_, run.out);
   EXPECT_FALSE(run.signalled);
   EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
   if (c.err.empty()) {
@@ -281,6 +385,23 @@ const CliCase kCases[] = {
          EXPECT_EQ(after.Data->GetTexture(i).TexName, before.Data->GetTexture(i).TexName);
          EXPECT_EQ(after.Data->GetTexture(i).CmpDataView()[0], 'R');  // stored blocks now
        }
+     }},
+    {"SaveDecodeAllCompressesPalettedTexturesAgain",
+     {"save", "{dir}/xbox.bin", "-o", "{dir}/xbox-decoded.bin", "--decode-all"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const auto before = LoadPack(dir / "xbox.bin");
+       const auto after = LoadPack(dir / "xbox-decoded.bin");
+       ASSERT_EQ(after->TextureCount(), before->TextureCount());
+       int lzBlocks = 0;
+       for (std::int32_t i = 0; i < after->TextureCount(); ++i) {
+         const ByteSpan block = after->GetTexture(i).CmpDataView();
+         if (KindOfBlock(block) == quillet::BlockKind::Lz) ++lzBlocks;
+         EXPECT_EQ(DecompressData(block), DecompressData(before->GetTexture(i).CmpDataView())) << i;
+       }
+       EXPECT_GT(lzBlocks, 0);
      }},
     {"SaveRefusedByTheWriterWritesNothing",
      {"save", "{dir}/noblock.bin", "-o", "{dir}/refused.bin"},
@@ -454,7 +575,57 @@ const CliCase kCases[] = {
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "unfixed.bin")); }},
 
+    // paths that are not ASCII, read and written through the system's wide paths
+    {.name = "ExportAllFromAndIntoANonAsciiFolder",
+     .args = {"export", "{dir}/" + kUnicodeFolderUtf8 + "/pc4.bin", "{dir}/" + kUnicodeFolderUtf8},
+     .exitCode = 0,
+     .check =
+         [](const fs::path& dir) {
+           EXPECT_EQ(std::distance(fs::directory_iterator(dir / kUnicodeFolder), {}), 10);
+           EXPECT_EQ(Bytes(dir / kUnicodeFolder / "DXT1_CHECKER (22220001).dds"),
+                     MakeDds(LoadPack(dir / "pc4.bin")->GetTexture(0)).bytes);
+         },
+     .setup =
+         [](const fs::path& dir) {
+           fs::remove_all(dir / kUnicodeFolder);
+           fs::create_directories(dir / kUnicodeFolder);
+           fs::copy_file(dir / "pc4.bin", dir / kUnicodeFolder / "pc4.bin");
+         }},
+    {.name = "SaveAndImportInANonAsciiFolder",
+     .args = {"import", "{dir}/" + kUnicodeFolderUtf8 + "/source.bin", "0",
+              "{dir}/" + kUnicodeFolderUtf8 + "/t0.dds", "-o", "{dir}/" + kUnicodeFolderUtf8 + "/source.bin"},
+     .exitCode = 0,
+     .check =
+         [](const fs::path& dir) {
+           const ByteArray dds = Bytes(dir / kUnicodeFolder / "t0.dds");
+           const ByteArray data = LoadPack(dir / kUnicodeFolder / "source.bin")->GetTexture(0).GetData(false);
+           EXPECT_TRUE(std::equal(data.begin(), data.end(), dds.begin() + 128));
+           EXPECT_EQ(std::distance(fs::directory_iterator(dir / kUnicodeFolder), {}), 2);
+         },
+     .setup =
+         [](const fs::path& dir) {
+           fs::remove_all(dir / kUnicodeFolder);
+           fs::create_directories(dir / kUnicodeFolder);
+           fs::copy_file(dir / "source.bin", dir / kUnicodeFolder / "source.bin");
+           WriteDdsOf(dir / "source.bin", 0, dir / kUnicodeFolder / "t0.dds");
+         }},
+    {.name = "MessagesNameANonAsciiFolder",
+     .args = {"export", "{dir}/pc4.bin", "{dir}/" + kUnicodeFolderUtf8 + "-fehlt"},
+     .exitCode = 1,
+     .err = kUnicodeFolderUtf8 + "-fehlt does not exist."},
+
     // the program
+    {.name = "CodecLibraryMissing",
+     .args = {"block", "encode", "{dir}/plain.raw", "{dir}/lonely.vrak"},
+     .exitCode = 1,
+     .err = "Could not find supporting file",
+     .check =
+         [](const fs::path& dir) {
+           EXPECT_EQ(ReadText(dir / "stderr.txt"), msg::CodecMissing(ProgramLibraryFileName()) + "\n");
+           EXPECT_FALSE(fs::exists(dir / "lonely.vrak"));
+         },
+     .setup = [](const fs::path& dir) { WriteFile(dir / "plain.raw", ByteArray(10, 1)); },
+     .aloneIn = "lonely"},
     {"Version", {"--version"}, 0, "", "quillet-cli " QUILLET_VERSION "\n"},
     {"Help", {"--help"}, 0, "", "  fix-palette PACK INDEX -o OUT.bin\n"},
     {"NoCommand", {}, 2, "Usage: quillet-cli COMMAND", ""},

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillet::cli {
+
+// The program's arguments (without the program name) in UTF-8, on every
+// platform; Windows hands them over in UTF-16, whatever the code page is.
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// While it lives, standard output and standard error carry UTF-8 text byte for
+// byte (a line ends in "\n" everywhere) and a console shows that text and the
+// progress line correctly. What it changed about the console is put back at
+// the end, since the console outlives the program.
+class ConsoleSession {
+ public:
+  ConsoleSession();
+  ~ConsoleSession();
+  ConsoleSession(const ConsoleSession&) = delete;
+  ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
+
+}  // namespace quillet::cli

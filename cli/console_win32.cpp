@@ -1,0 +1,83 @@
+#include "cli/console.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+// <shellapi.h> needs <windows.h> before it.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace quillet::cli {
+namespace {
+
+std::string Utf8FromWide(const wchar_t* wide) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string text(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+  text.pop_back();  // the terminating zero
+  return text;
+}
+
+struct LocalFreer {
+  void operator()(wchar_t** block) const { LocalFree(block); }
+};
+
+}  // namespace
+
+struct ConsoleSession::Saved {
+  UINT outputCodePage = 0;  // 0: not changed
+  HANDLE errorConsole = nullptr;
+  DWORD errorConsoleMode = 0;
+  bool errorModeChanged = false;
+};
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+  int count = 0;
+  const std::unique_ptr<wchar_t*, LocalFreer> wide(CommandLineToArgvW(GetCommandLineW(), &count));
+  if (!wide) return {argv + 1, argv + argc};
+  std::vector<std::string> args;
+  for (int i = 1; i < count; ++i) args.push_back(Utf8FromWide(wide.get()[i]));
+  return args;
+}
+
+ConsoleSession::ConsoleSession() : saved_(std::make_unique<Saved>()) {
+  // No "\r\n" translation: the output is the same bytes as on other systems.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+
+  const UINT codePage = GetConsoleOutputCP();
+  if (codePage != 0 && codePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) saved_->outputCodePage = codePage;
+
+  // The progress line moves the cursor with terminal escapes.
+  const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode = 0;
+  if (error != INVALID_HANDLE_VALUE && error != nullptr && GetConsoleMode(error, &mode) &&
+      (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) == 0 &&
+      SetConsoleMode(error, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+    saved_->errorConsole = error;
+    saved_->errorConsoleMode = mode;
+    saved_->errorModeChanged = true;
+  }
+}
+
+ConsoleSession::~ConsoleSession() {
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  if (saved_->outputCodePage != 0) SetConsoleOutputCP(saved_->outputCodePage);
+  if (saved_->errorModeChanged) SetConsoleMode(saved_->errorConsole, saved_->errorConsoleMode);
+}
+
+}  // namespace quillet::cli
