@@ -397,6 +397,13 @@ TEST(HuffmanDecoder, DamagedStreamsGiveNoArray) {
   }
 }
 
+TEST(HuffmanDecoder, DeclaredSizeZeroGivesAnEmptyArray) {
+  HuffmanStreamWriter writer(0x32FB, 0, 0x00);
+  writer.CodeTable({{0x00, 1}, {0x01, 1}});
+  writer.End();
+  EXPECT_THAT(Decode(HuffmanBlock(0, writer.Finish())), Optional(SizeIs(0)));
+}
+
 TEST(HuffmanDecoder, OutputExactlyFilledIsAccepted) {
   HuffmanStreamWriter writer(0x30FB, 2, 0x00);
   writer.CodeTable({{0x00, 1}, {0x01, 1}});
