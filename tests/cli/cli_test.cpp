@@ -102,6 +102,9 @@ std::string ProgramPath(const std::string& path) {
 const fs::path kUnicodeFolder = fs::path(u8"Texturen-\u00E4\u00F6\u00FC-\u65E5\u672C");
 const std::string kUnicodeFolderUtf8 = "Texturen-\xC3\xA4\xC3\xB6\xC3\xBC-\xE6\x97\xA5\xE6\x9C\xAC";
 
+// The row's name where a test list shows the parameter.
+void PrintTo(const CliCase& c, std::ostream* out) { *out << c.name; }
+
 struct RunResult {
   int exitCode = -1;
   bool signalled = false;
@@ -143,7 +146,11 @@ RunResult RunCli(const std::vector<std::string>& args, const fs::path& dir, cons
   return run;
 }
 
-void WriteFile(const fs::path& path, ByteSpan bytes) { WriteFileReplacing(path, bytes); }
+// Fixture files need no sync to the disk.
+void WriteFile(const fs::path& path, ByteSpan bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 // Every file below `dir` with its contents, by relative path; the run's own
 // output captures are left out.

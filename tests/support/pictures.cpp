@@ -60,11 +60,26 @@ void AppendLevel(const Picture& picture, PixelFormat format, ByteArray& out) {
       };
       rgba.insert(rgba.end(), {scale(p.r), scale(p.g), scale(p.b), p.a});
     }
+    // Block by block: the library's whole-image call starts worker threads,
+    // which cost more than they save on pictures this small.
     const int flags = SquishFlags(format);
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(
-                           squish::GetStorageRequirements(picture.width, picture.height, flags)));
-    squish::CompressImage(rgba.data(), picture.width, picture.height, out.data() + start, flags);
+    const auto blockBytes = static_cast<std::size_t>(DxtBlockBytes(format));
+    for (int by = 0; by < picture.height; by += 4) {
+      for (int bx = 0; bx < picture.width; bx += 4) {
+        std::uint8_t pixels[16 * 4] = {};
+        int mask = 0;
+        for (int i = 0; i < 16; ++i) {
+          const int x = bx + i % 4;
+          const int y = by + i / 4;
+          if (x >= picture.width || y >= picture.height) continue;
+          mask |= 1 << i;
+          std::copy_n(&rgba[static_cast<std::size_t>(y * picture.width + x) * 4], 4, &pixels[i * 4]);
+        }
+        const std::size_t start = out.size();
+        out.resize(start + blockBytes);
+        squish::CompressMasked(pixels, mask, out.data() + start, flags);
+      }
+    }
     return;
   }
   for (const Rgba& p : picture.pixels) {
