@@ -162,6 +162,8 @@ const DamagedCase kDamagedCases[] = {
     {"RecordsReadOverAndOver", RepeatedRecords, LoadFailure::kDamagedOversized},
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
 class DamagedPack : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedPack, IsRefusedWithItsMessage) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -36,6 +37,10 @@ inline std::vector<SampleCase> AllSampleCases() {
     }
   }
   return cases;
+}
+
+inline void PrintTo(const SampleCase& c, std::ostream* out) {
+  *out << fixtures::SampleName(c.platform, c.storage, c.block);
 }
 
 inline std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info) {
