@@ -1,14 +1,15 @@
 // Throughput of the block codec against memcpy and LZ4 on the same data:
 // 64 MiB shaped like texture pack data, in texture-sized pieces, each piece
 // one block as in a pack. Figures are MB/s (10^6 bytes) of decoded bytes.
-// The summary takes the fastest of five runs in processor time, which the
-// other work on a shared machine disturbs least.
+// Google Benchmark times each operation; the summary after it compares them
+// in passes taken in turn (see PrintSummary).
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -93,113 +94,105 @@ const Corpus& Data() {
 
 Corpus& MutableData() { return const_cast<Corpus&>(Data()); }
 
-template <typename Step>
-void RunOverPieces(benchmark::State& state, Step step) {
-  Corpus& c = MutableData();
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < c.pieces.size(); ++i) step(c, i);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(c.totalBytes));
-}
+// One pass of an operation over every piece.
+using Pass = void (*)(Corpus& c, std::size_t piece);
 
-void Memcpy(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    std::memcpy(c.outputs[i].data(), c.pieces[i].data(), c.pieces[i].size());
-  });
-}
-
-void Lz4Compress(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(LZ4_compress_default(
-        reinterpret_cast<const char*>(c.pieces[i].data()), reinterpret_cast<char*>(c.outputs[i].data()),
-        static_cast<int>(c.pieces[i].size()), static_cast<int>(c.outputs[i].size())));
-  });
-}
-
-void Lz4Decompress(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(LZ4_decompress_safe(
-        reinterpret_cast<const char*>(c.lz4Blocks[i].data()), reinterpret_cast<char*>(c.outputs[i].data()),
-        static_cast<int>(c.lz4Blocks[i].size()), static_cast<int>(c.pieces[i].size())));
-  });
-}
-
-void RleEncode(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(codec::EncodeRleBlock(c.pieces[i], c.outputs[i].data()));
-  });
-}
-
-void CompressExport(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(codec::CompressRleBlock(c.pieces[i]));
-  });
-}
-
-void LzDecodeRle(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(
-        codec::DecodeLzItems(c.rleBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
-  });
-}
-
-void DecompressExport(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(codec::DecompressLzBlock(c.rleBlocks[i]));
-  });
-}
-
-void LzDecodeFar(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(
-        codec::DecodeLzItems(c.farBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
-  });
-}
-
-void HuffmanDecode(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(codec::DecodeHuffmanStream(std::span(c.huffmanBlocks[i]).subspan(16),
-                                                        std::span(c.outputs[i].data(), c.pieces[i].size())));
-  });
-}
-
-void HuffmanDecodeSums(benchmark::State& state) {
-  RunOverPieces(state, [](Corpus& c, std::size_t i) {
-    benchmark::DoNotOptimize(codec::DecodeHuffmanStream(std::span(c.huffmanSumBlocks[i]).subspan(16),
-                                                        std::span(c.outputs[i].data(), c.pieces[i].size())));
-  });
-}
-
-// The figures of each run, kept for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
-      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-      const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
-      if (!single && !fastest) continue;
-      const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
-      secondsPerPass_[run.run_name.function_name] = seconds;
-    }
-  }
-  double MegabytesPerSecond(const std::string& name) const {
-    const auto it = secondsPerPass_.find(name);
-    return it == secondsPerPass_.end() ? 0.0 : static_cast<double>(Data().totalBytes) / it->second / 1e6;
-  }
-
- private:
-  std::map<std::string, double> secondsPerPass_;
+struct Operation {
+  const char* name;
+  const char* label;
+  Pass pass;
+  const char* compareWith;  // the LZ4 operation of the same kind, or null
 };
 
-void PrintSummary(const SummaryReporter& reporter) {
+const Operation kOperations[] = {
+    {"memcpy", "memcpy",
+     [](Corpus& c, std::size_t i) {
+       std::memcpy(c.outputs[i].data(), c.pieces[i].data(), c.pieces[i].size());
+     },
+     nullptr},
+    {"lz4_compress", "LZ4 compress",
+     [](Corpus& c, std::size_t i) {
+       benchmark::DoNotOptimize(LZ4_compress_default(
+           reinterpret_cast<const char*>(c.pieces[i].data()), reinterpret_cast<char*>(c.outputs[i].data()),
+           static_cast<int>(c.pieces[i].size()), static_cast<int>(c.outputs[i].size())));
+     },
+     nullptr},
+    {"lz4_decompress", "LZ4 decompress",
+     [](Corpus& c, std::size_t i) {
+       benchmark::DoNotOptimize(LZ4_decompress_safe(
+           reinterpret_cast<const char*>(c.lz4Blocks[i].data()), reinterpret_cast<char*>(c.outputs[i].data()),
+           static_cast<int>(c.lz4Blocks[i].size()), static_cast<int>(c.pieces[i].size())));
+     },
+     nullptr},
+    {"rle_encode", "run-length encode (into a buffer)",
+     [](Corpus& c, std::size_t i) {
+       benchmark::DoNotOptimize(codec::EncodeRleBlock(c.pieces[i], c.outputs[i].data()));
+     },
+     "lz4_compress"},
+    {"compress_export", "Compress (with its result allocation)",
+     [](Corpus& c, std::size_t i) { benchmark::DoNotOptimize(codec::CompressRleBlock(c.pieces[i])); },
+     "lz4_compress"},
+    {"lz_decode_rle_blocks", "LZ decode, run-length blocks",
+     [](Corpus& c, std::size_t i) {
+       benchmark::DoNotOptimize(
+           codec::DecodeLzItems(c.rleBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
+     },
+     "lz4_decompress"},
+    {"decompress_export", "Decompress2, run-length blocks (allocating)",
+     [](Corpus& c, std::size_t i) { benchmark::DoNotOptimize(codec::DecompressLzBlock(c.rleBlocks[i])); },
+     "lz4_decompress"},
+    {"lz_decode_far_blocks", "LZ decode, far-match blocks",
+     [](Corpus& c, std::size_t i) {
+       benchmark::DoNotOptimize(
+           codec::DecodeLzItems(c.farBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
+     },
+     "lz4_decompress"},
+    {"huffman_decode", "Huffman decode",
+     [](Corpus& c, std::size_t i) {
+       benchmark::DoNotOptimize(codec::DecodeHuffmanStream(
+           std::span(c.huffmanBlocks[i]).subspan(16), std::span(c.outputs[i].data(), c.pieces[i].size())));
+     },
+     "lz4_decompress"},
+    {"huffman_decode_sums", "Huffman decode, running-sum filter",
+     [](Corpus& c, std::size_t i) {
+       benchmark::DoNotOptimize(codec::DecodeHuffmanStream(
+           std::span(c.huffmanSumBlocks[i]).subspan(16), std::span(c.outputs[i].data(), c.pieces[i].size())));
+     },
+     "lz4_decompress"},
+};
+
+void RunPass(Pass pass) {
+  Corpus& c = MutableData();
+  for (std::size_t i = 0; i < c.pieces.size(); ++i) pass(c, i);
+  benchmark::ClobberMemory();
+}
+
+void RunBenchmark(benchmark::State& state, Pass pass) {
+  for (auto _ : state) RunPass(pass);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(Data().totalBytes));
+}
+
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+/*
+ * The summary measures again, taking every operation in turn, round after
+ * round, and keeps the fastest pass of each in processor time. On a shared
+ * machine the load changes from second to second; taking the operations in
+ * turn lets each ratio compare passes made under the same load.
+ */
+void PrintSummary(int rounds) {
   const Corpus& c = Data();
-  const double memcpyRate = reporter.MegabytesPerSecond("memcpy");
-  const double lz4c = reporter.MegabytesPerSecond("lz4_compress");
-  const double lz4d = reporter.MegabytesPerSecond("lz4_decompress");
+  std::map<std::string, double> fastest;
+  for (int round = 0; round < rounds; ++round) {
+    for (const Operation& op : kOperations) {
+      const double start = ProcessorSeconds();
+      RunPass(op.pass);
+      const double seconds = ProcessorSeconds() - start;
+      if (!fastest.count(op.name) || seconds < fastest[op.name]) fastest[op.name] = seconds;
+    }
+  }
+  auto rate = [&](const char* name) { return static_cast<double>(c.totalBytes) / fastest.at(name) / 1e6; };
   std::printf(
       "\n%zu pieces, %.1f MiB of data; blocks: run-length %.1f%%, far-match LZ %.1f%%, Huffman %.1f%%, "
       "LZ4 %.1f%% of the data\n",
@@ -208,30 +201,14 @@ void PrintSummary(const SummaryReporter& reporter) {
       100.0 * static_cast<double>(c.farBytes) / static_cast<double>(c.totalBytes),
       100.0 * static_cast<double>(c.huffmanBytes) / static_cast<double>(c.totalBytes),
       100.0 * static_cast<double>(c.lz4Bytes) / static_cast<double>(c.totalBytes));
-  std::printf("%-44s %10s %12s %10s\n", "operation", "MB/s", "vs LZ4", "vs memcpy");
-  struct Row {
-    const char* name;
-    const char* label;
-    double lz4;  // the LZ4 figure to compare with, 0 for none
-  };
-  const Row rows[] = {
-      {"memcpy", "memcpy", 0},
-      {"lz4_compress", "LZ4 compress", 0},
-      {"lz4_decompress", "LZ4 decompress", 0},
-      {"rle_encode", "run-length encode (into a buffer)", lz4c},
-      {"compress_export", "Compress (with its result allocation)", lz4c},
-      {"lz_decode_rle_blocks", "LZ decode, run-length blocks", lz4d},
-      {"decompress_export", "Decompress2, run-length blocks (allocating)", lz4d},
-      {"lz_decode_far_blocks", "LZ decode, far-match blocks", lz4d},
-      {"huffman_decode", "Huffman decode", lz4d},
-      {"huffman_decode_sums", "Huffman decode, running-sum filter", lz4d},
-  };
-  for (const Row& row : rows) {
-    const double rate = reporter.MegabytesPerSecond(row.name);
-    if (rate == 0) continue;
+  std::printf("Fastest of %d passes, operations taken in turn; MB/s of the data (10^6 bytes per second)\n",
+              rounds);
+  std::printf("%-44s %10s %10s %10s\n", "operation", "MB/s", "vs LZ4", "vs memcpy");
+  for (const Operation& op : kOperations) {
     char lz4[32] = "";
-    if (row.lz4 > 0) std::snprintf(lz4, sizeof lz4, "%.2fx", rate / row.lz4);
-    std::printf("%-44s %10.0f %12s %9.2fx\n", row.label, rate, lz4, rate / memcpyRate);
+    if (op.compareWith != nullptr)
+      std::snprintf(lz4, sizeof lz4, "%.2fx", rate(op.name) / rate(op.compareWith));
+    std::printf("%-44s %10.0f %10s %9.3fx\n", op.label, rate(op.name), lz4, rate(op.name) / rate("memcpy"));
   }
   std::printf(
       "Targets: run-length encode >= LZ4 compress; LZ decode of run-length blocks >= LZ4 decompress; "
@@ -243,37 +220,26 @@ void PrintSummary(const SummaryReporter& reporter) {
 
 int main(int argc, char** argv) {
   using namespace quillet::bench;
+  // --summary_rounds=N: passes of each operation for the summary (0: none).
+  int rounds = 10;
+  for (int i = 1; i < argc; ++i) {
+    if (std::sscanf(argv[i], "--summary_rounds=%d", &rounds) == 1) {
+      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+      --argc;
+      break;
+    }
+  }
   benchmark::Initialize(&argc, argv);
   std::fprintf(stderr, "making %zu MiB of texture-like data and its blocks...\n", kDataBytes >> 20);
   Data();
-  const struct {
-    const char* name;
-    void (*function)(benchmark::State&);
-  } benchmarks[] = {
-      {"memcpy", Memcpy},
-      {"lz4_compress", Lz4Compress},
-      {"lz4_decompress", Lz4Decompress},
-      {"rle_encode", RleEncode},
-      {"compress_export", CompressExport},
-      {"lz_decode_rle_blocks", LzDecodeRle},
-      {"decompress_export", DecompressExport},
-      {"lz_decode_far_blocks", LzDecodeFar},
-      {"huffman_decode", HuffmanDecode},
-      {"huffman_decode_sums", HuffmanDecodeSums},
-  };
-  for (const auto& b : benchmarks) {
-    benchmark::RegisterBenchmark(b.name, b.function)
+  for (const Operation& op : kOperations) {
+    benchmark::RegisterBenchmark(op.name, RunBenchmark, op.pass)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->MinTime(0.5)
-        ->Repetitions(5)
-        ->ComputeStatistics(
-            "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
-        ->ReportAggregatesOnly(true);
+        ->MinTime(0.5);
   }
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintSummary(reporter);
+  benchmark::RunSpecifiedBenchmarks();
+  if (rounds > 0) PrintSummary(rounds);
   benchmark::Shutdown();
   return 0;
 }

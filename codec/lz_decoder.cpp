@@ -124,12 +124,14 @@ bool DecodeLzItems(std::span<const std::uint8_t> block, std::span<std::uint8_t> 
       std::size_t rounds = static_cast<std::size_t>(
                                std::min((inEnd - in - kInputMargin) / 9, (outEnd - op - kOutputMargin) / 8)) +
                            1;
-      while (rounds >= 2 && (in[8] | in[17]) == 0) {
+      while (rounds >= 4 && (in[8] | in[17] | in[26] | in[35]) == 0) {
         Copy8(op, in);
         Copy8(op + 8, in + 9);
-        in += 18;
-        op += 16;
-        rounds -= 2;
+        Copy8(op + 16, in + 18);
+        Copy8(op + 24, in + 27);
+        in += 36;
+        op += 32;
+        rounds -= 4;
       }
       if (rounds == 0) continue;
       do {
