@@ -31,8 +31,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-# Runs the Windows programs of try_run and friends under wine when asked.
-if(DEFINED ENV{QUILLET_WINE})
-  set(CMAKE_CROSSCOMPILING_EMULATOR $ENV{QUILLET_WINE})
-endif()

@@ -180,6 +180,13 @@ void KeepOutputs(const fs::path& keep, const char* name, const std::map<fs::path
   if (!out.empty()) std::ofstream(rowFolder / "stdout.txt", std::ios::binary) << out;
 }
 
+// Marks a row that this build skips, with the reason, in place of its outputs.
+void KeepSkipped(const fs::path& keep, const char* name, const char* reason) {
+  fs::remove_all(keep / name);
+  fs::create_directories(keep / name);
+  std::ofstream(keep / name / "skipped.txt", std::ios::binary) << reason << '\n';
+}
+
 ByteArray Bytes(const fs::path& path) { return ReadFileBytes(path); }
 
 // The payload offset of the first chunk with `id`.
@@ -278,12 +285,16 @@ fs::path CliTest::dir_;
 
 TEST_P(CliTest, Runs) {
   const CliCase& c = GetParam();
-  if (Program().windows && c.notOnWindows != nullptr) GTEST_SKIP() << c.notOnWindows;
+  const fs::path keep = Environment("QUILLET_CLI_KEEP");
+  if (Program().windows && c.notOnWindows != nullptr) {
+    // The comparison of two builds leaves the row out and names it.
+    if (!keep.empty()) KeepSkipped(keep, c.name, c.notOnWindows);
+    GTEST_SKIP() << c.notOnWindows;
+  }
   if (c.setup) c.setup(dir_);
   std::vector<std::string> args;
   for (const std::string& arg : c.args) args.push_back(Expanded(arg, dir_));
   const std::string program = c.aloneIn != nullptr ? CopyProgramInto(dir_ / c.aloneIn) : Program().path;
-  const fs::path keep = Environment("QUILLET_CLI_KEEP");
   const auto before = keep.empty() ? std::map<fs::path, std::string>() : FilesBelow(dir_);
 
   const RunResult run = RunCli(args, dir_, program);
