@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/file_io.h"
@@ -63,6 +64,8 @@ struct CliCase {
   const char* aloneIn = nullptr;
   // Why the row cannot hold for the Windows program; it is skipped there.
   const char* notOnWindows = nullptr;
+  // Why the row holds only for the Windows program; it is skipped elsewhere.
+  const char* onlyOnWindows = nullptr;
 };
 
 // The program under test and how to start it.
@@ -238,6 +241,27 @@ std::string CopyProgramInto(const fs::path& folder) {
   return (folder / original.filename()).string();
 }
 
+// Starts the Windows test helper hold-file (built beside the Windows program)
+// on `path` in `mode` and waits until it holds the file open.
+void HoldOpen(const fs::path& path, const char* mode) {
+  const fs::path holder = fs::path(Program().path).parent_path() / "hold-file.exe";
+  ASSERT_TRUE(fs::exists(holder)) << holder << " is built by the windows stage of scripts/test";
+  const std::string command = Program().runner + ' ' + Quoted(holder.string()) + ' ' +
+                              Quoted(ProgramPath(path.string())) + ' ' + mode + " >/dev/null 2>&1 &";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const fs::path held = path.string() + ".held";
+  // A guard against a helper that never starts, not a measurement.
+  for (int i = 0; i < 3000 && !fs::exists(held); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(fs::exists(held)) << "hold-file did not open " << path;
+}
+
+// No temporary file of a save is left in `dir`.
+void ExpectNoTemporaryFiles(const fs::path& dir) {
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    EXPECT_EQ(entry.path().filename().string().find(".quillet-"), std::string::npos) << entry.path();
+  }
+}
+
 class CliTest : public ::testing::TestWithParam<CliCase> {
  public:
   static void SetUpTestSuite() {
@@ -286,10 +310,10 @@ fs::path CliTest::dir_;
 TEST_P(CliTest, Runs) {
   const CliCase& c = GetParam();
   const fs::path keep = Environment("QUILLET_CLI_KEEP");
-  if (Program().windows && c.notOnWindows != nullptr) {
+  if (const char* reason = Program().windows ? c.notOnWindows : c.onlyOnWindows) {
     // The comparison of two builds leaves the row out and names it.
-    if (!keep.empty()) KeepSkipped(keep, c.name, c.notOnWindows);
-    GTEST_SKIP() << c.notOnWindows;
+    if (!keep.empty()) KeepSkipped(keep, c.name, reason);
+    GTEST_SKIP() << reason;
   }
   if (c.setup) c.setup(dir_);
   std::vector<std::string> args;
@@ -381,9 +405,7 @@ const CliCase kCases[] = {
      "",
      [](const fs::path& dir) {
        EXPECT_EQ(Bytes(dir / "same.bin"), Bytes(dir / "canonical.bin"));
-       for (const auto& entry : fs::directory_iterator(dir)) {
-         EXPECT_EQ(entry.path().filename().string().find(".quillet-"), std::string::npos) << entry.path();
-       }
+       ExpectNoTemporaryFiles(dir);
      },
      [](const fs::path& dir) {
        fs::copy_file(dir / "source.bin", dir / "same.bin", fs::copy_options::overwrite_existing);
@@ -631,6 +653,38 @@ const CliCase kCases[] = {
      .args = {"export", "{dir}/pc4.bin", "{dir}/" + kUnicodeFolderUtf8 + "-fehlt"},
      .exitCode = 1,
      .err = kUnicodeFolderUtf8 + "-fehlt does not exist."},
+
+    // a target that another program holds open for reading, as virus scanners do
+    {.name = "SaveWaitsForAFileHeldOpenForAMoment",
+     .args = {"save", "{dir}/source.bin", "-o", "{dir}/held.bin"},
+     .exitCode = 0,
+     .check =
+         [](const fs::path& dir) {
+           EXPECT_EQ(Bytes(dir / "held.bin"), Bytes(dir / "canonical.bin"));
+           ExpectNoTemporaryFiles(dir);
+         },
+     .setup =
+         [](const fs::path& dir) {
+           WriteFile(dir / "held.bin", ByteArray{'o', 'l', 'd'});
+           HoldOpen(dir / "held.bin", "until-save-starts");
+         },
+     .onlyOnWindows = "only Windows refuses to replace a file that another program holds open"},
+    {.name = "SaveOverAFileHeldOpenLongerFailsAndKeepsIt",
+     .args = {"save", "{dir}/source.bin", "-o", "{dir}/locked.bin"},
+     .exitCode = 1,
+     .err = "could not be saved",
+     .check =
+         [](const fs::path& dir) {
+           std::ofstream(dir / "locked.bin.release") << "done\n";
+           EXPECT_EQ(Bytes(dir / "locked.bin"), (ByteArray{'o', 'l', 'd'}));
+           ExpectNoTemporaryFiles(dir);
+         },
+     .setup =
+         [](const fs::path& dir) {
+           WriteFile(dir / "locked.bin", ByteArray{'o', 'l', 'd'});
+           HoldOpen(dir / "locked.bin", "until-released");
+         },
+     .onlyOnWindows = "only Windows refuses to replace a file that another program holds open"},
 
     // the program
     {.name = "CodecLibraryMissing",
