@@ -251,7 +251,8 @@ void HoldOpen(const fs::path& path, const char* mode) {
   ASSERT_EQ(std::system(command.c_str()), 0);
   const fs::path held = path.string() + ".held";
   // A guard against a helper that never starts, not a measurement.
-  for (int i = 0; i < 3000 && !fs::exists(held); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 3000 && !fs::exists(held); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(fs::exists(held)) << "hold-file did not open " << path;
 }
 
@@ -483,7 +484,9 @@ const CliCase kCases[] = {
        EXPECT_EQ(Bytes(dir / "plain.raww").size(), 16u + 3u);
        EXPECT_EQ(DecompressData(Bytes(dir / "plain.raww")), (ByteArray{1, 2, 3}));
      },
-     [](const fs::path& dir) { WriteFile(dir / "plain.raw", ByteArray{1, 2, 3}); }},
+     [](const fs::path& dir) {
+       WriteFile(dir / "plain.raw", ByteArray{1, 2, 3});
+     }},
     {"BlockDecode",
      {"block", "decode", "{dir}/in.vrak", "{dir}/out.raw"},
      0,
@@ -527,7 +530,11 @@ const CliCase kCases[] = {
      "There is no texture 9: the pack has 9 textures",
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "none.dds")); }},
-    {"ExportDdsIndexNotANumber", {"export-dds", "{dir}/pc4.bin", "x1", "{dir}/none.dds"}, 2, "not a texture index", ""},
+    {"ExportDdsIndexNotANumber",
+     {"export-dds", "{dir}/pc4.bin", "x1", "{dir}/none.dds"},
+     2,
+     "not a texture index",
+     ""},
     {"ExportBmpOfAP8Texture",
      {"export-bmp", "{dir}/pc4.bin", "8", "{dir}/rings.bmp"},
      0,
@@ -575,7 +582,9 @@ const CliCase kCases[] = {
      1,
      "Texture height does not match!",
      "",
-     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "keep.bin"), (ByteArray{'k', 'e', 'e', 'p'})); },
+     [](const fs::path& dir) {
+       EXPECT_EQ(Bytes(dir / "keep.bin"), (ByteArray{'k', 'e', 'e', 'p'}));
+     },
      [](const fs::path& dir) {
        WriteDdsOf(dir / "pc4.bin", 0, dir / "t0.dds");
        WriteFile(dir / "keep.bin", ByteArray{'k', 'e', 'e', 'p'});
@@ -593,7 +602,11 @@ const CliCase kCases[] = {
      Text(msg::kDdsHeaderTruncated),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "notdds.bin")); }},
-    {"ImportWithoutOutput", {"import", "{dir}/pc4.bin", "0", "{dir}/t0.dds"}, 2, "-o OUT.bin is required", ""},
+    {"ImportWithoutOutput",
+     {"import", "{dir}/pc4.bin", "0", "{dir}/t0.dds"},
+     2,
+     "-o OUT.bin is required",
+     ""},
     {"FixPalette",
      {"fix-palette", "{dir}/pc4.bin", "8", "-o", "{dir}/fixed.bin"},
      0,

@@ -43,7 +43,8 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring mode = argv[2];
   const std::wstring awaited = mode == L"until-released" ? path + L".release" : path + L".quillet-*.tmp";
 
-  const HANDLE held = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE held =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (held == INVALID_HANDLE_VALUE) return 1;
   CreateMarker(path + L".held");
   for (DWORD waited = 0; waited < kGiveUpMs && !Exists(awaited); waited += kPollMs) Sleep(kPollMs);
