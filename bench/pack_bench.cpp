@@ -12,10 +12,10 @@
 //   save        CTpkWriter::SaveFile of a loaded pack (fsync, rename)
 //   load+save   both, for the peak memory of a whole open-and-save
 //
-// The figure of each step is the fastest of five runs in wall-clock time. The
-// targets: load <= 1.5 x read, save <= 2 x write+sync, peak memory of
-// load+save < 3 x the pack's size. Arguments meant for Google Benchmark
-// programs are ignored.
+// The figures of each step are the fastest of five runs, in wall-clock and in
+// processor time. The targets: load <= 1.5 x read, save <= 2 x write+sync,
+// peak memory of load+save < 3 x the pack's size. Arguments meant for Google
+// Benchmark programs are ignored.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -65,9 +66,18 @@ fixtures::PackSpec BenchSpec(fixtures::Storage storage) {
   return spec;
 }
 
-double Seconds(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+// Wall-clock and processor time since it was made. Processor time (user and
+// system, page faults included) is what the other work on a shared machine
+// disturbs least; wall-clock time also holds the waits for the disk.
+class Timer {
+ public:
+  double Wall() const { return std::chrono::duration<double>(Clock::now() - wall_).count(); }
+  double Processor() const { return static_cast<double>(std::clock() - processor_) / CLOCKS_PER_SEC; }
+
+ private:
+  Clock::time_point wall_ = Clock::now();
+  std::clock_t processor_ = std::clock();
+};
 
 std::shared_ptr<CTpkFile> LoadOrDie(const fs::path& pack) {
   CTpkLoader loader;
@@ -78,97 +88,111 @@ std::shared_ptr<CTpkFile> LoadOrDie(const fs::path& pack) {
   return loader.Data;
 }
 
-// One step, in this process; prints its seconds.
+// One step, in this process; prints its wall-clock and processor seconds and
+// its peak memory in KiB.
 int RunStep(const std::string& step, const fs::path& pack, const fs::path& out) {
-  double seconds = 0;
+  double wall = 0;
+  double processor = 0;
+  const auto stop = [&](const Timer& timer) {
+    wall = timer.Wall();
+    processor = timer.Processor();
+  };
   if (step == "read") {
-    const auto start = Clock::now();
+    const Timer timer;
     const ByteArray bytes = ReadFileBytes(pack);
-    seconds = Seconds(start);
+    stop(timer);
   } else if (step == "load") {
-    const auto start = Clock::now();
+    const Timer timer;
     LoadOrDie(pack);
-    seconds = Seconds(start);
+    stop(timer);
   } else if (step == "write" || step == "write+sync") {
     const ByteArray bytes = ReadFileBytes(pack);
     fs::remove(out);
-    const auto start = Clock::now();
+    const Timer timer;
     if (step == "write") {
       std::ofstream file(out, std::ios::binary);
       file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     } else {
       WriteFileReplacing(out, bytes);
     }
-    seconds = Seconds(start);
+    stop(timer);
   } else if (step == "save-mem" || step == "save") {
     const auto file = LoadOrDie(pack);
     fs::remove(out);
-    const auto start = Clock::now();
+    const Timer timer;
     if (step == "save") {
       CTpkWriter().SaveFile(out, *file);
     } else {
       CTpkWriter().WriteBytes(*file);
     }
-    seconds = Seconds(start);
+    stop(timer);
   } else if (step == "load+save") {
-    const auto start = Clock::now();
+    const Timer timer;
     CTpkWriter().SaveFile(out, *LoadOrDie(pack));
-    seconds = Seconds(start);
+    stop(timer);
   } else {
     return 2;
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("%.6f %ld\n", seconds, static_cast<long>(usage.ru_maxrss));
+  std::printf("%.6f %.6f %ld\n", wall, processor, static_cast<long>(usage.ru_maxrss));
   return 0;
 }
 
 struct Figure {
-  double seconds = 1e30;
+  double wall = 1e30;
+  double processor = 1e30;
   double peakMiB = 0;
 };
 
-// The fastest of kRuns runs of a step, each in a new process, and the
-// largest peak memory (KiB from ru_maxrss) of them.
+// The fastest of kRuns runs of a step, each in a new process, by each clock,
+// and the largest peak memory of them.
 Figure Measure(const std::string& self, const std::string& step, const fs::path& pack, const fs::path& out) {
   Figure figure;
   for (int run = 0; run < kRuns; ++run) {
     const std::string command =
         "'" + self + "' --step '" + step + "' '" + pack.string() + "' '" + out.string() + "'";
     FILE* child = popen(command.c_str(), "r");
-    double seconds = -1;
+    double wall = -1;
+    double processor = -1;
     long peakKiB = 0;
-    if (child == nullptr || std::fscanf(child, "%lf %ld", &seconds, &peakKiB) != 2 || pclose(child) != 0) {
+    if (child == nullptr || std::fscanf(child, "%lf %lf %ld", &wall, &processor, &peakKiB) != 3 ||
+        pclose(child) != 0) {
       std::fprintf(stderr, "step %s failed\n", step.c_str());
       std::exit(1);
     }
-    figure.seconds = std::min(figure.seconds, seconds);
+    figure.wall = std::min(figure.wall, wall);
+    figure.processor = std::min(figure.processor, processor);
     figure.peakMiB = std::max(figure.peakMiB, static_cast<double>(peakKiB) / 1024.0);
   }
   return figure;
 }
 
+void Ratio(const char* what, const Figure& a, const Figure& b, const char* target) {
+  std::printf("  %-22s %7.2f %10.2f   %s\n", what, a.wall / b.wall, a.processor / b.processor, target);
+}
+
 void Report(const char* title, const std::string& self, const fs::path& pack, const fs::path& out) {
   const double sizeMiB = static_cast<double>(fs::file_size(pack)) / (1024.0 * 1024.0);
   std::printf("\n%s: %d textures, %.1f MiB\n", title, kTextures, sizeMiB);
-  std::printf("  %-11s %9s %10s %14s\n", "step", "seconds", "MiB/s", "peak MiB");
+  std::printf("  %-11s %12s %12s %10s\n", "step", "wall s", "processor s", "peak MiB");
   const char* steps[] = {"read", "write", "write+sync", "load", "save-mem", "save", "load+save"};
   std::vector<Figure> figures;
   for (const char* step : steps) {
     const Figure figure = Measure(self, step, pack, out);
     figures.push_back(figure);
-    std::printf("  %-11s %9.3f %10.0f %14.0f\n", step, figure.seconds, sizeMiB / figure.seconds,
-                figure.peakMiB);
+    std::printf("  %-11s %12.3f %12.3f %10.0f\n", step, figure.wall, figure.processor, figure.peakMiB);
   }
   const Figure& read = figures[0];
   const Figure& write = figures[1];
   const Figure& writeSync = figures[2];
   const Figure& load = figures[3];
   const Figure& save = figures[5];
-  std::printf("  load / read              %5.2f  (target <= 1.5)\n", load.seconds / read.seconds);
-  std::printf("  save / write+sync        %5.2f  (target <= 2)\n", save.seconds / writeSync.seconds);
-  std::printf("  save / write (no sync)   %5.2f\n", save.seconds / write.seconds);
-  std::printf("  peak memory of load+save %5.2f x the pack's size (target < 3)\n",
+  std::printf("  %-22s %7s %10s\n", "ratio", "wall", "processor");
+  Ratio("load / read", load, read, "(target <= 1.5)");
+  Ratio("save / write+sync", save, writeSync, "(target <= 2)");
+  Ratio("save / write (no sync)", save, write, "");
+  std::printf("  peak memory of load+save: %.2f x the pack's size (target < 3)\n",
               figures[6].peakMiB / sizeMiB);
 }
 
