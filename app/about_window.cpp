@@ -32,8 +32,11 @@ QLabel* InfoLabel(std::string_view caption, int number, QWidget* parent) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, bool withPreview, QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags | Qt::WindowCloseButtonHint), dialogs_(dialogs), agreement_(agreement) {
+AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, bool withPreview,
+                         QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      agreement_(agreement) {
   setObjectName("frmAbout");
   setWindowTitle(ToQString(text::kAboutCaption));
   setFont(WindowFont(font()));
@@ -65,8 +68,9 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
   labels->addWidget(image, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignRight);
   labels->setRowMinimumHeight(2, 6);
   int row = 3;
-  for (const auto& [caption, number] : {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutContact, 3},
-                                        std::pair{text::kAboutQuestions, 4}, std::pair{text::kAboutNoHelp, 5}}) {
+  for (const auto& [caption, number] :
+       {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutContact, 3},
+        std::pair{text::kAboutQuestions, 4}, std::pair{text::kAboutNoHelp, 5}}) {
     if (number == 4) labels->setRowMinimumHeight(row++, 6);
     labels->addWidget(InfoLabel(caption, number, this), row++, 0, 1, 2);
   }

@@ -15,7 +15,9 @@ constexpr auto kAgreeKey = "Agree";
 // The one place where the store is named.
 class LoadGroup {
  public:
-  LoadGroup() : settings_(ToQString(msg::kAppTitle), ToQString(msg::kAppTitle)) { settings_.beginGroup(kGroup); }
+  LoadGroup() : settings_(ToQString(msg::kAppTitle), ToQString(msg::kAppTitle)) {
+    settings_.beginGroup(kGroup);
+  }
   std::optional<QString> Read(const char* key) const {
     if (!settings_.contains(key)) return std::nullopt;
     return settings_.value(key).toString();

@@ -4,9 +4,9 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <limits>
 

@@ -28,7 +28,8 @@ inline constexpr std::string_view kMenuHelp = "&Help";
 inline constexpr std::string_view kHelpAbout = "&About";
 
 // Headings of the texture list, in column order.
-inline constexpr std::array<std::string_view, 6> kColumnHeadings = {"#", "Name", "Hash", "Width", "Height", "Format"};
+inline constexpr std::array<std::string_view, 6> kColumnHeadings = {"#",     "Name",   "Hash",
+                                                                    "Width", "Height", "Format"};
 
 // The agreement window.
 inline constexpr std::string_view kAgreementCaption = "User Agreement";

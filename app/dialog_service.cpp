@@ -29,7 +29,8 @@ QString QtFilter(const FileDialogRequest& request) {
   return filter;
 }
 
-std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request, FileDialogKind kind) {
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request,
+                                            FileDialogKind kind) {
   auto dialog = std::make_unique<QFileDialog>(owner, ToQString(request.title));
   const bool open = kind == FileDialogKind::kOpen;
   dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -51,8 +52,8 @@ std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view p
 }
 
 void QtDialogService::ShowMessage(QWidget* owner, std::string_view text, Icon icon) {
-  QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning, ToQString(msg::kAppTitle),
-                  ToQString(text), QMessageBox::Ok, owner);
+  QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning,
+                  ToQString(msg::kAppTitle), ToQString(text), QMessageBox::Ok, owner);
   box.exec();
 }
 

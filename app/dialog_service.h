@@ -51,7 +51,8 @@ class QtDialogService : public DialogService {
 // The file dialogs as QtDialogService shows them, built apart so that their
 // settings can be checked without showing them.
 enum class FileDialogKind { kOpen, kSave };
-std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request, FileDialogKind kind);
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request,
+                                            FileDialogKind kind);
 std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt);
 
 // "NFSU/U2/MW Texture Data Files (*.bin)": a filter in Qt's form.

@@ -129,16 +129,16 @@ void MainWindow::ShowOpenedPack(Outcome outcome) {
 void MainWindow::ShowCaption() { setWindowTitle(ToQString(session_.Caption())); }
 
 void MainWindow::EnableCommands() {
-  for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll, actions_.import,
-                          actions_.exportBmp, actions_.fixPalette}) {
+  for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll,
+                          actions_.import, actions_.exportBmp, actions_.fixPalette}) {
     action->setEnabled(true);
   }
   actions_.preview->setEnabled(preview_ != nullptr);
 }
 
 void MainWindow::DisableCommands() {
-  for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll, actions_.import,
-                          actions_.preview, actions_.exportBmp, actions_.fixPalette}) {
+  for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll,
+                          actions_.import, actions_.preview, actions_.exportBmp, actions_.fixPalette}) {
     action->setEnabled(false);
   }
 }

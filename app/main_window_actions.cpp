@@ -9,7 +9,8 @@
 namespace quillet::app {
 namespace {
 
-QAction* MakeAction(QObject* owner, const char* name, std::string_view caption, const char* shortcut = nullptr) {
+QAction* MakeAction(QObject* owner, const char* name, std::string_view caption,
+                    const char* shortcut = nullptr) {
   auto* action = new QAction(ToQString(caption), owner);
   action->setObjectName(name);
   if (shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -68,7 +69,9 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::ConnectCommands() {
-  const auto run = [this](QAction* action, auto command) { connect(action, &QAction::triggered, this, command); };
+  const auto run = [this](QAction* action, auto command) {
+    connect(action, &QAction::triggered, this, command);
+  };
   run(actions_.open, [this] { ShowOpenedPack(session_.OpenCommand()); });
   run(actions_.save, [this] { session_.Save(); });
   run(actions_.saveAs, [this] {

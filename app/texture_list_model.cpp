@@ -22,8 +22,8 @@ void TextureListModel::SetRows(const std::vector<TextureListRow>& rows) {
   rows_.reserve(rows.size());
   for (const TextureListRow& row : rows) {
     rows_.push_back(Row{ToQString(row.key),
-                        {ToQString(row.number), ToQString(row.name), ToQString(row.hash), ToQString(row.width),
-                         ToQString(row.height), ToQString(row.format)}});
+                        {ToQString(row.number), ToQString(row.name), ToQString(row.hash),
+                         ToQString(row.width), ToQString(row.height), ToQString(row.format)}});
   }
   endResetModel();
 }
@@ -32,7 +32,9 @@ int TextureListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int TextureListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+int TextureListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
 
 QVariant TextureListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) return {};

@@ -4,7 +4,8 @@ namespace quillet::app {
 
 std::string VersionText(int major, int minor, int revision, bool withPreview) {
   const std::string padded = "000" + std::to_string(revision);
-  std::string text = std::to_string(major) + "." + std::to_string(minor) + "." + padded.substr(padded.size() - 3);
+  std::string text =
+      std::to_string(major) + "." + std::to_string(minor) + "." + padded.substr(padded.size() - 3);
   if (withPreview) text += ".DX";
   return text;
 }

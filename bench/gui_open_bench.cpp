@@ -33,8 +33,12 @@ class NoDialogs : public app::DialogService {
     std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
     std::abort();
   }
-  std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest&) override {
+    return std::nullopt;
+  }
   std::optional<QString> ChooseFolder(QWidget*, std::string_view) override { return std::nullopt; }
   int RunModal(QDialog&) override { return 0; }
   void EndProgram() override {}
@@ -82,7 +86,8 @@ void BM_OpenAndList(benchmark::State& state) {
     if (state.range(0) != 0) emit window.findChild<QTreeView*>("lv")->header()->sectionClicked(1);
     window.OpenFile(path);
     PaintNow();
-    if (window.findChild<QTreeView*>("lv")->model()->rowCount() != kTextureCount) state.SkipWithError("rows missing");
+    if (window.findChild<QTreeView*>("lv")->model()->rowCount() != kTextureCount)
+      state.SkipWithError("rows missing");
   }
   state.counters["textures"] = kTextureCount;
 }

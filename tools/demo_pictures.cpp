@@ -77,7 +77,8 @@ fixtures::Picture TextPicture(std::string_view text, int width, int height, fixt
   fixtures::Picture picture{width, height,
                             std::vector<fixtures::Rgba>(static_cast<std::size_t>(width) * height, paper)};
   const auto put = [&](int x, int y) {
-    if (x >= 0 && y >= 0 && x < width && y < height) picture.pixels[static_cast<std::size_t>(y * width + x)] = ink;
+    if (x >= 0 && y >= 0 && x < width && y < height)
+      picture.pixels[static_cast<std::size_t>(y * width + x)] = ink;
   };
 
   // The text with a margin of two glyph pixels on every side, scaled by the

@@ -52,8 +52,8 @@ struct DemoTexture {
 
 TextureSpec MakeDemoTexture(const DemoTexture& demo) {
   // The builder's texture gives the header values; the pixels are replaced.
-  TextureSpec texture = fixtures::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width, demo.height,
-                                              demo.mipmaps, fixtures::Pattern::kGradient);
+  TextureSpec texture = fixtures::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width,
+                                              demo.height, demo.mipmaps, fixtures::Pattern::kGradient);
   texture.dxt1Alpha = demo.dxt1Alpha;
   fixtures::Picture picture;
   switch (demo.look) {
@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
   using namespace quillet;
   using namespace quillet::tools;
   if (argc != 2) {
-    std::fprintf(stderr, "Usage: make-demo-pack DIR\nWrites demo.bin, demo_pc_u.bin and demo_xbox.bin into DIR.\n");
+    std::fprintf(stderr,
+                 "Usage: make-demo-pack DIR\nWrites demo.bin, demo_pc_u.bin and demo_xbox.bin into DIR.\n");
     return 2;
   }
   try {

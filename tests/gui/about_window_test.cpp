@@ -1,9 +1,10 @@
 // The About window: its texts, version rule and buttons.
+#include "app/about_window.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include "app/about_window.h"
 #include "app/agreement_window.h"
 #include "app/version_text.h"
 #include "gui_test_support.h"
@@ -16,9 +17,9 @@ TEST(VersionText, RevisionIsThreeDigitsAndDxMarksThePreview) {
   EXPECT_EQ(app::VersionText(0, 5, 30, false), "0.5.030");
   EXPECT_EQ(app::VersionText(1, 2, 1234, false), "1.2.234");
   EXPECT_EQ(app::VersionText(3, 0, 0, false), "3.0.000");
-  EXPECT_EQ(app::ProgramVersionText(false),
-            std::to_string(QUILLET_VERSION_MAJOR) + "." + std::to_string(QUILLET_VERSION_MINOR) + ".00" +
-                std::to_string(QUILLET_VERSION_PATCH));
+  EXPECT_EQ(app::ProgramVersionText(false), std::to_string(QUILLET_VERSION_MAJOR) + "." +
+                                                std::to_string(QUILLET_VERSION_MINOR) + ".00" +
+                                                std::to_string(QUILLET_VERSION_PATCH));
 }
 
 class About : public ::testing::Test {

@@ -1,5 +1,7 @@
 // The agreement window: what the stored values make of it, its buttons and
 // keys.
+#include "app/agreement_window.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -8,7 +10,6 @@
 #include <limits>
 
 #include "app/agreement_settings.h"
-#include "app/agreement_window.h"
 #include "app/app_texts.h"
 #include "gui_test_support.h"
 
@@ -183,7 +184,8 @@ TEST_F(Agreement, LayoutAndText) {
   expected.chop(1);
   EXPECT_EQ(text.toPlainText(), expected);
   EXPECT_EQ(text.toPlainText().split('\n').size(), 10);
-  EXPECT_TRUE(app::text::kAgreement.starts_with("By using this program, you agree not to distribute BIN files saved by \r\n"));
+  EXPECT_TRUE(app::text::kAgreement.starts_with(
+      "By using this program, you agree not to distribute BIN files saved by \r\n"));
 }
 
 TEST_F(Agreement, TextBoxPassesTheFocusOn) {

@@ -1,9 +1,10 @@
 // The file and folder dialogs as the programs show them.
+#include "commands/dialogs.h"
+
 #include <QFileDialog>
 #include <QLineEdit>
 
 #include "app/dialog_service.h"
-#include "commands/dialogs.h"
 #include "gui_test_support.h"
 
 namespace quillet::gui_test {
@@ -42,17 +43,16 @@ TEST_P(FileDialogs, CarryTitleFilterSuffixAndName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FileDialogs,
-    ::testing::Values(
-        DialogCase{"Open", dialogs::OpenPack(), app::FileDialogKind::kOpen, "Open",
-                   "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
-        DialogCase{"SaveAs", dialogs::SavePackAs(), app::FileDialogKind::kSave, "Save As",
-                   "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
-        DialogCase{"Import", dialogs::ImportDds(), app::FileDialogKind::kOpen, "Import",
-                   "DirectDraw Surfaces (*.dds)", "dds", ""},
-        DialogCase{"Export", dialogs::ExportDds("SKY"), app::FileDialogKind::kSave, "Export",
-                   "DirectDraw Surfaces (*.dds)", "dds", "SKY.dds"},
-        DialogCase{"ExportBmp", dialogs::ExportBmp(), app::FileDialogKind::kSave, "Export",
-                   "Windows Bitmaps (*.bmp)", "bmp", ""}),
+    ::testing::Values(DialogCase{"Open", dialogs::OpenPack(), app::FileDialogKind::kOpen, "Open",
+                                 "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
+                      DialogCase{"SaveAs", dialogs::SavePackAs(), app::FileDialogKind::kSave, "Save As",
+                                 "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
+                      DialogCase{"Import", dialogs::ImportDds(), app::FileDialogKind::kOpen, "Import",
+                                 "DirectDraw Surfaces (*.dds)", "dds", ""},
+                      DialogCase{"Export", dialogs::ExportDds("SKY"), app::FileDialogKind::kSave, "Export",
+                                 "DirectDraw Surfaces (*.dds)", "dds", "SKY.dds"},
+                      DialogCase{"ExportBmp", dialogs::ExportBmp(), app::FileDialogKind::kSave, "Export",
+                                 "Windows Bitmaps (*.bmp)", "bmp", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderDialog, AsksForAFolderWithThePrompt) {

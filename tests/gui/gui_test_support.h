@@ -165,7 +165,8 @@ class MainWindowTest : public ::testing::Test {
   std::vector<std::string> Column(int column) {
     std::vector<std::string> texts;
     const QAbstractItemModel& model = *List().model();
-    for (int row = 0; row < model.rowCount(); ++row) texts.push_back(model.index(row, column).data().toString().toStdString());
+    for (int row = 0; row < model.rowCount(); ++row)
+      texts.push_back(model.index(row, column).data().toString().toStdString());
     return texts;
   }
   void SelectRow(int row) { List().setCurrentIndex(List().model()->index(row, 0)); }
@@ -193,7 +194,9 @@ class MainWindowTest : public ::testing::Test {
     statuses_.clear();
   }
   std::string Caption() const { return window_.windowTitle().toStdString(); }
-  CTpkTexture& Texture(std::int32_t index) { return window_.CurrentSession().CurrentFile()->GetTexture(index); }
+  CTpkTexture& Texture(std::int32_t index) {
+    return window_.CurrentSession().CurrentFile()->GetTexture(index);
+  }
 
   TempFolder folder_;
   StoredAgreement stored_;

@@ -44,7 +44,8 @@ TEST_F(TextureCommands, CancelledExportWritesNothing) {
 TEST_F(TextureCommands, WithoutSelectionNothingRuns) {
   OpenSample(4, Storage::kPlain);
   List().clearSelection();
-  for (const char* name : {"mnuTexExport", "mnuTexImport", "mnuToolFixPalette", "mnuToolExportBMP"}) Run(name);
+  for (const char* name : {"mnuTexExport", "mnuTexImport", "mnuToolFixPalette", "mnuToolExportBMP"})
+    Run(name);
   EXPECT_TRUE(dialogs_.requests.empty());
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_TRUE(statuses_.empty());

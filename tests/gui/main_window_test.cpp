@@ -1,11 +1,11 @@
 // The main window: its menus, layout, opening packs and what it enables.
 #include <QApplication>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
@@ -20,8 +20,9 @@ namespace {
 
 using fixtures::Storage;
 
-const char* const kPackCommands[] = {"mnuFileSave",  "mnuFileSaveAs",     "mnuTexExport",     "mnuTexExportAll",
-                                     "mnuTexImport", "mnuToolFixPalette", "mnuToolExportBMP", "mnuTexPreview"};
+const char* const kPackCommands[] = {"mnuFileSave",      "mnuFileSaveAs", "mnuTexExport",
+                                     "mnuTexExportAll",  "mnuTexImport",  "mnuToolFixPalette",
+                                     "mnuToolExportBMP", "mnuTexPreview"};
 const char* const kAlwaysOn[] = {"mnuFileOpen", "mnuFileExit", "mnuHelpAbout"};
 
 // Every menu's items as "caption|shortcut", "-" for a separator.
@@ -43,9 +44,10 @@ TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
   EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "&Tools", "&Hacker", "&Help"}));
 
   const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
-  EXPECT_EQ(items("mnuFile"), (std::vector<std::string>{"&Open|Ctrl+O", "&Save|Ctrl+S", "Save &As|", "-", "E&xit|"}));
-  EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A", "-", "&Import|Ctrl+I",
-                                                       "-", "&Preview|F5"}));
+  EXPECT_EQ(items("mnuFile"),
+            (std::vector<std::string>{"&Open|Ctrl+O", "&Save|Ctrl+S", "Save &As|", "-", "E&xit|"}));
+  EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A", "-",
+                                                       "&Import|Ctrl+I", "-", "&Preview|F5"}));
   EXPECT_EQ(items("mnuTool"),
             (std::vector<std::string>{"&Fix Palette (Red <-> Blue)|", "&Export as BMP (A8R8G8B8/P8)|"}));
   EXPECT_EQ(items("mnuHacker"), (std::vector<std::string>{"Process|"}));
@@ -115,7 +117,8 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
 TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
   fixtures::PackSpec spec;
   for (int i = 0; i < 12; ++i) {
-    spec.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i), 0x100u + static_cast<std::uint32_t>(i),
+    spec.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i),
+                                                  0x100u + static_cast<std::uint32_t>(i),
                                                   fixtures::PixelFormat::kA8R8G8B8, 4, 4));
   }
   spec.textures[11].hash = 0xFFFFFFFFu;
@@ -141,7 +144,8 @@ TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
   EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", ""}));
   EXPECT_EQ(Caption(), caption);
   EXPECT_EQ(Column(1), names);
-  for (const char* name : {"mnuFileSave", "mnuTexExport", "mnuToolExportBMP"}) EXPECT_TRUE(Action(name)->isEnabled());
+  for (const char* name : {"mnuFileSave", "mnuTexExport", "mnuToolExportBMP"})
+    EXPECT_TRUE(Action(name)->isEnabled());
 }
 
 TEST_F(MainWindowOpen, PackWithoutTexturesIsRefusedAndThePreviousStays) {

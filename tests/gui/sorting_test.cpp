@@ -22,9 +22,9 @@ TEST(ColumnSortRule, FollowsTheClicks) {
       {1, 1, Qt::AscendingOrder},   // unsorted: ascending by the column
       {1, 1, Qt::DescendingOrder},  // the same column: flipped
       {1, 1, Qt::AscendingOrder},
-      {2, 2, Qt::AscendingOrder},   // another column: ascending
+      {2, 2, Qt::AscendingOrder},  // another column: ascending
       {2, 2, Qt::DescendingOrder},
-      {0, 0, Qt::AscendingOrder},   // from descending, another column is ascending too
+      {0, 0, Qt::AscendingOrder},  // from descending, another column is ascending too
   };
   ColumnSortRule rule;
   EXPECT_FALSE(rule.Sorted());
@@ -40,7 +40,8 @@ TEST(TextureIndexOfKey, ReadsTheHexadecimalAfterH) {
   EXPECT_EQ(app::TextureIndexOfKey("H0"), 0);
   EXPECT_EQ(app::TextureIndexOfKey("HB"), 11);
   EXPECT_EQ(app::TextureIndexOfKey("H3E8"), 1000);
-  for (const char* key : {"", "H", "0", "X1", "Hzz", "H-1"}) EXPECT_EQ(app::TextureIndexOfKey(key), std::nullopt) << key;
+  for (const char* key : {"", "H", "0", "X1", "Hzz", "H-1"})
+    EXPECT_EQ(app::TextureIndexOfKey(key), std::nullopt) << key;
 }
 
 fixtures::TextureSpec Argb(const char* name, std::uint32_t hash, int width) {

@@ -1,8 +1,9 @@
 // Start-up: the codec check, the command line, and the order of the windows.
+#include "app/startup.h"
+
 #include <QApplication>
 #include <QPushButton>
 
-#include "app/startup.h"
 #include "common/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
@@ -18,8 +19,9 @@ TEST(CodecCheck, MissingLibraryShowsTheErrorBeforeAnyWindow) {
   FakeDialogs dialogs;
   EXPECT_FALSE(app::CodecLibraryReady(dialogs, &Unavailable));
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "Could not find supporting file " + CodecLibraryFileName() +
-                                          ".\n(Did you extract ALL the files properly before running this program?)");
+  EXPECT_EQ(dialogs.messages[0].text,
+            "Could not find supporting file " + CodecLibraryFileName() +
+                ".\n(Did you extract ALL the files properly before running this program?)");
   EXPECT_EQ(dialogs.messages[0].icon, Icon::Error);
   EXPECT_EQ(dialogs.messages[0].owner, nullptr);
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
