@@ -17,17 +17,10 @@
 #include <cstdio>
 #include <iostream>
 
+#include "common/platform/wide_text_win32.h"
+
 namespace quillet::cli {
 namespace {
-
-std::string Utf8FromWide(const wchar_t* wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (size <= 1) return {};
-  std::string text(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
-  text.pop_back();  // the terminating zero
-  return text;
-}
 
 struct LocalFreer {
   void operator()(wchar_t** block) const { LocalFree(block); }
@@ -47,7 +40,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   const std::unique_ptr<wchar_t*, LocalFreer> wide(CommandLineToArgvW(GetCommandLineW(), &count));
   if (!wide) return {argv + 1, argv + argc};
   std::vector<std::string> args;
-  for (int i = 1; i < count; ++i) args.push_back(Utf8FromWide(wide.get()[i]));
+  for (int i = 1; i < count; ++i) args.push_back(platform::Utf8FromWide(wide.get()[i]));
   return args;
 }
 

@@ -1,18 +1,14 @@
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-// <windows.h> maps ReplaceFile to ReplaceFileA; ours is a function of its own.
-#undef ReplaceFile
-
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "common/platform/files.h"
+#include "common/platform/wide_text_win32.h"
+
+// <windows.h> maps ReplaceFile to ReplaceFileA; ours is a function of its own.
+#undef ReplaceFile
 
 namespace quillet::platform {
 namespace {
@@ -22,8 +18,33 @@ namespace {
 constexpr DWORD kReplaceRetryStepMs = 50;
 constexpr int kReplaceRetrySteps = 20;
 
+struct LocalFreer {
+  void operator()(wchar_t* block) const { LocalFree(block); }
+};
+
+// Windows error codes with the system's own texts (in the user's language)
+// in UTF-8, as every text of the program is, without the final period.
+class SystemErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "windows"; }
+  std::string message(int code) const override {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const std::unique_ptr<wchar_t, LocalFreer> owned(text);
+    if (length == 0) return "Windows error " + std::to_string(code);
+    std::wstring_view view(text, length);
+    while (!view.empty() && std::wstring_view(L"\r\n. ").find(view.back()) != std::wstring_view::npos) {
+      view.remove_suffix(1);
+    }
+    return Utf8FromWide(view);
+  }
+};
+
 [[noreturn]] void ThrowError(DWORD error, const char* what) {
-  throw std::system_error(static_cast<int>(error), std::system_category(), what);
+  static const SystemErrorCategory category;
+  throw std::system_error(static_cast<int>(error), category, what);
 }
 
 struct HandleCloser {
