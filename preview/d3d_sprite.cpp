@@ -6,6 +6,7 @@
 
 #include "preview/d3d_error.h"
 #include "preview/d3d_root.h"
+#include "preview/pixel_math.h"
 
 namespace quillet::preview {
 namespace {
@@ -25,26 +26,47 @@ std::vector<int> SourceIndexes(int pictureSide, float scale, int targetSide) {
   return indexes;
 }
 
-// The colour's bytes in the picture's order: blue, green, red, alpha.
-std::array<std::uint8_t, 4> ModulationBytes(std::uint32_t colour) {
-  const auto byte = [colour](int shift) { return static_cast<std::uint8_t>((colour >> shift) & 0xFFu); };
-  return {byte(0), byte(8), byte(16), byte(24)};
+// A premultiplied pixel multiplied by a colour (0xAARRGGBB): each colour by
+// the colour's own and by its alpha, the alpha by its alpha.
+std::uint32_t Modulated(std::uint32_t source, std::uint32_t colour) {
+  const unsigned alpha = colour >> 24;
+  std::uint32_t result = std::uint32_t{pixel::MulByte(source >> 24, alpha)} << 24;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint8_t tinted = pixel::MulByte((source >> shift) & 0xFFu, (colour >> shift) & 0xFFu);
+    result |= std::uint32_t{pixel::MulByte(tinted, alpha)} << shift;
+  }
+  return result;
 }
 
-// `source` (multiplied by its alpha) over the blue, green and red of `target`.
-inline void BlendPixel(const std::uint8_t* source, std::uint8_t* target) {
-  const unsigned alpha = source[3];
-  if ((alpha | source[0] | source[1] | source[2]) == 0) return;  // fully transparent
-  if (alpha == 255) {
-    target[0] = source[0];
-    target[1] = source[1];
-    target[2] = source[2];
+// `source` over the pixel at `target`, whose fourth byte (the unused byte of
+// X8R8G8B8) is 255 and stays so.
+inline void BlendPixel(std::uint32_t source, std::uint8_t* target, bool overbright) {
+  const std::uint32_t below = pixel::Load(target);
+  pixel::Store(target, overbright ? pixel::OverSaturating(source, below) : pixel::Over(source, below));
+}
+
+// `count` pixels of a picture row over a target row, one to one. Without
+// branches per pixel: an opaque or a transparent pixel costs what any other
+// does, and pictures whose alpha varies from pixel to pixel draw as fast.
+void BlendRow(const std::uint8_t* source, std::uint8_t* target, std::size_t count, bool overbright) {
+  if (overbright) {
+    for (std::size_t i = 0; i < count; ++i, source += 4, target += 4) {
+      pixel::Store(target, pixel::OverSaturating(pixel::Load(source), pixel::Load(target)));
+    }
     return;
   }
-  const unsigned rest = 255 - alpha;
-  for (int c = 0; c < 3; ++c) {
-    // Colours larger than their alpha (DXT2 and DXT4 may hold them) add light.
-    target[c] = static_cast<std::uint8_t>(std::min(255u, unsigned{source[c]} + MulByte(target[c], rest)));
+  for (std::size_t i = 0; i < count; ++i, source += 4, target += 4) {
+    pixel::Store(target, pixel::Over(pixel::Load(source), pixel::Load(target)));
+  }
+}
+
+// A picture row over a target row through a column map and a colour.
+void BlendMappedRow(const std::uint8_t* source, const std::vector<int>& columns, std::uint32_t colour,
+                    bool overbright, std::uint8_t* target) {
+  for (const int column : columns) {
+    const std::uint32_t value = pixel::Load(source + static_cast<std::size_t>(column) * 4);
+    BlendPixel(colour == kOpaqueWhite ? value : Modulated(value, colour), target, overbright);
+    target += 4;
   }
 }
 
@@ -69,27 +91,17 @@ void D3DSprite::Draw(const D3DTexture& texture, Scaling scaling, std::uint32_t c
 
   const std::vector<int> columns = SourceIndexes(decoded_.width, scaling.x, target->Width());
   const std::vector<int> rows = SourceIndexes(decoded_.height, scaling.y, target->Height());
-  const std::array<std::uint8_t, 4> modulation = ModulationBytes(colour);
-  const bool modulate = colour != kOpaqueWhite;
+  const bool oneToOne = scaling.x == 1.0f && scaling.y == 1.0f && colour == kOpaqueWhite;
   std::uint8_t* const targetBytes = target->Bytes().data();
   const std::size_t targetStride = static_cast<std::size_t>(target->Width()) * 4;
-  const std::size_t pictureStride = static_cast<std::size_t>(decoded_.width) * 4;
 
   for (std::size_t y = 0; y < rows.size(); ++y) {
-    const std::uint8_t* pictureRow = decoded_.bgra.data() + static_cast<std::size_t>(rows[y]) * pictureStride;
+    const std::uint8_t* pictureRow = decoded_.Row(rows[y]);
     std::uint8_t* out = targetBytes + y * targetStride;
-    for (const int column : columns) {
-      const std::uint8_t* source = pictureRow + static_cast<std::size_t>(column) * 4;
-      if (modulate) {
-        // Colours already multiplied by alpha take the colour's alpha too.
-        std::array<std::uint8_t, 4> pixel{};
-        for (int c = 0; c < 3; ++c) pixel[c] = MulByte(MulByte(source[c], modulation[c]), modulation[3]);
-        pixel[3] = MulByte(source[3], modulation[3]);
-        BlendPixel(pixel.data(), out);
-      } else {
-        BlendPixel(source, out);
-      }
-      out += 4;
+    if (oneToOne) {
+      BlendRow(pictureRow, out, columns.size(), decoded_.overbright);
+    } else {
+      BlendMappedRow(pictureRow, columns, colour, decoded_.overbright, out);
     }
   }
 }

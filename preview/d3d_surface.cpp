@@ -9,7 +9,8 @@ namespace quillet::preview {
 Surface::Surface(int width, int height, const SurfaceFormatInfo& format)
     : width_(width), height_(height), format_(&format) {
   try {
-    bytes_.resize(static_cast<std::size_t>(LevelBytes(format, width, height)));
+    bytes_ =
+        PixelBuffer(static_cast<std::size_t>(LevelBytes(format, width, height)), PixelBuffer::Fill::kZero);
   } catch (const std::bad_alloc&) {
     throw D3DError(D3DFailure::kOutOfMemory, "a surface of " + std::to_string(width) + " x " +
                                                  std::to_string(height) + " pixels does not fit in memory");

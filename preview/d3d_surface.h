@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "preview/d3d_formats.h"
+#include "preview/pixel_buffer.h"
 
 namespace quillet::preview {
 
@@ -23,15 +23,15 @@ class Surface {
   D3DFormat Format() const { return format_->code; }
   const SurfaceFormatInfo& FormatInfo() const { return *format_; }
 
-  std::span<std::uint8_t> Bytes() { return bytes_; }
-  std::span<const std::uint8_t> Bytes() const { return bytes_; }
-  std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
+  std::span<std::uint8_t> Bytes() { return bytes_.Bytes(); }
+  std::span<const std::uint8_t> Bytes() const { return bytes_.Bytes(); }
+  std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.Size()); }
 
  private:
   int width_;
   int height_;
   const SurfaceFormatInfo* format_;
-  std::vector<std::uint8_t> bytes_;
+  PixelBuffer bytes_;
 };
 
 }  // namespace quillet::preview

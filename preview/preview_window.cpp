@@ -11,6 +11,7 @@
 #include "pack/pack_codes.h"
 #include "preview/d3d_error.h"
 #include "preview/p8_conversion.h"
+#include "texture/swizzle.h"
 
 namespace quillet::preview {
 namespace {
@@ -18,9 +19,11 @@ namespace {
 // The client area before the first texture sets the size.
 constexpr int kInitialWidthTwips = 6705;
 constexpr int kInitialHeightTwips = 5970;
-// Ticks come as fast as the event loop allows; a tick draws only when a
-// frame is due, so a shown texture costs nothing between ticks.
-constexpr int kRenderIntervalMs = 1;
+// The first tick after a new texture comes at once; later ticks follow at
+// the display's refresh interval. A tick draws only when a frame is due, so
+// a texture that is shown costs next to nothing between frames.
+constexpr int kFirstTickMs = 0;
+constexpr int kRenderIntervalMs = 16;
 
 std::string RefusalMessage(const D3DError& error, int maxSide) {
   switch (error.Failure()) {
@@ -47,7 +50,6 @@ PreviewWindow::PreviewWindow(std::shared_ptr<D3DRoot> root, QWidget& owner, Refu
   setFocusPolicy(Qt::StrongFocus);
   resize(app::TwipsToPixels(kInitialWidthTwips), app::TwipsToPixels(kInitialHeightTwips));
   tmrRender_.setObjectName("tmrRender");
-  tmrRender_.setInterval(kRenderIntervalMs);
   connect(&tmrRender_, &QTimer::timeout, this, &PreviewWindow::RenderTick);
 }
 
@@ -58,6 +60,9 @@ void PreviewWindow::Show(const CTpkTexture& texture) {
     SetTexture(texture);
   } catch (const D3DError& error) {
     Refuse(RefusalMessage(error, root_->Direct3D().MaxSurfaceSide()));
+    return;
+  } catch (const SwizzleError&) {
+    Refuse(msg::kPreviewBadSize);  // the size check comes first; this only guards it
     return;
   } catch (const std::bad_alloc&) {
     Refuse(msg::kPreviewNoMemory);
@@ -82,14 +87,19 @@ void PreviewWindow::SetTexture(const CTpkTexture& texture) {
   previewTexture->Init(root_);
   previewTexture->Create(texture.TexWidth, texture.TexHeight, 0,
                          palettised ? codes::kFormatA8R8G8B8 : texture.FmtFormat);
-  previewTexture->SetData(palettised ? ConvertP8Texture(texture).GetData(false) : texture.GetData(false));
+  if (palettised) {
+    previewTexture->SetData(ConvertP8Texture(texture).DataView());
+  } else {
+    // What GetData(false) gives for any texture that is not P8, without a copy.
+    previewTexture->SetData(texture.DataView());
+  }
 
   SizeToTexture(texture.TexWidth, texture.TexHeight);
   InitR2D(root_);
   renderer_->SetTexture(previewTexture);
   previewTexture_ = std::move(previewTexture);
   frameDue_ = true;
-  tmrRender_.start();
+  tmrRender_.start(kFirstTickMs);
 }
 
 void PreviewWindow::InitR2D(std::shared_ptr<D3DRoot> root) {
@@ -117,6 +127,7 @@ void PreviewWindow::RenderTick() {
     tmrRender_.stop();
     return;
   }
+  if (tmrRender_.interval() != kRenderIntervalMs) tmrRender_.setInterval(kRenderIntervalMs);
   if (renderer_ == nullptr || !frameDue_) return;
   frameDue_ = false;
   try {

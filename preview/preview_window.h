@@ -38,7 +38,8 @@ class PreviewWindow : public QWidget, public app::PreviewPort {
   // Takes `texture`, whose pixel data and palette are decoded: the window
   // takes the texture's size, a new renderer and a new device texture (P8
   // through its palette), and the render timer starts. Throws D3DError when
-  // the device refuses the texture; the window then keeps what it had.
+  // the device refuses the texture, which then changes nothing, and
+  // std::bad_alloc.
   void SetTexture(const CTpkTexture& texture);
   // A new renderer drawing into this window through `root`.
   void InitR2D(std::shared_ptr<D3DRoot> root);

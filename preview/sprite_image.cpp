@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+
+#include "preview/pixel_math.h"
 
 namespace quillet::preview {
 namespace {
@@ -28,54 +31,56 @@ DxtDecoding DxtDecodingOf(TexelLayout layout) {
   }
 }
 
-// One pixel of straight blue, green, red, alpha into the image.
-void PutPixel(std::uint8_t* out, std::uint8_t b, std::uint8_t g, std::uint8_t r, std::uint8_t a,
-              bool multiplied) {
-  out[0] = multiplied ? b : MulByte(b, a);
-  out[1] = multiplied ? g : MulByte(g, a);
-  out[2] = multiplied ? r : MulByte(r, a);
-  out[3] = a;
-}
-
 void DecodeDxt(const Surface& level, SpriteImage& image) {
   const DxtDecoding decoding = DxtDecodingOf(level.FormatInfo().layout);
   const std::size_t blockBytes = static_cast<std::size_t>(level.FormatInfo().blockBytes);
   const int across = (level.Width() + 3) / 4;
   const int down = (level.Height() + 3) / 4;
+  const std::size_t stride = static_cast<std::size_t>(level.Width()) * 4;
   const std::uint8_t* block = level.Bytes().data();
-  std::array<std::uint8_t, 64> rgba{};
+  std::array<std::uint8_t, 64> rgba{};  // what libsquish gives: red, green, blue, alpha
+  std::array<std::uint32_t, 16> pixels{};
+  bool overbright = false;
   for (int by = 0; by < down; ++by) {
+    // Blocks at the right and bottom edges may reach past the picture.
+    const int rows = std::min(4, level.Height() - by * 4);
+    std::uint8_t* const blockRow = image.bgra.Data() + static_cast<std::size_t>(by) * 4 * stride;
     for (int bx = 0; bx < across; ++bx, block += blockBytes) {
       squish::Decompress(rgba.data(), block, decoding.squishFlags);
-      // Blocks at the right and bottom edges may reach past the picture.
-      const int rows = std::min(4, level.Height() - by * 4);
-      const int columns = std::min(4, level.Width() - bx * 4);
+      for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t value =
+            pixel::Pack(rgba[4 * i + 2], rgba[4 * i + 1], rgba[4 * i], rgba[4 * i + 3]);
+        pixels[i] = decoding.premultiplied ? value : pixel::Premultiplied(value);
+      }
+      if (decoding.premultiplied) {
+        for (const std::uint32_t value : pixels) overbright = overbright || pixel::Overbright(value);
+      }
+      const std::size_t columns = static_cast<std::size_t>(std::min(4, level.Width() - bx * 4));
       for (int y = 0; y < rows; ++y) {
-        std::uint8_t* out =
-            image.bgra.data() + (static_cast<std::size_t>(by * 4 + y) * level.Width() + bx * 4) * 4;
-        for (int x = 0; x < columns; ++x, out += 4) {
-          const std::uint8_t* in = rgba.data() + (y * 4 + x) * 4;
-          PutPixel(out, in[2], in[1], in[0], in[3], decoding.premultiplied);
-        }
+        std::memcpy(blockRow + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(bx) * 16,
+                    pixels.data() + y * 4, columns * 4);
       }
     }
   }
+  image.overbright = overbright;
 }
 
 void DecodeBgra(const Surface& level, SpriteImage& image, bool opaque) {
   const std::uint8_t* in = level.Bytes().data();
-  std::uint8_t* out = image.bgra.data();
-  const std::size_t pixels = image.bgra.size() / 4;
+  std::uint8_t* out = image.bgra.Data();
+  const std::size_t pixels = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  const std::uint32_t alpha = opaque ? 0xFF000000u : 0;
   for (std::size_t i = 0; i < pixels; ++i, in += 4, out += 4) {
-    PutPixel(out, in[0], in[1], in[2], opaque ? std::uint8_t{255} : in[3], false);
+    pixel::Store(out, pixel::Premultiplied(pixel::Load(in) | alpha));
   }
 }
 
 }  // namespace
 
 SpriteImage DecodeForSprite(const Surface& level) {
-  SpriteImage image{level.Width(), level.Height(), {}};
-  image.bgra.resize(static_cast<std::size_t>(level.Width()) * static_cast<std::size_t>(level.Height()) * 4);
+  const std::size_t bytes =
+      static_cast<std::size_t>(level.Width()) * static_cast<std::size_t>(level.Height()) * 4;
+  SpriteImage image{level.Width(), level.Height(), PixelBuffer(bytes, PixelBuffer::Fill::kNone)};
   switch (level.FormatInfo().layout) {
     case TexelLayout::kBgra:
       DecodeBgra(level, image, false);
@@ -91,7 +96,9 @@ SpriteImage DecodeForSprite(const Surface& level) {
       DecodeDxt(level, image);
       break;
     case TexelLayout::kNone:
-      break;  // a depth surface has no colours: the image stays transparent
+      // A depth surface has no colours: the image is transparent.
+      std::fill_n(image.bgra.Data(), bytes, std::uint8_t{0});
+      break;
   }
   return image;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "preview/d3d_surface.h"
+#include "preview/pixel_buffer.h"
 
 namespace quillet::preview {
 
@@ -12,21 +12,18 @@ namespace quillet::preview {
 struct SpriteImage {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> bgra;
-};
+  // width x height x 4 bytes; every one is written by the decoding.
+  PixelBuffer bgra;
+  // Some colour is larger than its alpha (DXT2 and DXT4 data may be so).
+  bool overbright = false;
 
-// a × b / 255, rounded, for bytes.
-constexpr std::uint8_t MulByte(unsigned a, unsigned b) {
-  const unsigned product = a * b + 128;
-  return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
-}
-static_assert(MulByte(255, 255) == 255 && MulByte(255, 0) == 0 && MulByte(128, 255) == 128 &&
-              MulByte(10, 128) == 5);
+  const std::uint8_t* Row(int y) const { return bgra.Data() + static_cast<std::size_t>(y) * width * 4; }
+};
 
 // Decodes a texture level: DXT blocks through libsquish (DXT1 with its 1-bit
 // alpha; DXT2 and DXT4 as DXT3 and DXT5 whose colours are already
 // multiplied), A8R8G8B8 as it stands, X8R8G8B8 with alpha 255. Reads only the
-// level's own bytes.
+// level's own bytes. Throws std::bad_alloc.
 SpriteImage DecodeForSprite(const Surface& level);
 
 }  // namespace quillet::preview
