@@ -1,6 +1,5 @@
 // The library's four exports: thin C entry points over the codec. No
 // exception leaves them; every failure becomes a null result.
-#include <new>
 #include <span>
 
 #include "codec/huffman_decoder.h"
