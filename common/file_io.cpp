@@ -4,8 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <system_error>
-
-#include "common/platform/files.h"
+#include <utility>
 
 namespace quillet {
 namespace {
@@ -40,16 +39,55 @@ ByteArray ReadFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes) {
-  const auto temporary = TemporaryNameBeside(target);
+ReplacingFile::ReplacingFile(std::filesystem::path target)
+    : target_(std::move(target)), temporary_(TemporaryNameBeside(target_)) {
   try {
-    platform::WriteNewFile(temporary, bytes);
-    platform::ReplaceFile(temporary, target);
+    file_ = std::make_unique<platform::NewFile>(temporary_);
   } catch (const std::system_error& error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw FileError("Cannot write " + DisplayPath(target) + ": " + error.code().message() + ".");
+    throw FileError("Cannot write " + DisplayPath(target_) + ": " + error.code().message() + ".");
   }
+}
+
+ReplacingFile::~ReplacingFile() {
+  if (temporary_.empty()) return;
+  file_.reset();
+  std::error_code ignored;
+  std::filesystem::remove(temporary_, ignored);
+}
+
+void ReplacingFile::Fail(const std::system_error& error) {
+  file_.reset();
+  std::error_code ignored;
+  std::filesystem::remove(temporary_, ignored);
+  temporary_.clear();
+  throw FileError("Cannot write " + DisplayPath(target_) + ": " + error.code().message() + ".");
+}
+
+void ReplacingFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
+  if (!file_) throw FileError("Cannot write " + DisplayPath(target_) + ".");
+  try {
+    file_->WriteAt(offset, bytes);
+  } catch (const std::system_error& error) {
+    Fail(error);
+  }
+}
+
+void ReplacingFile::Commit() {
+  if (!file_) throw FileError("Cannot write " + DisplayPath(target_) + ".");
+  try {
+    file_->SyncAndClose();
+    file_.reset();
+    platform::ReplaceFile(temporary_, target_);
+    temporary_.clear();
+  } catch (const std::system_error& error) {
+    Fail(error);
+  }
+}
+
+void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes) {
+  ReplacingFile file(target);
+  file.WriteAt(0, bytes);
+  file.Commit();
 }
 
 }  // namespace quillet

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "common/byte_array.h"
+#include "common/platform/files.h"
+#include "common/seekable_output.h"
 
 namespace quillet {
 
@@ -17,9 +21,32 @@ class FileError : public std::runtime_error {
 // The whole contents of a file.
 ByteArray ReadFileBytes(const std::filesystem::path& path);
 
-// Writes `bytes` as the new contents of `target`, whole: they go to a new file
-// beside it first, which then takes the target's place. On failure the target
-// is as it was and no new file is left behind.
+// The new contents of a file, written into a new file beside it that takes
+// its place when committed. Until then, and whenever anything fails, the
+// target stays as it was; a new file that is never committed is removed.
+class ReplacingFile : public SeekableOutput {
+ public:
+  // Throws FileError when the new file cannot be made.
+  explicit ReplacingFile(std::filesystem::path target);
+  ~ReplacingFile() override;
+
+  // Throws FileError.
+  void WriteAt(std::uint64_t offset, ByteSpan bytes) override;
+
+  // Puts the new file, made sure to be on the disk, in the target's place.
+  // Throws FileError.
+  void Commit();
+
+ private:
+  [[noreturn]] void Fail(const std::system_error& error);
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  std::unique_ptr<platform::NewFile> file_;
+};
+
+// Writes `bytes` as the new contents of `target`, whole, through a
+// ReplacingFile. Throws FileError.
 void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes);
 
 // A path for messages, in UTF-8.

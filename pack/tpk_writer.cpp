@@ -50,21 +50,32 @@ WriteError::WriteError(WriteFailure failure, std::int64_t textureIndex)
     : std::runtime_error(std::string(msg::kSaveRefused) + WriteFailureText(failure, textureIndex)),
       failure_(failure) {}
 
-ByteArray CTpkWriter::WriteBytes(const CTpkFile& fileData) {
+void CTpkWriter::Write(const CTpkFile& fileData, SeekableOutput& output) {
   Data = &fileData;
   if (codes::FindPlatform(Data->FileInfo.Platform) == nullptr) {
     throw WriteError(WriteFailure::kUnsupportedPlatform);
   }
-  bytes_.clear();
-  bytes_.reserve(std::min<std::size_t>(ExpectedSize(fileData), static_cast<std::size_t>(sizeLimit_)));
-  out_.Seek(0);
+  PackOutput out(output);
+  out_ = &out;
   WriteTopLevel();
-  return std::move(bytes_);
+  out.Flush();
+  out_ = nullptr;
 }
 
+ByteArray CTpkWriter::WriteBytes(const CTpkFile& fileData) {
+  ByteArray bytes;
+  bytes.reserve(std::min<std::size_t>(ExpectedSize(fileData), static_cast<std::size_t>(sizeLimit_)));
+  MemoryOutput output(bytes);
+  Write(fileData, output);
+  return bytes;
+}
+
+// The file is written straight from the model's arrays into a new file beside
+// the target, which takes the target's place only once it is complete.
 void CTpkWriter::SaveFile(const std::filesystem::path& filename, const CTpkFile& fileData) {
-  const ByteArray bytes = WriteBytes(fileData);
-  WriteFileReplacing(filename, bytes);
+  ReplacingFile file(filename);
+  Write(fileData, file);
+  file.Commit();
 }
 
 // ---- Framing primitives ----------------------------------------------------
@@ -73,13 +84,13 @@ void CTpkWriter::CheckEnd(std::int64_t end) const {
   if (end > sizeLimit_) throw WriteError(WriteFailure::kTooLarge);
 }
 
-void CTpkWriter::Seek(std::int64_t position) { out_.Seek(static_cast<std::uint64_t>(position)); }
+void CTpkWriter::Seek(std::int64_t position) { out_->Seek(static_cast<std::uint64_t>(position)); }
 
 // The length field stays 0 until FinishChunk knows the payload's length.
 CTpkWriter::OpenChunk CTpkWriter::WriteChunkHeader(std::uint32_t id) {
   CheckEnd(Position() + codes::kChunkHeaderLength);
-  out_.PutU32(id);
-  out_.PutU32(0);
+  out_->PutU32(id);
+  out_->PutU32(0);
   return OpenChunk{id, Position()};
 }
 
@@ -88,9 +99,9 @@ CTpkWriter::OpenChunk CTpkWriter::WriteChunkHeader(std::uint32_t id) {
 // the bytes written so far: the file is made that long, with zeros.
 void CTpkWriter::FinishChunk(const OpenChunk& chunk) {
   const std::int64_t end = Position();
-  if (static_cast<std::uint64_t>(end) > bytes_.size()) bytes_.resize(static_cast<std::size_t>(end), 0);
+  out_->ExtendTo(static_cast<std::uint64_t>(end));
   Seek(chunk.offset - 4);
-  out_.PutI32(static_cast<std::int32_t>(end - chunk.offset));
+  out_->PutI32(static_cast<std::int32_t>(end - chunk.offset));
   Seek(end);
 }
 
@@ -103,23 +114,23 @@ const CTpkChunk& CTpkWriter::NextChunk() {
 void CTpkWriter::WriteZeros(std::int64_t count) {
   if (count <= 0) return;
   CheckEnd(Position() + count);
-  out_.PutZeros(static_cast<std::uint64_t>(count));
+  out_->PutZeros(static_cast<std::uint64_t>(count));
 }
 
 void CTpkWriter::PutLong(std::int32_t value) {
   CheckEnd(Position() + 4);
-  out_.PutI32(value);
+  out_->PutI32(value);
 }
 
 void CTpkWriter::PutInteger(std::int16_t value) {
   CheckEnd(Position() + 2);
-  out_.PutI16(value);
+  out_->PutI16(value);
 }
 
 void CTpkWriter::PutBytesAt(ByteSpan bytes, std::int64_t offset) {
   CheckEnd(offset + static_cast<std::int64_t>(bytes.size()));
   Seek(offset);
-  out_.PutBytes(bytes);
+  out_->PutBytes(bytes);
 }
 
 // Windows-1252, cut to `width` bytes or filled with NULs up to it; characters

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "common/byte_array.h"
-#include "common/le_writer.h"
+#include "common/seekable_output.h"
+#include "pack/pack_output.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
@@ -70,7 +71,7 @@ class CTpkWriter {
   void PutBytesAt(ByteSpan bytes, std::int64_t offset);
   void PutFixedString(const std::string& text, std::int64_t width);
   void Seek(std::int64_t position);
-  std::int64_t Position() const { return static_cast<std::int64_t>(out_.Position()); }
+  std::int64_t Position() const { return static_cast<std::int64_t>(out_->Position()); }
   void CheckEnd(std::int64_t end) const;
 
   // The walk, one writer per level.
@@ -91,8 +92,10 @@ class CTpkWriter {
   void WritePlainData(std::int64_t origin, std::int64_t& farEnd);
   void WriteCompressedEntry(std::int32_t index, std::int64_t blockOffset, std::int64_t blockLength);
 
-  ByteArray bytes_;
-  LeWriter out_{bytes_};
+  // Writes the whole file into `output`.
+  void Write(const CTpkFile& fileData, SeekableOutput& output);
+
+  PackOutput* out_ = nullptr;
   std::int64_t sizeLimit_ = std::numeric_limits<std::int32_t>::max();
   std::int32_t cursor_ = 0;
   const CTpkChunk* current_ = nullptr;

@@ -101,7 +101,7 @@ void CTpkWriter::WriteLinkInfo() {
 void CTpkWriter::WriteDataChunk() {
   const OpenChunk chunk = WriteChunkHeader(CurrentId());
   CheckEnd(Position() + codes::kDataFillLength);
-  out_.PutFill(codes::kDataFillByte, codes::kDataFillLength);
+  out_->PutFill(codes::kDataFillByte, codes::kDataFillLength);
   const std::int64_t origin = Position();
   // The data area ends at its furthest byte; an area with nothing in it ends
   // at its origin.

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "common/byte_array.h"
 
 namespace quillet::platform {
 
-// Creates `path`, which must not exist yet, writes `bytes` into it and makes
-// sure they reached the disk. Throws std::system_error on failure.
-void WriteNewFile(const std::filesystem::path& path, ByteSpan bytes);
+// A file made anew for writing, at offsets of the writer's choice; bytes that
+// nothing writes read as zero. Failures throw std::system_error.
+class NewFile {
+ public:
+  // Creates `path`, which must not exist yet.
+  explicit NewFile(const std::filesystem::path& path);
+  ~NewFile();
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  void WriteAt(std::uint64_t offset, ByteSpan bytes);
+
+  // Makes sure everything written reached the disk, then closes the file.
+  void SyncAndClose();
+
+ private:
+  std::intptr_t handle_;
+};
 
 // Puts `source` in the place of `target` in one step: a reader sees either the
 // old target or the new one, never a mixture. Throws std::system_error.

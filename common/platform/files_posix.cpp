@@ -16,20 +16,30 @@ namespace {
 
 }  // namespace
 
-void WriteNewFile(const std::filesystem::path& path, ByteSpan bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) ThrowErrno("create");
+NewFile::NewFile(const std::filesystem::path& path)
+    : handle_(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) {
+  if (handle_ < 0) ThrowErrno("create");
+}
+
+NewFile::~NewFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+void NewFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    const ssize_t n = ::pwrite(static_cast<int>(handle_), bytes.data() + written, bytes.size() - written,
+                               static_cast<off_t>(offset + written));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = errno;
-      ::close(fd);
-      throw std::system_error(error == 0 ? EIO : error, std::generic_category(), "write");
-    }
+    if (n < 0) ThrowErrno("write");
+    if (n == 0) throw std::system_error(EIO, std::generic_category(), "write");
     written += static_cast<std::size_t>(n);
   }
+}
+
+void NewFile::SyncAndClose() {
+  const int fd = static_cast<int>(handle_);
+  handle_ = -1;
   if (::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);

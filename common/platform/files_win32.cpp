@@ -47,37 +47,47 @@ class SystemErrorCategory : public std::error_category {
   throw std::system_error(static_cast<int>(error), category, what);
 }
 
-struct HandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
-
 // Errors that say another program has the file open just now.
 bool IsTransient(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
 }
 
-UniqueHandle CreateNew(const std::filesystem::path& path) {
-  const HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) ThrowError(GetLastError(), "create");
-  return UniqueHandle(file);
-}
-
 }  // namespace
 
-void WriteNewFile(const std::filesystem::path& path, ByteSpan bytes) {
-  const UniqueHandle file = CreateNew(path);
+NewFile::NewFile(const std::filesystem::path& path)
+    : handle_(reinterpret_cast<std::intptr_t>(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                                          FILE_ATTRIBUTE_NORMAL, nullptr))) {
+  if (reinterpret_cast<HANDLE>(handle_) == INVALID_HANDLE_VALUE) ThrowError(GetLastError(), "create");
+}
+
+NewFile::~NewFile() {
+  if (reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+void NewFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
+    const std::uint64_t at = offset + written;
+    OVERLAPPED place{};
+    place.Offset = static_cast<DWORD>(at);
+    place.OffsetHigh = static_cast<DWORD>(at >> 32);
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
     DWORD n = 0;
-    if (!WriteFile(file.get(), bytes.data() + written, chunk, &n, nullptr))
+    if (!WriteFile(reinterpret_cast<HANDLE>(handle_), bytes.data() + written, chunk, &n, &place)) {
       ThrowError(GetLastError(), "write");
+    }
     if (n == 0) ThrowError(ERROR_WRITE_FAULT, "write");
     written += n;
   }
-  if (!FlushFileBuffers(file.get())) ThrowError(GetLastError(), "sync");
+}
+
+void NewFile::SyncAndClose() {
+  const HANDLE file = reinterpret_cast<HANDLE>(handle_);
+  handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+  const bool synced = FlushFileBuffers(file);
+  const DWORD error = GetLastError();
+  CloseHandle(file);
+  if (!synced) ThrowError(error, "sync");
 }
 
 void ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/le_writer.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_loader.h"
 #include "pack_builder.h"

@@ -8,6 +8,7 @@
 #include "common/le_reader.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_writer.h"
+#include "pack_builder.h"
 #include "pack_test_util.h"
 
 namespace quillet {
@@ -486,6 +487,41 @@ TEST_F(PackWriterFiles, SavingOverTheOpenedFileReplacesIt) {
   CTpkWriter().SaveFile(target, *loader.Data);
   EXPECT_EQ(ReadFileBytes(target), expected);
   EXPECT_EQ(FileCount(), 1u);
+}
+
+// A save to a file streams the pack out in pieces, seeking back for lengths
+// and table entries; the file must hold exactly the bytes of a save to memory,
+// also for blocks larger than the pieces and for a file made longer than its
+// last write.
+TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
+  using fixtures::PixelFormat;
+  std::vector<std::shared_ptr<CTpkFile>> packs;
+  for (const fixtures::Storage storage : {fixtures::Storage::kPlain, fixtures::Storage::kCompressed}) {
+    fixtures::PackSpec spec;
+    spec.platform = 5;
+    spec.storage = storage;
+    spec.trailingBytes = 1;
+    spec.textures = {fixtures::MakeTexture("SMALL", 1, PixelFormat::kDxt1, 8, 8),
+                     fixtures::MakeTexture("LARGE", 2, PixelFormat::kA8R8G8B8, 1024, 512),
+                     fixtures::MakeTexture("SMALL2", 3, PixelFormat::kP8, 16, 16)};
+    CTpkLoader loader;
+    ASSERT_TRUE(loader.LoadBytes(fixtures::PackBytes(spec))) << loader.FailureText();
+    const ByteArray canonical = fixtures::PackBytes(fixtures::Canonical(spec));
+    EXPECT_EQ(testing_util::Save(*loader.Data), canonical);
+    packs.push_back(loader.Data);
+  }
+  std::shared_ptr<CTpkFile> extended = PlainPack();
+  extended->GetTexture(0).SetData(ByteArray{}, true);
+  extended->GetTexture(0).TexLength = 0;
+  extended->GetTexture(0).TexMemStart = 1001;
+  packs.push_back(std::move(extended));
+
+  for (std::size_t i = 0; i < packs.size(); ++i) {
+    SCOPED_TRACE("pack " + std::to_string(i));
+    const auto target = folder_ / ("pack" + std::to_string(i) + ".bin");
+    CTpkWriter().SaveFile(target, *packs[i]);
+    EXPECT_EQ(ReadFileBytes(target), testing_util::Save(*packs[i]));
+  }
 }
 
 }  // namespace
