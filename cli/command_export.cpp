@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/pack_session.h"
 #include "common/file_io.h"
+#include "common/messages.h"
 
 namespace quillet::cli {
 
@@ -12,10 +13,12 @@ int RunExport(Arguments arguments, Console& console) {
   ExpectCount(args, 2);
   PackSession pack(console);
   if (!pack.Open(args[0])) return kExitFailed;
+  // The folder is made when it is missing, as batch tools do.
   const auto folder = PathFromArgument(args[1]);
   std::error_code error;
+  std::filesystem::create_directories(folder, error);
   if (!std::filesystem::is_directory(folder, error)) {
-    console.err << "The folder " << DisplayPath(folder) << " does not exist.\n";
+    console.err << msg::FolderUnusable(DisplayPath(folder)) << '\n';
     return kExitFailed;
   }
   pack.reporter.AnswerFolder(folder);

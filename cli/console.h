@@ -10,6 +10,9 @@ namespace quillet::cli {
 // platform; Windows hands them over in UTF-16, whatever the code page is.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
+// Whether standard error goes to a terminal, where progress may be shown.
+bool StandardErrorIsTerminal();
+
 // While it lives, standard output and standard error carry UTF-8 text byte for
 // byte (a line ends in "\n" everywhere) and a console shows that text and the
 // progress line correctly. What it changed about the console is put back at

@@ -44,6 +44,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   return args;
 }
 
+bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
+
 ConsoleSession::ConsoleSession() : saved_(std::make_unique<Saved>()) {
   // No "\r\n" translation: the output is the same bytes as on other systems.
   _setmode(_fileno(stdout), _O_BINARY);

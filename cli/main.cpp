@@ -5,7 +5,6 @@
 
 #include "cli/cli_command.h"
 #include "cli/console.h"
-#include "cli/terminal.h"
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "texture/codec_glue.h"
@@ -76,7 +75,7 @@ int Run(std::vector<std::string> args, Console& console) {
     console.err << error.what() << '\n';
     return kExitFailed;
   } catch (const std::bad_alloc&) {
-    console.err << "Not enough memory.\n";
+    console.err << msg::kNotEnoughMemory << '\n';
     return kExitFailed;
   }
 }

@@ -109,6 +109,10 @@ inline std::string NoSuchTexture(std::string_view index, std::int64_t count) {
          " textures, numbered from 0.";
 }
 
+inline std::string FolderUnusable(std::string_view path) {
+  return "The folder " + std::string(path) + " cannot be made or is not a folder.";
+}
+
 // Saving and writing files.
 inline constexpr std::string_view kNotEnoughMemory = "Not enough memory.";
 inline std::string SaveFailed(std::string_view path, std::string_view reason) {

@@ -557,7 +557,17 @@ const CliCase kCases[] = {
        EXPECT_TRUE(fs::exists(dir / "all" / "DXT1_CHECKER (22220001).dds"));
      },
      [](const fs::path& dir) { fs::create_directories(dir / "all"); }},
-    {"ExportAllIntoAMissingFolder", {"export", "{dir}/pc4.bin", "{dir}/no/such"}, 1, "does not exist", ""},
+    {"ExportAllMakesAMissingFolder",
+     {"export", "{dir}/pc4.bin", "{dir}/made/here"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made" / "here"), {}), 9); }},
+    {"ExportAllIntoAFile",
+     {"export", "{dir}/pc4.bin", "{dir}/pc4.bin"},
+     1,
+     "pc4.bin cannot be made or is not a folder.",
+     ""},
 
     // import, fix-palette
     {"ImportThenSave",
@@ -663,9 +673,15 @@ const CliCase kCases[] = {
            WriteDdsOf(dir / "source.bin", 0, dir / kUnicodeFolder / "t0.dds");
          }},
     {.name = "MessagesNameANonAsciiFolder",
-     .args = {"export", "{dir}/pc4.bin", "{dir}/" + kUnicodeFolderUtf8 + "-fehlt"},
+     .args = {"export", "{dir}/pc4.bin", "{dir}/" + kUnicodeFolderUtf8 + "-datei"},
      .exitCode = 1,
-     .err = kUnicodeFolderUtf8 + "-fehlt does not exist."},
+     .err = kUnicodeFolderUtf8 + "-datei cannot be made or is not a folder.",
+     .setup =
+         [](const fs::path& dir) {
+           fs::path file = dir / kUnicodeFolder;
+           file += "-datei";
+           WriteFile(file, ByteArray{1});
+         }},
 
     // a target that another program holds open for reading, as virus scanners do
     {.name = "SaveWaitsForAFileHeldOpenForAMoment",
