@@ -1,11 +1,5 @@
 #include "cli/console.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 // <shellapi.h> needs <windows.h> before it.
 // clang-format off
 #include <windows.h>

@@ -1,12 +1,6 @@
 #pragma once
 
 // UTF-16 text of the Windows API as UTF-8, for the Windows platform files only.
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <string>

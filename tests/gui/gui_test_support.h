@@ -22,6 +22,7 @@
 #include "common/file_io.h"
 #include "pack/tpk_texture.h"
 #include "pack_builder.h"
+#include "temp_folder.h"
 
 namespace quillet::gui_test {
 
@@ -97,29 +98,7 @@ class FakePreview : public app::PreviewPort {
   std::vector<std::string>& shown_;
 };
 
-// A folder of its own for one test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    path_ = std::filesystem::temp_directory_path() / ("quillet-gui-" + name);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing_util::TempFolder;
 
 // The stored agreement values, set and read as the user's settings store
 // holds them; every test starts without any.

@@ -1,0 +1,28 @@
+#include "cli/commands.h"
+#include "cli/pack_session.h"
+
+namespace quillet::cli {
+namespace {
+
+// PACK INDEX OUT: one texture written by `command` as OUT.
+int ExportTexture(Arguments arguments, Console& console,
+                  Outcome (Session::*command)(std::optional<std::int32_t>)) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  ExpectCount(args, 3);
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  const auto index = pack.TextureIndex(args[1]);
+  if (!index) return kExitFailed;
+  pack.reporter.AnswerSave(PathFromArgument(args[2]));
+  return ExitStatus((pack.session.*command)(index));
+}
+
+}  // namespace
+
+// export-dds PACK INDEX OUT.dds
+int RunExportDds(Arguments args, Console& console) { return ExportTexture(args, console, &Session::Export); }
+
+// export-bmp PACK INDEX OUT.bmp
+int RunExportBmp(Arguments args, Console& console) { return ExportTexture(args, console, &Session::ExportBmp); }
+
+}  // namespace quillet::cli
