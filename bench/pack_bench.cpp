@@ -32,7 +32,7 @@
 #include "common/file_io.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
-#include "pack_builder.h"
+#include "bench_packs.h"
 
 namespace quillet::bench {
 namespace {
@@ -40,31 +40,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTextures = 4000;
 constexpr int kRuns = 5;
-
-// Four kinds of texture of 64 KiB or a little more each, in turn.
-fixtures::PackSpec BenchSpec(fixtures::Storage storage) {
-  using fixtures::PixelFormat;
-  const fixtures::TextureSpec kinds[] = {
-      fixtures::MakeTexture("", 0, PixelFormat::kA8R8G8B8, 128, 128, false, fixtures::Pattern::kGradient),
-      fixtures::MakeTexture("", 0, PixelFormat::kDxt5, 256, 256, false),
-      fixtures::MakeTexture("", 0, PixelFormat::kDxt1, 512, 256, false),
-      fixtures::MakeTexture("", 0, PixelFormat::kP8, 256, 256, false),
-  };
-  fixtures::PackSpec spec;
-  spec.platform = 5;
-  spec.storage = storage;
-  for (int i = 0; i < kTextures; ++i) {
-    fixtures::TextureSpec texture = kinds[i % 4];
-    char name[32];
-    std::snprintf(name, sizeof name, "BENCH_%04d", i);
-    texture.name = name;
-    texture.hash = static_cast<std::uint32_t>(i) * 2654435761u;
-    spec.textures.push_back(std::move(texture));
-  }
-  return spec;
-}
 
 // Wall-clock and processor time since it was made. Processor time (user and
 // system, page faults included) is what the other work on a shared machine
@@ -174,7 +150,7 @@ void Ratio(const char* what, const Figure& a, const Figure& b, const char* targe
 
 void Report(const char* title, const std::string& self, const fs::path& pack, const fs::path& out) {
   const double sizeMiB = static_cast<double>(fs::file_size(pack)) / (1024.0 * 1024.0);
-  std::printf("\n%s: %d textures, %.1f MiB\n", title, kTextures, sizeMiB);
+  std::printf("\n%s: %d textures, %.1f MiB\n", title, kLargePackTextures, sizeMiB);
   std::printf("  %-11s %12s %12s %10s\n", "step", "wall s", "processor s", "peak MiB");
   const char* steps[] = {"read", "write", "write+sync", "load", "save-mem", "save", "load+save"};
   std::vector<Figure> figures;
@@ -208,7 +184,7 @@ int Main(int argc, char** argv) {
   for (auto [title, storage] :
        {std::pair{"Plain pack", fixtures::Storage::kPlain},
         std::pair{"Compressed pack (stored blocks)", fixtures::Storage::kCompressed}}) {
-    WriteFileReplacing(pack, fixtures::PackBytes(BenchSpec(storage)));
+    WriteFileReplacing(pack, fixtures::PackBytes(LargePackSpec(storage)));
     Report(title, self, pack, out);
   }
   fs::remove_all(folder);

@@ -35,10 +35,12 @@ CTpkTexture* Session::FindTexture(std::optional<std::int32_t> index) {
 }
 
 // Writes an exported file whole; a failure names the file and the cause and
-// leaves any file of that name as it was.
+// leaves any file of that name as it was. Exports are copies that can be made
+// again, so they are not waited for until they reach the disk: Export All of a
+// large pack would otherwise wait for every one of thousands of files.
 bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes) {
   try {
-    WriteFileReplacing(path, bytes);
+    WriteFileReplacing(path, bytes, Durability::kUnsynced);
     return true;
   } catch (const FileError& error) {
     reporter_.ShowMessage(msg::ExportFailed(DisplayPath(path), error.what()), Icon::Warning);

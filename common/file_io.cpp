@@ -72,10 +72,10 @@ void ReplacingFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
   }
 }
 
-void ReplacingFile::Commit() {
+void ReplacingFile::Commit(Durability durability) {
   if (!file_) throw FileError("Cannot write " + DisplayPath(target_) + ".");
   try {
-    file_->SyncAndClose();
+    file_->Close(durability == Durability::kSynced);
     file_.reset();
     platform::ReplaceFile(temporary_, target_);
     temporary_.clear();
@@ -84,10 +84,10 @@ void ReplacingFile::Commit() {
   }
 }
 
-void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes) {
+void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes, Durability durability) {
   ReplacingFile file(target);
   file.WriteAt(0, bytes);
-  file.Commit();
+  file.Commit(durability);
 }
 
 }  // namespace quillet

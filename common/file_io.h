@@ -21,6 +21,12 @@ class FileError : public std::runtime_error {
 // The whole contents of a file.
 ByteArray ReadFileBytes(const std::filesystem::path& path);
 
+// Whether a replaced file's new contents must have reached the disk before
+// they take its place (a power failure then leaves the old or the new file),
+// or only be complete (a crash of the program then leaves the old or the new
+// file; the system may still lose the new one when the power fails).
+enum class Durability { kSynced, kUnsynced };
+
 // The new contents of a file, written into a new file beside it that takes
 // its place when committed. Until then, and whenever anything fails, the
 // target stays as it was; a new file that is never committed is removed.
@@ -33,9 +39,8 @@ class ReplacingFile : public SeekableOutput {
   // Throws FileError.
   void WriteAt(std::uint64_t offset, ByteSpan bytes) override;
 
-  // Puts the new file, made sure to be on the disk, in the target's place.
-  // Throws FileError.
-  void Commit();
+  // Puts the new file in the target's place. Throws FileError.
+  void Commit(Durability durability = Durability::kSynced);
 
  private:
   [[noreturn]] void Fail(const std::system_error& error);
@@ -47,7 +52,8 @@ class ReplacingFile : public SeekableOutput {
 
 // Writes `bytes` as the new contents of `target`, whole, through a
 // ReplacingFile. Throws FileError.
-void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes);
+void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes,
+                        Durability durability = Durability::kSynced);
 
 // A path for messages, in UTF-8.
 std::string DisplayPath(const std::filesystem::path& path);

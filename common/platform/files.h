@@ -19,8 +19,9 @@ class NewFile {
 
   void WriteAt(std::uint64_t offset, ByteSpan bytes);
 
-  // Makes sure everything written reached the disk, then closes the file.
-  void SyncAndClose();
+  // Closes the file; with `sync`, only once everything written reached the
+  // disk.
+  void Close(bool sync);
 
  private:
   std::intptr_t handle_;

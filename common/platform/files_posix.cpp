@@ -37,10 +37,10 @@ void NewFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
   }
 }
 
-void NewFile::SyncAndClose() {
+void NewFile::Close(bool sync) {
   const int fd = static_cast<int>(handle_);
   handle_ = -1;
-  if (::fsync(fd) != 0) {
+  if (sync && ::fsync(fd) != 0) {
     const int error = errno;
     ::close(fd);
     throw std::system_error(error, std::generic_category(), "sync");

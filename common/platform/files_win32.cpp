@@ -81,10 +81,10 @@ void NewFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
   }
 }
 
-void NewFile::SyncAndClose() {
+void NewFile::Close(bool sync) {
   const HANDLE file = reinterpret_cast<HANDLE>(handle_);
   handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
-  const bool synced = FlushFileBuffers(file);
+  const bool synced = !sync || FlushFileBuffers(file);
   const DWORD error = GetLastError();
   CloseHandle(file);
   if (!synced) ThrowError(error, "sync");
