@@ -13,9 +13,9 @@ fixtures::PackSpec LargePackSpec(fixtures::Storage storage, fixtures::BlockKind 
       fixtures::MakeTexture("", 0, PixelFormat::kDxt1, 512, 256, false),
       fixtures::MakeTexture("", 0, PixelFormat::kP8, 256, 256, false),
   };
-  fixtures::PackSpec spec;
-  spec.platform = 5;
-  spec.storage = storage;
+  fixtures::PackSpec layout;
+  layout.platform = 5;
+  layout.storage = storage;
   for (int i = 0; i < kLargePackTextures; ++i) {
     fixtures::TextureSpec texture = kinds[i % 4];
     char name[32];
@@ -23,9 +23,9 @@ fixtures::PackSpec LargePackSpec(fixtures::Storage storage, fixtures::BlockKind 
     texture.name = name;
     texture.hash = static_cast<std::uint32_t>(i) * 2654435761u;
     texture.block = block;
-    spec.textures.push_back(std::move(texture));
+    layout.textures.push_back(std::move(texture));
   }
-  return spec;
+  return layout;
 }
 
 }  // namespace quillet::bench

@@ -46,19 +46,19 @@ class NoDialogs : public app::DialogService {
 
 const std::filesystem::path& LargePack() {
   static const std::filesystem::path path = [] {
-    fixtures::PackSpec spec;
-    spec.platform = 5;
-    spec.storage = fixtures::Storage::kCompressed;
+    fixtures::PackSpec layout;
+    layout.platform = 5;
+    layout.storage = fixtures::Storage::kCompressed;
     for (int i = 0; i < kTextureCount; ++i) {
       char name[24];
       std::snprintf(name, sizeof name, "TEXTURE_%05d", (i * 7919) % kTextureCount);  // names out of order
-      spec.textures.push_back(fixtures::MakeTexture(name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1),
+      layout.textures.push_back(fixtures::MakeTexture(name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1),
                                                     fixtures::PixelFormat::kDxt1, 8, 8));
     }
     const auto folder = std::filesystem::temp_directory_path() / "quillet-gui-bench";
     std::filesystem::create_directories(folder);
     const auto file = folder / "large.bin";
-    WriteFileReplacing(file, fixtures::PackBytes(spec));
+    WriteFileReplacing(file, fixtures::PackBytes(layout));
     return file;
   }();
   return path;

@@ -65,13 +65,13 @@ class ConsoleReporter : public Reporter {
 };
 
 fixtures::PackSpec BenchSpec() {
-  fixtures::PackSpec spec;
-  spec.platform = 5;
-  spec.storage = fixtures::Storage::kCompressed;
-  spec.textures.push_back(fixtures::MakeTexture("LARGE_DXT5", 0x5D5D5D5D, fixtures::PixelFormat::kDxt5, kSide,
+  fixtures::PackSpec layout;
+  layout.platform = 5;
+  layout.storage = fixtures::Storage::kCompressed;
+  layout.textures.push_back(fixtures::MakeTexture("LARGE_DXT5", 0x5D5D5D5D, fixtures::PixelFormat::kDxt5, kSide,
                                                 kSide, true, fixtures::Pattern::kGradient));
-  spec.textures.back().block = fixtures::BlockKind::kLz;
-  return spec;
+  layout.textures.back().block = fixtures::BlockKind::kLz;
+  return layout;
 }
 
 double Ms(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }

@@ -128,13 +128,13 @@ std::vector<DemoTexture> XboxTextures() {
 
 void WritePack(const std::filesystem::path& path, std::int32_t platform, fixtures::Storage storage,
                std::vector<TextureSpec> textures) {
-  fixtures::PackSpec spec;
-  spec.platform = platform;
-  spec.storage = storage;
-  spec.identifier = "QuilletDemo";
-  spec.filePath = "DEMO\\TEXTURES.BIN";
-  spec.textures = std::move(textures);
-  WriteFileReplacing(path, fixtures::PackBytes(spec));
+  fixtures::PackSpec layout;
+  layout.platform = platform;
+  layout.storage = storage;
+  layout.identifier = "QuilletDemo";
+  layout.filePath = "DEMO\\TEXTURES.BIN";
+  layout.textures = std::move(textures);
+  WriteFileReplacing(path, fixtures::PackBytes(layout));
   std::printf("%s\n", DisplayPath(path).c_str());
 }
 

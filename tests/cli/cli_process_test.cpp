@@ -62,15 +62,15 @@ int Wait(pid_t pid) {
 // A pack of about 48 MiB as another tool might have written it, so that
 // saving it changes its bytes.
 fixtures::PackSpec BigSourcePack() {
-  fixtures::PackSpec spec;
-  spec.platform = 5;
-  spec.canonical = false;
-  spec.trailingBytes = 3;
+  fixtures::PackSpec layout;
+  layout.platform = 5;
+  layout.canonical = false;
+  layout.trailingBytes = 3;
   for (int i = 0; i < 12; ++i) {
-    spec.textures.push_back(fixtures::MakeTexture("BIG_" + std::to_string(i), 0x1000u + static_cast<unsigned>(i),
+    layout.textures.push_back(fixtures::MakeTexture("BIG_" + std::to_string(i), 0x1000u + static_cast<unsigned>(i),
                                                   fixtures::PixelFormat::kA8R8G8B8, 1024, 1024));
   }
-  return spec;
+  return layout;
 }
 
 TEST(CliSave, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {

@@ -204,13 +204,13 @@ std::size_t PayloadOf(const ByteArray& bytes, std::uint32_t id) {
   return 0;
 }
 
-PackSpec Decorated(PackSpec spec, bool canonical) {
-  spec.canonical = canonical;
-  spec.paddingChunks = true;
-  spec.unknownChunks = true;
-  spec.nestedContainers = true;
-  spec.trailingBytes = 5;
-  return spec;
+PackSpec Decorated(PackSpec layout, bool canonical) {
+  layout.canonical = canonical;
+  layout.paddingChunks = true;
+  layout.unknownChunks = true;
+  layout.nestedContainers = true;
+  layout.trailingBytes = 5;
+  return layout;
 }
 
 // The texture at `index` of the pack file, decoded as the commands decode it.

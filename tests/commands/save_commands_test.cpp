@@ -17,14 +17,14 @@ using testing_util::TempFolder;
 std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
 
 fixtures::PackSpec ThreeTextures(Storage storage) {
-  fixtures::PackSpec spec;
-  spec.platform = 5;
-  spec.storage = storage;
-  spec.textures = {fixtures::MakeTexture("A", 1, PixelFormat::kDxt1, 8, 8),
+  fixtures::PackSpec layout;
+  layout.platform = 5;
+  layout.storage = storage;
+  layout.textures = {fixtures::MakeTexture("A", 1, PixelFormat::kDxt1, 8, 8),
                    fixtures::MakeTexture("B", 2, PixelFormat::kA8R8G8B8, 128, 128),
                    fixtures::MakeTexture("C", 3, PixelFormat::kP8, 64, 64)};
-  for (auto& texture : spec.textures) texture.block = BlockKind::kLz;
-  return spec;
+  for (auto& texture : layout.textures) texture.block = BlockKind::kLz;
+  return layout;
 }
 
 TEST(Save, RemakesOnlyTheBlocksOfDecodedTextures) {

@@ -14,15 +14,15 @@
 namespace quillet::testing_util {
 
 
-// A session on a pack written from `spec` into `folder`.
+// A session on a pack written from `layout` into `folder`.
 struct OpenedPack {
   FakeReporter reporter;
   Session session{reporter};
   std::filesystem::path path;
 
-  OpenedPack(const fixtures::PackSpec& spec, const TempFolder& folder, const std::string& name = "pack.bin") {
+  OpenedPack(const fixtures::PackSpec& layout, const TempFolder& folder, const std::string& name = "pack.bin") {
     path = folder / name;
-    WriteFileReplacing(path, fixtures::PackBytes(spec));
+    WriteFileReplacing(path, fixtures::PackBytes(layout));
     const Outcome opened = session.OpenFile(path);
     EXPECT_EQ(opened, Outcome::kDone);
     reporter.Clear();

@@ -104,15 +104,15 @@ TEST(Export, NoSelectionOrCancelledDialogWritesNothing) {
 }
 
 TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
-  fixtures::PackSpec spec;
-  spec.textures = {
+  fixtures::PackSpec layout;
+  layout.textures = {
       fixtures::MakeTexture("SKY", 0xFFFFFFFFu, fixtures::PixelFormat::kDxt1, 4, 4),
       fixtures::MakeTexture("SKY", 255, fixtures::PixelFormat::kDxt1, 4, 4),
       fixtures::MakeTexture("../../escape", 1, fixtures::PixelFormat::kDxt1, 4, 4),
       fixtures::MakeTexture("a\\b:c.", 2, fixtures::PixelFormat::kDxt1, 4, 4),
   };
   TempFolder folder;
-  OpenedPack pack(spec, folder);
+  OpenedPack pack(layout, folder);
   const auto out = folder / "out";
   std::filesystem::create_directory(out);
   pack.reporter.answers = {out};
@@ -219,10 +219,10 @@ TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
 }
 
 TEST(EnsureDecompressed, WarnsAboutAP8TextureWithoutPaletteEveryTime) {
-  fixtures::PackSpec spec = fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kStored);
-  spec.textures[8].palette.clear();
+  fixtures::PackSpec layout = fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kStored);
+  layout.textures[8].palette.clear();
   TempFolder folder;
-  OpenedPack pack(spec, folder);
+  OpenedPack pack(layout, folder);
   ASSERT_EQ(pack.Texture(8).TexPaletteLength, 0);
   pack.reporter.answers = {folder / "a.dds", folder / "b.dds"};
   EXPECT_EQ(pack.session.Export(8), Outcome::kDone);

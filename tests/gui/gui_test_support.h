@@ -156,9 +156,9 @@ class MainWindowTest : public ::testing::Test {
     SelectRow(static_cast<int>(found - names.begin()));
   }
 
-  std::filesystem::path WritePack(const fixtures::PackSpec& spec, const std::string& name = "pack.bin") {
+  std::filesystem::path WritePack(const fixtures::PackSpec& layout, const std::string& name = "pack.bin") {
     const auto path = folder_ / name;
-    WriteFileReplacing(path, fixtures::PackBytes(spec));
+    WriteFileReplacing(path, fixtures::PackBytes(layout));
     return path;
   }
   // Opens through "&Open" and forgets what that showed.

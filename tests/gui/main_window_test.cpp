@@ -115,14 +115,14 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
 }
 
 TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
-  fixtures::PackSpec spec;
+  fixtures::PackSpec layout;
   for (int i = 0; i < 12; ++i) {
-    spec.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i),
+    layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i),
                                                   0x100u + static_cast<std::uint32_t>(i),
                                                   fixtures::PixelFormat::kA8R8G8B8, 4, 4));
   }
-  spec.textures[11].hash = 0xFFFFFFFFu;
-  Open(WritePack(spec));
+  layout.textures[11].hash = 0xFFFFFFFFu;
+  Open(WritePack(layout));
   const QAbstractItemModel& model = *List().model();
   ASSERT_EQ(model.rowCount(), 12);
   EXPECT_EQ(model.index(9, 0).data(app::TextureListModel::kKeyRole).toString(), "H9");

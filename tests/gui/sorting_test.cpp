@@ -51,9 +51,9 @@ fixtures::TextureSpec Argb(const char* name, std::uint32_t hash, int width) {
 class ListSorting : public MainWindowTest {
  protected:
   ListSorting() {
-    fixtures::PackSpec spec;
-    spec.textures = {Argb("beta", 0x30, 1024), Argb("Alpha", 0xFFFFFFFF, 64), Argb("gamma", 0x200, 128)};
-    Open(WritePack(spec));
+    fixtures::PackSpec layout;
+    layout.textures = {Argb("beta", 0x30, 1024), Argb("Alpha", 0xFFFFFFFF, 64), Argb("gamma", 0x200, 128)};
+    Open(WritePack(layout));
   }
   void ClickHeading(int column) {
     QHeaderView& header = *List().header();
@@ -94,9 +94,9 @@ TEST_F(ListSorting, RowsKeepTheirTexturesWhenSorted) {
 TEST_F(ListSorting, SortStaysForTheNextPack) {
   ClickHeading(1);
   ClickHeading(1);
-  fixtures::PackSpec spec;
-  spec.textures = {Argb("b", 1, 4), Argb("c", 2, 4), Argb("a", 3, 4)};
-  Open(WritePack(spec, "second.bin"));
+  fixtures::PackSpec layout;
+  layout.textures = {Argb("b", 1, 4), Argb("c", 2, 4), Argb("a", 3, 4)};
+  Open(WritePack(layout, "second.bin"));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"c", "b", "a"}));
   EXPECT_EQ(window_.SelectedTexture(), 1);  // the top row is selected
 }

@@ -50,15 +50,15 @@ inline std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& in
 // The sample pack with every decoration, or a skip when this build cannot
 // make its blocks.
 inline bool MakeSample(const SampleCase& c, bool canonical, fixtures::BuiltPack& built,
-                       fixtures::PackSpec& spec) {
-  spec = fixtures::SamplePack(c.platform, c.storage, c.block);
-  spec.canonical = canonical;
-  spec.paddingChunks = true;
-  spec.unknownChunks = true;
-  spec.nestedContainers = true;
-  spec.trailingBytes = 3;
+                       fixtures::PackSpec& layout) {
+  layout = fixtures::SamplePack(c.platform, c.storage, c.block);
+  layout.canonical = canonical;
+  layout.paddingChunks = true;
+  layout.unknownChunks = true;
+  layout.nestedContainers = true;
+  layout.trailingBytes = 3;
   try {
-    built = fixtures::BuildPack(spec);
+    built = fixtures::BuildPack(layout);
     return true;
   } catch (const std::runtime_error&) {
     return false;  // no Huffman encoder in this build

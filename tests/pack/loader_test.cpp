@@ -65,25 +65,25 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
   for (bool canonical : {false, true}) {
     SCOPED_TRACE(canonical ? "canonical" : "source");
     BuiltPack built;
-    PackSpec spec;
-    if (!testing_util::MakeSample(c, canonical, built, spec)) GTEST_SKIP() << "no Huffman encoder";
+    PackSpec layout;
+    if (!testing_util::MakeSample(c, canonical, built, layout)) GTEST_SKIP() << "no Huffman encoder";
     const auto file = testing_util::Load(built.bytes);
     ASSERT_NE(file, nullptr);
 
     EXPECT_EQ(file->FileInfo.Platform, c.platform);
-    EXPECT_EQ(file->FileInfo.Identifier, spec.identifier);
-    EXPECT_EQ(file->FileInfo.FilePath, spec.filePath);
-    EXPECT_EQ(file->FileInfo.Hash, static_cast<std::int32_t>(spec.hash));
-    EXPECT_EQ(file->FileInfo.HeadLinkUnk1, c.platform == 3 ? 0 : spec.linkUnk1);
+    EXPECT_EQ(file->FileInfo.Identifier, layout.identifier);
+    EXPECT_EQ(file->FileInfo.FilePath, layout.filePath);
+    EXPECT_EQ(file->FileInfo.Hash, static_cast<std::int32_t>(layout.hash));
+    EXPECT_EQ(file->FileInfo.HeadLinkUnk1, c.platform == 3 ? 0 : layout.linkUnk1);
     EXPECT_TRUE(file->NullEndChunk);
     EXPECT_EQ(file->CompressedData, c.storage != fixtures::Storage::kPlain);
     EXPECT_EQ(file->InnerMeta, c.storage == fixtures::Storage::kAffix);
-    ASSERT_EQ(file->TextureCount(), static_cast<std::int32_t>(spec.textures.size()));
+    ASSERT_EQ(file->TextureCount(), static_cast<std::int32_t>(layout.textures.size()));
 
     for (std::int32_t i = 0; i < file->TextureCount(); ++i) {
       SCOPED_TRACE("texture " + std::to_string(i));
       const CTpkTexture& x = file->GetTexture(i);
-      const TextureSpec& t = spec.textures[static_cast<std::size_t>(i)];
+      const TextureSpec& t = layout.textures[static_cast<std::size_t>(i)];
       const BuiltTexture& b = built.textures[static_cast<std::size_t>(i)];
       ExpectHeaderFields(x, t, b, c.platform);
       if (c.storage == fixtures::Storage::kPlain) {

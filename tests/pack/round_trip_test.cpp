@@ -15,9 +15,9 @@ class RoundTripSample : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(RoundTripSample, SaveGivesTheCanonicalBytes) {
   fixtures::BuiltPack source;
   fixtures::BuiltPack canonical;
-  fixtures::PackSpec spec;
-  if (!testing_util::MakeSample(GetParam(), false, source, spec)) GTEST_SKIP() << "no Huffman encoder";
-  ASSERT_TRUE(testing_util::MakeSample(GetParam(), true, canonical, spec));
+  fixtures::PackSpec layout;
+  if (!testing_util::MakeSample(GetParam(), false, source, layout)) GTEST_SKIP() << "no Huffman encoder";
+  ASSERT_TRUE(testing_util::MakeSample(GetParam(), true, canonical, layout));
   ASSERT_NE(source.bytes, canonical.bytes);
 
   const auto fromSource = testing_util::Load(source.bytes);
@@ -29,8 +29,8 @@ TEST_P(RoundTripSample, SaveGivesTheCanonicalBytes) {
 
 TEST_P(RoundTripSample, LoadSaveLoadGivesTheSameModel) {
   fixtures::BuiltPack canonical;
-  fixtures::PackSpec spec;
-  if (!testing_util::MakeSample(GetParam(), true, canonical, spec)) GTEST_SKIP() << "no Huffman encoder";
+  fixtures::PackSpec layout;
+  if (!testing_util::MakeSample(GetParam(), true, canonical, layout)) GTEST_SKIP() << "no Huffman encoder";
   const auto first = testing_util::Load(canonical.bytes);
   ASSERT_NE(first, nullptr);
   const auto second = testing_util::Load(testing_util::Save(*first));
@@ -40,10 +40,10 @@ TEST_P(RoundTripSample, LoadSaveLoadGivesTheSameModel) {
 
 // Without decorations: no padding, no closing chunk.
 TEST_P(RoundTripSample, PlainLayoutRoundTripsExactly) {
-  fixtures::PackSpec spec = fixtures::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
+  fixtures::PackSpec layout = fixtures::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
   fixtures::BuiltPack built;
   try {
-    built = fixtures::BuildPack(spec);
+    built = fixtures::BuildPack(layout);
   } catch (const std::runtime_error&) {
     GTEST_SKIP() << "no Huffman encoder";
   }

@@ -22,10 +22,10 @@ struct ChunkSpec {
 };
 
 void AddChunks(CTpkFile& file, const std::vector<ChunkSpec>& chunks) {
-  for (const ChunkSpec& spec : chunks) {
+  for (const ChunkSpec& entry : chunks) {
     CTpkChunk& chunk = file.AddChunk();
-    chunk.Id = static_cast<std::int32_t>(spec.id);
-    chunk.Length = spec.length;
+    chunk.Id = static_cast<std::int32_t>(entry.id);
+    chunk.Length = entry.length;
   }
 }
 
@@ -497,16 +497,16 @@ TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
   using fixtures::PixelFormat;
   std::vector<std::shared_ptr<CTpkFile>> packs;
   for (const fixtures::Storage storage : {fixtures::Storage::kPlain, fixtures::Storage::kCompressed}) {
-    fixtures::PackSpec spec;
-    spec.platform = 5;
-    spec.storage = storage;
-    spec.trailingBytes = 1;
-    spec.textures = {fixtures::MakeTexture("SMALL", 1, PixelFormat::kDxt1, 8, 8),
+    fixtures::PackSpec layout;
+    layout.platform = 5;
+    layout.storage = storage;
+    layout.trailingBytes = 1;
+    layout.textures = {fixtures::MakeTexture("SMALL", 1, PixelFormat::kDxt1, 8, 8),
                      fixtures::MakeTexture("LARGE", 2, PixelFormat::kA8R8G8B8, 1024, 512),
                      fixtures::MakeTexture("SMALL2", 3, PixelFormat::kP8, 16, 16)};
     CTpkLoader loader;
-    ASSERT_TRUE(loader.LoadBytes(fixtures::PackBytes(spec))) << loader.FailureText();
-    const ByteArray canonical = fixtures::PackBytes(fixtures::Canonical(spec));
+    ASSERT_TRUE(loader.LoadBytes(fixtures::PackBytes(layout))) << loader.FailureText();
+    const ByteArray canonical = fixtures::PackBytes(fixtures::Canonical(layout));
     EXPECT_EQ(testing_util::Save(*loader.Data), canonical);
     packs.push_back(loader.Data);
   }

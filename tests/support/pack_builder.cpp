@@ -36,7 +36,7 @@ std::int32_t DecompLengthPlatform() { return 5; }
 
 class Builder {
  public:
-  explicit Builder(const PackSpec& spec) : spec_(spec) {}
+  explicit Builder(const PackSpec& layout) : spec_(layout) {}
 
   BuiltPack Build() {
     if (spec_.storage == Storage::kAffix && spec_.platform != 5) {
@@ -456,13 +456,13 @@ TextureSpec MakeTexture(std::string name, std::uint32_t hash, PixelFormat format
   return texture;
 }
 
-BuiltPack BuildPack(const PackSpec& spec) { return Builder(spec).Build(); }
+BuiltPack BuildPack(const PackSpec& layout) { return Builder(layout).Build(); }
 
-ByteArray PackBytes(const PackSpec& spec) { return BuildPack(spec).bytes; }
+ByteArray PackBytes(const PackSpec& layout) { return BuildPack(layout).bytes; }
 
-PackSpec Canonical(PackSpec spec) {
-  spec.canonical = true;
-  return spec;
+PackSpec Canonical(PackSpec layout) {
+  layout.canonical = true;
+  return layout;
 }
 
 }  // namespace quillet::fixtures

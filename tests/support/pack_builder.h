@@ -111,11 +111,11 @@ struct BuiltPack {
   std::vector<BuiltTexture> textures;
 };
 
-BuiltPack BuildPack(const PackSpec& spec);
-ByteArray PackBytes(const PackSpec& spec);
+BuiltPack BuildPack(const PackSpec& layout);
+ByteArray PackBytes(const PackSpec& layout);
 
-// The spec of the file that loading and saving `spec`'s file gives.
-PackSpec Canonical(PackSpec spec);
+// The description of the file that loading and saving `layout`'s file gives.
+PackSpec Canonical(PackSpec layout);
 
 // The pixel format code of a PC pack for `format`, and the Xbox format code
 // (0 where an Xbox pack has none).

@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quillet::fixtures;
 
-void Shrink(PackSpec& spec) {
-  for (TextureSpec& texture : spec.textures) {
+void Shrink(PackSpec& layout) {
+  for (TextureSpec& texture : layout.textures) {
     const int width = std::min<int>(texture.width, 8);
     const int height = std::min<int>(texture.height, 8);
     TextureSpec small = MakeTexture(texture.name, texture.hash, texture.format, width, height, true);
@@ -43,14 +43,14 @@ int main(int argc, char** argv) {
       for (BlockKind block : {BlockKind::kStored, BlockKind::kHuffman}) {
         if (storage == Storage::kPlain && block != BlockKind::kStored) continue;
         for (bool canonical : {true, false}) {
-          PackSpec spec = SamplePack(platform, storage, block);
-          Shrink(spec);
-          spec.canonical = canonical;
-          spec.paddingChunks = !canonical;
-          spec.unknownChunks = !canonical;
-          spec.nestedContainers = !canonical;
-          spec.trailingBytes = canonical ? 0 : 3;
-          const quillet::ByteArray bytes = PackBytes(spec);
+          PackSpec layout = SamplePack(platform, storage, block);
+          Shrink(layout);
+          layout.canonical = canonical;
+          layout.paddingChunks = !canonical;
+          layout.unknownChunks = !canonical;
+          layout.nestedContainers = !canonical;
+          layout.trailingBytes = canonical ? 0 : 3;
+          const quillet::ByteArray bytes = PackBytes(layout);
           const std::string name =
               "seed-" + SampleName(platform, storage, block) + (canonical ? "" : "-decorated") + ".bin";
           std::ofstream(folder / name, std::ios::binary)

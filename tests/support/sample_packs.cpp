@@ -3,22 +3,22 @@
 namespace quillet::fixtures {
 
 PackSpec SamplePack(int platform, Storage storage, BlockKind block) {
-  PackSpec spec;
-  spec.platform = platform;
-  spec.storage = storage;
-  spec.identifier = platform == 3 ? "XboxTexturePack" : "TexturePack";
-  spec.hash = 0x8000ABCDu + static_cast<std::uint32_t>(platform);
+  PackSpec layout;
+  layout.platform = platform;
+  layout.storage = storage;
+  layout.identifier = platform == 3 ? "XboxTexturePack" : "TexturePack";
+  layout.hash = 0x8000ABCDu + static_cast<std::uint32_t>(platform);
   if (platform == 3) {
-    spec.textures = {
+    layout.textures = {
         MakeTexture("ROAD_P8", 0x11110001, PixelFormat::kP8, 32, 32, true),
         MakeTexture("SIGN_P8_FLAT", 0x11110002, PixelFormat::kP8, 16, 16, false),
         MakeTexture("SKY_DXT1", 0x91110003, PixelFormat::kDxt1, 64, 32, true, Pattern::kGradient),
         MakeTexture("CAR_DXT3", 0x11110004, PixelFormat::kDxt3, 16, 64, false),
         MakeTexture("ODD_FORMAT", 0x11110005, PixelFormat::kDxt1, 8, 8, false),
     };
-    spec.textures.back().formatCode = 13;
+    layout.textures.back().formatCode = 13;
   } else {
-    spec.textures = {
+    layout.textures = {
         MakeTexture("DXT1_CHECKER", 0x22220001, PixelFormat::kDxt1, 32, 32, true),
         MakeTexture("DXT1_ALPHA", 0x22220002, PixelFormat::kDxt1, 16, 8, false, Pattern::kGradient),
         MakeTexture("DXT2_PREMULTIPLIED", 0xA2220003, PixelFormat::kDxt2, 8, 16, false, Pattern::kGradient),
@@ -30,10 +30,10 @@ PackSpec SamplePack(int platform, Storage storage, BlockKind block) {
         MakeTexture("XRGB", 0x22220008, PixelFormat::kX8R8G8B8, 4, 2, false),
         MakeTexture("P8_RINGS", 0x22220009, PixelFormat::kP8, 32, 16, true),
     };
-    spec.textures[1].dxt1Alpha = true;
+    layout.textures[1].dxt1Alpha = true;
   }
-  for (TextureSpec& texture : spec.textures) texture.block = block;
-  return spec;
+  for (TextureSpec& texture : layout.textures) texture.block = block;
+  return layout;
 }
 
 std::string SampleName(int platform, Storage storage, BlockKind block) {
