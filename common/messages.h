@@ -47,6 +47,8 @@ inline constexpr std::string_view kSaveChunkListEnded =
     "records).";
 inline constexpr std::string_view kSaveCompressedInfoTooShort =
     "its compressed-info chunk is too short for the entries of its textures.";
+inline constexpr std::string_view kSaveCompressedInfoMissing =
+    "its textures are compressed, but its info container holds no compressed-info chunk for their blocks.";
 inline constexpr std::string_view kSaveTooLarge = "the file would be larger than 2 GiB.";
 inline constexpr std::string_view kSaveUnsupportedPlatform = "its platform code is not 3, 4 or 5.";
 inline std::string SaveTextureWithoutBlock(std::int64_t index) {

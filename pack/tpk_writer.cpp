@@ -16,6 +16,8 @@ std::string WriteFailureText(WriteFailure failure, std::int64_t index) {
       return std::string(msg::kSaveChunkListEnded);
     case WriteFailure::kCompressedInfoTooShort:
       return std::string(msg::kSaveCompressedInfoTooShort);
+    case WriteFailure::kCompressedInfoMissing:
+      return std::string(msg::kSaveCompressedInfoMissing);
     case WriteFailure::kTextureWithoutBlock:
       return msg::SaveTextureWithoutBlock(index);
     case WriteFailure::kDataBeforeArea:

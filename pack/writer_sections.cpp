@@ -106,6 +106,9 @@ void CTpkWriter::WriteDataChunk() {
   // The data area ends at its furthest byte; an area with nothing in it ends
   // at its origin.
   std::int64_t farEnd = origin;
+  // Without the table the blocks of a compressed pack would be dropped and the
+  // textures written from pixel data that they do not hold.
+  if (tablePosition_ == 0 && Data->CompressedData) throw WriteError(WriteFailure::kCompressedInfoMissing);
   if (tablePosition_ == 0) {
     WritePlainData(origin, farEnd);
   } else {

@@ -368,6 +368,16 @@ TEST(PackWriter, RefusesWhatItCannotWrite) {
          }
        },
        WriteFailure::kCompressedInfoTooShort},
+      // As when the chunk lies after the format records or outside the info
+      // container: the blocks would be dropped.
+      {"compressed pack without compressed info",
+       [](CTpkFile& f) {
+         for (std::int32_t i = 0; i < f.ChunkCount(); ++i) {
+           if (static_cast<std::uint32_t>(f.GetChunk(i).Id) == c::kCompressedInfoChunk)
+             f.GetChunk(i).Id = 0x33310009;
+         }
+       },
+       WriteFailure::kCompressedInfoMissing},
       {"texture without block", [](CTpkFile& f) { f.GetTexture(1).SetCmpData(ByteArray{}); },
        WriteFailure::kTextureWithoutBlock},
       {"unsupported platform", [](CTpkFile& f) { f.FileInfo.Platform = 6; },
