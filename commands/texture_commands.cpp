@@ -124,7 +124,7 @@ Outcome Session::Import(std::optional<std::int32_t> index) {
   if (const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds())) {
     outcome = Outcome::kDone;
     try {
-      if (const auto refusal = ImportDDS(ReadFileBytes(*path), *texture)) {
+      if (const auto refusal = ImportDDS(*path, *texture)) {
         reporter_.ShowMessage(DdsRefusalText(*refusal), Icon::Warning);
         outcome = Outcome::kRefused;
       }

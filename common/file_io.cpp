@@ -1,5 +1,6 @@
 #include "common/file_io.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -25,13 +26,15 @@ std::string DisplayPath(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-ByteArray ReadFileBytes(const std::filesystem::path& path) {
+ByteArray ReadFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError("Cannot open " + DisplayPath(path) + ".");
   in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0) throw FileError("Cannot read " + DisplayPath(path) + ".");
+  const std::streamoff fileSize = in.tellg();
+  if (fileSize < 0) throw FileError("Cannot read " + DisplayPath(path) + ".");
   in.seekg(0, std::ios::beg);
+  const auto size =
+      static_cast<std::streamsize>(std::min<std::uint64_t>(static_cast<std::uint64_t>(fileSize), maxBytes));
   ByteArray bytes(static_cast<std::size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
     throw FileError("Cannot read " + DisplayPath(path) + ".");

@@ -18,8 +18,8 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The whole contents of a file.
-ByteArray ReadFileBytes(const std::filesystem::path& path);
+// The contents of a file: all of it, or at most its first `maxBytes` bytes.
+ByteArray ReadFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes = UINT64_MAX);
 
 // Whether a replaced file's new contents must have reached the disk before
 // they take its place (a power failure then leaves the old or the new file),

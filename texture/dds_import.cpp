@@ -61,6 +61,19 @@ std::optional<DdsRefusal> CheckHeader(ByteSpan file, const CTpkTexture& texture,
   return std::nullopt;
 }
 
+// The bytes of the file after its header that the import takes in: the
+// palette of a P8 texture, then `TexLength` bytes of pixel data.
+std::uint64_t PaletteLength(const CTpkTexture& texture) {
+  return texture.FmtFormat == codes::kFormatP8 ? dds::kPaletteLength : 0;
+}
+
+// The texture's level count, after making sure that it can take a file in.
+std::int32_t CheckTexture(const CTpkTexture& texture) {
+  const std::int32_t levels = ConversionLevelCount(texture);
+  if (texture.TexLength < 0) throw ConversionError(ConversionFailure::kNegativeSize);
+  return levels;
+}
+
 }  // namespace
 
 std::string_view DdsRefusalText(DdsRefusal refusal) {
@@ -71,12 +84,10 @@ std::string_view DdsRefusalText(DdsRefusal refusal) {
 }
 
 std::optional<DdsRefusal> ImportDDS(ByteSpan file, CTpkTexture& texture) {
-  const std::int32_t levels = ConversionLevelCount(texture);
-  if (texture.TexLength < 0) throw ConversionError(ConversionFailure::kNegativeSize);
+  const std::int32_t levels = CheckTexture(texture);
   if (const auto refusal = CheckHeader(file, texture, levels)) return refusal;
 
-  const bool hasPalette = texture.FmtFormat == codes::kFormatP8;
-  const std::uint64_t paletteLength = hasPalette ? dds::kPaletteLength : 0;
+  const std::uint64_t paletteLength = PaletteLength(texture);
   const std::uint64_t pixelLength = static_cast<std::uint64_t>(texture.TexLength);
   LeReader in(file, dds::kFileHeaderLength);
   if (in.Remaining() < paletteLength || in.Remaining() - paletteLength < pixelLength) {
@@ -90,14 +101,16 @@ std::optional<DdsRefusal> ImportDDS(ByteSpan file, CTpkTexture& texture) {
   // that could still fail: a failure then leaves the texture as it was.
   ByteArray newPalette(palette.begin(), palette.end());
   texture.SetData(pixels, false);
-  if (hasPalette) texture.SetPalette(std::move(newPalette));
+  if (paletteLength > 0) texture.SetPalette(std::move(newPalette));
   return std::nullopt;
 }
 
 std::optional<DdsRefusal> ImportDDS(const std::filesystem::path& path, CTpkTexture& texture) {
   // A texture that cannot take any file fails before the file is opened.
-  ConversionLevelCount(texture);
-  const ByteArray file = ReadFileBytes(path);
+  CheckTexture(texture);
+  const std::uint64_t used =
+      dds::kFileHeaderLength + PaletteLength(texture) + static_cast<std::uint64_t>(texture.TexLength);
+  const ByteArray file = ReadFileBytes(path, used);
   return ImportDDS(ByteSpan(file), texture);
 }
 

@@ -36,8 +36,9 @@ std::string_view DdsRefusalText(DdsRefusal refusal);
 // level count or a negative `TexLength`.
 [[nodiscard]] std::optional<DdsRefusal> ImportDDS(ByteSpan file, CTpkTexture& texture);
 
-// The same for the file at `path`, which is only read. Throws FileError when
-// it cannot be read.
+// The same for the file at `path`, which is only read, and only as far as
+// the import uses it (a huge file is not taken into memory). Throws FileError
+// when it cannot be read.
 [[nodiscard]] std::optional<DdsRefusal> ImportDDS(const std::filesystem::path& path, CTpkTexture& texture);
 
 }  // namespace quillet

@@ -197,6 +197,21 @@ TEST(Import, RefusedFileLeavesTheTextureAsItWas) {
   EXPECT_EQ(pack.reporter.statuses.back(), "");
 }
 
+TEST(Import, ReadsOnlyWhatItTakesInOfAHugeFile) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  const auto dds = folder / "huge.dds";
+  pack.reporter.answers = {dds, dds};
+  ASSERT_EQ(pack.session.Export(0), Outcome::kDone);
+  const ByteArray before = pack.Texture(0).GetData(true);
+  // Far more than memory holds; the file system keeps the zeros sparse.
+  std::filesystem::resize_file(dds, std::uintmax_t{1} << 40);
+
+  EXPECT_EQ(pack.session.Import(0), Outcome::kDone);
+  EXPECT_TRUE(pack.reporter.messages.empty());
+  EXPECT_EQ(pack.Texture(0).GetData(true), before);
+}
+
 TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
   const ByteArray damaged[] = {
       ByteArray{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 9, 0, 0, 0, 99, 0, 0, 0, 0, 0},  // runs past its end
