@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -45,13 +46,16 @@ const CodecLibrary& Library() {
   return library;
 }
 
-// Runs one library operation; nullopt stands for its "no array".
+struct ResultFreer {
+  void operator()(vrak_array* array) const { vrak_array_free(array); }
+};
+
+// Runs one library operation; nullopt stands for its "no array". The result
+// is freed even when copying it runs out of memory.
 std::optional<ByteArray> Call(vrak_operation operation, ByteSpan input) {
-  vrak_array* result = operation(input.data(), input.size());
-  if (result == nullptr) return std::nullopt;
-  ByteArray bytes(result->data, result->data + result->length);
-  vrak_array_free(result);
-  return bytes;
+  const std::unique_ptr<vrak_array, ResultFreer> result(operation(input.data(), input.size()));
+  if (!result) return std::nullopt;
+  return ByteArray(result->data, result->data + result->length);
 }
 
 ByteArray MakeStoredBlock(ByteSpan data) {
