@@ -8,10 +8,6 @@
 namespace quillet {
 namespace {
 
-// A decoded block of a pack whose headers travel in its blocks ends with this
-// many bytes of header copy.
-constexpr std::size_t kAffixLength = 156;
-
 // The bytes that hold the texture's pixels (and palette): its decoded block,
 // without the affix data, or its stored pixel data. Nullopt when the block
 // cannot be decoded.
@@ -21,6 +17,8 @@ std::optional<ByteArray> RawTextureBytes(const CTpkFile& file, const CTpkTexture
   std::optional<ByteArray> raw = DecodeBlock(texture.CmpDataView());
   if (!raw) return std::nullopt;
   if (file.InnerMeta) {
+    // The block's contents end with the texture's header copy.
+    constexpr auto kAffixLength = static_cast<std::size_t>(codes::kAffixLength);
     if (raw->size() < kAffixLength) return std::nullopt;
     raw->resize(raw->size() - kAffixLength);
   }
