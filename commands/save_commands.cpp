@@ -90,9 +90,9 @@ Outcome Session::SaveFile(const std::filesystem::path& path) {
   return Outcome::kDone;
 }
 
-bool Session::CompressAllTextures() {
+void Session::CompressAllTextures() {
   CTpkFile& file = *currentFile_;
-  if (!file.CompressedData) return true;
+  if (!file.CompressedData) return;
   const std::int32_t count = file.TextureCount();
   for (std::int32_t i = 0; i < count; ++i) {
     CTpkTexture& texture = file.GetTexture(i);
@@ -105,7 +105,6 @@ bool Session::CompressAllTextures() {
     reporter_.SetProgress(i + 1, count);
   }
   reporter_.SetStatus({});
-  return true;
 }
 
 void Session::CompressTexture(CTpkTexture& texture, std::int32_t index) {

@@ -70,7 +70,7 @@ class Session {
  private:
   CTpkTexture* FindTexture(std::optional<std::int32_t> index);
   bool DecodingStep(CTpkTexture& texture);
-  bool CompressAllTextures();
+  void CompressAllTextures();
   void CompressTexture(CTpkTexture& texture, std::int32_t index);
   bool WriteExport(const std::filesystem::path& path, ByteSpan bytes);
 
