@@ -13,8 +13,8 @@
 
 namespace quillet {
 
-// Why a pack cannot be written. Each refusal comes before any byte reaches
-// the disk.
+// Why a pack cannot be written. A refused save leaves the target file as it
+// was.
 enum class WriteFailure {
   kUnsupportedPlatform,
   kChunkListEnded,          // the list runs out before a level meets its ending chunk
