@@ -32,7 +32,7 @@ Outcome Session::OpenFile(const std::filesystem::path& path) {
     return Outcome::kRefused;
   }
   currentFile_ = loader.Data;
-  FillTextureList(*currentFile_);  // marks the textures of unknown formats, as the list fill does
+  MarkUnknownFormats(*currentFile_);
   currentFile_->OriginalFilename = path;
   const auto title = path.filename().u8string();
   fileTitle_.assign(title.begin(), title.end());

@@ -50,14 +50,19 @@ TextureListRow MakeTextureListRow(const CTpkTexture& texture, std::int32_t index
   return row;
 }
 
-std::vector<TextureListRow> FillTextureList(CTpkFile& file) {
-  std::vector<TextureListRow> rows;
-  rows.reserve(static_cast<std::size_t>(file.TextureCount()));
+void MarkUnknownFormats(CTpkFile& file) {
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     CTpkTexture& texture = file.GetTexture(i);
     if (codes::FindPixelFormat(texture.FmtFormat) == nullptr) texture.FmtFormatUnknown = true;
-    rows.push_back(MakeTextureListRow(texture, i));
   }
+}
+
+std::vector<TextureListRow> FillTextureList(CTpkFile& file) {
+  MarkUnknownFormats(file);
+  std::vector<TextureListRow> rows;
+  rows.reserve(static_cast<std::size_t>(file.TextureCount()));
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i)
+    rows.push_back(MakeTextureListRow(file.GetTexture(i), i));
   return rows;
 }
 

@@ -31,8 +31,11 @@ std::string_view PlatformLabel(std::int32_t platform);
 // The row of the texture at `index` (0-based).
 TextureListRow MakeTextureListRow(const CTpkTexture& texture, std::int32_t index);
 
-// The rows of every texture, in index order. Like the list fill of the main
-// window, it marks each texture of an unknown format (FmtFormatUnknown).
+// Marks each texture of an unknown format (FmtFormatUnknown), as the list
+// fill of the main window does.
+void MarkUnknownFormats(CTpkFile& file);
+
+// The rows of every texture, in index order, after MarkUnknownFormats.
 std::vector<TextureListRow> FillTextureList(CTpkFile& file);
 
 // "Textures: 12   Platform: PC (NFSU)", as the status bar shows it after a
