@@ -19,9 +19,10 @@
  *
  * Compress(data, length)
  *   The LZ block ("VRAK") of the bytes: literals and runs of equal bytes,
- *   exactly as long as the block. Accepts every input of at most
- *   VRAK_MAX_RESULT_LENGTH bytes; longer input gives null, since no decode
- *   could return its bytes.
+ *   exactly as long as the block. Input longer than VRAK_MAX_RESULT_LENGTH
+ *   bytes gives null, since no decode could return its bytes; so does input
+ *   whose block would be longer than that (input of nearly that length with
+ *   few runs of equal bytes).
  *
  * Decompress(block, length) and Decompress2(block, length)
  *   The same operation under two names: the bytes of an LZ block ("VRAK").
