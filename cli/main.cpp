@@ -71,6 +71,9 @@ int Run(std::vector<std::string> args, Console& console) {
   } catch (const CodecUnavailable&) {
     console.err << msg::CodecMissing(CodecLibraryFileName()) << '\n';
     return kExitFailed;
+  } catch (const CodecRefused& error) {
+    console.err << error.what() << '\n';
+    return kExitFailed;
   } catch (const FileError& error) {
     console.err << error.what() << '\n';
     return kExitFailed;

@@ -69,6 +69,9 @@ inline std::string CodecMissing(std::string_view libraryFileName) {
          std::string(kCodecMissingHint);
 }
 
+inline constexpr std::string_view kCodecCouldNotCompress =
+    "The texture data could not be compressed: they are too long for one block, or memory ran out.";
+
 // Texture commands.
 inline constexpr std::string_view kDecompressing = "Decompressing data...";
 inline constexpr std::string_view kExporting = "Exporting...";

@@ -9,6 +9,7 @@
 
 #include "codec/vrakcodec.h"
 #include "common/le_writer.h"
+#include "common/messages.h"
 #include "common/platform/shared_library.h"
 
 namespace quillet {
@@ -103,7 +104,7 @@ ByteArray DecompressData(ByteSpan block) { return DecodeBlock(block).value_or(By
 ByteArray CompressData(ByteSpan data, bool storeRaw) {
   if (storeRaw) return MakeStoredBlock(data);
   std::optional<ByteArray> block = Call(Library().compress, data);
-  if (!block) throw CodecUnavailable(CodecLibraryFileName() + " could not compress the data");
+  if (!block) throw CodecRefused(std::string(msg::kCodecCouldNotCompress));
   return std::move(*block);
 }
 

@@ -14,6 +14,13 @@ class CodecUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The codec library is there but could not make a block of the data: they are
+// longer than a block may hold, or memory ran out. what() is the text to show.
+class CodecRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 enum class BlockKind { Lz, Huffman, Stored, Unknown };
 
 // The kind of a texture data block, told by its first four bytes.
@@ -33,7 +40,7 @@ ByteArray DecompressData(ByteSpan block);
 
 // A block for plain bytes: an LZ block made by the codec library, or with
 // `storeRaw` a stored block. Throws CodecUnavailable when the library cannot be
-// reached or cannot make the block.
+// reached and CodecRefused when it cannot make the block.
 ByteArray CompressData(ByteSpan data, bool storeRaw);
 
 // Whether a call into the codec library completes; loads it on the first call.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "codec/vrakcodec.h"
 #include "common/le_writer.h"
 #include "texture/codec_glue.h"
 
@@ -67,6 +68,13 @@ TEST(CodecGlue, BothBlockKindsRoundTrip) {
     EXPECT_EQ(KindOfBlock(block), storeRaw ? BlockKind::Stored : BlockKind::Lz);
     EXPECT_EQ(DecompressData(block), data);
   }
+}
+
+// The library is there: a refusal must not be reported as a missing library.
+TEST(CodecGlue, DataTooLongForABlockAreRefusedNotMissing) {
+  const ByteArray tooLong(VRAK_MAX_RESULT_LENGTH + 1);
+  EXPECT_THROW(CompressData(tooLong, false), CodecRefused);
+  EXPECT_TRUE(ProbeCodecLibrary());
 }
 
 TEST(CodecGlue, LibraryIsFoundBesideTheProgram) {
