@@ -1,13 +1,31 @@
 #include "commands/safe_file_name.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quillet {
 namespace {
 
 constexpr std::string_view kForbidden = "<>:\"/\\|?*";
 
+// Names that Windows takes for devices, whatever extension follows them.
+constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
+constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
+
 bool IsUnsafeByte(unsigned char c) { return c < 0x20 || c == 0x7F || kForbidden.find(c) != kForbidden.npos; }
+
+// Whether Windows would open a device instead of a file of this name: the
+// part before the first dot, without trailing blanks, is a device name.
+bool IsDeviceName(std::string_view name) {
+  std::string stem(name.substr(0, name.find('.')));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  std::transform(stem.begin(), stem.end(), stem.begin(),
+                 [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  if (std::find(kDevices.begin(), kDevices.end(), stem) != kDevices.end()) return true;
+  const std::string_view prefix = std::string_view(stem).substr(0, 3);
+  return stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
+         std::find(kNumberedDevices.begin(), kNumberedDevices.end(), prefix) != kNumberedDevices.end();
+}
 
 }  // namespace
 
@@ -17,6 +35,7 @@ std::string SafeFileNamePart(std::string_view utf8Name) {
                   '_');
   // "." and ".." name folders; trailing dots and blanks vanish on Windows.
   for (auto it = name.rbegin(); it != name.rend() && (*it == '.' || *it == ' '); ++it) *it = '_';
+  if (IsDeviceName(name)) name.insert(0, 1, '_');
   return name;
 }
 

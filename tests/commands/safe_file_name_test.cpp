@@ -18,6 +18,12 @@ TEST(SafeFileName, ReplacesOnlyWhatCouldEscapeOrIsForbidden) {
       {std::string("tab\there\x01", 9), "tab_here_"},
       {"trailing. . ", "trailing____"},
       {"", ""},
+      // Windows opens a device for these, whatever follows the first dot.
+      {"CON", "_CON"},
+      {"aux.tga", "_aux.tga"},
+      {"Com1 .x", "_Com1 .x"},
+      {"CONSOLE.x", "CONSOLE.x"},
+      {"LPT0", "LPT0"},
   };
   for (const auto& [name, expected] : cases) EXPECT_EQ(SafeFileNamePart(name), expected) << name;
 }
