@@ -28,6 +28,12 @@ ByteArray CTpkTexture::GetData(bool noSwizzle) const {
   return UnswizzleData(*this);
 }
 
+ByteSpan CTpkTexture::GetDataView(ByteArray& converted) const {
+  if (!IsSwizzled()) return data_;
+  converted = UnswizzleData(*this);
+  return converted;
+}
+
 void CTpkTexture::RemoveDecompData() {
   data_.clear();
   data_.shrink_to_fit();

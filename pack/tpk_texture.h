@@ -74,6 +74,10 @@ class CTpkTexture {
   void SetData(ByteSpan data, bool noSwizzle);
   void SetData(ByteArray&& data, bool noSwizzle);
   ByteArray GetData(bool noSwizzle) const;
+  // What GetData(false) returns, without a copy where nothing is converted: a
+  // view of the texture's own pixel data, or of `converted`, which receives
+  // the converted bytes of an Xbox P8 texture. Throws as GetData does.
+  ByteSpan GetDataView(ByteArray& converted) const;
 
   void SetCmpData(ByteSpan data) { cmpData_ = ByteArray(data.begin(), data.end()); }
   void SetCmpData(ByteArray&& data) { cmpData_ = std::move(data); }

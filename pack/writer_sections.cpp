@@ -132,17 +132,14 @@ void CTpkWriter::WritePlainData(std::int64_t origin, std::int64_t& farEnd) {
       PutBytesAt(texture.PaletteView(), origin + texture.TexPaletteOffset);
       farEnd = std::max(farEnd, Position());
     }
-    if (texture.IsSwizzled()) {
-      ByteArray pixels;
-      try {
-        pixels = texture.GetData(false);
-      } catch (const SwizzleError&) {
-        throw WriteError(WriteFailure::kNoLevelCount, i);
-      }
-      PutBytesAt(pixels, origin + texture.TexMemStart);
-    } else {
-      PutBytesAt(texture.DataView(), origin + texture.TexMemStart);
+    ByteArray converted;
+    ByteSpan pixels;
+    try {
+      pixels = texture.GetDataView(converted);
+    } catch (const SwizzleError&) {
+      throw WriteError(WriteFailure::kNoLevelCount, i);
     }
+    PutBytesAt(pixels, origin + texture.TexMemStart);
     farEnd = std::max(farEnd, Position());
   }
 }

@@ -69,13 +69,9 @@ ByteArray MakeBmp(const CTpkTexture& texture) {
   const std::int64_t paddedRowLength = (rowLength + 3) / 4 * 4;
 
   // Xbox P8 pixels are fetched in row order, which takes a level count.
+  if (texture.IsSwizzled()) ConversionLevelCount(texture);
   ByteArray rowOrder;
-  ByteSpan pixels = texture.DataView();
-  if (texture.IsSwizzled()) {
-    ConversionLevelCount(texture);
-    rowOrder = texture.GetData(false);
-    pixels = rowOrder;
-  }
+  const ByteSpan pixels = texture.GetDataView(rowOrder);
   if (static_cast<std::int64_t>(pixels.size()) < rowLength * height) {
     throw ConversionError(ConversionFailure::kBmpDataShort);
   }

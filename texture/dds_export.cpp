@@ -47,11 +47,7 @@ DdsFile MakeDds(const CTpkTexture& texture) {
   // Xbox P8 pixels are fetched in row order; every other texture's are written
   // as they are held.
   ByteArray rowOrder;
-  ByteSpan pixels = texture.DataView();
-  if (texture.IsSwizzled()) {
-    rowOrder = texture.GetData(false);
-    pixels = rowOrder;
-  }
+  const ByteSpan pixels = texture.GetDataView(rowOrder);
   const ByteSpan palette = hasPalette ? texture.PaletteView() : ByteSpan{};
 
   const std::int64_t padding = PaddingLength(texture);
