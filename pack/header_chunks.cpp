@@ -22,6 +22,7 @@ void CTpkLoader::ReadHashList(const ChunkHeader& header) {
   while (!in_->AtChunkEnd(header)) {
     const std::int32_t hash = in_->ReadLong();
     in_->ReadLong();
+    in_->ChargeKept(sizeof(CTpkTexture));
     Data->AddTexture(hash);
   }
 }

@@ -5,8 +5,13 @@
 
 namespace quillet {
 
-PackReader::PackReader(ByteSpan bytes, std::int64_t readBudget, std::int64_t decodeBudget)
-    : bytes_(bytes), cursor_(bytes), workLeft_(readBudget), decodingLeft_(decodeBudget) {}
+PackReader::PackReader(ByteSpan bytes, std::int64_t readBudget, std::int64_t decodeBudget,
+                       std::int64_t keepBudget)
+    : bytes_(bytes),
+      cursor_(bytes),
+      workLeft_(readBudget),
+      decodingLeft_(decodeBudget),
+      keepingLeft_(keepBudget) {}
 
 void PackReader::ChargeWork(std::int64_t bytes) {
   workLeft_ -= bytes;
@@ -30,8 +35,14 @@ std::int16_t PackReader::ReadInteger() {
 
 std::string PackReader::ReadFixedString(std::int64_t width) { return DecodeFixedString(Take(width)); }
 
+void PackReader::ChargeKept(std::int64_t bytes) {
+  keepingLeft_ -= bytes;
+  if (keepingLeft_ < 0) throw LoadError(LoadFailure::kDamagedOversized);
+}
+
 ByteArray PackReader::ReadBytes(std::int64_t count) {
   if (count < 0 || count > Size()) throw LoadError(LoadFailure::kDamagedOversized);
+  ChargeKept(count);
   return Take(count);
 }
 

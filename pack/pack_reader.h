@@ -27,11 +27,14 @@ struct ChunkHeader {
 // blocks are charged to a second one, so that a damaged file whose records
 // make the reader go over the same bytes again and again, or decode huge
 // blocks again and again, is refused instead of keeping the reader busy for
-// hours. Copies that could not fit in the file at all are refused outright.
-// Failures raise LoadError.
+// hours. What the pack keeps in memory (the byte copies of ReadBytes, and
+// whatever the loader charges for its textures) goes to a third budget, so
+// that such a file is refused before it fills the memory. Copies that could
+// not fit in the file at all are refused outright. Failures raise LoadError.
 class PackReader {
  public:
-  PackReader(ByteSpan bytes, std::int64_t readBudget, std::int64_t decodeBudget = 0);
+  PackReader(ByteSpan bytes, std::int64_t readBudget, std::int64_t decodeBudget = 0,
+             std::int64_t keepBudget = 0);
 
   std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
   std::int64_t Position() const { return static_cast<std::int64_t>(cursor_.Position()); }
@@ -40,7 +43,7 @@ class PackReader {
   std::int16_t ReadInteger();
   // `width` bytes of Windows-1252 text, cut before the first NUL byte.
   std::string ReadFixedString(std::int64_t width);
-  // The next `count` bytes.
+  // The next `count` bytes, a copy that counts as kept.
   ByteArray ReadBytes(std::int64_t count);
   // `count` bytes from the absolute offset `at`; the position then lies just
   // after them. A negative count or offset, or a count larger than the whole
@@ -54,9 +57,11 @@ class PackReader {
   bool AtChunkEnd(const ChunkHeader& header) const;
   void SkipToChunkEnd(const ChunkHeader& header);
 
-  // Charges work done on the reader's behalf: bytes visited, bytes decoded.
+  // Charges work done on the reader's behalf: bytes visited, bytes decoded,
+  // bytes of memory kept.
   void ChargeWork(std::int64_t bytes);
   void ChargeDecoding(std::int64_t bytes);
+  void ChargeKept(std::int64_t bytes);
 
  private:
   // The next `count` bytes (count >= 0), zeros where the bytes end.
@@ -66,6 +71,7 @@ class PackReader {
   LeReader cursor_;
   std::int64_t workLeft_;
   std::int64_t decodingLeft_;
+  std::int64_t keepingLeft_;
 };
 
 }  // namespace quillet

@@ -15,11 +15,16 @@ namespace {
 // The reader may go over the file's bytes this many times, plus an allowance
 // for small files, before a file counts as damaged; sound packs read each byte
 // about once. Decoded blocks may add up to this many times the file's size,
-// plus 1 GiB.
+// plus 1 GiB. What the pack keeps in memory may come to this many times the
+// file's size, plus 16 MiB: a sound pack keeps each byte of its data once (an
+// Xbox pack with two data chunks twice), and less than a texture record takes
+// in the file for each texture.
 constexpr std::int64_t kReadsPerFileByte = 64;
 constexpr std::int64_t kReadAllowance = std::int64_t{1} << 20;
 constexpr std::int64_t kDecodedPerFileByte = 64;
 constexpr std::int64_t kDecodedAllowance = std::int64_t{1} << 30;
+constexpr std::int64_t kKeptPerFileByte = 8;
+constexpr std::int64_t kKeptAllowance = std::int64_t{16} << 20;
 
 // Offsets and lengths in the file are signed 32-bit values.
 constexpr std::int64_t kLargestFile = std::numeric_limits<std::int32_t>::max();
@@ -83,7 +88,7 @@ bool CTpkLoader::LoadBytes(ByteSpan bytes) {
 void CTpkLoader::Parse(ByteSpan bytes) {
   const auto size = static_cast<std::int64_t>(bytes.size());
   PackReader reader(bytes, kReadAllowance + kReadsPerFileByte * size,
-                    kDecodedAllowance + kDecodedPerFileByte * size);
+                    kDecodedAllowance + kDecodedPerFileByte * size, kKeptAllowance + kKeptPerFileByte * size);
   in_ = &reader;
   struct Detach {
     PackReader*& in;

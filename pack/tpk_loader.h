@@ -21,8 +21,9 @@ namespace quillet {
 // read whole where it cannot be mapped). Damaged files are refused, never
 // followed outside the file: a chunk with a negative length, a leaf chunk that
 // runs past the end of the file, containers nested more than kMaxNesting
-// deep, copies larger than the file, and anything that goes wrong inside the
-// texture data chunk.
+// deep, copies larger than the file, a pack that would take far more memory
+// than its file's size, and anything that goes wrong inside the texture data
+// chunk.
 class CTpkLoader {
  public:
   static constexpr int kMaxNesting = 64;

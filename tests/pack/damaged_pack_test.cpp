@@ -91,6 +91,47 @@ ByteArray RepeatedRecords() {
   return out.Take();
 }
 
+ByteArray PackInfoOfPlatform4() {
+  ByteArray info(124, 0);
+  info[0] = 4;
+  return info;
+}
+
+// Textures whose compressed-info entries all point at one block of 1 MiB:
+// each would keep a copy of its own, 40 times the file in all.
+ByteArray OneBlockForEveryTexture() {
+  constexpr int kTextures = 40;
+  constexpr std::int32_t kBlockLength = 1 << 20;
+  ChunkBuilder out;
+  out.Begin(c::kRootChunk);
+  out.Leaf(c::kPackInfoChunk, PackInfoOfPlatform4());
+  out.Leaf(c::kHashListChunk, ByteArray(8 * kTextures, 1));
+  out.Begin(c::kCompressedInfoChunk);
+  const std::size_t entries = out.Position();
+  for (int i = 0; i < kTextures; ++i) {
+    for (std::int32_t value : {0, 0, kBlockLength, 0, 0}) out.I32(value);
+  }
+  out.End();
+  out.Begin(c::kTextureDataChunk);
+  const std::size_t block = out.Position();
+  out.Fill(0, kBlockLength);
+  out.End();
+  out.End();
+  for (int i = 0; i < kTextures; ++i) out.PatchU32(entries + 20 * i + 4, static_cast<std::uint32_t>(block));
+  return out.Take();
+}
+
+// A hash list of a million textures and nothing else: 8 bytes of file for
+// each texture, which takes far more than that in memory.
+ByteArray MillionTextures() {
+  ChunkBuilder out;
+  out.Begin(c::kRootChunk);
+  out.Leaf(c::kPackInfoChunk, PackInfoOfPlatform4());
+  out.Leaf(c::kHashListChunk, ByteArray(8 << 20, 1));
+  out.End();
+  return out.Take();
+}
+
 struct DamagedCase {
   const char* name;
   std::function<ByteArray()> make;
@@ -160,6 +201,8 @@ const DamagedCase kDamagedCases[] = {
      LoadFailure::kTextureDataError},
     {"XboxP8WithoutLevelCount", XboxP8WithoutSize, LoadFailure::kTextureDataError},
     {"RecordsReadOverAndOver", RepeatedRecords, LoadFailure::kDamagedOversized},
+    {"OneBlockKeptByEveryTexture", OneBlockForEveryTexture, LoadFailure::kTextureDataError},
+    {"HashListOfAMillionTextures", MillionTextures, LoadFailure::kDamagedOversized},
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
