@@ -205,7 +205,9 @@ TEST(Import, ReadsOnlyWhatItTakesInOfAHugeFile) {
   ASSERT_EQ(pack.session.Export(0), Outcome::kDone);
   const ByteArray before = pack.Texture(0).GetData(true);
   // Far more than memory holds; the file system keeps the zeros sparse.
-  std::filesystem::resize_file(dds, std::uintmax_t{1} << 40);
+  std::error_code error;
+  std::filesystem::resize_file(dds, std::uintmax_t{1} << 40, error);
+  if (error) GTEST_SKIP() << "cannot make a sparse file here";
 
   EXPECT_EQ(pack.session.Import(0), Outcome::kDone);
   EXPECT_TRUE(pack.reporter.messages.empty());
