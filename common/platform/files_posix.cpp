@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,7 +49,12 @@ void NewFile::Close(bool sync) {
   if (::close(fd) != 0) ThrowErrno("close");
 }
 
+// The new file takes the permissions of the file it replaces, as writing the
+// old file in place would have kept them (a private file stays private).
 void ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    ::chmod(source.c_str(), existing.st_mode & 0777);
   if (std::rename(source.c_str(), target.c_str()) != 0) ThrowErrno("rename");
 }
 

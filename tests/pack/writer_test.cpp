@@ -499,6 +499,18 @@ TEST_F(PackWriterFiles, SavingOverTheOpenedFileReplacesIt) {
   EXPECT_EQ(FileCount(), 1u);
 }
 
+#if !defined(_WIN32)
+TEST_F(PackWriterFiles, SavingOverAFileKeepsItsPermissions) {
+  using std::filesystem::perms;
+  const auto target = folder_ / "pack.bin";
+  WriteFileReplacing(target, ByteArray{'o', 'l', 'd'});
+  const perms own = perms::owner_read | perms::owner_write | perms::group_read;
+  std::filesystem::permissions(target, own);
+  CTpkWriter().SaveFile(target, *PlainPack());
+  EXPECT_EQ(std::filesystem::status(target).permissions() & perms::all, own);
+}
+#endif
+
 // A save to a file streams the pack out in pieces, seeking back for lengths
 // and table entries; the file must hold exactly the bytes of a save to memory,
 // also for blocks larger than the pieces and for a file made longer than its
