@@ -20,8 +20,9 @@ std::vector<int> SourceIndexes(int pictureSide, float scale, int targetSide) {
   const int count = static_cast<int>(std::min<double>(extent, targetSide));
   std::vector<int> indexes(static_cast<std::size_t>(std::max(0, count)));
   for (int i = 0; i < count; ++i) {
-    const int source = static_cast<int>((static_cast<double>(i) + 0.5) / scale);
-    indexes[static_cast<std::size_t>(i)] = std::min(pictureSide - 1, source);
+    // Limited before it becomes an int: a tiny scale puts it far past any int.
+    const double source = (static_cast<double>(i) + 0.5) / scale;
+    indexes[static_cast<std::size_t>(i)] = static_cast<int>(std::min<double>(pictureSide - 1, source));
   }
   return indexes;
 }

@@ -164,6 +164,18 @@ TEST_F(Frame, ScalingDrawsEachTexelLarger) {
   EXPECT_EQ(PixelAt(back, 0, 3), kGreen);
 }
 
+TEST_F(Frame, ATinyScalingDrawsOnePixelFromInsideTheTexture) {
+  // The whole texture is far smaller than a pixel: the one pixel it touches
+  // shows its last texel, and no column index runs outside the picture.
+  ByteArray data = Pixels(1, 255, 0, 0, 255);
+  const ByteArray red = Pixels(1, 0, 0, 255, 255);
+  data.insert(data.end(), red.begin(), red.end());
+  const Surface& back = Draw(2, 1, kFormatA8R8G8B8, data, 1e-20f);
+  EXPECT_EQ(PixelAt(back, 0, 0), (Bgr{0, 0, 255}));
+  EXPECT_EQ(PixelAt(back, 1, 0), kGreen);
+  EXPECT_EQ(PixelAt(back, 0, 1), kGreen);
+}
+
 TEST_F(Frame, ATextureLargerThanTheWindowIsCutAtItsEdge) {
   const Surface& back = Draw(16, 16, kFormatX8R8G8B8, Pixels(256, 1, 2, 3, 4));
   EXPECT_EQ(PixelAt(back, 7, 7), (Bgr{1, 2, 3}));
