@@ -10,7 +10,6 @@
 
 #include "app/about_window.h"
 #include "app/agreement_window.h"
-#include "app/app_icon.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
 #include "app/texture_list_model.h"
@@ -35,7 +34,6 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
       reporter_(*this, dialogs, *status_),
       session_(reporter_) {
   setObjectName("frmMain");
-  setWindowIcon(AppIcon());
   setFont(WindowFont(font()));
   statusBar()->setObjectName("sbar");
   statusBar()->setSizeGripEnabled(true);

@@ -61,7 +61,7 @@ int RunProgram(int argc, char** argv, Edition edition, const PreviewFactory& mak
   QApplication::setApplicationName(ToQString(msg::kAppTitle));
   QtDialogService dialogs;
   if (!CodecLibraryReady(dialogs, &ProbeCodecLibrary)) return 1;
-  QApplication::setWindowIcon(AppIcon());
+  QApplication::setWindowIcon(AppIcon());  // the icon of every window of the program
 
   MainWindow window(dialogs, edition);  // makes the agreement window too
   if (makePreview) window.SetPreview(makePreview(window));

@@ -58,11 +58,6 @@ QVariant TextureListModel::headerData(int section, Qt::Orientation orientation, 
   return {};
 }
 
-QString TextureListModel::KeyOfRow(int row) const {
-  if (row < 0 || row >= rowCount()) return {};
-  return rows_[static_cast<std::size_t>(row)].key;
-}
-
 std::optional<std::int32_t> TextureIndexOfKey(const QString& key) {
   if (key.size() < 2 || key.front() != QLatin1Char('H')) return std::nullopt;
   bool ok = false;

@@ -32,8 +32,6 @@ class TextureListModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  QString KeyOfRow(int row) const;
-
  private:
   struct Row {
     QString key;
