@@ -14,6 +14,7 @@
 #include "common/file_io.h"
 #include "preview/preview_device.h"
 #include "sample_packs.h"
+#include "temp_folder.h"
 
 namespace quillet::preview {
 namespace {
@@ -38,17 +39,9 @@ class RecordingDialogs : public app::DialogService {
 class MainWindowPreview : public ::testing::Test {
  protected:
   MainWindowPreview() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / ("quillet-preview-" + std::string(info->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     window_.SetPreview(
         MakePreviewPort(window_, [this](std::string_view text) { dialogs_.messages.emplace_back(text); }));
     window_.show();
-  }
-  ~MainWindowPreview() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   PreviewWindow& Preview() { return *window_.findChild<PreviewWindow*>("frmPreview"); }
@@ -58,7 +51,7 @@ class MainWindowPreview : public ::testing::Test {
     window_.findChild<QAction*>("mnuTexPreview")->trigger();
   }
 
-  std::filesystem::path folder_;
+  quillet::testing_util::TempFolder folder_;
   RecordingDialogs dialogs_;
   app::MainWindow window_{dialogs_, app::Edition{.withPreview = true}};
 };
