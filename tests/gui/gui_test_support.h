@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QSettings>
 #include <QString>
 #include <QTreeView>
@@ -173,6 +174,16 @@ class MainWindowTest : public ::testing::Test {
     statuses_.clear();
   }
   std::string Caption() const { return window_.windowTitle().toStdString(); }
+  // The version label of the About window that "&About" shows.
+  std::string AboutVersionLabel() {
+    std::string version;
+    dialogs_.onModal = [&](QDialog& about) {
+      version = about.findChild<QLabel*>("lblInfo1")->text().toStdString();
+      return 0;
+    };
+    Run("mnuHelpAbout");
+    return version;
+  }
   CTpkTexture& Texture(std::int32_t index) {
     return window_.CurrentSession().CurrentFile()->GetTexture(index);
   }

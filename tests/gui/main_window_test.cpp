@@ -223,27 +223,13 @@ TEST_F(PreviewEdition, UnknownFormatIsNotPreviewed) {
 }
 
 TEST_F(PreviewEdition, AboutShowsTheVersionWithDx) {
-  std::string version;
-  dialogs_.onModal = [&](QDialog& about) {
-    version = about.findChild<QLabel*>("lblInfo1")->text().toStdString();
-    return 0;
-  };
-  Run("mnuHelpAbout");
+  EXPECT_EQ(AboutVersionLabel(), "Version 0.1.000.DX");
   EXPECT_EQ(dialogs_.modalWindows, (std::vector<QString>{"frmAbout"}));
-  EXPECT_EQ(version, "Version 0.1.000.DX");
 }
 
 using LiteEdition = MainWindowTest;
 
-TEST_F(LiteEdition, AboutShowsTheVersionWithoutDx) {
-  std::string version;
-  dialogs_.onModal = [&](QDialog& about) {
-    version = about.findChild<QLabel*>("lblInfo1")->text().toStdString();
-    return 0;
-  };
-  Run("mnuHelpAbout");
-  EXPECT_EQ(version, "Version 0.1.000");
-}
+TEST_F(LiteEdition, AboutShowsTheVersionWithoutDx) { EXPECT_EQ(AboutVersionLabel(), "Version 0.1.000"); }
 
 TEST_F(LiteEdition, AgreementExitFromAboutEndsTheProgram) {
   dialogs_.onModal = [&](QDialog& dialog) {
