@@ -118,8 +118,8 @@ TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
   fixtures::PackSpec layout;
   for (int i = 0; i < 12; ++i) {
     layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i),
-                                                  0x100u + static_cast<std::uint32_t>(i),
-                                                  fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+                                                    0x100u + static_cast<std::uint32_t>(i),
+                                                    fixtures::PixelFormat::kA8R8G8B8, 4, 4));
   }
   layout.textures[11].hash = 0xFFFFFFFFu;
   Open(WritePack(layout));
