@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -128,9 +129,7 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-// Runs the program, or `program` in its place, inside `dir`, so that no
-// codec library in the test's own working folder can be found by accident.
-RunResult RunCli(const std::vector<std::string>& args, const fs::path& dir, const std::string& program) {
+RunResult RunOnce(const std::vector<std::string>& args, const fs::path& dir, const std::string& program) {
   std::string command = "cd " + Quoted(dir.string()) + " && ";
   if (!Program().runner.empty()) command += Program().runner + ' ';
   command += Quoted(program);
@@ -146,6 +145,22 @@ RunResult RunCli(const std::vector<std::string>& args, const fs::path& dir, cons
 #endif
   run.out = ReadText(dir / "stdout.txt");
   run.err = ReadText(dir / "stderr.txt");
+  return run;
+}
+
+// Runs the program, or `program` in its place, inside `dir`, so that no
+// codec library in the test's own working folder can be found by accident.
+// The program never fails without a message; a failure with no output at
+// all under a runner (wine) is the runner failing to start it, now and then
+// on a fresh wine prefix, and the run is tried again.
+RunResult RunCli(const std::vector<std::string>& args, const fs::path& dir, const std::string& program) {
+  constexpr int kAttempts = 3;
+  RunResult run = RunOnce(args, dir, program);
+  for (int attempt = 1; attempt < kAttempts && !Program().runner.empty(); ++attempt) {
+    if (run.signalled || run.exitCode == 0 || !run.out.empty() || !run.err.empty()) break;
+    std::cerr << "the runner gave exit code " << run.exitCode << " and no output; running again\n";
+    run = RunOnce(args, dir, program);
+  }
   return run;
 }
 
