@@ -1,5 +1,6 @@
-// One QApplication for every test of the program, on Qt's offscreen platform
-// unless another is asked for, with settings in a folder of its own.
+// One QApplication for every test of a window test program (the GUI and the
+// preview tests), on Qt's offscreen platform unless another is asked for,
+// with settings in a folder of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,7 +31,7 @@ class QtEnvironment : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[10] = "gui_tests";
+  char name_[13] = "window_tests";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<QTemporaryDir> settings_;

@@ -6,12 +6,10 @@
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
-#include <string>
-#include <vector>
 
-#include "app/dialog_service.h"
 #include "app/main_window.h"
 #include "common/file_io.h"
+#include "gui_test_support.h"
 #include "preview/preview_device.h"
 #include "sample_packs.h"
 #include "temp_folder.h"
@@ -19,28 +17,11 @@
 namespace quillet::preview {
 namespace {
 
-// Records messages; every dialog is cancelled.
-class RecordingDialogs : public app::DialogService {
- public:
-  std::vector<std::string> messages;
-
-  void ShowMessage(QWidget*, std::string_view text, Icon) override { messages.emplace_back(text); }
-  std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> ChooseFolder(QWidget*, std::string_view) override { return std::nullopt; }
-  int RunModal(QDialog&) override { return 0; }
-  void EndProgram() override {}
-};
-
 class MainWindowPreview : public ::testing::Test {
  protected:
   MainWindowPreview() {
-    window_.SetPreview(
-        MakePreviewPort(window_, [this](std::string_view text) { dialogs_.messages.emplace_back(text); }));
+    window_.SetPreview(MakePreviewPort(
+        window_, [this](std::string_view text) { dialogs_.ShowMessage(&window_, text, Icon::Warning); }));
     window_.show();
   }
 
@@ -52,7 +33,7 @@ class MainWindowPreview : public ::testing::Test {
   }
 
   quillet::testing_util::TempFolder folder_;
-  RecordingDialogs dialogs_;
+  gui_test::FakeDialogs dialogs_;
   app::MainWindow window_{dialogs_, app::Edition{.withPreview = true}};
 };
 
