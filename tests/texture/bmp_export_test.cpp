@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "conversion_test_util.h"
+#include "temp_folder.h"
 #include "texture/conversion_error.h"
 
 namespace quillet {
@@ -129,7 +130,7 @@ TEST(BmpExport, FailuresAreConversionErrors) {
 }
 
 TEST(BmpExport, ReplacesALongerFileWhole) {
-  test::ScratchFolder folder;
+  testing_util::TempFolder folder;
   const auto path = folder / "out.bmp";
   WriteFileReplacing(path, ByteArray(5000, 0xAB));
   const CTpkTexture texture = MakeTexture({codes::kFormatA8R8G8B8, 2, 2, 8}, Pattern(16));
@@ -138,7 +139,7 @@ TEST(BmpExport, ReplacesALongerFileWhole) {
 }
 
 TEST(BmpExport, RefusalLeavesTheOldFile) {
-  test::ScratchFolder folder;
+  testing_util::TempFolder folder;
   const auto path = folder / "out.bmp";
   const ByteArray old(300, 0xAB);
   WriteFileReplacing(path, old);

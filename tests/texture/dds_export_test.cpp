@@ -8,6 +8,7 @@
 
 #include "common/file_io.h"
 #include "conversion_test_util.h"
+#include "temp_folder.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_format.h"
 
@@ -202,7 +203,7 @@ TEST(DdsExport, FailuresAreConversionErrors) {
 }
 
 TEST(DdsExport, ReplacesALongerFileWhole) {
-  test::ScratchFolder folder;
+  testing_util::TempFolder folder;
   const auto path = folder / "out.dds";
   WriteFileReplacing(path, ByteArray(100000, 0xAB));
   const CTpkTexture texture = MakeTexture({codes::kFormatDxt1, 4, 4, 8}, Pattern(8));
@@ -211,7 +212,7 @@ TEST(DdsExport, ReplacesALongerFileWhole) {
 }
 
 TEST(DdsExport, FailureLeavesTheOldFile) {
-  test::ScratchFolder folder;
+  testing_util::TempFolder folder;
   const auto path = folder / "out.dds";
   const ByteArray old(300, 0xAB);
   WriteFileReplacing(path, old);

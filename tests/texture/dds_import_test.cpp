@@ -11,6 +11,7 @@
 #include "common/le_writer.h"
 #include "common/messages.h"
 #include "conversion_test_util.h"
+#include "temp_folder.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_export.h"
 #include "texture/dds_format.h"
@@ -260,7 +261,7 @@ TEST(DdsImport, EveryRefusalHasItsOwnText) {
 }
 
 TEST(DdsImport, ReadsAReadOnlyFileAndLeavesItUnchanged) {
-  test::ScratchFolder folder;
+  testing_util::TempFolder folder;
   const auto path = folder / "in.dds";
   CTpkTexture texture = PaletteTexture();
   ByteArray file = MakeDds(texture).bytes;
@@ -276,7 +277,7 @@ TEST(DdsImport, ReadsAReadOnlyFileAndLeavesItUnchanged) {
 }
 
 TEST(DdsImport, MissingFileIsAFileError) {
-  test::ScratchFolder folder;
+  testing_util::TempFolder folder;
   CTpkTexture texture = Dxt1Texture();
   EXPECT_THROW((void)ImportDDS(folder / "missing.dds", texture), FileError);
 }
