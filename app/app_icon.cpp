@@ -1,7 +1,8 @@
 #include "app/app_icon.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QString>
+
+#include <array>
 
 // The resources live in this static library: they are registered by name.
 static void InitAppResources() { Q_INIT_RESOURCE(app); }
@@ -9,23 +10,32 @@ static void InitAppResources() { Q_INIT_RESOURCE(app); }
 namespace quillet::app {
 namespace {
 
-constexpr auto kIconPath = ":/quillet/quillet.svg";
+// The renderings of quillet.svg that tools/render-icons keeps in the repo, so
+// that the programs need no SVG renderer (Windows builds have none).
+constexpr std::array kSides{16, 24, 32, 48, 64, 128, 256};
+
+QString IconPath(int side) { return QStringLiteral(":/quillet/icons/quillet-%1.png").arg(side); }
 
 }  // namespace
 
 QPixmap AppPixmap(int side) {
   InitAppResources();
-  QPixmap pixmap(side, side);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer{QString(kIconPath)};
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  return pixmap;
+  int source = kSides.back();
+  for (const int candidate : kSides) {
+    if (candidate >= side) {
+      source = candidate;
+      break;
+    }
+  }
+  QPixmap pixmap(IconPath(source));
+  if (source == side) return pixmap;
+  return pixmap.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QIcon AppIcon() {
+  InitAppResources();
   QIcon icon;
-  for (const int side : {16, 24, 32, 48, 64, 128}) icon.addPixmap(AppPixmap(side));
+  for (const int side : kSides) icon.addFile(IconPath(side), QSize(side, side));
   return icon;
 }
 

@@ -5,7 +5,7 @@
 
 namespace quillet::app {
 
-// The program's icon, drawn from the SVG in the program's resources.
+// The program's icon, from the PNG renderings of its SVG in the resources.
 QIcon AppIcon();
 QPixmap AppPixmap(int side);
 
