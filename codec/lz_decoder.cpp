@@ -31,9 +31,38 @@ namespace {
  * write checked: it finishes the block, handles items at and past the end of
  * the output, and decides whether the byte count comes out exactly.
  */
+constexpr std::ptrdiff_t kCopyWidth = 8;  // the word that literal runs and matches copy
+constexpr std::ptrdiff_t kItemsPerFlagByte = 8;
+constexpr std::ptrdiff_t kMatchItemBytes = 2;
+constexpr std::ptrdiff_t kFlagBytes = 2;  // a kind-flag and a form-flag byte
 constexpr std::ptrdiff_t kInputMargin = 32;
-constexpr std::ptrdiff_t kOutputMargin = 8;
+constexpr std::ptrdiff_t kOutputMargin = kCopyWidth;
+constexpr std::ptrdiff_t kMatchSlack = 2 * kCopyWidth;  // a wide match writes at least this much
 constexpr unsigned kFlagSentinel = 0x100;
+
+// A literal run's word read after up to seven matches, and a whole flag
+// byte's items with the next two flag bytes, stay inside the margin.
+static_assert((kItemsPerFlagByte - 1) * kMatchItemBytes + kCopyWidth <= kInputMargin,
+              "the fast phase's input margin");
+static_assert(kItemsPerFlagByte * kMatchItemBytes + kFlagBytes <= kInputMargin, "the fast phase's input margin");
+// Rounds of eight literals and their flag byte: as many as leave the margin
+// minus one round, so the rounds (and the flag bytes looked at ahead of them)
+// end inside the block.
+constexpr std::ptrdiff_t kLiteralRoundBytes = kItemsPerFlagByte + 1;
+static_assert(kLiteralRoundBytes <= kInputMargin, "the literal rounds' input margin");
+static_assert(lz::kMinMatch + kCopyWidth - 1 <= kMatchSlack, "a wide match's overshoot");
+
+// Where decoding stands: what is left of the block and of the output, and
+// the two flag registers (the unused bits above a sentinel bit; 1 when spent).
+struct LzCursor {
+  const std::uint8_t* in;
+  const std::uint8_t* inEnd;
+  std::uint8_t* outStart;
+  std::uint8_t* op;
+  std::uint8_t* outEnd;
+  unsigned kind;
+  unsigned form;
+};
 
 inline void Copy8(std::uint8_t* dst, const std::uint8_t* src) { std::memcpy(dst, src, 8); }
 
@@ -105,41 +134,48 @@ std::optional<LzHeader> ReadLzHeader(std::span<const std::uint8_t> block) {
   return header;
 }
 
-bool DecodeLzItems(std::span<const std::uint8_t> block, std::span<std::uint8_t> out) {
-  if (block.size() < lz::kStreamStart) return false;
-  const std::uint8_t* in = block.data() + lz::kStreamStart;
-  const std::uint8_t* const inEnd = block.data() + block.size();
-  std::uint8_t* const outStart = out.data();
-  std::uint8_t* const outEnd = out.data() + out.size();
-  std::uint8_t* op = outStart;
-  // Flag registers: the unused bits above a sentinel bit; 1 when spent.
-  unsigned kind = block[lz::kKindFlagsOffset] | kFlagSentinel;
-  unsigned form = block[lz::kFormFlagsOffset] | kFlagSentinel;
+namespace {
 
-  // The fast phase.
-  while (inEnd - in >= kInputMargin && outEnd - op >= kOutputMargin) {
-    if (kind == kFlagSentinel) {
-      // Eight literals, and perhaps more such flag bytes after them: as many
-      // rounds as both margins allow without another check.
-      std::size_t rounds = static_cast<std::size_t>(
-                               std::min((inEnd - in - kInputMargin) / 9, (outEnd - op - kOutputMargin) / 8)) +
-                           1;
-      while (rounds >= 4 && (in[8] | in[17] | in[26] | in[35]) == 0) {
-        Copy8(op, in);
-        Copy8(op + 8, in + 9);
-        Copy8(op + 16, in + 18);
-        Copy8(op + 24, in + 27);
-        in += 36;
-        op += 32;
-        rounds -= 4;
-      }
-      if (rounds == 0) continue;
-      do {
-        Copy8(op, in);
-        kind = in[8] | kFlagSentinel;
-        in += 9;
-        op += 8;
-      } while (kind == kFlagSentinel && --rounds != 0);
+// Runs of eight literals while the kind-flag bytes are zero: as many rounds as
+// both margins allow without another check.
+inline void CopyLiteralRounds(LzCursor& c) {
+  const std::uint8_t* in = c.in;
+  std::uint8_t* op = c.op;
+  std::size_t rounds = static_cast<std::size_t>(std::min((c.inEnd - in - kInputMargin) / kLiteralRoundBytes,
+                                                         (c.outEnd - op - kOutputMargin) / kCopyWidth)) +
+                       1;
+  while (rounds >= 4 && (in[8] | in[17] | in[26] | in[35]) == 0) {
+    Copy8(op, in);
+    Copy8(op + 8, in + 9);
+    Copy8(op + 16, in + 18);
+    Copy8(op + 24, in + 27);
+    in += 36;
+    op += 32;
+    rounds -= 4;
+  }
+  unsigned kind = c.kind;
+  while (rounds != 0) {
+    Copy8(op, in);
+    kind = in[8] | kFlagSentinel;
+    in += 9;
+    op += 8;
+    if (kind != kFlagSentinel || --rounds == 0) break;
+  }
+  c = {in, c.inEnd, c.outStart, op, c.outEnd, kind, c.form};
+}
+
+enum class FastEnd { kMargins, kBadDistance };
+
+/*
+ * The fast phase: whole kind-flag bytes while both margins hold. It stops
+ * early, before a match that has too little room, leaving that match to the
+ * exact phase.
+ */
+FastEnd DecodeFast(LzCursor& cursor) {
+  LzCursor c = cursor;  // in registers while it runs
+  while (c.inEnd - c.in >= kInputMargin && c.outEnd - c.op >= kOutputMargin) {
+    if (c.kind == kFlagSentinel) {
+      CopyLiteralRounds(c);
       continue;
     }
     // The items of one kind-flag byte: each round copies the literals before
@@ -147,34 +183,49 @@ bool DecodeLzItems(std::span<const std::uint8_t> block, std::span<std::uint8_t> 
     // Room for a literal run's 8 bytes: the outer loop leaves at least 8,
     // and each match leaves at least 16.
     for (;;) {
-      const unsigned literals = static_cast<unsigned>(std::countr_zero(kind));
-      Copy8(op, in);
-      op += literals;
-      in += literals;
-      kind >>= literals;
-      if (kind == 1) break;
-      const Match match = DecodeMatch(form & 1, in[0], in[1]);
-      if (outEnd - op < static_cast<std::ptrdiff_t>(match.length) + 16) goto exact;
-      if (match.distance > static_cast<std::size_t>(op - outStart)) return false;
-      CopyMatchWide(op, match.distance, match.length);
-      op += match.length;
-      in += 2;
-      kind >>= 1;
-      form >>= 1;
+      const unsigned literals = static_cast<unsigned>(std::countr_zero(c.kind));
+      Copy8(c.op, c.in);
+      c.op += literals;
+      c.in += literals;
+      c.kind >>= literals;
+      if (c.kind == 1) break;
+      const Match match = DecodeMatch(c.form & 1, c.in[0], c.in[1]);
+      if (c.outEnd - c.op < static_cast<std::ptrdiff_t>(match.length) + kMatchSlack) {
+        cursor = c;
+        return FastEnd::kMargins;
+      }
+      if (match.distance > static_cast<std::size_t>(c.op - c.outStart)) {
+        cursor = c;
+        return FastEnd::kBadDistance;
+      }
+      CopyMatchWide(c.op, match.distance, match.length);
+      c.op += match.length;
+      c.in += 2;
+      c.kind >>= 1;
+      c.form >>= 1;
       // A spent form-flag byte is reloaded at once, unless the kind-flag
       // byte is spent too: then the kind-flag byte comes first.
-      if (form == 1 && kind != 1) form = *in++ | kFlagSentinel;
+      if (c.form == 1 && c.kind != 1) c.form = *c.in++ | kFlagSentinel;
     }
-    kind = *in++ | kFlagSentinel;
-    if (form == 1) form = *in++ | kFlagSentinel;
+    c.kind = *c.in++ | kFlagSentinel;
+    if (c.form == 1) c.form = *c.in++ | kFlagSentinel;
   }
+  cursor = c;
+  return FastEnd::kMargins;
+}
 
-exact:
-  // The exact phase. The output position keeps counting past the end of the
-  // output: matches that fall past it are dropped but still move it on.
-  std::size_t remaining = static_cast<std::size_t>(inEnd - in);
-  std::uint64_t outPos = static_cast<std::uint64_t>(op - outStart);
-  const std::uint64_t outSize = out.size();
+/*
+ * The exact phase: finishes the block item by item. The output position keeps
+ * counting past the end of the output: matches that fall past it are dropped
+ * but still move it on.
+ */
+bool DecodeExact(LzCursor c) {
+  const std::uint8_t* in = c.in;
+  std::size_t remaining = static_cast<std::size_t>(c.inEnd - in);
+  std::uint64_t outPos = static_cast<std::uint64_t>(c.op - c.outStart);
+  const std::uint64_t outSize = static_cast<std::uint64_t>(c.outEnd - c.outStart);
+  unsigned kind = c.kind;
+  unsigned form = c.form;
   // Invariant: `in` + `remaining` <= `inEnd`.
   while (remaining != 0) {
     if (kind & 1) {
@@ -186,12 +237,12 @@ exact:
       if (match.distance > outPos) return false;
       if (outPos < outSize) {
         const std::uint64_t length = std::min<std::uint64_t>(match.length, outSize - outPos);
-        CopyMatchExact(outStart + outPos, match.distance, static_cast<std::size_t>(length));
+        CopyMatchExact(c.outStart + outPos, match.distance, static_cast<std::size_t>(length));
       }
       outPos += match.length;
     } else {
       // A literal that falls past the end is neither written nor consumed.
-      if (outPos < outSize) outStart[outPos++] = *in++;
+      if (outPos < outSize) c.outStart[outPos++] = *in++;
       remaining -= 1;
     }
     kind >>= 1;
@@ -206,8 +257,23 @@ exact:
       remaining -= 1;
     }
   }
-  if (outPos < outSize) std::memset(outStart + outPos, 0, static_cast<std::size_t>(outSize - outPos));
+  if (outPos < outSize) std::memset(c.outStart + outPos, 0, static_cast<std::size_t>(outSize - outPos));
   return true;
+}
+
+}  // namespace
+
+bool DecodeLzItems(std::span<const std::uint8_t> block, std::span<std::uint8_t> out) {
+  if (block.size() < lz::kStreamStart) return false;
+  LzCursor cursor{block.data() + lz::kStreamStart,
+                  block.data() + block.size(),
+                  out.data(),
+                  out.data(),
+                  out.data() + out.size(),
+                  block[lz::kKindFlagsOffset] | kFlagSentinel,
+                  block[lz::kFormFlagsOffset] | kFlagSentinel};
+  if (DecodeFast(cursor) == FastEnd::kBadDistance) return false;
+  return DecodeExact(cursor);
 }
 
 ResultArray DecompressLzBlock(std::span<const std::uint8_t> input) noexcept {
