@@ -69,10 +69,15 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
   labels->setRowMinimumHeight(2, 6);
   int row = 3;
   for (const auto& [caption, number] :
-       {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutContact, 3},
+       {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutLicence, 3},
         std::pair{text::kAboutQuestions, 4}, std::pair{text::kAboutNoHelp, 5}}) {
-    if (number == 4) labels->setRowMinimumHeight(row++, 6);
-    labels->addWidget(InfoLabel(caption, number, this), row++, 0, 1, 2);
+    QLabel* label = InfoLabel(caption, number, this);
+    if (number == 4) {
+      labels->setRowMinimumHeight(row++, 6);
+      // "#" becomes the place of the README that comes with the programs.
+      label->setText(label->text().replace(QLatin1Char('#'), ToQString(text::kReadmePlace)));
+    }
+    labels->addWidget(label, row++, 0, 1, 2);
   }
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

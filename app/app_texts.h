@@ -50,13 +50,19 @@ inline constexpr std::string_view kAgreement =
     "\r\n"
     "You can disable this screen after running this program 3 times :)\r\n";
 
-// The About window. "#" in the version label becomes the version text.
+// The About window. "#" in the version label becomes the version text, and in
+// the questions label the place of the README that is shipped with the programs.
 inline constexpr std::string_view kAboutCaption = "About";
 inline constexpr std::string_view kAboutName = "Quillet";
 inline constexpr std::string_view kAboutVersion = "Version #";
 inline constexpr std::string_view kAboutCredit = "Made by the Quillet developers";
-inline constexpr std::string_view kAboutContact = "Contact: see the project's page";
-inline constexpr std::string_view kAboutQuestions = "Questions: READ THE README.HTM FILE!";
+inline constexpr std::string_view kAboutLicence = "Free software under the GNU GPL, version 3 or later";
+inline constexpr std::string_view kAboutQuestions = "Questions: read #";
+#ifdef _WIN32
+inline constexpr std::string_view kReadmePlace = "README.md beside the program";  // in the zip
+#else
+inline constexpr std::string_view kReadmePlace = QUILLET_DOC_DIR "/README.md";  // as installed
+#endif
 inline constexpr std::string_view kAboutNoHelp = "(Only comments and suggestions, I can't provide help)";
 inline constexpr std::string_view kViewAgreement = "View User Agreement";
 inline constexpr std::string_view kOk = "OK";

@@ -41,15 +41,35 @@ TEST_F(About, LayoutAndTexts) {
   EXPECT_TRUE(Label(0).font().bold());
   EXPECT_DOUBLE_EQ(Label(0).font().pointSizeF(), 9.75);
   EXPECT_EQ(Label(1).text().toStdString(), "Version " + app::ProgramVersionText(false));
-  EXPECT_FALSE(Label(2).text().isEmpty());
-  EXPECT_FALSE(Label(3).text().isEmpty());
-  EXPECT_EQ(Label(4).text(), "Questions: READ THE README.HTM FILE!");
+  EXPECT_EQ(Label(2).text(), "Made by the Quillet developers");
+  EXPECT_EQ(Label(3).text(), "Free software under the GNU GPL, version 3 or later");
   EXPECT_EQ(Label(5).text(), "(Only comments and suggestions, I can't provide help)");
   const QLabel& image = *about_.findChild<QLabel*>("Image1");
   EXPECT_EQ(image.pixmap().size(), QSize(32, 32));
   EXPECT_EQ(Button("cmdAgree").text(), "View User Agreement");
   EXPECT_EQ(Button("cmdOK").text(), "OK");
   EXPECT_TRUE(Button("cmdOK").isDefault());
+}
+
+// The README named is the one the package installs (or the zip holds).
+TEST_F(About, QuestionsNameTheShippedReadme) {
+#ifdef _WIN32
+  EXPECT_EQ(Label(4).text(), "Questions: read README.md beside the program");
+#else
+  EXPECT_EQ(Label(4).text(), "Questions: read " QUILLET_DOC_DIR "/README.md");
+  EXPECT_TRUE(QString(QUILLET_DOC_DIR).startsWith('/'));
+#endif
+}
+
+// No line is cut off by the window's fixed width.
+TEST_F(About, EveryLineFitsTheWindow) {
+  about_.show();
+  for (int number = 0; number <= 5; ++number) {
+    SCOPED_TRACE(number);
+    const QLabel& label = Label(number);
+    EXPECT_LE(label.sizeHint().width(), label.width());
+    EXPECT_LE(label.geometry().right(), about_.contentsRect().right());
+  }
 }
 
 TEST_F(About, ViewUserAgreementOpensItWhateverWasStored) {
