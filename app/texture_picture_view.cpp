@@ -1,0 +1,78 @@
+#include "app/texture_picture_view.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace quillet::app {
+namespace {
+
+constexpr int kCheckerSquare = 8;  // window pixels
+const QColor kCheckerLight(0xFF, 0xFF, 0xFF);
+const QColor kCheckerDark(0xCC, 0xCC, 0xCC);
+
+void PaintCheckerboard(QPainter& painter, const QRect& area) {
+  painter.save();
+  painter.setClipRect(area);
+  painter.fillRect(area, kCheckerLight);
+  for (int y = area.top(); y <= area.bottom(); y += kCheckerSquare) {
+    for (int x = area.left(); x <= area.right(); x += kCheckerSquare) {
+      if (((x - area.left()) / kCheckerSquare + (y - area.top()) / kCheckerSquare) % 2 != 0) {
+        painter.fillRect(QRect(x, y, kCheckerSquare, kCheckerSquare), kCheckerDark);
+      }
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+TexturePictureView::TexturePictureView(QWidget* parent) : QWidget(parent) {
+  setObjectName("picture");
+  setMinimumSize(64, 64);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void TexturePictureView::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
+void TexturePictureView::SetActualSize(bool actualSize) {
+  actualSize_ = actualSize;
+  update();
+}
+
+double TexturePictureView::DevicePixelsPerTexel() const {
+  if (picture_.isNull() || actualSize_) return 1.0;
+  const double ratio = devicePixelRatioF();
+  const double fit = std::min(width() * ratio / picture_.width(), height() * ratio / picture_.height());
+  return fit >= 1.0 ? std::floor(fit) : fit;
+}
+
+void TexturePictureView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  if (picture_.isNull()) return;
+
+  // The picture is scaled here, in device pixels, and then painted pixel for
+  // pixel: the painter never scales it again.
+  const double ratio = devicePixelRatioF();
+  const double perTexel = DevicePixelsPerTexel();
+  const QSize device(std::max(1, static_cast<int>(std::lround(picture_.width() * perTexel))),
+                     std::max(1, static_cast<int>(std::lround(picture_.height() * perTexel))));
+  QImage shown = device == picture_.size()
+                     ? picture_
+                     : picture_.scaled(device, Qt::IgnoreAspectRatio,
+                                       perTexel > 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+  shown.setDevicePixelRatio(ratio);
+  const QSizeF logical(device.width() / ratio, device.height() / ratio);
+  // Centred, on a whole device pixel.
+  const QPointF origin(std::floor((width() - logical.width()) / 2 * ratio) / ratio,
+                       std::floor((height() - logical.height()) / 2 * ratio) / ratio);
+  const QRect area = QRectF(origin, logical).toAlignedRect().intersected(rect());
+  PaintCheckerboard(painter, area);
+  painter.drawImage(origin, shown);
+}
+
+}  // namespace quillet::app
