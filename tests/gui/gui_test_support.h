@@ -186,6 +186,7 @@ class MainWindowTest : public ::testing::Test {
   void Forget() {
     dialogs_.messages.clear();
     dialogs_.requests.clear();
+    dialogs_.startFolders.clear();
     statuses_.clear();
   }
   // The caption as the title bar shows it: "*" where Qt puts the modified
