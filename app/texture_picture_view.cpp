@@ -11,18 +11,19 @@ constexpr int kCheckerSquare = 8;  // window pixels
 const QColor kCheckerLight(0xFF, 0xFF, 0xFF);
 const QColor kCheckerDark(0xCC, 0xCC, 0xCC);
 
-void PaintCheckerboard(QPainter& painter, const QRect& area) {
-  painter.save();
-  painter.setClipRect(area);
-  painter.fillRect(area, kCheckerLight);
-  for (int y = area.top(); y <= area.bottom(); y += kCheckerSquare) {
-    for (int x = area.left(); x <= area.right(); x += kCheckerSquare) {
-      if (((x - area.left()) / kCheckerSquare + (y - area.top()) / kCheckerSquare) % 2 != 0) {
-        painter.fillRect(QRect(x, y, kCheckerSquare, kCheckerSquare), kCheckerDark);
-      }
+// `picture` over a checkerboard of squares of `square` pixels, so that its
+// transparent parts show as such.
+QImage OverCheckerboard(const QImage& picture, int square) {
+  QImage composed(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  composed.fill(kCheckerLight);
+  QPainter painter(&composed);
+  for (int y = 0; y < composed.height(); y += square) {
+    for (int x = 0; x < composed.width(); x += square) {
+      if ((x / square + y / square) % 2 != 0) painter.fillRect(QRect(x, y, square, square), kCheckerDark);
     }
   }
-  painter.restore();
+  painter.drawImage(0, 0, picture);
+  return composed;
 }
 
 }  // namespace
@@ -61,17 +62,16 @@ void TexturePictureView::paintEvent(QPaintEvent*) {
   const double perTexel = DevicePixelsPerTexel();
   const QSize device(std::max(1, static_cast<int>(std::lround(picture_.width() * perTexel))),
                      std::max(1, static_cast<int>(std::lround(picture_.height() * perTexel))));
-  QImage shown = device == picture_.size()
-                     ? picture_
-                     : picture_.scaled(device, Qt::IgnoreAspectRatio,
-                                       perTexel > 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+  const QImage scaled = device == picture_.size()
+                            ? picture_
+                            : picture_.scaled(device, Qt::IgnoreAspectRatio,
+                                              perTexel > 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+  QImage shown = OverCheckerboard(scaled, std::max(1, static_cast<int>(std::lround(kCheckerSquare * ratio))));
   shown.setDevicePixelRatio(ratio);
   const QSizeF logical(device.width() / ratio, device.height() / ratio);
   // Centred, on a whole device pixel.
   const QPointF origin(std::floor((width() - logical.width()) / 2 * ratio) / ratio,
                        std::floor((height() - logical.height()) / 2 * ratio) / ratio);
-  const QRect area = QRectF(origin, logical).toAlignedRect().intersected(rect());
-  PaintCheckerboard(painter, area);
   painter.drawImage(origin, shown);
 }
 

@@ -19,6 +19,7 @@ class TexturePictureView : public QWidget {
   void SetPicture(const QImage& picture);
   void SetActualSize(bool actualSize);
   bool ActualSize() const { return actualSize_; }
+  const QImage& Image() const { return picture_; }
 
   // The device pixels each texel takes as drawn now: above 1 a whole
   // number; below 1 when the picture is filtered down.

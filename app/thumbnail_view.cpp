@@ -62,6 +62,8 @@ ThumbnailView::ThumbnailView(QWidget* parent) : QListView(parent) {
   setUniformItemSizes(true);
   setGridSize(QSize(kGridWidth, kGridHeight));
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // Whole rows, as the list selects them: the selection is shared.
+  setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setItemDelegate(new ThumbnailDelegate(this));
   setModelColumn(TextureListModel::kName);
