@@ -146,6 +146,11 @@ void MainWindow::CreateFilter() {
 
 void MainWindow::FilterChanged(const QString& text) {
   sorted_->SetFilterText(text);
+  // A selection that the filter hid moves to the first row kept, so that the
+  // commands and the panel have a texture.
+  if (!list_->selectionModel()->hasSelection() && sorted_->rowCount() > 0) {
+    list_->setCurrentIndex(sorted_->index(0, 0));
+  }
   ShowCount();
 }
 
