@@ -35,11 +35,11 @@ class GuiReporter : public Reporter {
   // not ask for, such as decoding a texture to show it beside the list.
   class Quiet {
    public:
-    explicit Quiet(GuiReporter& reporter) : reporter_(reporter) {
+    explicit Quiet(GuiReporter& reporter) : reporter_(reporter), wasQuiet_(reporter.quiet_) {
       reporter_.quiet_ = true;
       reporter_.heldMessage_.clear();
     }
-    ~Quiet() { reporter_.quiet_ = false; }
+    ~Quiet() { reporter_.quiet_ = wasQuiet_; }
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
     // The first message held back, empty when there was none.
@@ -47,6 +47,7 @@ class GuiReporter : public Reporter {
 
    private:
     GuiReporter& reporter_;
+    bool wasQuiet_;  // one may run inside another
   };
 
  private:

@@ -3,6 +3,8 @@
 // texture: the panel decodes as the preview does, the thumbnails decode a
 // copy, and neither shows a message box.
 #include <QAction>
+#include <QScrollBar>
+#include <algorithm>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -73,6 +75,22 @@ void MainWindow::CreatePreviewViews() {
     if (actions_.preview->isEnabled()) actions_.preview->trigger();
   });
   thumbnailMaker_ = new ThumbnailMaker(*model_, [this](std::int32_t index) { return MakeThumbnail(index); }, this);
+  // The thumbnails in view come first wherever the grid is scrolled to.
+  connect(thumbs_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    std::vector<std::int32_t> rows;
+    const QRect area = thumbs_->viewport()->rect();
+    const QModelIndex top = thumbs_->indexAt(QPoint(area.left() + 2, area.top() + 2));
+    if (!top.isValid()) return;
+    for (int row = top.row(); row < sorted_->rowCount(); ++row) {
+      const QModelIndex index = sorted_->index(row, TextureListModel::kName);
+      if (!thumbs_->visualRect(index).intersects(area)) break;
+      if (const auto texture = TextureIndexOfKey(index.data(TextureListModel::kKeyRole).toString())) {
+        rows.push_back(*texture);
+      }
+    }
+    std::reverse(rows.begin(), rows.end());  // taken from the back
+    thumbnailMaker_->MakeFirst(std::move(rows));
+  });
 
   actions_.thumbnails->setEnabled(true);
   actions_.panel->setEnabled(true);

@@ -25,26 +25,37 @@ void ThumbnailMaker::Start() {
   timer_.start();
 }
 
-void ThumbnailMaker::Stop() { timer_.stop(); }
+void ThumbnailMaker::MakeFirst(std::vector<std::int32_t> rows) {
+  if (!timer_.isActive()) return;
+  first_ = std::move(rows);
+}
+
+void ThumbnailMaker::Stop() {
+  timer_.stop();
+  first_.clear();
+}
 
 void ThumbnailMaker::Batch() {
   QElapsedTimer batch;
   batch.start();
   const std::int32_t count = rows_.rowCount();
-  while (next_ < count && batch.elapsed() < kBatchMs) {
-    if (!rows_.HasThumbnail(next_)) {
-      QImage thumbnail = makeOne_(next_);
-      // A texture without a picture gets an empty one, so that it is not
-      // tried again.
-      if (thumbnail.isNull()) {
-        thumbnail = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-        thumbnail.fill(Qt::transparent);
-      }
-      rows_.SetThumbnail(next_, thumbnail);
+  const auto make = [this](std::int32_t index) {
+    if (rows_.HasThumbnail(index)) return;
+    QImage thumbnail = makeOne_(index);
+    // A texture without a picture gets an empty one, so that it is not
+    // tried again.
+    if (thumbnail.isNull()) {
+      thumbnail = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+      thumbnail.fill(Qt::transparent);
     }
-    ++next_;
+    rows_.SetThumbnail(index, thumbnail);
+  };
+  while (!first_.empty() && batch.elapsed() < kBatchMs) {
+    make(first_.back());
+    first_.pop_back();
   }
-  if (next_ >= count) timer_.stop();
+  while (next_ < count && batch.elapsed() < kBatchMs) make(next_++);
+  if (next_ >= count && first_.empty()) timer_.stop();
 }
 
 QImage FitThumbnail(const QImage& picture, int side) {

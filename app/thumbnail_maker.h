@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace quillet::app {
 
@@ -27,6 +28,8 @@ class ThumbnailMaker : public QObject {
 
   // From the first row without a thumbnail to the last.
   void Start();
+  // These rows (texture indexes) next, before the others: the ones in view.
+  void MakeFirst(std::vector<std::int32_t> rows);
   void Stop();
   bool Running() const { return timer_.isActive(); }
 
@@ -40,6 +43,7 @@ class ThumbnailMaker : public QObject {
   MakeOne makeOne_;
   QTimer timer_;
   std::int32_t next_ = 0;
+  std::vector<std::int32_t> first_;
 };
 
 // `picture` made to fit a square of `side` device pixels: texels enlarged by

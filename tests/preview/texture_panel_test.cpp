@@ -208,3 +208,42 @@ TEST_F(TexturePanel, DisplayScalingKeepsTexelsWholeDevicePixels) {
 
 }  // namespace
 }  // namespace quillet::preview
+
+namespace quillet::preview {
+namespace {
+
+TEST(ThumbnailOrder, RowsScrolledIntoViewComeFirst) {
+  fixtures::PackSpec layout;
+  layout.platform = 5;
+  layout.storage = fixtures::Storage::kCompressed;
+  for (int i = 0; i < 3000; ++i) {
+    layout.textures.push_back(
+        fixtures::MakeTexture("T" + std::to_string(10000 + i), 0x1000u + static_cast<std::uint32_t>(i), PixelFormat::kDxt1, 8, 8));
+  }
+  quillet::testing_util::TempFolder folder;
+  WriteFileReplacing(folder / "many.bin", fixtures::PackBytes(layout));
+  gui_test::FakeDialogs dialogs;
+  app::MainWindow window(dialogs, app::Edition{.withPreview = true});
+  window.SetPreview(MakePreviewPort(window, {}));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.findChild<QAction*>("mnuViewThumbnails")->setChecked(true);
+  ASSERT_EQ(window.OpenFile(folder / "many.bin"), Outcome::kDone);
+
+  auto& thumbs = *window.findChild<QAbstractItemView*>("thumbs");
+  // The grid is laid out in batches too: scrolled down once it reaches the end.
+  ASSERT_TRUE(QTest::qWaitFor([&thumbs] {
+    thumbs.scrollToBottom();
+    return thumbs.indexAt(QPoint(5, 5)).row() > 2500;
+  }));
+  const QAbstractItemModel& rows = *thumbs.model();
+  const auto made = [&rows](int row) {
+    return !rows.index(row, 1).data(app::TextureListModel::kThumbnailRole).value<QImage>().isNull();
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return made(2999); }));
+  EXPECT_FALSE(made(1500));  // the rows between wait
+  EXPECT_TRUE(window.Thumbnails()->Running());
+}
+
+}  // namespace
+}  // namespace quillet::preview
