@@ -55,6 +55,7 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
   DisableCommands();
   SizeAndPlace();
   RestoreSettings();
+  list_->setFocus();  // the keys move through the list first; Ctrl+F goes to the filter
   agreement_ = new AgreementWindow(dialogs_, this);
 }
 
