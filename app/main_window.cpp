@@ -255,7 +255,8 @@ void MainWindow::PreviewCommand() {
 
 void MainWindow::AboutCommand() {
   AboutWindow about(dialogs_, *agreement_, edition_.withPreview, this);
-  if (dialogs_.RunModal(about) == AboutWindow::kEndProgramResult) dialogs_.EndProgram();
+  // The agreement's Exit ends the program, once unsaved changes may go.
+  if (dialogs_.RunModal(about) == AboutWindow::kEndProgramResult && MayDiscardChanges()) dialogs_.EndProgram();
 }
 
 }  // namespace quillet::app

@@ -8,6 +8,7 @@
 #include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
+#include "app/thumbnail_maker.h"
 #include "pack/texture_list_text.h"
 
 namespace quillet::app {
@@ -57,6 +58,8 @@ void MainWindow::RevertCommand() {
 }
 
 void MainWindow::ShowChanges() {
+  // Rows whose texture changed lost their thumbnails; they are made again.
+  if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
   setWindowModified(changes_.AnyChanged());
   const std::optional<std::int32_t> selected = SelectedTexture();
   actions_.revert->setEnabled(selected && changes_.IsChanged(*selected));

@@ -21,6 +21,7 @@ ThumbnailMaker::ThumbnailMaker(TextureListModel& rows, MakeOne makeOne, QObject*
 }
 
 void ThumbnailMaker::Start() {
+  wanted_ = true;
   next_ = 0;
   timer_.start();
 }
@@ -31,6 +32,7 @@ void ThumbnailMaker::MakeFirst(std::vector<std::int32_t> rows) {
 }
 
 void ThumbnailMaker::Stop() {
+  wanted_ = false;
   timer_.stop();
   first_.clear();
 }

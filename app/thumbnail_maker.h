@@ -32,6 +32,8 @@ class ThumbnailMaker : public QObject {
   void MakeFirst(std::vector<std::int32_t> rows);
   void Stop();
   bool Running() const { return timer_.isActive(); }
+  // Between Start and Stop, also once every thumbnail is made.
+  bool Wanted() const { return wanted_; }
 
   // The side of a thumbnail, in window pixels.
   static constexpr int kSide = 64;
@@ -44,6 +46,7 @@ class ThumbnailMaker : public QObject {
   QTimer timer_;
   std::int32_t next_ = 0;
   std::vector<std::int32_t> first_;
+  bool wanted_ = false;
 };
 
 // `picture` made to fit a square of `side` device pixels: texels enlarged by

@@ -1,6 +1,7 @@
 // Changes the commands make: the marks in the caption and the list, Revert,
 // and the save question before changes would be lost.
 #include <QFont>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/texture_list_model.h"
@@ -190,6 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
                       QuestionCase{"OpenDiscard", Leave::kOpen, app::SaveAnswer::kDiscard},
                       QuestionCase{"OpenCancel", Leave::kOpen, app::SaveAnswer::kCancel}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnsavedChanges, TheAgreementsExitFromAboutAsksToo) {
+  OpenAndChange();
+  dialogs_.onModal = [](QDialog& dialog) {
+    dialog.findChild<QPushButton*>(dialog.objectName() == "frmAbout" ? "cmdAgree" : "cmdExit")->click();
+    return dialog.result();
+  };
+  Run("mnuHelpAbout");
+  EXPECT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(dialogs_.endProgramCalls, 0);  // cancelled
+  dialogs_.saveAnswers.push_back(app::SaveAnswer::kDiscard);
+  Run("mnuHelpAbout");
+  EXPECT_EQ(dialogs_.endProgramCalls, 1);
+}
 
 TEST_F(UnsavedChanges, WithoutChangesNothingIsAsked) {
   Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));

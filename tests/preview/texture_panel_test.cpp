@@ -247,3 +247,22 @@ TEST(ThumbnailOrder, RowsScrolledIntoViewComeFirst) {
 
 }  // namespace
 }  // namespace quillet::preview
+
+namespace quillet::preview {
+namespace {
+
+TEST_F(TexturePanel, AnImportedTextureGetsItsThumbnailAgain) {
+  window_.findChild<QAction*>("mnuViewThumbnails")->setChecked(true);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window_.Thumbnails()->Running(); }));
+  SelectRow(2);
+  dialogs_.answers = {folder_ / "t.dds", folder_ / "t.dds"};
+  window_.findChild<QAction*>("mnuTexExport")->trigger();
+  window_.findChild<QAction*>("mnuTexImport")->trigger();
+  const auto thumbnail = [this] {
+    return List().model()->index(2, 1).data(app::TextureListModel::kThumbnailRole).value<QImage>();
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !thumbnail().isNull(); }));
+}
+
+}  // namespace
+}  // namespace quillet::preview
