@@ -110,7 +110,6 @@ void MainWindow::CreateList() {
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     if (actions_.preview->isEnabled()) actions_.preview->trigger();
   });
-  connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &MainWindow::SelectionChanged);
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::SelectionChanged);
 
   views_ = new QStackedWidget(this);

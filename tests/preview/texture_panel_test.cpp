@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 #include <QTreeView>
 #include <cmath>
@@ -250,6 +251,18 @@ TEST(ThumbnailOrder, RowsScrolledIntoViewComeFirst) {
 
 namespace quillet::preview {
 namespace {
+
+TEST_F(TexturePanel, ArrowKeysUpdateItAtOnce) {
+  List().setFocus();
+  SelectRow(0);
+  for (const char* name : {"DXT2", "DXT3", "DXT4"}) {
+    QTest::keyClick(&List(), Qt::Key_Down);
+    EXPECT_EQ(Panel().findChild<QLabel*>("lblPanelName")->text().toStdString(), name);
+  }
+  QTest::keyClick(&List(), Qt::Key_End);
+  EXPECT_EQ(Panel().findChild<QLabel*>("lblPanelName")->text().toStdString(), "P8");
+  ExpectUnchanged();
+}
 
 TEST_F(TexturePanel, AnImportedTextureGetsItsThumbnailAgain) {
   window_.findChild<QAction*>("mnuViewThumbnails")->setChecked(true);
