@@ -17,6 +17,9 @@ inline FileDialogRequest SavePackAs(const std::string& fileName) {
   return {"Save As", kPackFilterName, "*.bin", "bin", fileName};
 }
 inline FileDialogRequest ImportDds() { return {"Import", kDdsFilterName, "*.dds", "dds", {}}; }
+// The exports propose the texture's name, made safe for a file name by the
+// caller (SafeFileNamePart): a name from a pack must not lead the dialog
+// into another folder.
 inline FileDialogRequest ExportDds(const std::string& textureName) {
   return {"Export", kDdsFilterName, "*.dds", "dds", textureName + ".dds"};
 }

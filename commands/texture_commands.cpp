@@ -54,7 +54,7 @@ Outcome Session::Export(std::optional<std::int32_t> index) {
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kExporting);
   Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportDds(texture->TexName))) {
+  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportDds(SafeFileNamePart(texture->TexName)))) {
     outcome = Outcome::kFailed;
     try {
       const DdsFile dds = MakeDds(*texture);
@@ -162,7 +162,7 @@ Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kExporting);
   Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportBmp(texture->TexName))) {
+  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportBmp(SafeFileNamePart(texture->TexName)))) {
     try {
       outcome = WriteExport(*path, MakeBmp(*texture)) ? Outcome::kDone : Outcome::kFailed;
     } catch (const ConversionError& error) {

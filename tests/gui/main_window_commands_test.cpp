@@ -34,6 +34,18 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
   EXPECT_TRUE(Texture(3).DataIsDecompressed);
 }
 
+TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
+  fixtures::PackSpec layout;
+  layout.textures.push_back(
+      fixtures::MakeTexture("..\\UP/ONE", 0x101, fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+  Open(WritePack(layout));
+  Run("mnuTexExport");
+  Run("mnuToolExportBMP");
+  ASSERT_EQ(dialogs_.requests.size(), 2u);
+  EXPECT_EQ(dialogs_.requests[0].proposedName, ".._UP_ONE.dds");
+  EXPECT_EQ(dialogs_.requests[1].proposedName, ".._UP_ONE.bmp");
+}
+
 TEST_F(TextureCommands, CancelledExportWritesNothing) {
   OpenSample(4, Storage::kPlain);
   Run("mnuTexExport");
