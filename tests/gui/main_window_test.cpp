@@ -222,6 +222,19 @@ class PreviewEdition : public MainWindowTest {
   std::vector<std::string> shown_;
 };
 
+TEST_F(PreviewEdition, ViewMenuDrawsThroughThePortOnly) {
+  std::vector<std::string> titles;
+  for (const QAction* menu : window_.menuBar()->actions()) titles.push_back(menu->text().toStdString());
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "&View", "&Tools", "&Hacker", "&Help"}));
+  EXPECT_EQ(MenuItems(*window_.findChild<QMenu*>("mnuView")),
+            (std::vector<std::string>{"&Thumbnails|", "Texture &Panel|"}));
+  EXPECT_FALSE(Action("mnuViewThumbnails")->isEnabled());
+  EXPECT_EQ(window_.Panel(), nullptr);
+  window_.SetPreview(std::make_unique<FakePreview>(shown_));
+  EXPECT_TRUE(Action("mnuViewThumbnails")->isEnabled());
+  EXPECT_NE(window_.Panel(), nullptr);
+}
+
 TEST_F(PreviewEdition, PreviewIsEnabledOnlyWithAPort) {
   Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
   EXPECT_FALSE(Action("mnuTexPreview")->isEnabled());
