@@ -27,6 +27,42 @@ inline constexpr std::string_view kHackerProcess = "Process";
 inline constexpr std::string_view kMenuHelp = "&Help";
 inline constexpr std::string_view kHelpAbout = "&About";
 
+// Items added to the menus: the recent packs, Revert and the View menu.
+inline constexpr std::string_view kFileRecent = "Open &Recent";
+inline constexpr std::string_view kTexRevert = "&Revert";
+inline constexpr std::string_view kMenuView = "&View";
+inline constexpr std::string_view kViewThumbnails = "&Thumbnails";
+inline constexpr std::string_view kViewPanel = "Texture &Panel";
+inline constexpr std::string_view kFind = "&Find";
+
+// The question before unsaved changes would be lost; "NAME" becomes the
+// pack's file name.
+inline constexpr std::string_view kSaveChangesQuestion = "Save changes to NAME?";
+
+// The filter field above the list and the count in the status bar ("N of M
+// textures"; N and M become numbers).
+inline constexpr std::string_view kFilterPlaceholder = "Find by name or hash (Ctrl+F)";
+inline constexpr std::string_view kFilterCount = "N of M textures";
+
+// The panel beside the list.
+inline constexpr std::string_view kPanelActualSize = "1:1";
+inline constexpr std::string_view kPanelLevel = "Level";
+inline constexpr std::string_view kPanelNoTexture = "No texture selected";
+inline constexpr std::string_view kPanelFormat = "Format";
+inline constexpr std::string_view kPanelSize = "Size";
+inline constexpr std::string_view kPanelLevels = "Levels";
+inline constexpr std::string_view kPanelDataSize = "Data size";
+inline constexpr std::string_view kPanelBlock = "Block";
+inline constexpr std::string_view kPanelChanged = "Changed";
+inline constexpr std::string_view kPanelYes = "yes";
+inline constexpr std::string_view kPanelNo = "no";
+inline constexpr std::string_view kBlockLz = "LZ";
+inline constexpr std::string_view kBlockHuffman = "Huffman";
+inline constexpr std::string_view kBlockStored = "stored";
+inline constexpr std::string_view kBlockUnknown = "unknown";
+inline constexpr std::string_view kBlockDecoded = "decoded, made anew on save";
+inline constexpr std::string_view kBlockNone = "none (plain pack)";
+
 // Headings of the texture list, in column order.
 inline constexpr std::array<std::string_view, 6> kColumnHeadings = {"#",     "Name",   "Hash",
                                                                     "Width", "Height", "Format"};

@@ -12,6 +12,12 @@ namespace quillet::app {
 class ColumnSortRule {
  public:
   void Click(int column);
+  // The settings as a former run left them.
+  void Restore(bool sorted, int column, Qt::SortOrder order) {
+    sorted_ = sorted;
+    column_ = column;
+    order_ = order;
+  }
 
   bool Sorted() const { return sorted_; }
   int Column() const { return column_; }

@@ -30,8 +30,8 @@ QString QtFilter(const FileDialogRequest& request) {
 }
 
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request,
-                                            FileDialogKind kind) {
-  auto dialog = std::make_unique<QFileDialog>(owner, ToQString(request.title));
+                                            FileDialogKind kind, const QString& folder) {
+  auto dialog = std::make_unique<QFileDialog>(owner, ToQString(request.title), folder);
   const bool open = kind == FileDialogKind::kOpen;
   dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -43,8 +43,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequ
   return dialog;
 }
 
-std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt) {
-  auto dialog = std::make_unique<QFileDialog>(owner, ToQString(prompt));
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt, const QString& folder) {
+  auto dialog = std::make_unique<QFileDialog>(owner, ToQString(prompt), folder);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setOption(QFileDialog::ShowDirsOnly, true);
@@ -57,16 +57,39 @@ void QtDialogService::ShowMessage(QWidget* owner, std::string_view text, Icon ic
   box.exec();
 }
 
-std::optional<QString> QtDialogService::ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request) {
-  return RunFileDialog(*MakeFileDialog(owner, request, FileDialogKind::kOpen));
+std::unique_ptr<QMessageBox> MakeSaveQuestion(QWidget* owner, const QString& question) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, ToQString(msg::kAppTitle), question,
+                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+  box->setObjectName("msgSaveChanges");
+  box->setDefaultButton(QMessageBox::Save);
+  box->setEscapeButton(QMessageBox::Cancel);
+  return box;
 }
 
-std::optional<QString> QtDialogService::ChooseFileToSave(QWidget* owner, const FileDialogRequest& request) {
-  return RunFileDialog(*MakeFileDialog(owner, request, FileDialogKind::kSave));
+SaveAnswer QtDialogService::AskToSave(QWidget* owner, const QString& question) {
+  switch (MakeSaveQuestion(owner, question)->exec()) {
+    case QMessageBox::Save:
+      return SaveAnswer::kSave;
+    case QMessageBox::Discard:
+      return SaveAnswer::kDiscard;
+    default:
+      return SaveAnswer::kCancel;
+  }
 }
 
-std::optional<QString> QtDialogService::ChooseFolder(QWidget* owner, std::string_view prompt) {
-  return RunFileDialog(*MakeFolderDialog(owner, prompt));
+std::optional<QString> QtDialogService::ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request,
+                                                         const QString& folder) {
+  return RunFileDialog(*MakeFileDialog(owner, request, FileDialogKind::kOpen, folder));
+}
+
+std::optional<QString> QtDialogService::ChooseFileToSave(QWidget* owner, const FileDialogRequest& request,
+                                                         const QString& folder) {
+  return RunFileDialog(*MakeFileDialog(owner, request, FileDialogKind::kSave, folder));
+}
+
+std::optional<QString> QtDialogService::ChooseFolder(QWidget* owner, std::string_view prompt,
+                                                     const QString& folder) {
+  return RunFileDialog(*MakeFolderDialog(owner, prompt, folder));
 }
 
 int QtDialogService::RunModal(QDialog& dialog) { return dialog.exec(); }

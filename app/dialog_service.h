@@ -9,9 +9,13 @@
 
 class QDialog;
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace quillet::app {
+
+// The answers to "Save changes to NAME?".
+enum class SaveAnswer { kSave, kDiscard, kCancel };
 
 // Everything through which the windows ask the user or end the program:
 // message boxes, file and folder dialogs, modal windows. The programs use
@@ -23,12 +27,18 @@ class DialogService {
   // A message box titled "Quillet" with an OK button, owned by `owner`.
   virtual void ShowMessage(QWidget* owner, std::string_view text, Icon icon) = 0;
 
+  // A question with the buttons Save, Discard and Cancel; closing it is Cancel.
+  virtual SaveAnswer AskToSave(QWidget* owner, const QString& question) = 0;
+
+  // The file dialogs start in `folder` (empty: where the platform starts).
   // A file that exists; nullopt when cancelled.
-  virtual std::optional<QString> ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request,
+                                                  const QString& folder) = 0;
   // A file to write; an existing one only after the user agreed to replace it.
-  virtual std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request,
+                                                  const QString& folder) = 0;
   // A folder; nullopt when cancelled.
-  virtual std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt) = 0;
+  virtual std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt, const QString& folder) = 0;
 
   // Shows `dialog` modally; returns its result code once it has closed.
   virtual int RunModal(QDialog& dialog) = 0;
@@ -41,9 +51,12 @@ class DialogService {
 class QtDialogService : public DialogService {
  public:
   void ShowMessage(QWidget* owner, std::string_view text, Icon icon) override;
-  std::optional<QString> ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request) override;
-  std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request) override;
-  std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt) override;
+  SaveAnswer AskToSave(QWidget* owner, const QString& question) override;
+  std::optional<QString> ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request,
+                                          const QString& folder) override;
+  std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request,
+                                          const QString& folder) override;
+  std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt, const QString& folder) override;
   int RunModal(QDialog& dialog) override;
   void EndProgram() override;
 };
@@ -52,8 +65,11 @@ class QtDialogService : public DialogService {
 // settings can be checked without showing them.
 enum class FileDialogKind { kOpen, kSave };
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request,
-                                            FileDialogKind kind);
-std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt);
+                                            FileDialogKind kind, const QString& folder = {});
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt,
+                                              const QString& folder = {});
+// The save question as QtDialogService shows it.
+std::unique_ptr<QMessageBox> MakeSaveQuestion(QWidget* owner, const QString& question);
 
 // "NFSU/U2/MW Texture Data Files (*.bin)": a filter in Qt's form.
 QString QtFilter(const FileDialogRequest& request);

@@ -1,18 +1,26 @@
 #include "app/main_window.h"
 
-#include <QCloseEvent>
+#include <QAction>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenuBar>
-#include <QSortFilterProxyModel>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <array>
 
 #include "app/about_window.h"
 #include "app/agreement_window.h"
+#include "app/app_texts.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
+#include "app/texture_filter_model.h"
 #include "app/texture_list_model.h"
+#include "app/texture_panel.h"
 #include "app/twips.h"
 #include "app/window_style.h"
 #include "pack/texture_list_text.h"
@@ -20,9 +28,9 @@
 namespace quillet::app {
 namespace {
 
-constexpr int kClientWidthTwips = 6930;
-constexpr int kClientHeightTwips = 4965;
 constexpr std::array<int, TextureListModel::kColumnCount> kColumnTwips = {500, 2300, 1200, 800, 800, 1000};
+// The rows the window shows when it first opens.
+constexpr int kFirstRows = 20;
 
 }  // namespace
 
@@ -35,15 +43,19 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
       session_(reporter_) {
   setObjectName("frmMain");
   setFont(WindowFont(font()));
+  setAcceptDrops(true);
   statusBar()->setObjectName("sbar");
   statusBar()->setSizeGripEnabled(true);
   CreateActions();
   CreateMenus();
   CreateList();
+  CreateFilter();
   ConnectCommands();
   ShowCaption();
   DisableCommands();
   SizeAndPlace();
+  RestoreSettings();
+  list_->setFocus();  // the keys move through the list first; Ctrl+F goes to the filter
   agreement_ = new AgreementWindow(dialogs_, this);
 }
 
@@ -51,23 +63,27 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::SetPreview(std::unique_ptr<PreviewPort> preview) {
   preview_ = std::move(preview);
+  if (preview_ != nullptr) CreatePreviewViews();
   if (session_.CurrentFile() != nullptr) EnableCommands();
 }
 
 void MainWindow::SizeAndPlace() {
-  // The client area holds the list and the status bar; the menu bar comes on
-  // top of it, as a window's menu lies outside its client area.
-  const int menuHeight = menuBar()->sizeHint().height();
-  resize(TwipsToPixels(kClientWidthTwips), menuHeight + TwipsToPixels(kClientHeightTwips));
+  // Wide enough for the six columns and high enough for about twenty rows in
+  // the window's font; the window remembers its size after that.
+  const int rowHeight = QFontMetrics(list_->font()).height() + 2;  // as the items draw a text line
+  const int frame = 2 * list_->frameWidth();
+  const int listWidth = list_->header()->length() + list_->verticalScrollBar()->sizeHint().width() + frame;
+  const int listHeight = list_->header()->sizeHint().height() + kFirstRows * rowHeight + frame;
+  const int width = listWidth + 8;
+  const int height = menuBar()->sizeHint().height() + filter_->sizeHint().height() + listHeight +
+                     statusBar()->sizeHint().height() + 8;
+  resize(width, height);
 }
 
 void MainWindow::CreateList() {
   model_ = new TextureListModel(this);
-  sorted_ = new QSortFilterProxyModel(this);
+  sorted_ = new TextureFilterModel(this);
   sorted_->setSourceModel(model_);
-  sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
-  sorted_->setSortLocaleAware(false);
-  sorted_->setDynamicSortFilter(true);
 
   list_ = new QTreeView(this);
   list_->setObjectName("lv");
@@ -76,6 +92,7 @@ void MainWindow::CreateList() {
   list_->setItemsExpandable(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
+  list_->setAlternatingRowColors(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -93,14 +110,81 @@ void MainWindow::CreateList() {
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     if (actions_.preview->isEnabled()) actions_.preview->trigger();
   });
-  setCentralWidget(list_);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::SelectionChanged);
+
+  views_ = new QStackedWidget(this);
+  views_->setObjectName("views");
+  views_->addWidget(list_);
+
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setObjectName("splitter");
+  splitter_->setChildrenCollapsible(false);
+  setCentralWidget(splitter_);
+}
+
+void MainWindow::CreateFilter() {
+  filter_ = new QLineEdit(this);
+  filter_->setObjectName("txtFilter");
+  filter_->setPlaceholderText(ToQString(text::kFilterPlaceholder));
+  filter_->setClearButtonEnabled(true);
+  auto* clear = new QAction(filter_);
+  clear->setShortcut(QKeySequence(Qt::Key_Escape));
+  clear->setShortcutContext(Qt::WidgetShortcut);
+  filter_->addAction(clear);
+  connect(clear, &QAction::triggered, filter_, &QLineEdit::clear);
+  connect(filter_, &QLineEdit::textChanged, this, &MainWindow::FilterChanged);
+
+  auto* left = new QWidget(splitter_);
+  auto* layout = new QVBoxLayout(left);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(filter_);
+  layout->addWidget(views_, 1);
+  splitter_->addWidget(left);
+  splitter_->setStretchFactor(0, 1);
+}
+
+void MainWindow::FilterChanged(const QString& text) {
+  sorted_->SetFilterText(text);
+  // A selection that the filter hid moves to the first row kept, so that the
+  // commands and the panel have a texture.
+  if (!list_->selectionModel()->hasSelection() && sorted_->rowCount() > 0) {
+    list_->setCurrentIndex(sorted_->index(0, 0));
+  }
+  ShowCount();
+}
+
+void MainWindow::ShowCount() {
+  if (sorted_->FilterText().isEmpty()) {
+    status_->SetCount({});
+    return;
+  }
+  QString count = ToQString(text::kFilterCount);
+  count.replace(QLatin1Char('N'), QString::number(sorted_->rowCount()));
+  count.replace(QLatin1Char('M'), QString::number(model_->rowCount()));
+  status_->SetCount(count);
 }
 
 void MainWindow::ColumnClicked(int column) {
   sortRule_.Click(column);
+  ApplySort();
+}
+
+void MainWindow::ApplySort() {
+  if (!sortRule_.Sorted()) return;
   list_->header()->setSortIndicatorShown(true);
   list_->header()->setSortIndicator(sortRule_.Column(), sortRule_.Order());
   sorted_->sort(sortRule_.Column(), sortRule_.Order());
+}
+
+void MainWindow::FitNumberColumn() {
+  // The whole number of the last texture fits, right-aligned.
+  const QFontMetrics metrics(list_->font());
+  const int needed = metrics.horizontalAdvance(QString(model_->NumberDigits() + 1, QLatin1Char('0'))) +
+                     2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 8;
+  if (list_->header()->sectionSize(TextureListModel::kNumber) < needed) {
+    list_->header()->resizeSection(TextureListModel::kNumber, needed);
+  }
 }
 
 std::optional<std::int32_t> MainWindow::SelectedTexture() const {
@@ -117,14 +201,34 @@ Outcome MainWindow::OpenFile(const std::filesystem::path& path) {
 
 void MainWindow::ShowOpenedPack(Outcome outcome) {
   if (outcome != Outcome::kDone) return;
-  model_->SetRows(FillTextureList(*session_.CurrentFile()));
+  CTpkFile& file = *session_.CurrentFile();
+  changes_.Reset();
+  model_->SetRows(FillTextureList(file));
+  FitNumberColumn();
   list_->setCurrentIndex(sorted_->index(0, 0));
   list_->scrollToTop();
+  // The pack's facts stay at the right end of the status bar.
+  status_->SetFacts(ToQString(PackStatusText(file)));
+  status_->SetText({});
+  ShowCount();
   ShowCaption();
+  RememberPack(file.OriginalFilename);
+  ShowChanges();
   EnableCommands();
+  if (thumbnailMaker_ != nullptr && views_->currentWidget() != list_) ShowThumbnails(true);
+  UpdatePanel();
 }
 
-void MainWindow::ShowCaption() { setWindowTitle(ToQString(session_.Caption())); }
+void MainWindow::ShowCaption() {
+  // "[*]" is where Qt shows the modified mark.
+  setWindowTitle(ToQString(session_.Caption()) + QStringLiteral("[*]"));
+}
+
+void MainWindow::SelectionChanged() {
+  const std::optional<std::int32_t> selected = SelectedTexture();
+  actions_.revert->setEnabled(selected && changes_.IsChanged(*selected));
+  UpdatePanel();
+}
 
 void MainWindow::EnableCommands() {
   for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll,
@@ -132,11 +236,13 @@ void MainWindow::EnableCommands() {
     action->setEnabled(true);
   }
   actions_.preview->setEnabled(preview_ != nullptr);
+  const std::optional<std::int32_t> selected = SelectedTexture();
+  actions_.revert->setEnabled(selected && changes_.IsChanged(*selected));
 }
 
 void MainWindow::DisableCommands() {
-  for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll,
-                          actions_.import, actions_.preview, actions_.exportBmp, actions_.fixPalette}) {
+  for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll, actions_.import,
+                          actions_.revert, actions_.preview, actions_.exportBmp, actions_.fixPalette}) {
     action->setEnabled(false);
   }
 }
@@ -148,12 +254,8 @@ void MainWindow::PreviewCommand() {
 
 void MainWindow::AboutCommand() {
   AboutWindow about(dialogs_, *agreement_, edition_.withPreview, this);
-  if (dialogs_.RunModal(about) == AboutWindow::kEndProgramResult) dialogs_.EndProgram();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
-  dialogs_.EndProgram();
+  // The agreement's Exit ends the program, once unsaved changes may go.
+  if (dialogs_.RunModal(about) == AboutWindow::kEndProgramResult && MayDiscardChanges()) dialogs_.EndProgram();
 }
 
 }  // namespace quillet::app

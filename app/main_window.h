@@ -11,23 +11,32 @@
 #include "app/edition.h"
 #include "app/gui_reporter.h"
 #include "app/preview_port.h"
+#include "app/texture_changes.h"
 #include "commands/session.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
-class QSortFilterProxyModel;
+class QSplitter;
+class QStackedWidget;
 class QTreeView;
 
 namespace quillet::app {
 
 class AgreementWindow;
 class StatusPanel;
+class TextureFilterModel;
 class TextureListModel;
+class TexturePanel;
+class ThumbnailMaker;
+class ThumbnailView;
 
-// The program's document window: the opened pack's textures in a list, the
-// menus from which every command starts, and a status bar. The commands
-// themselves are the session's; the window finds the texture of the selected
-// row, runs them and shows the pack they leave.
+// The program's document window: the opened pack's textures in a list (or a
+// grid of thumbnails) under a filter field, the panel that shows the selected
+// texture (with the preview only), the menus from which every command starts,
+// and a status bar. The commands themselves are the session's; the window
+// finds the texture of the selected row, runs them and shows the pack they
+// leave, marking what they changed.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -35,23 +44,42 @@ class MainWindow : public QMainWindow {
   MainWindow(DialogService& dialogs, Edition edition, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // From now on "&Preview" can be enabled and shows textures through `preview`.
+  // From now on "&Preview" can be enabled and shows textures through
+  // `preview`; the panel and the thumbnail view draw through it too.
   void SetPreview(std::unique_ptr<PreviewPort> preview);
 
   // Loads the pack at `path`; on success it is listed and the commands are
-  // enabled, otherwise everything stays as it was.
+  // enabled, otherwise everything stays as it was. Unsaved changes are not
+  // asked about here (see MayDiscardChanges).
   Outcome OpenFile(const std::filesystem::path& path);
+
+  // What a file dropped on the window does: a pack opens (after the save
+  // question), a DDS file or picture is imported into texture `target` as
+  // Import would import it. Anything else is ignored.
+  Outcome DropFile(const std::filesystem::path& path, std::optional<std::int32_t> target);
 
   // The texture of the selected row, by the row's key; nullopt without one.
   std::optional<std::int32_t> SelectedTexture() const;
 
+  // Whether unsaved changes may go: true without changes, or after the save
+  // question was answered Discard, or Save and the save succeeded.
+  bool MayDiscardChanges();
+  const TextureChanges& Changes() const { return changes_; }
+
   AgreementWindow& Agreement() { return *agreement_; }
   Session& CurrentSession() { return session_; }
   StatusPanel& Status() { return *status_; }
+  // Null in the program without the preview, and before a port is set.
+  TexturePanel* Panel() { return panel_; }
+  ThumbnailMaker* Thumbnails() { return thumbnailMaker_; }
 
  protected:
-  // Closing the main window ends the program, whatever else is open.
+  // Closing the main window ends the program, whatever else is open, once
+  // the save question allows it.
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   struct Actions {
@@ -62,16 +90,21 @@ class MainWindow : public QMainWindow {
     QAction* exportOne;
     QAction* exportAll;
     QAction* import;
+    QAction* revert;
     QAction* preview;
     QAction* fixPalette;
     QAction* exportBmp;
     QAction* process;
     QAction* about;
+    QAction* thumbnails;
+    QAction* panel;
+    QAction* find;
   };
 
   void CreateActions();
   void CreateMenus();
   void CreateList();
+  void CreateFilter();
   void ConnectCommands();
   void SizeAndPlace();
 
@@ -83,18 +116,54 @@ class MainWindow : public QMainWindow {
   void ShowOpenedPack(Outcome outcome);
   void ShowCaption();
   void ColumnClicked(int column);
+  void ApplySort();
+  void FitNumberColumn();
+  void FilterChanged(const QString& text);
+  void ShowCount();
+  void SelectionChanged();
 
   void PreviewCommand();
   void AboutCommand();
+
+  // Change tracking (main_window_changes.cpp).
+  void RunOnTexture(Outcome (Session::*command)(std::optional<std::int32_t>));
+  void AfterCommand();
+  void AfterSave(Outcome outcome);
+  void RevertCommand();
+  void ShowChanges();
+
+  // The panel and the thumbnails (main_window_panel.cpp).
+  void CreatePreviewViews();
+  void UpdatePanel();
+  QImage MakeThumbnail(std::int32_t index);
+  void ShowThumbnails(bool shown);
+
+  // Recent packs and settings (main_window_files.cpp).
+  void OpenCommand();
+  void OpenRecent(const QString& path);
+  void RememberPack(const std::filesystem::path& path);
+  void FillRecentMenu();
+  std::optional<std::int32_t> TextureAt(const QPoint& windowPosition) const;
+  void RestoreSettings();
+  void SaveSettings() const;
 
   DialogService& dialogs_;
   Edition edition_;
   StatusPanel* status_;
   GuiReporter reporter_;
   Session session_;
+  TextureChanges changes_;
   TextureListModel* model_ = nullptr;
-  QSortFilterProxyModel* sorted_ = nullptr;
+  TextureFilterModel* sorted_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  QLineEdit* filter_ = nullptr;
+  QStackedWidget* views_ = nullptr;
   QTreeView* list_ = nullptr;
+  ThumbnailView* thumbs_ = nullptr;
+  TexturePanel* panel_ = nullptr;
+  ThumbnailMaker* thumbnailMaker_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
   ColumnSortRule sortRule_;
   Actions actions_{};
   AgreementWindow* agreement_ = nullptr;

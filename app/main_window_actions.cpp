@@ -1,10 +1,12 @@
 // The main window's menus, their items and what each item runs.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "app/app_texts.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "app/texture_panel.h"
 
 namespace quillet::app {
 namespace {
@@ -34,26 +36,48 @@ void MainWindow::CreateActions() {
   actions_.exportOne = MakeAction(this, "mnuTexExport", text::kTexExport, "Ctrl+E");
   actions_.exportAll = MakeAction(this, "mnuTexExportAll", text::kTexExportAll, "Ctrl+A");
   actions_.import = MakeAction(this, "mnuTexImport", text::kTexImport, "Ctrl+I");
+  actions_.revert = MakeAction(this, "mnuTexRevert", text::kTexRevert);
   actions_.preview = MakeAction(this, "mnuTexPreview", text::kTexPreview, "F5");
   actions_.fixPalette = MakeAction(this, "mnuToolFixPalette", text::kToolFixPalette);
   actions_.exportBmp = MakeAction(this, "mnuToolExportBMP", text::kToolExportBmp);
   actions_.process = MakeAction(this, "mnuHackerProcess", text::kHackerProcess);
   actions_.about = MakeAction(this, "mnuHelpAbout", text::kHelpAbout);
+  actions_.thumbnails = MakeAction(this, "mnuViewThumbnails", text::kViewThumbnails);
+  actions_.thumbnails->setCheckable(true);
+  actions_.thumbnails->setEnabled(false);
+  actions_.panel = MakeAction(this, "mnuViewPanel", text::kViewPanel);
+  actions_.panel->setCheckable(true);
+  actions_.panel->setChecked(true);
+  actions_.panel->setEnabled(false);
+  // In no menu: the filter field says its shortcut.
+  actions_.find = MakeAction(this, "actFind", text::kFind, "Ctrl+F");
+  addAction(actions_.find);
 }
 
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
   QMenu* file = AddMenu(bar, "mnuFile", text::kMenuFile);
-  file->addActions({actions_.open, actions_.save, actions_.saveAs});
+  file->addAction(actions_.open);
+  recentMenu_ = file->addMenu(ToQString(text::kFileRecent));
+  recentMenu_->setObjectName("mnuFileRecent");
+  recentMenu_->menuAction()->setObjectName("mnuFileRecent");
+  connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
+  file->addActions({actions_.save, actions_.saveAs});
   file->addSeparator();
   file->addAction(actions_.exit);
 
   QMenu* texture = AddMenu(bar, "mnuTex", text::kMenuTexture);
   texture->addActions({actions_.exportOne, actions_.exportAll});
   texture->addSeparator();
-  texture->addAction(actions_.import);
+  texture->addActions({actions_.import, actions_.revert});
   texture->addSeparator();
   texture->addAction(actions_.preview);
+
+  // The views that draw textures, in the program with the preview only.
+  if (edition_.withPreview) {
+    viewMenu_ = AddMenu(bar, "mnuView", text::kMenuView);
+    viewMenu_->addActions({actions_.thumbnails, actions_.panel});
+  }
 
   QMenu* tools = AddMenu(bar, "mnuTool", text::kMenuTools);
   tools->addActions({actions_.fixPalette, actions_.exportBmp});
@@ -72,21 +96,32 @@ void MainWindow::ConnectCommands() {
   const auto run = [this](QAction* action, auto command) {
     connect(action, &QAction::triggered, this, command);
   };
-  run(actions_.open, [this] { ShowOpenedPack(session_.OpenCommand()); });
-  run(actions_.save, [this] { session_.Save(); });
-  run(actions_.saveAs, [this] {
-    session_.SaveAs();
-    ShowCaption();
-  });
+  run(actions_.open, [this] { OpenCommand(); });
+  run(actions_.save, [this] { AfterSave(session_.Save()); });
+  run(actions_.saveAs, [this] { AfterSave(session_.SaveAs()); });
   run(actions_.exit, [this] { close(); });
-  run(actions_.exportOne, [this] { session_.Export(SelectedTexture()); });
-  run(actions_.exportAll, [this] { session_.ExportAll(); });
-  run(actions_.import, [this] { session_.Import(SelectedTexture()); });
+  run(actions_.exportOne, [this] { RunOnTexture(&Session::Export); });
+  run(actions_.exportAll, [this] {
+    if (session_.CurrentFile() != nullptr) changes_.KeepAll(*session_.CurrentFile());
+    session_.ExportAll();
+    AfterCommand();
+  });
+  run(actions_.import, [this] { RunOnTexture(&Session::Import); });
+  run(actions_.revert, [this] { RevertCommand(); });
   run(actions_.preview, [this] { PreviewCommand(); });
-  run(actions_.fixPalette, [this] { session_.FixPalette(SelectedTexture()); });
-  run(actions_.exportBmp, [this] { session_.ExportBmp(SelectedTexture()); });
+  run(actions_.fixPalette, [this] { RunOnTexture(&Session::FixPalette); });
+  run(actions_.exportBmp, [this] { RunOnTexture(&Session::ExportBmp); });
   run(actions_.process, [] {});
   run(actions_.about, [this] { AboutCommand(); });
+  run(actions_.find, [this] {
+    filter_->setFocus(Qt::ShortcutFocusReason);
+    filter_->selectAll();
+  });
+  connect(actions_.thumbnails, &QAction::toggled, this, &MainWindow::ShowThumbnails);
+  connect(actions_.panel, &QAction::toggled, this, [this](bool shown) {
+    if (panel_ != nullptr) panel_->setVisible(shown);
+    UpdatePanel();
+  });
 }
 
 }  // namespace quillet::app

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -10,6 +12,14 @@ class CTpkTexture;
 }
 
 namespace quillet::app {
+
+// One level of a texture as a picture, for the panel beside the list and the
+// thumbnails.
+struct TexturePicture {
+  QImage image;         // Format_ARGB32_Premultiplied; null when it cannot be shown
+  int levels = 0;       // the levels the texture holds
+  std::string failure;  // why there is no image
+};
 
 // Where the main window hands a texture to be shown. The edition with the
 // preview gives the main window one; without a port, "&Preview" stays
@@ -26,6 +36,15 @@ class PreviewPort {
   // Shows `texture`, whose pixel data and palette are decoded, beside the
   // main window without blocking; replaces what was shown before.
   virtual void Show(const CTpkTexture& texture) = 0;
+
+  // Level `level` of `texture`, whose pixel data and palette are decoded, as
+  // the preview would draw it, without showing anything. A port that cannot
+  // make pictures gives none.
+  virtual TexturePicture Picture(const CTpkTexture& texture, int level) {
+    (void)texture;
+    (void)level;
+    return {};
+  }
 };
 
 // Makes the port of a program, owned by the main window `owner`, at start-up.

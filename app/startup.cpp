@@ -62,6 +62,8 @@ int RunProgram(int argc, char** argv, Edition edition, const PreviewFactory& mak
   QtDialogService dialogs;
   if (!CodecLibraryReady(dialogs, &ProbeCodecLibrary)) return 1;
   QApplication::setWindowIcon(AppIcon());  // the icon of every window of the program
+  // The task bars of Linux desktops find the icon through the desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("quillet"));
 
   MainWindow window(dialogs, edition);  // makes the agreement window too
   if (makePreview) window.SetPreview(makePreview(window));

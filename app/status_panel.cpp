@@ -16,14 +16,25 @@ constexpr int kProgressWidth = 120;
 }  // namespace
 
 StatusPanel::StatusPanel(QStatusBar& bar)
-    : QObject(&bar), label_(new QLabel(&bar)), progress_(new QProgressBar(&bar)) {
+    : QObject(&bar),
+      label_(new QLabel(&bar)),
+      count_(new QLabel(&bar)),
+      facts_(new QLabel(&bar)),
+      progress_(new QProgressBar(&bar)) {
   label_->setObjectName("sbarText");
   label_->setTextFormat(Qt::PlainText);
+  count_->setObjectName("sbarCount");
+  count_->setTextFormat(Qt::PlainText);
+  count_->hide();
+  facts_->setObjectName("sbarFacts");
+  facts_->setTextFormat(Qt::PlainText);
   progress_->setObjectName("sbarProgress");
   progress_->setMaximumWidth(kProgressWidth);
   progress_->setTextVisible(false);
   progress_->hide();
   bar.addWidget(label_, 1);
+  bar.addPermanentWidget(count_);
+  bar.addPermanentWidget(facts_);
   bar.addPermanentWidget(progress_);
 }
 
@@ -37,6 +48,17 @@ void StatusPanel::SetText(const QString& text) {
 }
 
 QString StatusPanel::Text() const { return label_->text(); }
+
+void StatusPanel::SetFacts(const QString& facts) { facts_->setText(facts); }
+
+QString StatusPanel::Facts() const { return facts_->text(); }
+
+void StatusPanel::SetCount(const QString& count) {
+  count_->setText(count);
+  count_->setVisible(!count.isEmpty());
+}
+
+QString StatusPanel::Count() const { return count_->text(); }
 
 void StatusPanel::SetProgress(std::int64_t done, std::int64_t total) {
   if (total <= 0) {

@@ -11,8 +11,10 @@ class QStatusBar;
 
 namespace quillet::app {
 
-// The main window's status bar: one text across its width and, while long
-// work runs, a progress bar. Both are painted while the work runs, so the
+// The main window's status bar: the text of the present command across its
+// width, then two permanent parts at its right end, how many textures the
+// list shows and the facts of the open pack, and, while long work runs, a
+// progress bar. Both are painted while the work runs, so the
 // window keeps showing them although the work blocks its event loop.
 class StatusPanel : public QObject {
   Q_OBJECT
@@ -22,6 +24,14 @@ class StatusPanel : public QObject {
 
   void SetText(const QString& text);
   QString Text() const;
+
+  // The open pack's facts ("Textures: 12   Platform: PC (NFSU)"), shown
+  // whatever commands show beside them.
+  void SetFacts(const QString& facts);
+  QString Facts() const;
+  // "N of M textures" while the list is filtered; empty hides it.
+  void SetCount(const QString& count);
+  QString Count() const;
 
   // `done` of `total` steps; a total of 0 hides the progress bar.
   void SetProgress(std::int64_t done, std::int64_t total);
@@ -37,6 +47,8 @@ class StatusPanel : public QObject {
   void KeepPainting(bool now);
 
   QLabel* label_;
+  QLabel* count_;
+  QLabel* facts_;
   QProgressBar* progress_;
   QElapsedTimer sincePaint_;
 };

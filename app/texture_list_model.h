@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,9 +12,10 @@
 
 namespace quillet::app {
 
-// The rows of the texture list: the six cell texts of every texture and the
-// row's key ("H" and the texture's 0-based index in hexadecimal), which stays
-// with its row however the view sorts.
+// The rows of the texture list, one per texture in index order: the six cell
+// texts, the row's key ("H" and the texture's 0-based index in hexadecimal),
+// which stays with its row however the view sorts, whether the texture is
+// changed (its name is shown bold) and its thumbnail once one is made.
 class TextureListModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -21,11 +23,23 @@ class TextureListModel : public QAbstractTableModel {
   enum Column { kNumber, kName, kHash, kWidth, kHeight, kFormat, kColumnCount };
   // The row key, under this role of every cell.
   static constexpr int kKeyRole = Qt::UserRole;
+  // Whether the texture is changed (bool), under every cell.
+  static constexpr int kChangedRole = Qt::UserRole + 1;
+  // The thumbnail (QImage, null until made), under every cell.
+  static constexpr int kThumbnailRole = Qt::UserRole + 2;
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // Replaces every row.
+  // Replaces every row; changed marks and thumbnails are gone.
   void SetRows(const std::vector<TextureListRow>& rows);
+  // Replaces the texts of the texture at `index` (after an import).
+  void SetRow(std::int32_t index, const TextureListRow& row);
+  void SetChanged(std::int32_t index, bool changed);
+  void SetThumbnail(std::int32_t index, const QImage& thumbnail);
+  bool HasThumbnail(std::int32_t index) const;
+
+  // The digits of the largest number in the "#" column, at least three.
+  int NumberDigits() const { return numberDigits_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,12 +50,23 @@ class TextureListModel : public QAbstractTableModel {
   struct Row {
     QString key;
     std::array<QString, kColumnCount> cells;
+    bool changed = false;
+    QImage thumbnail;
   };
+  Row MakeRow(std::int32_t index, const TextureListRow& row) const;
+  void RowChanged(std::int32_t index);
+
   std::vector<Row> rows_;
+  int numberDigits_ = 3;
 };
 
 // The texture index that a row key names: the part after "H" read as
 // hexadecimal; nullopt for a text that is no such key.
 std::optional<std::int32_t> TextureIndexOfKey(const QString& key);
+
+// The "#" text of the texture at `index` (0-based): its whole 1-based number,
+// padded with blanks to `digits` characters so that the texts sort as
+// numbers.
+QString NumberText(std::int32_t index, int digits);
 
 }  // namespace quillet::app

@@ -4,67 +4,37 @@
 // fixture builder) is written once to a temporary folder. Each iteration makes
 // a main window, shows it, opens the pack through the window (load, list
 // fill, selection, caption), lets it paint, and closes it. The other figures
-// split that time: the load alone, and sorting the listed rows by name.
-// Target: open and list under one second.
+// split that time: the load alone, and sorting the listed rows by name. With
+// the preview, the same open with the thumbnail view on: the grid is laid out
+// and painted and the first batch of thumbnails made; the rest follow in the
+// background. Target: open and list under one second, either way.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QTreeView>
+
+#include "app/texture_list_model.h"
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
-#include "app/dialog_service.h"
 #include "app/main_window.h"
-#include "common/file_io.h"
+#include "app/thumbnail_maker.h"
+#include "gui_bench_support.h"
 #include "pack/tpk_loader.h"
-#include "pack_builder.h"
+#ifdef QUILLET_BENCH_PREVIEW
+#include <QAction>
+
+#include "preview/preview_device.h"
+#endif
 
 namespace quillet::bench {
 namespace {
 
-constexpr int kTextureCount = 10000;
+constexpr int kTextureCount = kWindowPackTextures;
 
-// Answers no dialog; a message means the benchmark is wrong.
-class NoDialogs : public app::DialogService {
- public:
-  void ShowMessage(QWidget*, std::string_view text, Icon) override {
-    std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
-    std::abort();
-  }
-  std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> ChooseFolder(QWidget*, std::string_view) override { return std::nullopt; }
-  int RunModal(QDialog&) override { return 0; }
-  void EndProgram() override {}
-};
-
-const std::filesystem::path& LargePack() {
-  static const std::filesystem::path path = [] {
-    fixtures::PackSpec layout;
-    layout.platform = 5;
-    layout.storage = fixtures::Storage::kCompressed;
-    for (int i = 0; i < kTextureCount; ++i) {
-      char name[24];
-      std::snprintf(name, sizeof name, "TEXTURE_%05d", (i * 7919) % kTextureCount);  // names out of order
-      layout.textures.push_back(fixtures::MakeTexture(name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1),
-                                                    fixtures::PixelFormat::kDxt1, 8, 8));
-    }
-    const auto folder = std::filesystem::temp_directory_path() / "quillet-gui-bench";
-    std::filesystem::create_directories(folder);
-    const auto file = folder / "large.bin";
-    WriteFileReplacing(file, fixtures::PackBytes(layout));
-    return file;
-  }();
-  return path;
-}
-
-void PaintNow() { QCoreApplication::processEvents(); }
+const std::filesystem::path& LargePack() { return WindowPack(); }
 
 void BM_LoadOnly(benchmark::State& state) {
   const auto& path = LargePack();
@@ -93,6 +63,35 @@ void BM_OpenAndList(benchmark::State& state) {
 }
 // 0: unsorted; 1: sorted by name before the open.
 BENCHMARK(BM_OpenAndList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#ifdef QUILLET_BENCH_PREVIEW
+void BM_OpenAndListThumbnails(benchmark::State& state) {
+  const auto& path = LargePack();
+  NoDialogs dialogs;
+  std::int64_t madeAtOnce = 0;
+  for (auto _ : state) {
+    app::MainWindow window(dialogs, app::Edition{.withPreview = true});
+    window.SetPreview(preview::MakePreviewPort(window, {}));
+    window.findChild<QAction*>("mnuViewThumbnails")->setChecked(true);
+    window.show();
+    PaintNow();
+    window.OpenFile(path);
+    PaintNow();
+    if (!window.Thumbnails()->Running()) state.SkipWithError("thumbnails were all made before the window painted");
+    state.PauseTiming();
+    for (int row = 0; row < kTextureCount; ++row) {
+      const auto* model = window.findChild<QTreeView*>("lv")->model();
+      if (model->index(row, 1).data(app::TextureListModel::kThumbnailRole).value<QImage>().isNull()) break;
+      ++madeAtOnce;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["textures"] = kTextureCount;
+  state.counters["thumbnails_at_first_paint"] =
+      benchmark::Counter(static_cast<double>(madeAtOnce), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpenAndListThumbnails)->Unit(benchmark::kMillisecond)->UseRealTime();
+#endif
 
 void BM_SortByName(benchmark::State& state) {
   NoDialogs dialogs;

@@ -12,11 +12,19 @@ inline constexpr std::string_view kDdsFilterName = "DirectDraw Surfaces (*.dds)"
 inline constexpr std::string_view kBmpFilterName = "Windows Bitmaps (*.bmp)";
 
 inline FileDialogRequest OpenPack() { return {"Open", kPackFilterName, "*.bin", "bin", {}}; }
-inline FileDialogRequest SavePackAs() { return {"Save As", kPackFilterName, "*.bin", "bin", {}}; }
+// The pack's present file name is proposed.
+inline FileDialogRequest SavePackAs(const std::string& fileName) {
+  return {"Save As", kPackFilterName, "*.bin", "bin", fileName};
+}
 inline FileDialogRequest ImportDds() { return {"Import", kDdsFilterName, "*.dds", "dds", {}}; }
+// The exports propose the texture's name, made safe for a file name by the
+// caller (SafeFileNamePart): a name from a pack must not lead the dialog
+// into another folder.
 inline FileDialogRequest ExportDds(const std::string& textureName) {
   return {"Export", kDdsFilterName, "*.dds", "dds", textureName + ".dds"};
 }
-inline FileDialogRequest ExportBmp() { return {"Export", kBmpFilterName, "*.bmp", "bmp", {}}; }
+inline FileDialogRequest ExportBmp(const std::string& textureName) {
+  return {"Export", kBmpFilterName, "*.bmp", "bmp", textureName + ".bmp"};
+}
 
 }  // namespace quillet::dialogs

@@ -53,7 +53,7 @@ Outcome Session::Save() {
 
 Outcome Session::SaveAs() {
   if (!currentFile_) return Outcome::kCancelled;
-  const auto path = reporter_.ChooseFileToSave(dialogs::SavePackAs());
+  const auto path = reporter_.ChooseFileToSave(dialogs::SavePackAs(fileTitle_));
   if (!path) return Outcome::kCancelled;
   const Outcome outcome = SaveFile(*path);
   if (outcome == Outcome::kDone) {
@@ -68,6 +68,8 @@ Outcome Session::SaveAs() {
 Outcome Session::SaveFile(const std::filesystem::path& path) {
   if (!currentFile_) return Outcome::kCancelled;
   std::string failure;
+  std::error_code ignored;
+  const bool targetExisted = std::filesystem::exists(path, ignored);
   try {
     CompressAllTextures();
     reporter_.SetStatus(msg::kSaving);
@@ -83,7 +85,9 @@ Outcome Session::SaveFile(const std::filesystem::path& path) {
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});
   if (!failure.empty()) {
-    reporter_.ShowMessage(msg::SaveFailed(DisplayPath(path), failure), Icon::Error);
+    reporter_.ShowMessage(targetExisted ? msg::SaveFailed(DisplayPath(path), failure)
+                                        : msg::SaveFailedNoFileWritten(DisplayPath(path), failure),
+                          Icon::Error);
     return Outcome::kFailed;
   }
   currentFile_->OriginalFilename = path;

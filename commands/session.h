@@ -48,6 +48,9 @@ class Session {
   Outcome ExportAll();
   Outcome FixPalette(std::optional<std::int32_t> index);
   Outcome Import(std::optional<std::int32_t> index);
+  // Import of the file at `path`, which Import asks for: the same checks and
+  // messages. A file dropped on a texture's row comes here.
+  Outcome ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path);
   Outcome ExportBmp(std::optional<std::int32_t> index);
   // The decoding step of the preview: the texture to show, or null when the
   // command ended. A texture decoded only for showing counts as held by its
@@ -70,6 +73,8 @@ class Session {
  private:
   CTpkTexture* FindTexture(std::optional<std::int32_t> index);
   bool DecodingStep(CTpkTexture& texture);
+  // The import proper, once the texture is decoded and the file chosen.
+  Outcome ImportInto(CTpkTexture& texture, const std::filesystem::path& path);
   void CompressAllTextures();
   void CompressTexture(CTpkTexture& texture, std::int32_t index);
   bool WriteExport(const std::filesystem::path& path, ByteSpan bytes);

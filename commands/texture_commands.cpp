@@ -54,7 +54,7 @@ Outcome Session::Export(std::optional<std::int32_t> index) {
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kExporting);
   Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportDds(texture->TexName))) {
+  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportDds(SafeFileNamePart(texture->TexName)))) {
     outcome = Outcome::kFailed;
     try {
       const DdsFile dds = MakeDds(*texture);
@@ -121,23 +121,35 @@ Outcome Session::Import(std::optional<std::int32_t> index) {
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kImporting);
   Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds())) {
-    outcome = Outcome::kDone;
-    try {
-      if (const auto refusal = ImportDDS(*path, *texture)) {
-        reporter_.ShowMessage(DdsRefusalText(*refusal), Icon::Warning);
-        outcome = Outcome::kRefused;
-      }
-    } catch (const FileError& error) {
-      reporter_.ShowMessage(msg::ImportFailed(DisplayPath(*path), error.what()), Icon::Warning);
-      outcome = Outcome::kFailed;
-    } catch (const ConversionError& error) {
-      reporter_.ShowMessage(error.what(), Icon::Warning);
-      outcome = Outcome::kFailed;
-    }
-  }
+  if (const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds())) outcome = ImportInto(*texture, *path);
   reporter_.SetStatus({});
   return outcome;
+}
+
+Outcome Session::ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return Outcome::kCancelled;
+  if (!DecodingStep(*texture)) return Outcome::kFailed;
+  reporter_.SetStatus(msg::kImporting);
+  const Outcome outcome = ImportInto(*texture, path);
+  reporter_.SetStatus({});
+  return outcome;
+}
+
+Outcome Session::ImportInto(CTpkTexture& texture, const std::filesystem::path& path) {
+  try {
+    if (const auto refusal = ImportDDS(path, texture)) {
+      reporter_.ShowMessage(DdsRefusalText(*refusal), Icon::Warning);
+      return Outcome::kRefused;
+    }
+  } catch (const FileError& error) {
+    reporter_.ShowMessage(msg::ImportFailed(DisplayPath(path), error.what()), Icon::Warning);
+    return Outcome::kFailed;
+  } catch (const ConversionError& error) {
+    reporter_.ShowMessage(error.what(), Icon::Warning);
+    return Outcome::kFailed;
+  }
+  return Outcome::kDone;
 }
 
 Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
@@ -150,7 +162,7 @@ Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kExporting);
   Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportBmp())) {
+  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportBmp(SafeFileNamePart(texture->TexName)))) {
     try {
       outcome = WriteExport(*path, MakeBmp(*texture)) ? Outcome::kDone : Outcome::kFailed;
     } catch (const ConversionError& error) {

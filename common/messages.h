@@ -124,6 +124,11 @@ inline std::string SaveFailed(std::string_view path, std::string_view reason) {
   return "The pack could not be saved to " + std::string(path) + ". The file is unchanged.\n" +
          std::string(reason);
 }
+// The same failure where no file of that name existed before.
+inline std::string SaveFailedNoFileWritten(std::string_view path, std::string_view reason) {
+  return "The pack could not be saved to " + std::string(path) + ". No file was written.\n" +
+         std::string(reason);
+}
 inline std::string ExportFailed(std::string_view path, std::string_view reason) {
   return "The file " + std::string(path) + " could not be written.\n" + std::string(reason);
 }

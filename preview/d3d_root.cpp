@@ -1,5 +1,7 @@
 #include "preview/d3d_root.h"
 
+#include <cmath>
+
 #include <utility>
 
 #include "preview/d3d_error.h"
@@ -44,7 +46,12 @@ const PresentParams& D3DRoot::PresentParameters() { return Device().Params(); }
 
 std::shared_ptr<D3DSwapChain> D3DRoot::CreateSwapChain(QWidget& hostWnd) {
   D3DDevice& device = Device();
-  const QSize outer = hostWnd.frameGeometry().size();
+  // The back buffer counts device pixels, so that what is drawn into it is
+  // shown pixel for pixel at any display scaling.
+  const qreal ratio = hostWnd.devicePixelRatioF();
+  const QSize logical = hostWnd.frameGeometry().size();
+  const QSize outer(static_cast<int>(std::ceil(logical.width() * ratio - 0.01)),
+                    static_cast<int>(std::ceil(logical.height() * ratio - 0.01)));
   PresentParams params;
   params.backBufferWidth = outer.width();
   params.backBufferHeight = outer.height();

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <new>
 #include <string>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "pack/pack_codes.h"
 #include "preview/d3d_error.h"
 #include "preview/p8_conversion.h"
+#include "preview/texture_picture.h"
 #include "texture/swizzle.h"
 
 namespace quillet::preview {
@@ -24,19 +27,6 @@ constexpr int kInitialHeightTwips = 5970;
 // a texture that is shown costs next to nothing between frames.
 constexpr int kFirstTickMs = 0;
 constexpr int kRenderIntervalMs = 16;
-
-std::string RefusalMessage(const D3DError& error, int maxSide) {
-  switch (error.Failure()) {
-    case D3DFailure::kInvalidSize:
-      return std::string(msg::kPreviewBadSize);
-    case D3DFailure::kTooLarge:
-      return msg::PreviewTooLarge(maxSide);
-    case D3DFailure::kOutOfMemory:
-      return std::string(msg::kPreviewNoMemory);
-    default:
-      return std::string(msg::kPreviewRefused);
-  }
-}
 
 }  // namespace
 
@@ -54,6 +44,10 @@ PreviewWindow::PreviewWindow(std::shared_ptr<D3DRoot> root, QWidget& owner, Refu
 }
 
 PreviewWindow::~PreviewWindow() = default;
+
+app::TexturePicture PreviewWindow::Picture(const CTpkTexture& texture, int level) {
+  return DecodePicture(root_, texture, level);
+}
 
 void PreviewWindow::Show(const CTpkTexture& texture) {
   try {
@@ -96,6 +90,7 @@ void PreviewWindow::SetTexture(const CTpkTexture& texture) {
 
   SizeToTexture(texture.TexWidth, texture.TexHeight);
   InitR2D(root_);
+  renderer_->SetScaling(static_cast<float>(DevicePixelsPerTexel()));
   renderer_->SetTexture(previewTexture);
   previewTexture_ = std::move(previewTexture);
   frameDue_ = true;
@@ -109,9 +104,20 @@ void PreviewWindow::InitR2D(std::shared_ptr<D3DRoot> root) {
   frameDue_ = true;
 }
 
+int PreviewWindow::DevicePixelsPerTexel() const {
+  // Whole device pixels per texel keep every texel the same size: 1 at 100 %
+  // and 150 %, 2 at 200 %.
+  return std::max(1, static_cast<int>(std::floor(devicePixelRatioF() + 0.01)));
+}
+
 void PreviewWindow::SizeToTexture(int width, int height) {
+  // The window takes the texture's size in device pixels (texels times
+  // DevicePixelsPerTexel), rounded up to whole window pixels.
+  const qreal perTexel = DevicePixelsPerTexel() / devicePixelRatioF();
+  const QSize texels(static_cast<int>(std::ceil(width * perTexel - 0.01)),
+                     static_cast<int>(std::ceil(height * perTexel - 0.01)));
   const QSize border = frameGeometry().size() - size();
-  setFixedSize((QSize(width, height) - border).expandedTo(QSize(1, 1)));
+  setFixedSize((texels - border).expandedTo(QSize(1, 1)));
 }
 
 void PreviewWindow::PlaceOnOwnerOnce() {
@@ -140,8 +146,11 @@ void PreviewWindow::RenderTick() {
 void PreviewWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (renderer_ != nullptr && renderer_->Chain().PresentedFrames() > 0) {
-    // The back buffer has the window's outer size; it fills the client area.
-    painter.drawImage(rect(), renderer_->Chain().PresentedImage());
+    // The back buffer has the window's outer size in device pixels; it is
+    // painted pixel for pixel.
+    QImage frame = renderer_->Chain().PresentedImage();
+    frame.setDevicePixelRatio(devicePixelRatioF());
+    painter.drawImage(QPoint(0, 0), frame);
   } else {
     painter.fillRect(rect(), palette().color(QPalette::Window));
   }

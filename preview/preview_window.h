@@ -34,6 +34,9 @@ class PreviewWindow : public QWidget, public app::PreviewPort {
   // and gives it the focus. A texture that the device refuses is reported
   // through the refusal sink, and the window hides.
   void Show(const CTpkTexture& texture) override;
+  // A level of `texture` as the device decodes it, for the panel and the
+  // thumbnails; the window stays as it is.
+  app::TexturePicture Picture(const CTpkTexture& texture, int level) override;
 
   // Takes `texture`, whose pixel data and palette are decoded: the window
   // takes the texture's size, a new renderer and a new device texture (P8
@@ -59,6 +62,7 @@ class PreviewWindow : public QWidget, public app::PreviewPort {
  private:
   // The window's outer size, border included, becomes `width` x `height`.
   void SizeToTexture(int width, int height);
+  int DevicePixelsPerTexel() const;
   void PlaceOnOwnerOnce();
   void RenderTick();
   void Refuse(std::string_view message);

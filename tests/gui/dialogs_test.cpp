@@ -45,14 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, FileDialogs,
     ::testing::Values(DialogCase{"Open", dialogs::OpenPack(), app::FileDialogKind::kOpen, "Open",
                                  "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
-                      DialogCase{"SaveAs", dialogs::SavePackAs(), app::FileDialogKind::kSave, "Save As",
-                                 "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
+                      DialogCase{"SaveAs", dialogs::SavePackAs("PACK.bin"), app::FileDialogKind::kSave, "Save As",
+                                 "NFSU/U2/MW Texture Data Files (*.bin)", "bin", "PACK.bin"},
                       DialogCase{"Import", dialogs::ImportDds(), app::FileDialogKind::kOpen, "Import",
                                  "DirectDraw Surfaces (*.dds)", "dds", ""},
                       DialogCase{"Export", dialogs::ExportDds("SKY"), app::FileDialogKind::kSave, "Export",
                                  "DirectDraw Surfaces (*.dds)", "dds", "SKY.dds"},
-                      DialogCase{"ExportBmp", dialogs::ExportBmp(), app::FileDialogKind::kSave, "Export",
-                                 "Windows Bitmaps (*.bmp)", "bmp", ""}),
+                      DialogCase{"ExportBmp", dialogs::ExportBmp("SKY"), app::FileDialogKind::kSave, "Export",
+                                 "Windows Bitmaps (*.bmp)", "bmp", "SKY.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderDialog, AsksForAFolderWithThePrompt) {

@@ -46,6 +46,9 @@ class FakeDialogs : public app::DialogService {
 
   std::vector<Message> messages;
   std::vector<Request> requests;
+  std::vector<QString> startFolders;  // where each file or folder dialog started
+  std::vector<QString> questions;     // the save questions asked
+  std::deque<app::SaveAnswer> saveAnswers;  // one per save question; Cancel when none is left
   std::deque<std::optional<std::filesystem::path>> answers;  // one per file or folder dialog
   // What a modal window does while it is "shown"; by default it is closed
   // without a button.
@@ -56,13 +59,25 @@ class FakeDialogs : public app::DialogService {
   void ShowMessage(QWidget* owner, std::string_view text, Icon icon) override {
     messages.push_back({std::string(text), icon, owner});
   }
-  std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest& request) override {
+  app::SaveAnswer AskToSave(QWidget*, const QString& question) override {
+    questions.push_back(question);
+    if (saveAnswers.empty()) return app::SaveAnswer::kCancel;
+    const app::SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
+  std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest& request,
+                                          const QString& folder) override {
+    startFolders.push_back(folder);
     return Answer("open", request);
   }
-  std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest& request) override {
+  std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest& request,
+                                          const QString& folder) override {
+    startFolders.push_back(folder);
     return Answer("save", request);
   }
-  std::optional<QString> ChooseFolder(QWidget*, std::string_view prompt) override {
+  std::optional<QString> ChooseFolder(QWidget*, std::string_view prompt, const QString& folder) override {
+    startFolders.push_back(folder);
     return Answer("folder", {prompt, {}, {}, {}, {}});
   }
   int RunModal(QDialog& dialog) override {
@@ -171,9 +186,16 @@ class MainWindowTest : public ::testing::Test {
   void Forget() {
     dialogs_.messages.clear();
     dialogs_.requests.clear();
+    dialogs_.startFolders.clear();
     statuses_.clear();
   }
-  std::string Caption() const { return window_.windowTitle().toStdString(); }
+  // The caption as the title bar shows it: "*" where Qt puts the modified
+  // mark.
+  std::string Caption() const {
+    QString title = window_.windowTitle();
+    title.replace(QStringLiteral("[*]"), window_.isWindowModified() ? QStringLiteral("*") : QString());
+    return title.toStdString();
+  }
   // The version label of the About window that "&About" shows.
   std::string AboutVersionLabel() {
     std::string version;

@@ -34,6 +34,18 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
   EXPECT_TRUE(Texture(3).DataIsDecompressed);
 }
 
+TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
+  fixtures::PackSpec layout;
+  layout.textures.push_back(
+      fixtures::MakeTexture("..\\UP/ONE", 0x101, fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+  Open(WritePack(layout));
+  Run("mnuTexExport");
+  Run("mnuToolExportBMP");
+  ASSERT_EQ(dialogs_.requests.size(), 2u);
+  EXPECT_EQ(dialogs_.requests[0].proposedName, ".._UP_ONE.dds");
+  EXPECT_EQ(dialogs_.requests[1].proposedName, ".._UP_ONE.bmp");
+}
+
 TEST_F(TextureCommands, CancelledExportWritesNothing) {
   OpenSample(4, Storage::kPlain);
   Run("mnuTexExport");
@@ -133,7 +145,7 @@ TEST_F(TextureCommands, ExportAsBmpWritesP8AndRefusesDxt) {
   EXPECT_EQ(dialogs_.requests[0].title, "Export");
   EXPECT_EQ(dialogs_.requests[0].filter, "Windows Bitmaps (*.bmp)");
   EXPECT_EQ(dialogs_.requests[0].defaultExtension, "bmp");
-  EXPECT_EQ(dialogs_.requests[0].proposedName, "");
+  EXPECT_EQ(dialogs_.requests[0].proposedName, "P8_RINGS.bmp");
   EXPECT_TRUE(std::filesystem::exists(folder_ / "rings.bmp"));
 
   for (const char* name : {"DXT1_CHECKER", "XRGB"}) {
@@ -169,7 +181,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   EXPECT_EQ(dialogs_.requests[0].title, "Save As");
   EXPECT_EQ(dialogs_.requests[0].filter, "NFSU/U2/MW Texture Data Files (*.bin)");
   EXPECT_EQ(dialogs_.requests[0].defaultExtension, "bin");
-  EXPECT_EQ(dialogs_.requests[0].proposedName, "");
+  EXPECT_EQ(dialogs_.requests[0].proposedName, "pack.bin");
 
   dialogs_.answers.push_back(folder_ / "copy.bin");
   Run("mnuFileSaveAs");
@@ -204,8 +216,20 @@ TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
   Run("mnuFileSaveAs");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0].icon, Icon::Error);
+  // No file of that name was there: the message does not call it unchanged.
+  EXPECT_NE(dialogs_.messages[0].text.find("No file was written."), std::string::npos);
+  EXPECT_EQ(dialogs_.messages[0].text.find("unchanged"), std::string::npos);
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
   EXPECT_EQ(window_.Status().Text(), "");
+}
+
+TEST_F(SaveCommands, FailedSaveOverAnExistingFileSaysItIsUnchanged) {
+  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  std::filesystem::create_directories(folder_ / "taken.bin");  // a folder cannot be replaced by a pack
+  dialogs_.answers.push_back(folder_ / "taken.bin");
+  Run("mnuFileSaveAs");
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_NE(dialogs_.messages[0].text.find("The file is unchanged."), std::string::npos);
 }
 
 }  // namespace

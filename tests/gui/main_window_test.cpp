@@ -44,10 +44,10 @@ TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
   EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "&Tools", "&Hacker", "&Help"}));
 
   const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
-  EXPECT_EQ(items("mnuFile"),
-            (std::vector<std::string>{"&Open|Ctrl+O", "&Save|Ctrl+S", "Save &As|", "-", "E&xit|"}));
+  EXPECT_EQ(items("mnuFile"), (std::vector<std::string>{"&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S",
+                                                        "Save &As|", "-", "E&xit|"}));
   EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A", "-",
-                                                       "&Import|Ctrl+I", "-", "&Preview|F5"}));
+                                                       "&Import|Ctrl+I", "&Revert|", "-", "&Preview|F5"}));
   EXPECT_EQ(items("mnuTool"),
             (std::vector<std::string>{"&Fix Palette (Red <-> Blue)|", "&Export as BMP (A8R8G8B8/P8)|"}));
   EXPECT_EQ(items("mnuHacker"), (std::vector<std::string>{"Process|"}));
@@ -69,13 +69,23 @@ TEST_F(MainWindowMenus, WithoutPackOnlyOpenExitAndAboutAreEnabled) {
   EXPECT_EQ(window_.Status().Text(), "");
 }
 
-TEST_F(MainWindowMenus, ClientAreaColumnsAndHeadings) {
+TEST_F(MainWindowMenus, FirstSizeShowsTheSixColumnsAndTwentyRows) {
+  fixtures::PackSpec layout;
+  for (int i = 0; i < 30; ++i) {
+    layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i), 0x100u + static_cast<std::uint32_t>(i),
+                                                    fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+  }
+  Open(WritePack(layout));
   window_.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-  const int listHeight = window_.centralWidget()->height();
-  EXPECT_EQ(window_.centralWidget()->width(), 462);
-  EXPECT_EQ(listHeight + window_.statusBar()->height(), 331);
-  EXPECT_EQ(window_.height(), window_.menuBar()->height() + 331);
+  const QHeaderView& header = *List().header();
+  EXPECT_LE(header.length(), List().viewport()->width());
+  EXPECT_GE(List().viewport()->height(), 20 * List().sizeHintForRow(0));
+  EXPECT_LE(List().viewport()->height(), 24 * List().sizeHintForRow(0));
+  EXPECT_TRUE(List().alternatingRowColors());
+}
+
+TEST_F(MainWindowMenus, ColumnsAndHeadings) {
   const QHeaderView& header = *List().header();
   const int widths[] = {33, 153, 80, 53, 53, 67};
   const char* headings[] = {"#", "Name", "Hash", "Width", "Height", "Format"};
@@ -83,8 +93,29 @@ TEST_F(MainWindowMenus, ClientAreaColumnsAndHeadings) {
     EXPECT_EQ(header.sectionSize(column), widths[column]) << column;
     EXPECT_EQ(List().model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
     const auto alignment = List().model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
-    EXPECT_EQ((alignment & Qt::AlignRight) != 0, column == 3 || column == 4) << column;
+    EXPECT_EQ((alignment & Qt::AlignRight) != 0, column == 0 || column == 3 || column == 4) << column;
   }
+}
+
+// Packs of more than 999 textures are common: the "#" column shows every
+// number whole, right-aligned, sorting as numbers, in a column wide enough.
+TEST_F(MainWindowMenus, NumberColumnShowsWholeNumbersFrom1000On) {
+  fixtures::PackSpec layout;
+  for (int i = 0; i < 1003; ++i) {
+    layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i), 0x1000u + static_cast<std::uint32_t>(i),
+                                                    fixtures::PixelFormat::kDxt1, 4, 4));
+  }
+  Open(WritePack(layout));
+  const std::vector<std::string> numbers = Column(0);
+  EXPECT_EQ(numbers[0], "   1");
+  EXPECT_EQ(numbers[998], " 999");
+  EXPECT_EQ(numbers[999], "1000");
+  EXPECT_EQ(numbers[1002], "1003");
+  const int needed = List().fontMetrics().horizontalAdvance("1003");
+  EXPECT_GT(List().header()->sectionSize(0), needed);
+  emit List().header()->sectionClicked(0);
+  emit List().header()->sectionClicked(0);  // descending
+  EXPECT_EQ(Column(0).front(), "1003");
 }
 
 using MainWindowOpen = MainWindowTest;
@@ -101,7 +132,8 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
   EXPECT_EQ(request.filter, "NFSU/U2/MW Texture Data Files (*.bin)");
   EXPECT_EQ(request.defaultExtension, "bin");
   EXPECT_EQ(request.proposedName, "");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)"}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)", ""}));
+  EXPECT_EQ(window_.Status().Facts(), "Textures: 9   Platform: PC (NFS U2/MW)");
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
   EXPECT_EQ(Column(0).front(), "  1");
   EXPECT_EQ(Column(1).front(), "DXT1_CHECKER");
@@ -173,7 +205,7 @@ TEST_F(MainWindowOpen, SecondPackReplacesTheFirst) {
   Open(WritePack(fixtures::SamplePack(3, Storage::kCompressed), "second.bin"));
   EXPECT_EQ(Caption(), "Quillet - [second.bin]");
   EXPECT_EQ(List().model()->rowCount(), 5);
-  EXPECT_EQ(window_.Status().Text(), "Textures: 5   Platform: XBOX (NFSU)");
+  EXPECT_EQ(window_.Status().Facts(), "Textures: 5   Platform: XBOX (NFSU)");
 }
 
 TEST_F(MainWindowOpen, ExitEndsTheProgram) {
@@ -189,6 +221,19 @@ class PreviewEdition : public MainWindowTest {
   PreviewEdition() : MainWindowTest(true) {}
   std::vector<std::string> shown_;
 };
+
+TEST_F(PreviewEdition, ViewMenuDrawsThroughThePortOnly) {
+  std::vector<std::string> titles;
+  for (const QAction* menu : window_.menuBar()->actions()) titles.push_back(menu->text().toStdString());
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "&View", "&Tools", "&Hacker", "&Help"}));
+  EXPECT_EQ(MenuItems(*window_.findChild<QMenu*>("mnuView")),
+            (std::vector<std::string>{"&Thumbnails|", "Texture &Panel|"}));
+  EXPECT_FALSE(Action("mnuViewThumbnails")->isEnabled());
+  EXPECT_EQ(window_.Panel(), nullptr);
+  window_.SetPreview(std::make_unique<FakePreview>(shown_));
+  EXPECT_TRUE(Action("mnuViewThumbnails")->isEnabled());
+  EXPECT_NE(window_.Panel(), nullptr);
+}
 
 TEST_F(PreviewEdition, PreviewIsEnabledOnlyWithAPort) {
   Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));

@@ -1,0 +1,145 @@
+// Files that come to the main window other than through a command's dialog:
+// recent packs, files dropped on the window, and the settings the window
+// keeps from one run to the next.
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTreeView>
+
+#include "app/file_drop.h"
+#include "app/main_window.h"
+#include "app/program_settings.h"
+#include "app/qt_text.h"
+#include "app/texture_list_model.h"
+#include "app/texture_filter_model.h"
+#include "app/thumbnail_view.h"
+
+namespace quillet::app {
+
+void MainWindow::OpenCommand() {
+  if (!MayDiscardChanges()) return;
+  ShowOpenedPack(session_.OpenCommand());
+}
+
+void MainWindow::OpenRecent(const QString& path) {
+  if (!MayDiscardChanges()) return;
+  if (!QFileInfo(path).isFile()) {
+    // A pack that is gone leaves the list; opening it says why it failed.
+    QStringList recent = ReadRecentPacks();
+    recent.removeAll(path);
+    WriteRecentPacks(recent);
+  }
+  OpenFile(ToPath(path));
+}
+
+void MainWindow::RememberPack(const std::filesystem::path& path) {
+  const QString absolute = QFileInfo(PathToQString(path)).absoluteFilePath();
+  WriteRecentPacks(WithRecentPack(ReadRecentPacks(), absolute));
+  reporter_.SetPackFolder(path.parent_path());
+}
+
+void MainWindow::FillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList recent = ReadRecentPacks();
+  for (int i = 0; i < recent.size(); ++i) {
+    const QString path = recent[i];
+    // "&1 name" puts an access key on each of the first nine.
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
+    connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+  }
+  recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+std::optional<std::int32_t> MainWindow::TextureAt(const QPoint& windowPosition) const {
+  const QAbstractItemView* view = views_->currentWidget() == list_ ? static_cast<QAbstractItemView*>(list_)
+                                                                   : static_cast<QAbstractItemView*>(thumbs_);
+  if (view == nullptr) return std::nullopt;
+  const QPoint inside = view->viewport()->mapFrom(this, windowPosition);
+  if (!view->viewport()->rect().contains(inside)) return std::nullopt;
+  const QModelIndex row = view->indexAt(inside);
+  if (!row.isValid()) return std::nullopt;
+  return TextureIndexOfKey(row.data(TextureListModel::kKeyRole).toString());
+}
+
+Outcome MainWindow::DropFile(const std::filesystem::path& path, std::optional<std::int32_t> target) {
+  switch (KindOfDroppedFile(PathToQString(path))) {
+    case DroppedFileKind::kPack:
+      if (!MayDiscardChanges()) return Outcome::kCancelled;
+      return OpenFile(path);
+    case DroppedFileKind::kTextureFile: {
+      if (!target || session_.CurrentFile() == nullptr) return Outcome::kCancelled;
+      // The row it fell on becomes the selection, as for the Import item.
+      for (int row = 0; row < sorted_->rowCount(); ++row) {
+        const QModelIndex index = sorted_->index(row, 0);
+        if (TextureIndexOfKey(index.data(TextureListModel::kKeyRole).toString()) == target) {
+          list_->setCurrentIndex(index);
+          break;
+        }
+      }
+      changes_.Keep(*session_.CurrentFile(), *target);
+      const Outcome outcome = session_.ImportFile(target, path);
+      AfterCommand();
+      return outcome;
+    }
+    case DroppedFileKind::kOther:
+      break;
+  }
+  return Outcome::kCancelled;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const std::optional<QString> file = DroppedLocalFile(*event->mimeData());
+  if (file && KindOfDroppedFile(*file) != DroppedFileKind::kOther) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  const std::optional<QString> file = DroppedLocalFile(*event->mimeData());
+  const DroppedFileKind kind = file ? KindOfDroppedFile(*file) : DroppedFileKind::kOther;
+  // A texture file is taken only over a row.
+  const bool taken = kind == DroppedFileKind::kPack ||
+                     (kind == DroppedFileKind::kTextureFile && TextureAt(event->position().toPoint()));
+  if (taken) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const std::optional<QString> file = DroppedLocalFile(*event->mimeData());
+  if (!file) return;
+  event->acceptProposedAction();
+  DropFile(ToPath(*file), TextureAt(event->position().toPoint()));
+}
+
+void MainWindow::RestoreSettings() {
+  const std::optional<WindowState> state = ReadWindowState();
+  if (!state) return;
+  restoreGeometry(state->geometry);
+  list_->header()->restoreState(state->header);
+  if (state->sorted) {
+    sortRule_.Restore(true, state->sortColumn, state->descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    ApplySort();
+  }
+}
+
+void MainWindow::SaveSettings() const {
+  WindowState state;
+  state.geometry = saveGeometry();
+  state.header = list_->header()->saveState();
+  state.splitter = splitter_->saveState();
+  state.sorted = sortRule_.Sorted();
+  state.sortColumn = sortRule_.Column();
+  state.descending = sortRule_.Order() == Qt::DescendingOrder;
+  state.thumbnails = thumbs_ != nullptr && views_->currentWidget() == thumbs_;
+  WriteWindowState(state);
+}
+
+}  // namespace quillet::app

@@ -1,0 +1,164 @@
+// The views that draw textures through the preview port: the panel beside
+// the list and the thumbnail view. Decoding for them never changes a
+// texture: the panel decodes as the preview does, the thumbnails decode a
+// copy, and neither shows a message box.
+#include <QAction>
+#include <QScrollBar>
+#include <algorithm>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTreeView>
+
+#include "app/app_texts.h"
+#include "app/main_window.h"
+#include "app/program_settings.h"
+#include "app/qt_text.h"
+#include "app/texture_filter_model.h"
+#include "app/texture_list_model.h"
+#include "app/texture_panel.h"
+#include "app/thumbnail_maker.h"
+#include "app/thumbnail_view.h"
+#include "pack/texture_list_text.h"
+#include "texture/codec_glue.h"
+
+namespace quillet::app {
+namespace {
+
+constexpr int kPanelWidth = 280;
+
+QString BlockText(const CTpkFile& file, const CTpkTexture& texture) {
+  if (!file.CompressedData) return ToQString(text::kBlockNone);
+  if (texture.DataIsDecompressed) return ToQString(text::kBlockDecoded);
+  switch (KindOfBlock(texture.CmpDataView())) {
+    case BlockKind::Lz:
+      return ToQString(text::kBlockLz);
+    case BlockKind::Huffman:
+      return ToQString(text::kBlockHuffman);
+    case BlockKind::Stored:
+      return ToQString(text::kBlockStored);
+    case BlockKind::Unknown:
+      break;
+  }
+  return ToQString(text::kBlockUnknown);
+}
+
+QString Fact(std::string_view name, const QString& value) { return ToQString(name) + QStringLiteral(": ") + value; }
+
+QString FactsOf(const CTpkFile& file, const CTpkTexture& texture, int levels, bool changed) {
+  return QStringList{
+      Fact(text::kPanelFormat, ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+      Fact(text::kPanelSize, QStringLiteral("%1 x %2").arg(texture.TexWidth).arg(texture.TexHeight)),
+      Fact(text::kPanelLevels, QString::number(levels)),
+      Fact(text::kPanelDataSize, QStringLiteral("%1 bytes").arg(texture.TexLength)),
+      Fact(text::kPanelBlock, BlockText(file, texture)),
+      Fact(text::kPanelChanged, ToQString(changed ? text::kPanelYes : text::kPanelNo)),
+  }
+      .join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void MainWindow::CreatePreviewViews() {
+  if (panel_ != nullptr) return;
+  panel_ = new TexturePanel(splitter_);
+  splitter_->addWidget(panel_);
+  splitter_->setStretchFactor(1, 0);
+  connect(panel_, &TexturePanel::LevelChosen, this, [this] { UpdatePanel(); });
+
+  thumbs_ = new ThumbnailView(views_);
+  thumbs_->setModel(sorted_);
+  thumbs_->setModelColumn(TextureListModel::kName);
+  thumbs_->setSelectionModel(list_->selectionModel());
+  thumbs_->setFont(list_->font());
+  views_->addWidget(thumbs_);
+  connect(thumbs_, &QAbstractItemView::doubleClicked, this, [this] {
+    if (actions_.preview->isEnabled()) actions_.preview->trigger();
+  });
+  thumbnailMaker_ = new ThumbnailMaker(*model_, [this](std::int32_t index) { return MakeThumbnail(index); }, this);
+  // The thumbnails in view come first wherever the grid is scrolled to.
+  connect(thumbs_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    std::vector<std::int32_t> rows;
+    const QRect area = thumbs_->viewport()->rect();
+    const QModelIndex top = thumbs_->indexAt(QPoint(area.left() + 2, area.top() + 2));
+    if (!top.isValid()) return;
+    for (int row = top.row(); row < sorted_->rowCount(); ++row) {
+      const QModelIndex index = sorted_->index(row, TextureListModel::kName);
+      if (!thumbs_->visualRect(index).intersects(area)) break;
+      if (const auto texture = TextureIndexOfKey(index.data(TextureListModel::kKeyRole).toString())) {
+        rows.push_back(*texture);
+      }
+    }
+    std::reverse(rows.begin(), rows.end());  // taken from the back
+    thumbnailMaker_->MakeFirst(std::move(rows));
+  });
+
+  actions_.thumbnails->setEnabled(true);
+  actions_.panel->setEnabled(true);
+  panel_->setVisible(actions_.panel->isChecked());
+
+  const std::optional<WindowState> state = ReadWindowState();
+  if (state) {
+    splitter_->restoreState(state->splitter);
+    actions_.thumbnails->setChecked(state->thumbnails);
+  } else {
+    resize(width() + kPanelWidth, height());
+    splitter_->setSizes({width() - kPanelWidth, kPanelWidth});
+  }
+  UpdatePanel();
+}
+
+void MainWindow::UpdatePanel() {
+  if (panel_ == nullptr || !panel_->isVisibleTo(this)) return;
+  const std::optional<std::int32_t> selected = SelectedTexture();
+  CTpkFile* file = session_.CurrentFile();
+  if (!selected || file == nullptr || preview_ == nullptr) {
+    panel_->Clear();
+    return;
+  }
+  PanelContent content;
+  const int level = panel_->Level();
+  {
+    GuiReporter::Quiet quiet(reporter_);
+    // The preview's own decoding step, which leaves the texture's state as
+    // it was.
+    if (const CTpkTexture* texture = session_.PrepareForPreview(selected)) {
+      TexturePicture picture = preview_->Picture(*texture, level);
+      if (picture.image.isNull() && level > 0) picture = preview_->Picture(*texture, 0);
+      content.picture = picture.image;
+      content.failure = ToQString(picture.failure);
+      content.levels = std::max(1, picture.levels);
+      content.level = picture.image.isNull() ? 0 : std::min(level, content.levels - 1);
+    } else {
+      content.failure = ToQString(quiet.FirstMessage());
+    }
+  }
+  const CTpkTexture& texture = file->GetTexture(*selected);
+  content.name = ToQString(texture.TexName);
+  content.facts = FactsOf(*file, texture, content.levels, changes_.IsChanged(*selected));
+  panel_->Show(content);
+}
+
+QImage MainWindow::MakeThumbnail(std::int32_t index) {
+  CTpkFile* file = session_.CurrentFile();
+  if (file == nullptr || preview_ == nullptr || index < 0 || index >= file->TextureCount()) return {};
+  // A copy is decoded, so the texture itself is never touched.
+  CTpkTexture copy = file->GetTexture(index);
+  if (copy.FmtFormatUnknown) return {};
+  GuiReporter::Quiet quiet(reporter_);
+  if (!copy.DataIsDecompressed && !session_.EnsureDecompressed(copy)) return {};
+  const TexturePicture picture = preview_->Picture(copy, 0);
+  const int side = static_cast<int>(ThumbnailMaker::kSide * devicePixelRatioF());
+  return FitThumbnail(picture.image, side);
+}
+
+void MainWindow::ShowThumbnails(bool shown) {
+  if (thumbs_ == nullptr) return;
+  views_->setCurrentWidget(shown ? static_cast<QWidget*>(thumbs_) : list_);
+  if (shown && session_.CurrentFile() != nullptr) {
+    thumbnailMaker_->Start();
+  } else if (!shown) {
+    thumbnailMaker_->Stop();
+  }
+}
+
+}  // namespace quillet::app

@@ -1,0 +1,68 @@
+#include "app/program_settings.h"
+
+#include "app/qt_text.h"
+#include "common/messages.h"
+
+namespace quillet::app {
+namespace {
+
+constexpr auto kWindowGroup = "Window";
+constexpr auto kRecentKey = "Recent/Packs";
+constexpr auto kFoldersGroup = "Folders/";
+
+}  // namespace
+
+ProgramSettings::ProgramSettings() : QSettings(ToQString(msg::kAppTitle), ToQString(msg::kAppTitle)) {}
+
+std::optional<WindowState> ReadWindowState() {
+  ProgramSettings settings;
+  settings.beginGroup(kWindowGroup);
+  if (!settings.contains("Geometry")) return std::nullopt;
+  WindowState state;
+  state.geometry = settings.value("Geometry").toByteArray();
+  state.header = settings.value("Header").toByteArray();
+  state.splitter = settings.value("Splitter").toByteArray();
+  state.sorted = settings.value("Sorted", false).toBool();
+  state.sortColumn = settings.value("SortColumn", 0).toInt();
+  state.descending = settings.value("Descending", false).toBool();
+  state.thumbnails = settings.value("Thumbnails", false).toBool();
+  return state;
+}
+
+void WriteWindowState(const WindowState& state) {
+  ProgramSettings settings;
+  settings.beginGroup(kWindowGroup);
+  settings.setValue("Geometry", state.geometry);
+  settings.setValue("Header", state.header);
+  settings.setValue("Splitter", state.splitter);
+  settings.setValue("Sorted", state.sorted);
+  settings.setValue("SortColumn", state.sortColumn);
+  settings.setValue("Descending", state.descending);
+  settings.setValue("Thumbnails", state.thumbnails);
+}
+
+QStringList ReadRecentPacks() {
+  QStringList paths = ProgramSettings().value(kRecentKey).toStringList();
+  paths.removeAll(QString());
+  while (paths.size() > kMaxRecentPacks) paths.removeLast();
+  return paths;
+}
+
+void WriteRecentPacks(const QStringList& paths) { ProgramSettings().setValue(kRecentKey, paths); }
+
+QStringList WithRecentPack(QStringList paths, const QString& path) {
+  paths.removeAll(path);
+  paths.prepend(path);
+  while (paths.size() > kMaxRecentPacks) paths.removeLast();
+  return paths;
+}
+
+QString ReadLastFolder(std::string_view kind) {
+  return ProgramSettings().value(kFoldersGroup + ToQString(kind)).toString();
+}
+
+void WriteLastFolder(std::string_view kind, const QString& folder) {
+  ProgramSettings().setValue(kFoldersGroup + ToQString(kind), folder);
+}
+
+}  // namespace quillet::app

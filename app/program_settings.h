@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <string_view>
+
+// What the main window remembers from one run to the next, in the same
+// settings store as the agreement's values (organisation and application
+// "Quillet"), each kind in a group of its own: "Window", "Recent" and
+// "Folders".
+namespace quillet::app {
+
+// The program's settings store.
+class ProgramSettings : public QSettings {
+ public:
+  ProgramSettings();
+};
+
+// The main window as the user left it.
+struct WindowState {
+  QByteArray geometry;  // QWidget::saveGeometry
+  QByteArray header;    // the list's column widths (QHeaderView::saveState)
+  QByteArray splitter;  // the list's and the panel's sizes
+  bool sorted = false;
+  int sortColumn = 0;
+  bool descending = false;
+  bool thumbnails = false;
+};
+// Nullopt before the first run ended.
+std::optional<WindowState> ReadWindowState();
+void WriteWindowState(const WindowState& state);
+
+// The packs opened last, newest first, at most kMaxRecentPacks.
+inline constexpr int kMaxRecentPacks = 8;
+QStringList ReadRecentPacks();
+void WriteRecentPacks(const QStringList& paths);
+// `paths` with `path` in front, once, cut to kMaxRecentPacks.
+QStringList WithRecentPack(QStringList paths, const QString& path);
+
+// The folder of the file chosen last in a file dialog of `kind` (the
+// extension it proposes, such as "dds", or "folder"); empty when none was.
+QString ReadLastFolder(std::string_view kind);
+void WriteLastFolder(std::string_view kind, const QString& folder);
+
+}  // namespace quillet::app

@@ -1,0 +1,44 @@
+#include "gui_bench_support.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/file_io.h"
+#include "pack_builder.h"
+
+namespace quillet::bench {
+
+void NoDialogs::ShowMessage(QWidget*, std::string_view text, Icon) {
+  std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
+  std::abort();
+}
+
+app::SaveAnswer NoDialogs::AskToSave(QWidget*, const QString& question) {
+  std::fprintf(stderr, "unexpected question: %s\n", question.toUtf8().constData());
+  std::abort();
+}
+
+const std::filesystem::path& WindowPack() {
+  static const std::filesystem::path path = [] {
+    fixtures::PackSpec layout;
+    layout.platform = 5;
+    layout.storage = fixtures::Storage::kCompressed;
+    for (int i = 0; i < kWindowPackTextures; ++i) {
+      char name[24];
+      std::snprintf(name, sizeof name, "TEXTURE_%05d", (i * 7919) % kWindowPackTextures);  // names out of order
+      layout.textures.push_back(fixtures::MakeTexture(name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1),
+                                                    fixtures::PixelFormat::kDxt1, 8, 8));
+    }
+    const auto folder = std::filesystem::temp_directory_path() / "quillet-gui-bench";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "large.bin";
+    WriteFileReplacing(file, fixtures::PackBytes(layout));
+    return file;
+  }();
+  return path;
+}
+
+void PaintNow() { QCoreApplication::processEvents(); }
+
+}  // namespace quillet::bench

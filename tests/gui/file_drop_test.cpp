@@ -1,0 +1,120 @@
+// Files dropped on the main window: packs open, DDS files and pictures go
+// into the texture of the row they fall on.
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "app/file_drop.h"
+#include "common/messages.h"
+#include "gui_test_support.h"
+#include "sample_packs.h"
+
+namespace quillet::gui_test {
+namespace {
+
+using fixtures::Storage;
+
+class FileDrop : public MainWindowTest {
+ protected:
+  FileDrop() {
+    window_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  }
+  // Drags `path` over the window and drops it at `point` (window
+  // coordinates), as the window system delivers a drop; whether the window
+  // took the drag.
+  bool DropAt(const std::filesystem::path& path, QPoint point) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(app::PathToQString(path))});
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &drop);
+    return true;
+  }
+  QPoint RowPoint(int row) {
+    const QRect rect = List().visualRect(List().model()->index(row, 1));
+    return List().viewport()->mapTo(&window_, rect.center());
+  }
+};
+
+TEST_F(FileDrop, PackOpensAfterTheSaveQuestion) {
+  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  const auto other = WritePack(fixtures::SamplePack(3, Storage::kPlain), "other.bin");
+  EXPECT_TRUE(DropAt(other, RowPoint(0)));
+  EXPECT_EQ(Caption(), "Quillet - [other.bin]");
+  EXPECT_TRUE(dialogs_.questions.empty());
+
+  SelectName("ROAD_P8");
+  Run("mnuToolFixPalette");
+  dialogs_.saveAnswers.push_back(app::SaveAnswer::kCancel);
+  EXPECT_TRUE(DropAt(folder_ / "pack.bin", QPoint(5, 5)));
+  EXPECT_EQ(dialogs_.questions.size(), 1u);
+  EXPECT_EQ(Caption(), "Quillet - [other.bin]*");
+}
+
+TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
+  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  SelectName("DXT3");
+  dialogs_.answers = {folder_ / "dxt3.dds"};
+  Run("mnuTexExport");
+  ByteArray dds = ReadFileBytes(folder_ / "dxt3.dds");
+  dds[128 + 8] ^= 0xFF;
+  WriteFileReplacing(folder_ / "dxt3.dds", dds);
+  SelectRow(0);
+  Forget();
+
+  EXPECT_TRUE(DropAt(folder_ / "dxt3.dds", RowPoint(3)));
+  EXPECT_TRUE(dialogs_.requests.empty());  // no dialog: the file is given
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(window_.SelectedTexture(), 3);
+  EXPECT_TRUE(window_.Changes().IsChanged(3));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{"Importing...", ""}));
+
+  // The same checks and messages as Import: a 16 x 16 file does not fit a
+  // 32 x 32 texture.
+  EXPECT_TRUE(DropAt(folder_ / "dxt3.dds", RowPoint(0)));
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kDdsHeightMismatch)}));
+}
+
+TEST_F(FileDrop, TextureFileOutsideTheRowsAndOtherFilesAreNotTaken) {
+  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  WriteFileReplacing(folder_ / "notes.txt", ByteArray{'x'});
+  WriteFileReplacing(folder_ / "picture.png", ByteArray{'x'});
+  const QPoint belowTheRows = List().viewport()->mapTo(&window_, QPoint(5, List().viewport()->height() - 2));
+  EXPECT_FALSE(DropAt(folder_ / "picture.png", belowTheRows));
+  EXPECT_FALSE(DropAt(folder_ / "notes.txt", RowPoint(1)));
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
+TEST(DroppedFileKinds, ComeFromTheExtensionInAnyCase) {
+  using app::DroppedFileKind;
+  const std::pair<const char*, DroppedFileKind> cases[] = {
+      {"/a/pack.bin", DroppedFileKind::kPack},       {"/a/PACK.BIN", DroppedFileKind::kPack},
+      {"/a/t.dds", DroppedFileKind::kTextureFile},   {"/a/t.PNG", DroppedFileKind::kTextureFile},
+      {"/a/t.tga", DroppedFileKind::kTextureFile},   {"/a/t.bmp", DroppedFileKind::kTextureFile},
+      {"/a/t.jpg", DroppedFileKind::kTextureFile},   {"/a/t.jpeg", DroppedFileKind::kTextureFile},
+      {"/a/t.txt", DroppedFileKind::kOther},         {"/a/bin", DroppedFileKind::kOther},
+  };
+  for (const auto& [path, kind] : cases) EXPECT_EQ(app::KindOfDroppedFile(path), kind) << path;
+}
+
+TEST(DroppedFiles, OnlyOneLocalFileIsTaken) {
+  QMimeData two;
+  two.setUrls({QUrl::fromLocalFile("/a/x.bin"), QUrl::fromLocalFile("/a/y.bin")});
+  EXPECT_FALSE(app::DroppedLocalFile(two));
+  QMimeData remote;
+  remote.setUrls({QUrl("https://example.org/x.bin")});
+  EXPECT_FALSE(app::DroppedLocalFile(remote));
+  QMimeData one;
+  one.setUrls({QUrl::fromLocalFile("/a/x.bin")});
+  EXPECT_EQ(app::DroppedLocalFile(one), QString("/a/x.bin"));
+}
+
+}  // namespace
+}  // namespace quillet::gui_test

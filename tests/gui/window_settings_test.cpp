@@ -1,0 +1,83 @@
+// What the main window remembers for the next start: its size and place,
+// the list's columns and sort, the recent packs and the dialogs' folders.
+#include <QHeaderView>
+#include <QMenu>
+#include <QTest>
+
+#include "app/program_settings.h"
+#include "gui_test_support.h"
+#include "sample_packs.h"
+
+namespace quillet::gui_test {
+namespace {
+
+using fixtures::Storage;
+using RememberedSettings = MainWindowTest;
+
+TEST_F(RememberedSettings, AreRestoredOnTheNextStart) {
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  window_.resize(700, 500);
+  List().header()->resizeSection(1, 211);
+  emit List().header()->sectionClicked(2);
+  emit List().header()->sectionClicked(2);  // hash, descending
+  window_.close();
+
+  FakeDialogs dialogs;
+  app::MainWindow next(dialogs, app::Edition{false});
+  EXPECT_EQ(next.size(), QSize(700, 500));
+  QTreeView& list = *next.findChild<QTreeView*>("lv");
+  EXPECT_EQ(list.header()->sectionSize(1), 211);
+  EXPECT_EQ(list.header()->sortIndicatorSection(), 2);
+  EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
+  next.OpenFile(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  EXPECT_EQ(list.model()->index(0, 2).data().toString(), "A2220003");  // the largest hash first
+}
+
+TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {
+  for (int i = 0; i < 10; ++i) {
+    Open(WritePack(fixtures::SamplePack(4, Storage::kPlain), "p" + std::to_string(i) + ".bin"));
+  }
+  Open(folder_ / "p3.bin");
+  const QStringList recent = app::ReadRecentPacks();
+  ASSERT_EQ(recent.size(), 8);
+  EXPECT_TRUE(recent[0].endsWith("/p3.bin"));
+  EXPECT_TRUE(recent[1].endsWith("/p9.bin"));
+  EXPECT_TRUE(recent[7].endsWith("/p2.bin"));
+
+  // The menu lists them; a missing one leaves the list when chosen.
+  QMenu& menu = *window_.findChild<QMenu*>("mnuFileRecent");
+  emit menu.aboutToShow();
+  ASSERT_EQ(menu.actions().size(), 8);
+  EXPECT_TRUE(menu.actions()[1]->text().startsWith("&2 "));
+  std::filesystem::remove(folder_ / "p9.bin");
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(dialogs_.messages.size(), 1u);  // why it did not open
+  EXPECT_EQ(Caption(), "Quillet - [p3.bin]");
+  EXPECT_EQ(app::ReadRecentPacks().size(), 7);
+  emit menu.aboutToShow();
+  menu.actions()[1]->trigger();  // p8 now
+  EXPECT_EQ(Caption(), "Quillet - [p8.bin]");
+}
+
+TEST_F(RememberedSettings, DialogsStartInThePackFolderThenInTheLastOneOfTheirKind) {
+  std::filesystem::create_directories(folder_ / "packs");
+  std::filesystem::create_directories(folder_ / "exports");
+  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed), "packs/pack.bin"));
+  SelectName("DXT3");
+  dialogs_.answers = {folder_ / "exports" / "a.dds"};
+  Run("mnuTexExport");
+  dialogs_.answers = {std::nullopt};
+  Run("mnuTexExport");
+  Run("mnuToolExportBMP");  // refused before its dialog
+  SelectName("P8_RINGS");
+  Run("mnuToolExportBMP");
+  dialogs_.saveAnswers.push_back(app::SaveAnswer::kDiscard);  // the exports decoded textures
+  Run("mnuFileOpen");
+  const QString packs = app::PathToQString(folder_ / "packs");
+  const QString exports = app::PathToQString(folder_ / "exports");
+  EXPECT_EQ(dialogs_.startFolders, (std::vector<QString>{packs, exports, packs, packs}));
+}
+
+}  // namespace
+}  // namespace quillet::gui_test
