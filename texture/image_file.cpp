@@ -1,0 +1,64 @@
+#include "texture/image_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "texture/stb_image_glue.h"
+
+namespace quillet {
+namespace {
+
+bool StartsWith(ByteSpan file, std::initializer_list<std::uint8_t> signature) {
+  return file.size() >= signature.size() && std::equal(signature.begin(), signature.end(), file.begin());
+}
+
+struct StbFree {
+  void operator()(std::uint8_t* pixels) const { stb::FreeImage(pixels); }
+};
+
+void CheckSize(std::int64_t width, std::int64_t height) {
+  if (width <= 0 || height <= 0) throw ImageError(std::string(msg::kImageEmpty));
+  if (width > kMaxImageSide || height > kMaxImageSide || width * height * 4 > kMaxImageBytes) {
+    throw ImageError(msg::ImageTooLarge(width, height, kMaxImageSide));
+  }
+}
+
+}  // namespace
+
+bool LooksLikeImage(ByteSpan file) {
+  return StartsWith(file, {0x89, 'P', 'N', 'G'}) || StartsWith(file, {'B', 'M'}) ||
+         StartsWith(file, {0xFF, 0xD8, 0xFF});
+}
+
+RgbaImage ReadImage(ByteSpan file) {
+  // The size comes from the header alone, so a huge picture is refused
+  // before anything is allocated for it.
+  const stb::ImageInfo info = stb::ReadInfo(file);
+  if (!info.recognised) throw ImageError(std::string(msg::kImageUnknownKind));
+  CheckSize(info.width, info.height);
+
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<std::uint8_t, StbFree> pixels(stb::LoadRgba(file, width, height));
+  if (!pixels) throw ImageError(msg::ImageDamaged(stb::FailureReason()));
+  // A decoder may disagree with its own header pass; the pixels decide.
+  CheckSize(width, height);
+  RgbaImage image(width, height);
+  std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());
+  return image;
+}
+
+ByteArray ReadImageFileBytes(const std::filesystem::path& path) {
+  ByteArray bytes = ReadFileBytes(path, static_cast<std::uint64_t>(kMaxImageBytes) + 1);
+  if (bytes.size() > static_cast<std::uint64_t>(kMaxImageBytes)) {
+    throw ImageError(std::string(msg::kImageFileTooLarge));
+  }
+  return bytes;
+}
+
+}  // namespace quillet
