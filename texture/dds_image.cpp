@@ -15,7 +15,6 @@
 namespace quillet {
 namespace {
 
-constexpr std::uint32_t kPfAlphaOnly = 0x2;
 constexpr std::uint32_t kPfLuminance = 0x20000;
 
 [[noreturn]] void Unsupported() { throw ImageError(std::string(msg::kDdsSourceUnsupported)); }
@@ -37,7 +36,10 @@ RgbaImage ReadMasked(const dds::PixelFormat& format, ByteSpan pixels, std::int32
   const std::uint64_t bytesPerPixel = bits / 8;
   const bool luminance = (format.flags & kPfLuminance) != 0;
   const bool alphaOnly = (format.flags & (kPfLuminance | dds::kPfRgb)) == 0;
-  const bool hasAlpha = (format.flags & (dds::kPfAlphaPixels | kPfAlphaOnly)) != 0 && format.aMask != 0;
+  // Alpha is taken wherever the file names its bits: the DDS export writes
+  // A8R8G8B8 files without the alpha-pixels flag when the texture's alpha flag
+  // is off, and their alpha is still the texture's.
+  const bool hasAlpha = format.aMask != 0;
   RgbaImage image(width, height);
   if (pixels.size() / bytesPerPixel < image.PixelCount()) Truncated();
   for (std::size_t i = 0; i < image.PixelCount(); ++i) {
