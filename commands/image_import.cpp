@@ -1,5 +1,6 @@
 #include "commands/image_import.h"
 
+#include <algorithm>
 #include <new>
 
 #include "commands/reporter.h"
@@ -22,6 +23,15 @@ ImportResult Refused(std::string message) { return {Outcome::kRefused, std::move
 // the texture's size, levels and format.
 bool IsExactDds(ByteSpan file, const CTpkTexture& texture) {
   return dds::HasMagic(file) && !CheckDdsHeader(file, texture).has_value();
+}
+
+// The most that the conversion reads of a DDS file: its header, a palette and
+// a top level of 4 bytes a pixel, with the sides the picture limits allow.
+std::uint64_t DdsBytesForTopLevel(ByteSpan head) {
+  const dds::Header header = dds::DecodeHeader(head);
+  const auto side = [](std::int32_t value) { return static_cast<std::uint64_t>(std::clamp<std::int64_t>(value, 0, kMaxImageSide)); };
+  return static_cast<std::uint64_t>(dds::kFileHeaderLength + dds::kPaletteLength) +
+         side(header.width) * side(header.height) * 4;
 }
 
 // The picture in the file, whatever its kind.
@@ -72,11 +82,14 @@ ImportResult Convert(ByteSpan file, CTpkTexture& texture, const ImportOptions& o
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, Reporter& reporter) {
   try {
-    const ByteArray file = ReadImageFileBytes(path);
-    if (IsExactDds(file, texture)) {
-      if (const auto refusal = ImportDDS(ByteSpan(file), texture)) return Refused(std::string(DdsRefusalText(*refusal)));
+    // The header tells a DDS file of exactly the texture's format, which the
+    // plain import reads only as far as it takes in, from any other file.
+    const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
+    if (IsExactDds(head, texture)) {
+      if (const auto refusal = ImportDDS(path, texture)) return Refused(std::string(DdsRefusalText(*refusal)));
       return {};
     }
+    const ByteArray file = dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
     return Convert(file, texture, options, reporter);
   } catch (const FileError& error) {
     return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), error.what())};

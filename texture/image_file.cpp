@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "common/file_io.h"
 #include "common/messages.h"
@@ -54,6 +55,12 @@ RgbaImage ReadImage(ByteSpan file) {
 }
 
 ByteArray ReadImageFileBytes(const std::filesystem::path& path) {
+  // A huge file is refused before anything of it is read.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > static_cast<std::uintmax_t>(kMaxImageBytes)) {
+    throw ImageError(std::string(msg::kImageFileTooLarge));
+  }
   ByteArray bytes = ReadFileBytes(path, static_cast<std::uint64_t>(kMaxImageBytes) + 1);
   if (bytes.size() > static_cast<std::uint64_t>(kMaxImageBytes)) {
     throw ImageError(std::string(msg::kImageFileTooLarge));
