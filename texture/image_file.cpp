@@ -36,6 +36,12 @@ bool LooksLikeImage(ByteSpan file) {
          StartsWith(file, {0xFF, 0xD8, 0xFF});
 }
 
+std::optional<ImageSize> PeekImageSize(ByteSpan file) {
+  const stb::ImageInfo info = stb::ReadInfo(file);
+  if (!info.recognised) return std::nullopt;
+  return ImageSize{info.width, info.height};
+}
+
 RgbaImage ReadImage(ByteSpan file) {
   // The size comes from the header alone, so a huge picture is refused
   // before anything is allocated for it.

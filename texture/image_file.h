@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "common/byte_array.h"
@@ -23,6 +24,14 @@ inline constexpr std::int64_t kMaxImageBytes = std::int64_t{1} << 30;
 // Whether the bytes start like a PNG, BMP or JPEG file. TGA files have no
 // signature; ReadImage tries them last.
 bool LooksLikeImage(ByteSpan file);
+
+// The size a PNG, TGA, BMP or JPEG file announces in its header, or nothing
+// for a file of no known kind.
+struct ImageSize {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+std::optional<ImageSize> PeekImageSize(ByteSpan file);
 
 // The picture in a PNG (8 or 16 bits, grey, palette, with or without alpha),
 // TGA (plain or run-length, either origin), BMP or JPEG file, told apart by

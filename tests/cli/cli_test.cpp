@@ -13,6 +13,7 @@
 // stands for the root of the file system.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -334,6 +335,10 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     StoreLe32(texData.data() + PayloadOf(texData, codes::kTextureHeaderChunk) + 56, 0xFFFFFFFFu);
     WriteFile(dir_ / "texdata.bin", texData);
 
+    PackSpec large = fixtures::SamplePack(4, Storage::kPlain);
+    large.textures = {fixtures::MakeTexture("LOGO", 0x33330001, fixtures::PixelFormat::kDxt1, 256, 64, true),
+                      fixtures::MakeTexture("PANEL", 0x33330002, fixtures::PixelFormat::kDxt5, 128, 64, true)};
+    WriteFile(dir_ / "large.bin", fixtures::PackBytes(large));
     WriteFile(dir_ / "xbox-plain.bin", fixtures::PackBytes(fixtures::SamplePack(3, Storage::kPlain)));
     PackSpec twins = fixtures::SamplePack(4, Storage::kPlain);
     twins.textures[4].name = "Twin";
@@ -789,6 +794,32 @@ const CliCase kCases[] = {
        texture.TexWidth = 8;
        texture.TexHeight = 8;
        WriteFile(dir / "dxt5.dds", MakeDds(texture).bytes);
+     }},
+    // Large enough that a compressor whose floating-point steps differ (such
+    // as libsquish built with its SSE2 code on one system only) gives other
+    // blocks: the Windows comparison then fails.
+    {"ImportLargePicturesWithClusterFit",
+     {"import-all", "{dir}/large.bin", "{dir}/large-folder", "-o", "{dir}/large-out.bin", "--resize"},
+     0,
+     "",
+     "LOGO.png: imported\nPANEL.png: imported\n",
+     nullptr,
+     [](const fs::path& dir) {
+       fs::remove_all(dir / "large-folder");
+       fs::create_directories(dir / "large-folder");
+       RgbaImage picture(300, 200);
+       for (std::int32_t y = 0; y < 200; ++y) {
+         for (std::int32_t x = 0; x < 300; ++x) {
+           std::uint8_t* p = picture.Pixel(x, y);
+           p[0] = static_cast<std::uint8_t>(x % 256);
+           p[1] = static_cast<std::uint8_t>(y);
+           p[2] = static_cast<std::uint8_t>((x * y) % 256);
+           p[3] = static_cast<std::uint8_t>(128 + 127 * std::sin(x / 10.0));
+         }
+       }
+       const ByteArray png = test_images::Png(picture, test_images::PngColour::kRgba);
+       WriteFile(dir / "large-folder" / "LOGO.png", png);
+       WriteFile(dir / "large-folder" / "PANEL.png", png);
      }},
     {"ImportPngOfAnotherSizeWritesNothing",
      {"import", "{dir}/pc4.bin", "0", "{dir}/small.png", "-o", "{dir}/small.bin"},
