@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -187,16 +188,22 @@ void TimeTheTarget(const RgbaImage& photo) {
     for (std::int32_t x = 0; x < 1024; ++x) picture.Pixel(x, y)[3] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
   }
   const ConversionTarget target = TargetFor(picture, true);
+  // Wall time on a machine that others share says little; the processor
+  // time of the process (both cores together) says what the work costs.
   double best[2] = {1e9, 1e9};
+  double cpu[2] = {1e9, 1e9};
   for (int run = 0; run < 3; ++run) {
     for (const bool fast : {false, true}) {
       const auto start = Clock::now();
+      const std::clock_t cpuStart = std::clock();
       ConvertImage(picture, target, {fast});
       best[fast] = std::min(best[fast], Seconds(start));
+      cpu[fast] = std::min(cpu[fast], static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     }
   }
-  std::printf("1024 x 1024 DXT5 with %d levels: %.3f s (cluster fit), %.4f s (--fast): %.1f times faster\n",
-              target.levels, best[0], best[1], best[0] / best[1]);
+  std::printf("1024 x 1024 DXT5 with %d levels: %.3f s (cluster fit), %.4f s (--fast): %.1f times faster\n"
+              "  processor time, both cores: %.3f s (cluster fit), %.4f s (--fast)\n",
+              target.levels, best[0], best[1], best[0] / best[1], cpu[0], cpu[1]);
 }
 
 // 500 pictures of 256 x 256 in a folder, imported into a pack of 500 DXT1
@@ -262,8 +269,13 @@ int main(int argc, char** argv) {
   const bool haveNvcompress = std::system("command -v nvcompress >/dev/null 2>&1") == 0;
   if (!haveNvcompress) std::printf("nvcompress not found (Debian's libnvtt-bin): its columns stay empty\n");
 
-  ComparePictures(pictures, scratch, haveNvcompress);
+  // "dxt_compare PHOTO_FOLDER 1 target" times the 1 s target alone.
+  if (args.size() < 3 || args[2] != "target") ComparePictures(pictures, scratch, haveNvcompress);
   TimeTheTarget(photo);
+  if (args.size() >= 3 && args[2] == "target") {
+    fs::remove_all(scratch);
+    return 0;
+  }
   TimeTheFolder(scratch);
   fs::remove_all(scratch);
   return 0;

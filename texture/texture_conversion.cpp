@@ -1,9 +1,12 @@
 #include "texture/texture_conversion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <thread>
+#include <vector>
 
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
@@ -39,12 +42,30 @@ std::int64_t LevelBytes(const ConversionTarget& target, std::int32_t width, std:
   return *LayoutOf(target.format) == SurfaceLayout::kIndexed ? pixels : pixels * 4;
 }
 
-// Level `level` of the picture: the picture itself at the top, else scaled
-// down from the whole picture.
-RgbaImage Level(const RgbaImage& image, std::int32_t level, bool& isCopy) {
-  isCopy = level > 0;
-  if (level == 0) return {};
-  return ScaleImage(image, LevelSide(image.width, level), LevelSide(image.height, level));
+// The levels below the top, each scaled from the whole picture. Scaling
+// reads every pixel of the picture for every level, so the levels are shared
+// out over the machine's cores; together they hold a third of the picture.
+std::vector<RgbaImage> LowerLevels(const RgbaImage& image, const ConversionTarget& target) {
+  std::vector<RgbaImage> levels(static_cast<std::size_t>(std::max(0, target.levels - 1)));
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < levels.size(); i = next++) {
+      const auto level = static_cast<std::int32_t>(i + 1);
+      try {
+        levels[i] = ScaleImage(image, LevelSide(image.width, level), LevelSide(image.height, level));
+      } catch (const std::bad_alloc&) {
+        failed = true;
+      }
+    }
+  };
+  const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> helpers;
+  for (unsigned i = 1; i < cores && i < levels.size(); ++i) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  if (failed) throw std::bad_alloc();
+  return levels;
 }
 
 void WriteBgra(const RgbaImage& level, std::uint8_t* out) {
@@ -111,12 +132,11 @@ std::optional<ConvertedSurface> ConvertImage(RgbaImage image, const ConversionTa
   std::unique_ptr<PaletteQuantiser> quantiser;
   if (layout == SurfaceLayout::kIndexed) quantiser = std::make_unique<PaletteQuantiser>(image, target.paletteEntries);
 
+  const std::vector<RgbaImage> lower = LowerLevels(image, target);
   std::int64_t offset = 0;
   std::int64_t done = 0;
   for (std::int32_t level = 0; level < target.levels && offset < target.dataLength; ++level) {
-    bool isCopy = false;
-    const RgbaImage scaled = Level(image, level, isCopy);
-    const RgbaImage& pixels = isCopy ? scaled : image;
+    const RgbaImage& pixels = level == 0 ? image : lower[static_cast<std::size_t>(level - 1)];
     const std::int64_t bytes = LevelBytes(target, pixels.width, pixels.height);
     // Each level is made whole, then as much of it as the data hold is kept.
     ByteArray out(static_cast<std::size_t>(bytes));
