@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "app/dialog_service.h"
 #include "app/status_panel.h"
 #include "commands/reporter.h"
 
+class QProgressDialog;
 class QWidget;
 
 namespace quillet::app {
@@ -13,8 +16,8 @@ namespace quillet::app {
 // status bar.
 class GuiReporter : public Reporter {
  public:
-  GuiReporter(QWidget& owner, DialogService& dialogs, StatusPanel& status)
-      : owner_(owner), dialogs_(dialogs), status_(status) {}
+  GuiReporter(QWidget& owner, DialogService& dialogs, StatusPanel& status);
+  ~GuiReporter() override;
 
   void ShowMessage(std::string_view text, Icon icon) override;
   void SetStatus(std::string_view text) override;
@@ -22,11 +25,19 @@ class GuiReporter : public Reporter {
   std::optional<std::filesystem::path> ChooseFileToOpen(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFolder(std::string_view prompt) override;
+  bool AskYesNo(std::string_view question) override;
+  // Work that can be stopped asks this between its steps: the first time a
+  // window with the progress and a Cancel button comes up (after half a
+  // second), and stays until the progress ends.
+  bool CancelRequested() override;
 
  private:
   QWidget& owner_;
   DialogService& dialogs_;
   StatusPanel& status_;
+  std::unique_ptr<QProgressDialog> cancelWindow_;
+  std::int64_t done_ = 0;
+  std::int64_t total_ = 0;
 };
 
 }  // namespace quillet::app

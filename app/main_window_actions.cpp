@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "app/app_texts.h"
+#include "app/image_import_actions.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 
@@ -54,6 +55,7 @@ void MainWindow::CreateMenus() {
   texture->addAction(actions_.import);
   texture->addSeparator();
   texture->addAction(actions_.preview);
+  AddImageActions(*this, *texture, session_, *actions_.exportAll, *actions_.import);
 
   QMenu* tools = AddMenu(bar, "mnuTool", text::kMenuTools);
   tools->addActions({actions_.fixPalette, actions_.exportBmp});

@@ -30,6 +30,14 @@ std::filesystem::path Utf8Path(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+// The import of one file into a decoded texture, with its message shown.
+Outcome ImportInto(CTpkTexture& texture, const std::filesystem::path& path, const ImportOptions& options,
+                   Reporter& reporter) {
+  const ImportResult result = ImportFileIntoTexture(path, texture, options, reporter);
+  if (!result.message.empty()) reporter.ShowMessage(result.message, Icon::Warning);
+  return result.outcome;
+}
+
 }  // namespace
 
 CTpkTexture* Session::FindTexture(std::optional<std::int32_t> index) {
@@ -136,12 +144,12 @@ Outcome Session::Import(std::optional<std::int32_t> index) {
   if (texture == nullptr) return Outcome::kCancelled;
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kImporting);
-  const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds());
-  if (!path) {
-    reporter_.SetStatus({});
-    return Outcome::kCancelled;
+  Outcome outcome = Outcome::kCancelled;
+  if (const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds())) {
+    outcome = ImportInto(*texture, *path, {ResizeChoice::kAsk, false}, reporter_);
   }
-  return ImportFile(index, *path, {ResizeChoice::kAsk, false});
+  reporter_.SetStatus({});
+  return outcome;
 }
 
 Outcome Session::ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path,
@@ -150,10 +158,9 @@ Outcome Session::ImportFile(std::optional<std::int32_t> index, const std::filesy
   if (texture == nullptr) return Outcome::kCancelled;
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kImporting);
-  const ImportResult result = ImportFileIntoTexture(path, *texture, options, reporter_);
-  if (!result.message.empty()) reporter_.ShowMessage(result.message, Icon::Warning);
+  const Outcome outcome = ImportInto(*texture, path, options, reporter_);
   reporter_.SetStatus({});
-  return result.outcome;
+  return outcome;
 }
 
 Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
