@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "commands/reporter.h"
 #include "common/file_io.h"
@@ -55,10 +56,13 @@ std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarge
   return std::nullopt;
 }
 
-ImportResult Convert(ByteSpan file, CTpkTexture& texture, const ImportOptions& options, Reporter& reporter) {
+ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& options, Reporter& reporter) {
   const ConversionTarget target = TargetOf(texture);
   if (!CanConvertTo(target.format)) return Refused(std::string(msg::kTextureFormatNotConvertible));
   RgbaImage image = ReadPicture(file);
+  // The file's bytes are not needed once it is read: the conversion has the
+  // memory of the picture, its levels and the texture's data to itself.
+  ByteArray().swap(file);
   if (auto ended = FitToTexture(image, target, options, reporter)) return *ended;
 
   reporter.SetStatus(msg::kConverting);
@@ -89,8 +93,8 @@ ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTextur
       if (const auto refusal = ImportDDS(path, texture)) return Refused(std::string(DdsRefusalText(*refusal)));
       return {};
     }
-    const ByteArray file = dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
-    return Convert(file, texture, options, reporter);
+    ByteArray file = dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
+    return Convert(std::move(file), texture, options, reporter);
   } catch (const FileError& error) {
     return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), error.what())};
   } catch (const ImageError& error) {
