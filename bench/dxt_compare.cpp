@@ -237,11 +237,14 @@ void TimeTheFolder(const fs::path& scratch) {
   } reporter;
   Session session(reporter);
   const auto start = Clock::now();
+  const std::clock_t cpuStart = std::clock();
   session.OpenFile(scratch / "folder.bin");
   const ImportAllReport report = session.ImportAll(folder, {ResizeChoice::kRefuse, true});
   session.SaveFile(scratch / "folder-out.bin");
-  std::printf("import-all of 500 pictures of 256 x 256 with --fast, pack opened and saved: %.2f s (%lld imported)\n",
-              Seconds(start), static_cast<long long>(report.imported));
+  std::printf("import-all of 500 pictures of 256 x 256 with --fast, pack opened and saved: %.2f s, processor "
+              "time %.2f s (%lld imported)\n",
+              Seconds(start), static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC,
+              static_cast<long long>(report.imported));
 }
 
 }  // namespace
@@ -269,10 +272,12 @@ int main(int argc, char** argv) {
   const bool haveNvcompress = std::system("command -v nvcompress >/dev/null 2>&1") == 0;
   if (!haveNvcompress) std::printf("nvcompress not found (Debian's libnvtt-bin): its columns stay empty\n");
 
-  // "dxt_compare PHOTO_FOLDER 1 target" times the 1 s target alone.
-  if (args.size() < 3 || args[2] != "target") ComparePictures(pictures, scratch, haveNvcompress);
-  TimeTheTarget(photo);
-  if (args.size() >= 3 && args[2] == "target") {
+  // "dxt_compare PHOTO_FOLDER 1 target" times the 1 s target alone, "... folder"
+  // the folder of 500 pictures alone.
+  const std::string only = args.size() >= 3 ? args[2] : "";
+  if (only.empty()) ComparePictures(pictures, scratch, haveNvcompress);
+  if (only.empty() || only == "target") TimeTheTarget(photo);
+  if (only == "target") {
     fs::remove_all(scratch);
     return 0;
   }
