@@ -29,6 +29,43 @@ void CheckSize(std::int64_t width, std::int64_t height) {
   }
 }
 
+std::uint32_t Be16(ByteSpan file, std::size_t at) {
+  return at + 1 < file.size() ? (std::uint32_t{file[at]} << 8) | file[at + 1] : 0;
+}
+
+// Whether every Huffman table of a JPEG file holds at most 256 codes. The
+// decoder's table has room for 256 and writes past it for more, so such a
+// damaged file is refused before it is decoded. Segments are walked by their
+// lengths; after the start of a scan, entropy-coded bytes are skipped up to
+// the next marker (a 0xFF that is neither stuffing nor a restart marker).
+bool JpegHuffmanTablesFit(ByteSpan file) {
+  std::size_t at = 2;  // after the start-of-image marker
+  while (at + 3 < file.size()) {
+    if (file[at] != 0xFF) {
+      ++at;  // entropy-coded data
+      continue;
+    }
+    const std::uint8_t marker = file[at + 1];
+    if (marker == 0xFF || marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+      at += marker == 0xFF ? 1 : 2;
+      continue;
+    }
+    if (marker == 0xD9) return true;  // end of image
+    const std::size_t length = Be16(file, at + 2);
+    const std::size_t end = std::min(file.size(), at + 2 + length);
+    if (marker == 0xC4) {
+      for (std::size_t table = at + 4; table + 17 <= end;) {
+        std::size_t codes = 0;
+        for (std::size_t i = 1; i <= 16; ++i) codes += file[table + i];
+        if (codes > 256) return false;
+        table += 17 + codes;
+      }
+    }
+    at = std::max(end, at + 2);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LooksLikeImage(ByteSpan file) {
@@ -49,6 +86,9 @@ RgbaImage ReadImage(ByteSpan file) {
   if (!info.recognised) throw ImageError(std::string(msg::kImageUnknownKind));
   CheckSize(info.width, info.height);
 
+  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file)) {
+    throw ImageError(msg::ImageDamaged("a Huffman table holds more than 256 codes"));
+  }
   int width = 0;
   int height = 0;
   const std::unique_ptr<std::uint8_t, StbFree> pixels(stb::LoadRgba(file, width, height));

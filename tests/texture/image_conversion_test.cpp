@@ -164,6 +164,22 @@ ByteArray PngOfSize(std::uint32_t width, std::uint32_t height) {
   return png;
 }
 
+// A JPEG whose Huffman table announces 257 codes, more than the decoder's
+// table holds; the rest of the file is sound.
+ByteArray JpegWithOversizedHuffmanTable() {
+  ByteArray jpeg = test_images::Jpeg(test_images::TestPicture(8, 8, AlphaCase::kOpaque), 90);
+  for (std::size_t at = 2; at + 4 < jpeg.size(); ++at) {
+    if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC4) {
+      ByteArray table = {0xFF, 0xC4, 0x01, 0x13, 0x00};  // length 2 + 17 + 256, class 0, id 0
+      for (int i = 0; i < 16; ++i) table.push_back(i == 15 ? 2 : (i == 7 ? 255 : 0));  // 257 codes
+      table.resize(table.size() + 256, 0x01);
+      jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(at), table.begin(), table.end());
+      break;
+    }
+  }
+  return jpeg;
+}
+
 TEST(ReadImage, RefusesWithAMessage) {
   const RefusalCase cases[] = {
       {"unknown kind", ByteArray(200, 'B'), std::string(msg::kImageUnknownKind)},
@@ -172,6 +188,8 @@ TEST(ReadImage, RefusesWithAMessage) {
       {"wider than 16384", PngOfSize(16385, 1), msg::ImageTooLarge(16385, 1, kMaxImageSide)},
       {"taller than 16384", PngOfSize(2, 100000), msg::ImageTooLarge(2, 100000, kMaxImageSide)},
       {"no pixels", PngOfSize(0, 5), std::string(msg::kImageUnknownKind)},
+      {"JPEG Huffman table of 257 codes", JpegWithOversizedHuffmanTable(),
+       msg::ImageDamaged("a Huffman table holds more than 256 codes")},
   };
   for (const RefusalCase& c : cases) {
     try {
