@@ -54,11 +54,15 @@ bool JpegHuffmanTablesFit(ByteSpan file) {
     const std::size_t length = Be16(file, at + 2);
     const std::size_t end = std::min(file.size(), at + 2 + length);
     if (marker == 0xC4) {
-      for (std::size_t table = at + 4; table + 17 <= end;) {
+      // As the decoder reads them: tables while the segment's length lasts,
+      // each with its 16 counts even where they run past the segment.
+      std::int64_t left = static_cast<std::int64_t>(length) - 2;
+      for (std::size_t table = at + 4; left > 0;) {
         std::size_t codes = 0;
-        for (std::size_t i = 1; i <= 16; ++i) codes += file[table + i];
+        for (std::size_t i = 1; i <= 16; ++i) codes += table + i < file.size() ? file[table + i] : 0;
         if (codes > 256) return false;
         table += 17 + codes;
+        left -= static_cast<std::int64_t>(17 + codes);
       }
     }
     at = std::max(end, at + 2);
