@@ -70,6 +70,9 @@ bool JpegHuffmanTablesFit(ByteSpan file) {
   return true;
 }
 
+// True for every file but a JPEG file with an oversized Huffman table.
+bool JpegTablesFit(ByteSpan file) { return !StartsWith(file, {0xFF, 0xD8}) || JpegHuffmanTablesFit(file); }
+
 }  // namespace
 
 bool LooksLikeImage(ByteSpan file) {
@@ -78,21 +81,21 @@ bool LooksLikeImage(ByteSpan file) {
 }
 
 std::optional<ImageSize> PeekImageSize(ByteSpan file) {
+  if (!JpegTablesFit(file)) return std::nullopt;
   const stb::ImageInfo info = stb::ReadInfo(file);
   if (!info.recognised) return std::nullopt;
   return ImageSize{info.width, info.height};
 }
 
 RgbaImage ReadImage(ByteSpan file) {
+  // Before the decoder reads even the header, which parses these tables too.
+  if (!JpegTablesFit(file)) throw ImageError(msg::ImageDamaged("a Huffman table holds more than 256 codes"));
   // The size comes from the header alone, so a huge picture is refused
   // before anything is allocated for it.
   const stb::ImageInfo info = stb::ReadInfo(file);
   if (!info.recognised) throw ImageError(std::string(msg::kImageUnknownKind));
   CheckSize(info.width, info.height);
 
-  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file)) {
-    throw ImageError(msg::ImageDamaged("a Huffman table holds more than 256 codes"));
-  }
   int width = 0;
   int height = 0;
   const std::unique_ptr<std::uint8_t, StbFree> pixels(stb::LoadRgba(file, width, height));
