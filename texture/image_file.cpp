@@ -70,8 +70,31 @@ bool JpegHuffmanTablesFit(ByteSpan file) {
   return true;
 }
 
-// True for every file but a JPEG file with an oversized Huffman table.
-bool JpegTablesFit(ByteSpan file) { return !StartsWith(file, {0xFF, 0xD8}) || JpegHuffmanTablesFit(file); }
+// Whether every chunk of a PNG file lies inside the file. The decoder sets
+// aside room for a chunk's announced length before it reads the chunk, so a
+// small damaged file could make it ask for gigabytes.
+bool PngChunksInside(ByteSpan file) {
+  std::uint64_t at = 8;  // after the signature
+  while (at + 12 <= file.size()) {
+    const std::uint64_t length = (std::uint64_t{Be16(file, at)} << 16) | Be16(file, at + 2);
+    if (length > file.size() - at - 12) return false;
+    if (std::equal(file.begin() + static_cast<std::ptrdiff_t>(at + 4), file.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                   "IEND")) {
+      return true;
+    }
+    at += 12 + length;
+  }
+  return true;
+}
+
+// The checks made before the decoder sees a file: damage that it would not
+// survive, or would survive only by asking for far more memory than the file
+// could fill. Empty when there is none, else why the file is damaged.
+std::string DamageBeforeDecoding(ByteSpan file) {
+  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file)) return "a Huffman table holds more than 256 codes";
+  if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file)) return "a chunk runs past the end of the file";
+  return {};
+}
 
 }  // namespace
 
@@ -81,15 +104,15 @@ bool LooksLikeImage(ByteSpan file) {
 }
 
 std::optional<ImageSize> PeekImageSize(ByteSpan file) {
-  if (!JpegTablesFit(file)) return std::nullopt;
+  if (!DamageBeforeDecoding(file).empty()) return std::nullopt;
   const stb::ImageInfo info = stb::ReadInfo(file);
   if (!info.recognised) return std::nullopt;
   return ImageSize{info.width, info.height};
 }
 
 RgbaImage ReadImage(ByteSpan file) {
-  // Before the decoder reads even the header, which parses these tables too.
-  if (!JpegTablesFit(file)) throw ImageError(msg::ImageDamaged("a Huffman table holds more than 256 codes"));
+  // Before the decoder reads even the header, which parses JPEG tables too.
+  if (const std::string damage = DamageBeforeDecoding(file); !damage.empty()) throw ImageError(msg::ImageDamaged(damage));
   // The size comes from the header alone, so a huge picture is refused
   // before anything is allocated for it.
   const stb::ImageInfo info = stb::ReadInfo(file);

@@ -180,6 +180,15 @@ ByteArray JpegWithOversizedHuffmanTable() {
   return jpeg;
 }
 
+// A PNG file whose data chunk announces 1.5 GiB: refused before the decoder
+// sets aside room for it.
+ByteArray PngWithHugeChunk() {
+  ByteArray png = test_images::Png(test_images::TestPicture(4, 4, AlphaCase::kOpaque), PngColour::kRgba);
+  const std::size_t idat = 8 + 25;  // the signature, then IHDR (12 + 13 bytes)
+  png[idat] = 0x60;
+  return png;
+}
+
 TEST(ReadImage, RefusesWithAMessage) {
   const RefusalCase cases[] = {
       {"unknown kind", ByteArray(200, 'B'), std::string(msg::kImageUnknownKind)},
@@ -188,6 +197,7 @@ TEST(ReadImage, RefusesWithAMessage) {
       {"wider than 16384", PngOfSize(16385, 1), msg::ImageTooLarge(16385, 1, kMaxImageSide)},
       {"taller than 16384", PngOfSize(2, 100000), msg::ImageTooLarge(2, 100000, kMaxImageSide)},
       {"no pixels", PngOfSize(0, 5), std::string(msg::kImageUnknownKind)},
+      {"PNG chunk past the end", PngWithHugeChunk(), msg::ImageDamaged("a chunk runs past the end of the file")},
       {"JPEG Huffman table of 257 codes", JpegWithOversizedHuffmanTable(),
        msg::ImageDamaged("a Huffman table holds more than 256 codes")},
   };
