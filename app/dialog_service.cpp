@@ -92,6 +92,13 @@ std::optional<QString> QtDialogService::ChooseFolder(QWidget* owner, std::string
   return RunFileDialog(*MakeFolderDialog(owner, prompt, folder));
 }
 
+bool DialogService::AskYesNo(QWidget* owner, std::string_view question) {
+  QMessageBox box(QMessageBox::Question, ToQString(msg::kAppTitle), ToQString(question),
+                  QMessageBox::Yes | QMessageBox::No, owner);
+  box.setObjectName("question");
+  return RunModal(box) == QMessageBox::Yes;
+}
+
 int QtDialogService::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 // Every running event loop ends, the modal ones too; closing the main window

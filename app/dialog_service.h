@@ -43,6 +43,10 @@ class DialogService {
   // Shows `dialog` modally; returns its result code once it has closed.
   virtual int RunModal(QDialog& dialog) = 0;
 
+  // A question titled "Quillet" with Yes and No (object name "question"),
+  // shown through RunModal; true for Yes.
+  virtual bool AskYesNo(QWidget* owner, std::string_view question);
+
   // Ends the program at once: nothing is saved or asked.
   virtual void EndProgram() = 0;
 };

@@ -1,9 +1,12 @@
 #include "app/gui_reporter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
 
 #include "app/program_settings.h"
 #include "app/qt_text.h"
+#include "common/messages.h"
 
 namespace quillet::app {
 namespace {
@@ -29,9 +32,39 @@ void GuiReporter::SetStatus(std::string_view text) {
   if (!quiet_) status_.SetText(ToQString(text));
 }
 
+GuiReporter::GuiReporter(QWidget& owner, DialogService& dialogs, StatusPanel& status)
+    : owner_(owner), dialogs_(dialogs), status_(status) {}
+
+GuiReporter::~GuiReporter() = default;
+
 void GuiReporter::SetProgress(std::int64_t done, std::int64_t total) {
-  if (!quiet_) status_.SetProgress(done, total);
+  if (quiet_) return;
+  done_ = done;
+  total_ = total;
+  status_.SetProgress(done, total);
+  if (total <= 0) cancelWindow_.reset();
 }
+
+bool GuiReporter::CancelRequested() {
+  if (quiet_ || total_ <= 0) return false;
+  constexpr int kSteps = 1000;
+  if (!cancelWindow_) {
+    cancelWindow_ = std::make_unique<QProgressDialog>(ToQString(msg::kConverting), QObject::tr("Cancel"), 0, kSteps,
+                                                      &owner_);
+    cancelWindow_->setObjectName("progress");
+    cancelWindow_->setWindowTitle(ToQString(msg::kAppTitle));
+    cancelWindow_->setWindowModality(Qt::WindowModal);
+    cancelWindow_->setMinimumDuration(500);
+    cancelWindow_->setAutoReset(false);
+    cancelWindow_->setAutoClose(false);
+  }
+  cancelWindow_->setValue(static_cast<int>(done_ * kSteps / total_));
+  // The window paints and its button works while the work goes on.
+  QCoreApplication::processEvents();
+  return cancelWindow_->wasCanceled();
+}
+
+bool GuiReporter::AskYesNo(std::string_view question) { return dialogs_.AskYesNo(&owner_, question); }
 
 QString GuiReporter::StartFolder(std::string_view kind) const {
   const QString last = ReadLastFolder(kind);

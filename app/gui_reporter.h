@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/dialog_service.h"
 #include "app/status_panel.h"
 #include "commands/reporter.h"
 
+class QProgressDialog;
 class QWidget;
 
 namespace quillet::app {
@@ -17,8 +19,8 @@ namespace quillet::app {
 // file, else in the open pack's folder, and remember the folder chosen.
 class GuiReporter : public Reporter {
  public:
-  GuiReporter(QWidget& owner, DialogService& dialogs, StatusPanel& status)
-      : owner_(owner), dialogs_(dialogs), status_(status) {}
+  GuiReporter(QWidget& owner, DialogService& dialogs, StatusPanel& status);
+  ~GuiReporter() override;
 
   void ShowMessage(std::string_view text, Icon icon) override;
   void SetStatus(std::string_view text) override;
@@ -26,6 +28,11 @@ class GuiReporter : public Reporter {
   std::optional<std::filesystem::path> ChooseFileToOpen(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFolder(std::string_view prompt) override;
+  bool AskYesNo(std::string_view question) override;
+  // Work that can be stopped asks this between its steps: the first time a
+  // window with the progress and a Cancel button comes up (after half a
+  // second), and stays until the progress ends.
+  bool CancelRequested() override;
 
   // Where dialogs start when their kind has no folder of its own yet.
   void SetPackFolder(const std::filesystem::path& folder) { packFolder_ = folder; }
@@ -60,6 +67,9 @@ class GuiReporter : public Reporter {
   std::filesystem::path packFolder_;
   bool quiet_ = false;
   std::string heldMessage_;
+  std::unique_ptr<QProgressDialog> cancelWindow_;
+  std::int64_t done_ = 0;
+  std::int64_t total_ = 0;
 };
 
 }  // namespace quillet::app

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -127,6 +128,9 @@ class MainWindow : public QMainWindow {
 
   // Change tracking (main_window_changes.cpp).
   void RunOnTexture(Outcome (Session::*command)(std::optional<std::int32_t>));
+  // A command that may change any texture (Export All decodes them, Import
+  // All from Folder replaces them).
+  void RunOnWholePack(const std::function<void()>& command);
   void AfterCommand();
   void AfterSave(Outcome outcome);
   void RevertCommand();

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "app/app_texts.h"
+#include "app/image_import_actions.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/texture_panel.h"
@@ -72,6 +73,8 @@ void MainWindow::CreateMenus() {
   texture->addActions({actions_.import, actions_.revert});
   texture->addSeparator();
   texture->addAction(actions_.preview);
+  AddImageActions(*this, *texture, session_, *actions_.exportAll, *actions_.import,
+                  [this](const std::function<void()>& command) { RunOnWholePack(command); });
 
   // The views that draw textures, in the program with the preview only.
   if (edition_.withPreview) {
@@ -101,11 +104,7 @@ void MainWindow::ConnectCommands() {
   run(actions_.saveAs, [this] { AfterSave(session_.SaveAs()); });
   run(actions_.exit, [this] { close(); });
   run(actions_.exportOne, [this] { RunOnTexture(&Session::Export); });
-  run(actions_.exportAll, [this] {
-    if (session_.CurrentFile() != nullptr) changes_.KeepAll(*session_.CurrentFile());
-    session_.ExportAll();
-    AfterCommand();
-  });
+  run(actions_.exportAll, [this] { RunOnWholePack([this] { session_.ExportAll(); }); });
   run(actions_.import, [this] { RunOnTexture(&Session::Import); });
   run(actions_.revert, [this] { RevertCommand(); });
   run(actions_.preview, [this] { PreviewCommand(); });

@@ -20,6 +20,12 @@ void MainWindow::RunOnTexture(Outcome (Session::*command)(std::optional<std::int
   AfterCommand();
 }
 
+void MainWindow::RunOnWholePack(const std::function<void()>& command) {
+  if (session_.CurrentFile() != nullptr) changes_.KeepAll(*session_.CurrentFile());
+  command();
+  AfterCommand();
+}
+
 void MainWindow::AfterCommand() {
   CTpkFile* file = session_.CurrentFile();
   if (file == nullptr) return;

@@ -84,7 +84,7 @@ Outcome MainWindow::DropFile(const std::filesystem::path& path, std::optional<st
         }
       }
       changes_.Keep(*session_.CurrentFile(), *target);
-      const Outcome outcome = session_.ImportFile(target, path);
+      const Outcome outcome = session_.ImportFile(target, path, {ResizeChoice::kAsk, false});
       AfterCommand();
       return outcome;
     }

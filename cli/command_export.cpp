@@ -7,9 +7,11 @@
 
 namespace quillet::cli {
 
-// export PACK DIR: every texture as "NAME (HASH).dds" into DIR.
+// export PACK DIR [--png]: every texture as "NAME (HASH).dds" (or .png)
+// into DIR.
 int RunExport(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
+  const bool png = TakeFlag(args, "--png");
   ExpectCount(args, 2);
   PackSession pack(console);
   if (!pack.Open(args[0])) return kExitFailed;
@@ -22,7 +24,7 @@ int RunExport(Arguments arguments, Console& console) {
     return kExitFailed;
   }
   pack.reporter.AnswerFolder(folder);
-  return ExitStatus(pack.session.ExportAll());
+  return ExitStatus(png ? pack.session.ExportAllPng() : pack.session.ExportAll());
 }
 
 }  // namespace quillet::cli

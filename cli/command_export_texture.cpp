@@ -4,7 +4,7 @@
 namespace quillet::cli {
 namespace {
 
-// PACK INDEX OUT: one texture written by `command` as OUT.
+// PACK TEXTURE OUT: one texture written by `command` as OUT.
 int ExportTexture(Arguments arguments, Console& console,
                   Outcome (Session::*command)(std::optional<std::int32_t>)) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
@@ -19,10 +19,13 @@ int ExportTexture(Arguments arguments, Console& console,
 
 }  // namespace
 
-// export-dds PACK INDEX OUT.dds
+// export-dds PACK TEXTURE OUT.dds
 int RunExportDds(Arguments args, Console& console) { return ExportTexture(args, console, &Session::Export); }
 
-// export-bmp PACK INDEX OUT.bmp
+// export-png PACK TEXTURE OUT.png
+int RunExportPng(Arguments args, Console& console) { return ExportTexture(args, console, &Session::ExportPng); }
+
+// export-bmp PACK TEXTURE OUT.bmp
 int RunExportBmp(Arguments args, Console& console) { return ExportTexture(args, console, &Session::ExportBmp); }
 
 }  // namespace quillet::cli

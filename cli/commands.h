@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "cli/cli_command.h"
+#include "commands/image_import_options.h"
 
 // The handlers of the subcommands, one file each.
 namespace quillet::cli {
@@ -12,6 +16,11 @@ int RunExport(Arguments args, Console& console);
 int RunExportDds(Arguments args, Console& console);
 int RunExportBmp(Arguments args, Console& console);
 int RunImport(Arguments args, Console& console);
+int RunImportAll(Arguments args, Console& console);
+int RunExportPng(Arguments args, Console& console);
+
+// Takes --resize and --fast out of the arguments.
+ImportOptions TakeImportOptions(std::vector<std::string>& args);
 int RunFixPalette(Arguments args, Console& console);
 
 }  // namespace quillet::cli

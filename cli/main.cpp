@@ -23,7 +23,10 @@ void PrintHelp(std::ostream& out) {
   for (const Command& command : Commands()) {
     out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary << '\n';
   }
-  out << "\nTexture indexes count from 0, in the order of the pack's texture list.\n"
+  out << "\nTEXTURE is a texture's index (digits only, counting from 0 in the order of the pack's texture\n"
+      << "list), its name (ignoring case; a name that two textures share is refused), or its hash written\n"
+      << "0x and 8 hexadecimal digits (0x22220001).\n"
+      << "Images are read by their content (PNG, TGA, BMP, JPEG, DDS), whatever their extension.\n"
       << "Exit status: 0 done, 1 refused or failed (the message says why), 2 wrong usage.\n";
 }
 

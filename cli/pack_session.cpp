@@ -1,6 +1,6 @@
 #include "cli/pack_session.h"
 
-#include <charconv>
+#include "commands/texture_lookup.h"
 
 namespace quillet::cli {
 
@@ -9,18 +9,10 @@ bool PackSession::Open(const std::string& packArgument) {
 }
 
 std::optional<std::int32_t> PackSession::TextureIndex(const std::string& argument) {
-  std::int64_t index = -1;
-  const char* end = argument.data() + argument.size();
-  const auto [stop, error] = std::from_chars(argument.data(), end, index);
-  if (argument.empty() || error != std::errc() || stop != end || index < 0) {
-    throw UsageError("'" + argument + "' is not a texture index (a number from 0)");
-  }
-  const std::int32_t count = session.CurrentFile()->TextureCount();
-  if (index >= count) {
-    reporter.ShowMessage(msg::NoSuchTexture(argument, count), Icon::Warning);
-    return std::nullopt;
-  }
-  return static_cast<std::int32_t>(index);
+  if (argument.empty()) throw UsageError("an empty texture name (give an index, a name or 0x and a hash)");
+  const TextureLookup lookup = FindTextureByArgument(*session.CurrentFile(), argument);
+  if (!lookup.index) reporter.ShowMessage(lookup.refusal, Icon::Warning);
+  return lookup.index;
 }
 
 int ExitStatus(Outcome outcome) { return outcome == Outcome::kDone ? kExitOk : kExitFailed; }

@@ -17,9 +17,10 @@ class PackSession {
   // Opens the pack; false when it cannot be used (the message is shown).
   bool Open(const std::string& packArgument);
 
-  // The texture index named by an argument: a decimal number below the
-  // texture count. Throws UsageError for text that is no number; shows a
-  // message and returns nullopt for a number past the pack's textures.
+  // The texture named by an argument: a 0-based index (digits only), a name
+  // (ignoring case) or a hash written 0x and 8 hexadecimal digits. Throws
+  // UsageError for an empty argument; shows a message and returns nullopt
+  // when no texture, or more than one, fits.
   std::optional<std::int32_t> TextureIndex(const std::string& argument);
 
   CliReporter reporter;

@@ -10,18 +10,25 @@ namespace quillet::dialogs {
 inline constexpr std::string_view kPackFilterName = "NFSU/U2/MW Texture Data Files (*.bin)";
 inline constexpr std::string_view kDdsFilterName = "DirectDraw Surfaces (*.dds)";
 inline constexpr std::string_view kBmpFilterName = "Windows Bitmaps (*.bmp)";
+inline constexpr std::string_view kImportFilterName = "Images and DDS files (*.png *.tga *.bmp *.jpg *.jpeg *.dds)";
+inline constexpr std::string_view kPngFilterName = "PNG Images (*.png)";
 
 inline FileDialogRequest OpenPack() { return {"Open", kPackFilterName, "*.bin", "bin", {}}; }
 // The pack's present file name is proposed.
 inline FileDialogRequest SavePackAs(const std::string& fileName) {
   return {"Save As", kPackFilterName, "*.bin", "bin", fileName};
 }
-inline FileDialogRequest ImportDds() { return {"Import", kDdsFilterName, "*.dds", "dds", {}}; }
+inline FileDialogRequest ImportDds() {
+  return {"Import", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "dds", {}};
+}
 // The exports propose the texture's name, made safe for a file name by the
 // caller (SafeFileNamePart): a name from a pack must not lead the dialog
 // into another folder.
 inline FileDialogRequest ExportDds(const std::string& textureName) {
   return {"Export", kDdsFilterName, "*.dds", "dds", textureName + ".dds"};
+}
+inline FileDialogRequest ExportPng(const std::string& textureName) {
+  return {"Export", kPngFilterName, "*.png", "png", textureName + ".png"};
 }
 inline FileDialogRequest ExportBmp(const std::string& textureName) {
   return {"Export", kBmpFilterName, "*.bmp", "bmp", textureName + ".bmp"};

@@ -44,6 +44,13 @@ class Reporter {
 
   // A folder; nullopt when the user cancels.
   virtual std::optional<std::filesystem::path> ChooseFolder(std::string_view prompt) = 0;
+
+  // A question with Yes and No; true for Yes. Front ends that cannot ask
+  // answer No.
+  virtual bool AskYesNo(std::string_view /*question*/) { return false; }
+
+  // Whether the user asked to stop the long work whose progress is shown.
+  virtual bool CancelRequested() { return false; }
 };
 
 }  // namespace quillet

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/image_import_options.h"
 #include "commands/reporter.h"
 #include "common/byte_array.h"
 #include "pack/tpk_file.h"
@@ -47,11 +48,25 @@ class Session {
   Outcome Export(std::optional<std::int32_t> index);
   Outcome ExportAll();
   Outcome FixPalette(std::optional<std::int32_t> index);
+  // Import: asks for a file (DDS or picture), then ImportFile; a picture of
+  // another size is scaled when the user agrees.
   Outcome Import(std::optional<std::int32_t> index);
-  // Import of the file at `path`, which Import asks for: the same checks and
-  // messages. A file dropped on a texture's row comes here.
-  Outcome ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path);
+  // Takes the file at `path` (DDS or picture, told by content) into the
+  // texture, converting it to the texture's format where needed: the same
+  // checks and messages as Import, which asks for the file. A file dropped on
+  // a texture's row comes here. A refusal or failure is shown and leaves the
+  // texture as it was.
+  Outcome ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path,
+                     const ImportOptions& options);
   Outcome ExportBmp(std::optional<std::int32_t> index);
+  // The top level as a PNG file, and every texture as "NAME (HASH).png".
+  Outcome ExportPng(std::optional<std::int32_t> index);
+  Outcome ExportAllPng();
+  // Import All from Folder: every file of the folder named for a texture
+  // ("NAME (HASH).ext", "NAME.ext" or "HASH.ext") taken in, one line per file.
+  // The command asks for the folder and shows the lines as a summary.
+  Outcome ImportAllCommand();
+  ImportAllReport ImportAll(const std::filesystem::path& folder, const ImportOptions& options);
   // The decoding step of the preview: the texture to show, or null when the
   // command ended. A texture decoded only for showing counts as held by its
   // block again afterwards.
@@ -73,11 +88,10 @@ class Session {
  private:
   CTpkTexture* FindTexture(std::optional<std::int32_t> index);
   bool DecodingStep(CTpkTexture& texture);
-  // The import proper, once the texture is decoded and the file chosen.
-  Outcome ImportInto(CTpkTexture& texture, const std::filesystem::path& path);
   void CompressAllTextures();
   void CompressTexture(CTpkTexture& texture, std::int32_t index);
   bool WriteExport(const std::filesystem::path& path, ByteSpan bytes);
+  Outcome ExportAllAs(bool png);
 
   Reporter& reporter_;
   std::shared_ptr<CTpkFile> currentFile_;

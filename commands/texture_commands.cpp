@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "commands/dialogs.h"
+#include "commands/image_import.h"
 #include "commands/safe_file_name.h"
 #include "commands/session.h"
 #include "common/file_io.h"
@@ -11,20 +12,30 @@
 #include "texture/conversion_error.h"
 #include "texture/dds_export.h"
 #include "texture/dds_import.h"
+#include "texture/image_file.h"
+#include "texture/png_export.h"
 
 namespace quillet {
 namespace {
 
 // "SKY (FF).dds": the texture's name, made safe for a file name, and its hash
 // in uppercase hexadecimal without leading zeros.
-std::string ExportAllFileName(const CTpkTexture& texture) {
+std::string ExportAllFileName(const CTpkTexture& texture, std::string_view extension) {
   char hash[9];
   std::snprintf(hash, sizeof hash, "%X", static_cast<unsigned>(texture.Hash));
-  return SafeFileNamePart(texture.TexName) + " (" + hash + ").dds";
+  return SafeFileNamePart(texture.TexName) + " (" + hash + ")" + std::string(extension);
 }
 
 std::filesystem::path Utf8Path(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// The import of one file into a decoded texture, with its message shown.
+Outcome ImportInto(CTpkTexture& texture, const std::filesystem::path& path, const ImportOptions& options,
+                   Reporter& reporter) {
+  const ImportResult result = ImportFileIntoTexture(path, texture, options, reporter);
+  if (!result.message.empty()) reporter.ShowMessage(result.message, Icon::Warning);
+  return result.outcome;
 }
 
 }  // namespace
@@ -68,7 +79,10 @@ Outcome Session::Export(std::optional<std::int32_t> index) {
   return outcome;
 }
 
-Outcome Session::ExportAll() {
+Outcome Session::ExportAll() { return ExportAllAs(false); }
+Outcome Session::ExportAllPng() { return ExportAllAs(true); }
+
+Outcome Session::ExportAllAs(bool png) {
   if (!currentFile_) return Outcome::kCancelled;
   const auto folder = reporter_.ChooseFolder(msg::kSelectExportFolder);
   if (!folder) return Outcome::kCancelled;
@@ -83,10 +97,20 @@ Outcome Session::ExportAll() {
       break;
     }
     try {
-      const DdsFile dds = MakeDds(texture);
-      if (dds.unknownFormat) reporter_.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
-      if (!WriteExport(*folder / Utf8Path(ExportAllFileName(texture)), dds.bytes)) outcome = Outcome::kFailed;
+      ByteArray bytes;
+      if (png) {
+        bytes = MakePng(texture);
+      } else {
+        DdsFile dds = MakeDds(texture);
+        if (dds.unknownFormat) reporter_.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
+        bytes = std::move(dds.bytes);
+      }
+      const std::string name = ExportAllFileName(texture, png ? ".png" : ".dds");
+      if (!WriteExport(*folder / Utf8Path(name), bytes)) outcome = Outcome::kFailed;
     } catch (const ConversionError& error) {
+      reporter_.ShowMessage(error.what(), Icon::Warning);
+      outcome = Outcome::kFailed;
+    } catch (const ImageError& error) {
       reporter_.ShowMessage(error.what(), Icon::Warning);
       outcome = Outcome::kFailed;
     }
@@ -121,35 +145,22 @@ Outcome Session::Import(std::optional<std::int32_t> index) {
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kImporting);
   Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds())) outcome = ImportInto(*texture, *path);
+  if (const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds())) {
+    outcome = ImportInto(*texture, *path, {ResizeChoice::kAsk, false}, reporter_);
+  }
   reporter_.SetStatus({});
   return outcome;
 }
 
-Outcome Session::ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path) {
+Outcome Session::ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path,
+                            const ImportOptions& options) {
   CTpkTexture* texture = FindTexture(index);
   if (texture == nullptr) return Outcome::kCancelled;
   if (!DecodingStep(*texture)) return Outcome::kFailed;
   reporter_.SetStatus(msg::kImporting);
-  const Outcome outcome = ImportInto(*texture, path);
+  const Outcome outcome = ImportInto(*texture, path, options, reporter_);
   reporter_.SetStatus({});
   return outcome;
-}
-
-Outcome Session::ImportInto(CTpkTexture& texture, const std::filesystem::path& path) {
-  try {
-    if (const auto refusal = ImportDDS(path, texture)) {
-      reporter_.ShowMessage(DdsRefusalText(*refusal), Icon::Warning);
-      return Outcome::kRefused;
-    }
-  } catch (const FileError& error) {
-    reporter_.ShowMessage(msg::ImportFailed(DisplayPath(path), error.what()), Icon::Warning);
-    return Outcome::kFailed;
-  } catch (const ConversionError& error) {
-    reporter_.ShowMessage(error.what(), Icon::Warning);
-    return Outcome::kFailed;
-  }
-  return Outcome::kDone;
 }
 
 Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
@@ -166,6 +177,24 @@ Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
     try {
       outcome = WriteExport(*path, MakeBmp(*texture)) ? Outcome::kDone : Outcome::kFailed;
     } catch (const ConversionError& error) {
+      reporter_.ShowMessage(error.what(), Icon::Warning);
+      outcome = Outcome::kRefused;
+    }
+  }
+  reporter_.SetStatus({});
+  return outcome;
+}
+
+Outcome Session::ExportPng(std::optional<std::int32_t> index) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return Outcome::kCancelled;
+  if (!DecodingStep(*texture)) return Outcome::kFailed;
+  reporter_.SetStatus(msg::kExporting);
+  Outcome outcome = Outcome::kCancelled;
+  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportPng(SafeFileNamePart(texture->TexName)))) {
+    try {
+      outcome = WriteExport(*path, MakePng(*texture)) ? Outcome::kDone : Outcome::kFailed;
+    } catch (const ImageError& error) {
       reporter_.ShowMessage(error.what(), Icon::Warning);
       outcome = Outcome::kRefused;
     }

@@ -164,4 +164,66 @@ inline constexpr std::string_view kTexturePaddingOverflow =
     "The texture's pitch or linear size and data length are out of range.";
 inline constexpr std::string_view kBmpDataShort = "The texture's pixel data are shorter than its top level.";
 
+
+// Pictures (PNG, TGA, BMP, JPEG) and DDS files of any format taken into a
+// texture, and textures written as PNG files.
+inline constexpr std::string_view kImageUnknownKind =
+    "The file is neither a DDS file nor a PNG, TGA, BMP or JPEG image.";
+inline constexpr std::string_view kImageDamaged = "The image file is damaged: ";
+inline std::string ImageDamaged(std::string_view reason) { return std::string(kImageDamaged) + std::string(reason) + "."; }
+inline constexpr std::string_view kImageFileTooLarge = "The image file is larger than 1 GiB.";
+inline std::string ImageTooLarge(std::int64_t width, std::int64_t height, std::int64_t maxSide) {
+  return "The image is " + std::to_string(width) + " \xC3\x97 " + std::to_string(height) +
+         " pixels: images larger than " + std::to_string(maxSide) +
+         " pixels on a side or 1 GiB of pixels are not taken in.";
+}
+inline constexpr std::string_view kImageEmpty = "The image has no pixels.";
+inline std::string ImageSizeMismatch(std::int64_t imageWidth, std::int64_t imageHeight, std::int64_t textureWidth,
+                                     std::int64_t textureHeight) {
+  return "The image is " + std::to_string(imageWidth) + " \xC3\x97 " + std::to_string(imageHeight) +
+         " pixels, but the texture is " + std::to_string(textureWidth) + " \xC3\x97 " + std::to_string(textureHeight) +
+         ". Scale the image to fit or choose an image of that size.";
+}
+inline std::string ScaleImageQuestion(std::int64_t width, std::int64_t height) {
+  return "Scale the image to " + std::to_string(width) + " \xC3\x97 " + std::to_string(height) + "?";
+}
+inline constexpr std::string_view kDdsSourceUnsupported =
+    "The DDS file's pixel format cannot be converted: only DXT1 to DXT5, 8-bit palette and RGB or "
+    "luminance files of 8 to 32 bits per pixel are read.";
+inline constexpr std::string_view kTextureFormatNotConvertible = "Dont know how to import this format!";
+inline constexpr std::string_view kTextureNoPalette =
+    "The P8 texture has no room for a palette, so no image can be converted into it.";
+inline constexpr std::string_view kConversionCancelled = "The import was cancelled; the texture is unchanged.";
+inline constexpr std::string_view kConverting = "Converting the image...";
+inline constexpr std::string_view kPngUnsupportedFormat = "The texture's format is unknown, so it cannot be written as PNG.";
+inline constexpr std::string_view kPngDataShort = "The texture's pixel data are shorter than its top level.";
+
+// Textures named on the command line and files matched to textures.
+inline std::string NoTextureNamed(std::string_view name) {
+  return "There is no texture named " + std::string(name) + ".";
+}
+inline std::string NoTextureWithHash(std::string_view hash) {
+  return "There is no texture with the hash " + std::string(hash) + ".";
+}
+inline std::string TextureNameShared(std::string_view name, std::string_view indexes) {
+  return "The name " + std::string(name) + " is shared by the textures " + std::string(indexes) +
+         ": name one of them by its index or hash.";
+}
+inline constexpr std::string_view kImportedLine = "imported";
+inline constexpr std::string_view kSkippedNoTexture = "skipped: no such texture";
+inline constexpr std::string_view kRefusedPrefix = "refused: ";
+inline std::string ImportAllLine(std::string_view file, std::string_view result) {
+  return std::string(file) + ": " + std::string(result);
+}
+inline std::string ImportAllSummary(std::int64_t imported, std::int64_t skipped, std::int64_t refused) {
+  return std::to_string(imported) + " imported, " + std::to_string(skipped) + " skipped, " +
+         std::to_string(refused) + " refused.";
+}
+inline constexpr std::string_view kImportAllNotSaved =
+    "Nothing was saved: not every matched file could be imported.";
+inline constexpr std::string_view kSelectImportFolder = "Select a folder to import from:";
+inline std::string ImportingFile(std::int64_t number, std::int64_t count) {
+  return "Importing file " + std::to_string(number) + " of " + std::to_string(count) + "...";
+}
+
 }  // namespace quillet::msg

@@ -83,6 +83,10 @@ std::string_view DdsRefusalText(DdsRefusal refusal) {
   return {};
 }
 
+std::optional<DdsRefusal> CheckDdsHeader(ByteSpan file, const CTpkTexture& texture) {
+  return CheckHeader(file, texture, CheckTexture(texture));
+}
+
 std::optional<DdsRefusal> ImportDDS(ByteSpan file, CTpkTexture& texture) {
   const std::int32_t levels = CheckTexture(texture);
   if (const auto refusal = CheckHeader(file, texture, levels)) return refusal;

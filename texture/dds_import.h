@@ -26,6 +26,11 @@ enum class DdsRefusal {
 // The text a front end shows for a refusal.
 std::string_view DdsRefusalText(DdsRefusal refusal);
 
+// The first header check that a DDS file fails for the texture, or nothing
+// when its size, level count and format are exactly the texture's, so that
+// ImportDDS takes its bytes as they are. Throws as ImportDDS does.
+[[nodiscard]] std::optional<DdsRefusal> CheckDdsHeader(ByteSpan file, const CTpkTexture& texture);
+
 // Takes the pixel data (and, for P8, the 1024-byte palette) of a DDS file into
 // a texture whose size, level count and format it matches. Returns the first
 // check that fails, or nothing when the data were taken in. Only

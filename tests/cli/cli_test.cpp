@@ -13,6 +13,7 @@
 // stands for the root of the file system.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,10 @@
 #include "pack_builder.h"
 #include "sample_packs.h"
 #include "texture/codec_glue.h"
+#include "test_image_files.h"
 #include "texture/dds_export.h"
+#include "texture/image_file.h"
+#include "texture/texture_image.h"
 
 #if !defined(_WIN32)
 #include <sys/wait.h>
@@ -240,6 +244,25 @@ void WriteDdsOf(const fs::path& pack, std::int32_t index, const fs::path& out) {
   WriteFile(out, MakeDds(LoadPack(pack)->GetTexture(index)).bytes);
 }
 
+ByteArray PngPicture(std::int32_t width, std::int32_t height, test_images::AlphaCase alpha) {
+  return test_images::Png(test_images::TestPicture(width, height, alpha), test_images::PngColour::kRgba);
+}
+
+// A folder for import-all: a file named by hash in brackets, one by a name in
+// another case, one named for no texture and, when `withFailures`, one of the
+// wrong size (by its bare hash) and one whose name two textures share.
+void MakeImportFolder(const fs::path& folder, bool withFailures) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  WriteFile(folder / "DXT1_CHECKER (22220001).png", PngPicture(32, 32, test_images::AlphaCase::kCutOut));
+  WriteFile(folder / "xrgb.bmp", test_images::Bmp(test_images::TestPicture(4, 2, test_images::AlphaCase::kOpaque), false));
+  WriteFile(folder / "notes.png", PngPicture(4, 4, test_images::AlphaCase::kOpaque));
+  WriteFile(folder / "notes.txt", ByteArray{'n', 'o'});
+  if (!withFailures) return;
+  WriteFile(folder / "22220004.png", PngPicture(4, 4, test_images::AlphaCase::kOpaque));
+  WriteFile(folder / "twin.png", PngPicture(8, 8, test_images::AlphaCase::kOpaque));
+}
+
 // A row's argument with "{dir}" in place, as the program sees it.
 std::string Expanded(std::string arg, const fs::path& dir) {
   const auto at = arg.find("{dir}");
@@ -311,6 +334,16 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     ByteArray texData = fixtures::PackBytes(fixtures::SamplePack(4, Storage::kPlain));
     StoreLe32(texData.data() + PayloadOf(texData, codes::kTextureHeaderChunk) + 56, 0xFFFFFFFFu);
     WriteFile(dir_ / "texdata.bin", texData);
+
+    PackSpec large = fixtures::SamplePack(4, Storage::kPlain);
+    large.textures = {fixtures::MakeTexture("LOGO", 0x33330001, fixtures::PixelFormat::kDxt1, 256, 64, true),
+                      fixtures::MakeTexture("PANEL", 0x33330002, fixtures::PixelFormat::kDxt5, 128, 64, true)};
+    WriteFile(dir_ / "large.bin", fixtures::PackBytes(large));
+    WriteFile(dir_ / "xbox-plain.bin", fixtures::PackBytes(fixtures::SamplePack(3, Storage::kPlain)));
+    PackSpec twins = fixtures::SamplePack(4, Storage::kPlain);
+    twins.textures[4].name = "Twin";
+    twins.textures[5].name = "TWIN";
+    WriteFile(dir_ / "twins.bin", fixtures::PackBytes(twins));
 
     ByteArray noBlock = fixtures::PackBytes(fixtures::SamplePack(4, Storage::kCompressed));
     StoreLe32(noBlock.data() + PayloadOf(noBlock, codes::kCompressedInfoChunk) + 8, 0);
@@ -545,11 +578,66 @@ const CliCase kCases[] = {
      "There is no texture 9: the pack has 9 textures",
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "none.dds")); }},
-    {"ExportDdsIndexNotANumber",
+    {"ExportDdsNameOfNoTexture",
      {"export-dds", "{dir}/pc4.bin", "x1", "{dir}/none.dds"},
-     2,
-     "not a texture index",
-     ""},
+     1,
+     "There is no texture named x1.",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "none.dds")); }},
+    {"ExportDdsByNameIgnoringCase",
+     {"export-dds", "{dir}/pc4.bin", "dxt1_Checker", "{dir}/byname.dds"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(Bytes(dir / "byname.dds"), MakeDds(LoadPack(dir / "pc4.bin")->GetTexture(0)).bytes);
+     }},
+    {"ExportDdsByHash",
+     {"export-dds", "{dir}/pc4.bin", "0xA2220003", "{dir}/byhash.dds"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(Bytes(dir / "byhash.dds"), MakeDds(LoadPack(dir / "pc4.bin")->GetTexture(2)).bytes);
+     }},
+    {"ExportDdsSharedNameIsRefused",
+     {"export-dds", "{dir}/twins.bin", "twin", "{dir}/twin.dds"},
+     1,
+     "The name twin is shared by the textures 4, 5",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "twin.dds")); }},
+    {"ExportDdsEmptyTextureName", {"export-dds", "{dir}/pc4.bin", "", "{dir}/none.dds"}, 2, "an empty texture name", ""},
+    {"ExportPngOfEveryTexture",
+     {"export", "{dir}/xbox.bin", "{dir}/png-all", "--png"},
+     1,
+     Text(msg::kPngUnsupportedFormat),
+     "",
+     [](const fs::path& dir) {
+       // The fifth texture has an unknown format; the four before it are written.
+       const auto pack = LoadPack(dir / "xbox.bin");
+       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "png-all"), {}), 4);
+       const ByteArray png = Bytes(dir / "png-all" / "SIGN_P8_FLAT (11110002).png");
+       EXPECT_EQ(ReadImage(png).width, 16);
+     }},
+    {"ExportPngAll",
+     {"export", "{dir}/pc4.bin", "{dir}/png-pc", "--png"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "png-pc"), {}), 9);
+       const auto pack = LoadPack(dir / "pc4.bin");
+       EXPECT_EQ(ReadImage(Bytes(dir / "png-pc" / "P8_RINGS (22220009).png")).rgba,
+                 TextureToImage(pack->GetTexture(8))->rgba);
+     }},
+    {"ExportPngByName",
+     {"export-png", "{dir}/pc4.bin", "xrgb", "{dir}/xrgb.png"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(ReadImage(Bytes(dir / "xrgb.png")).rgba, TextureToImage(LoadPack(dir / "pc4.bin")->GetTexture(7))->rgba);
+     }},
     {"ExportBmpOfAP8Texture",
      {"export-bmp", "{dir}/pc4.bin", "8", "{dir}/rings.bmp"},
      0,
@@ -605,7 +693,7 @@ const CliCase kCases[] = {
     {"ImportRefusedLeavesTheOutputAsItWas",
      {"import", "{dir}/pc4.bin", "1", "{dir}/t0.dds", "-o", "{dir}/keep.bin"},
      1,
-     "Texture height does not match!",
+     msg::ImageSizeMismatch(32, 32, 16, 8),
      "",
      [](const fs::path& dir) {
        EXPECT_EQ(Bytes(dir / "keep.bin"), (ByteArray{'k', 'e', 'e', 'p'}));
@@ -614,10 +702,10 @@ const CliCase kCases[] = {
        WriteDdsOf(dir / "pc4.bin", 0, dir / "t0.dds");
        WriteFile(dir / "keep.bin", ByteArray{'k', 'e', 'e', 'p'});
      }},
-    {"ImportOfANonDdsFile",
+    {"ImportOfAFileOfNoKnownKind",
      {"import", "{dir}/pc4.bin", "0", "{dir}/picture.bmp", "-o", "{dir}/notdds.bin"},
      1,
-     Text(msg::kDdsNotValid),
+     Text(msg::kImageUnknownKind),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "notdds.bin")); },
      [](const fs::path& dir) { WriteFile(dir / "picture.bmp", ByteArray(200, 'B')); }},
@@ -652,6 +740,145 @@ const CliCase kCases[] = {
      Text(msg::kOnlyP8HasPalette),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "unfixed.bin")); }},
+
+    // pictures into textures, and whole folders
+    {"ImportPngIntoDxt1",
+     {"import", "{dir}/pc4.bin", "DXT1_CHECKER", "{dir}/soft.png", "-o", "{dir}/png-dxt1.bin"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const auto image = TextureToImage(LoadPack(dir / "png-dxt1.bin")->GetTexture(0));
+       ASSERT_TRUE(image);
+       EXPECT_EQ(image->width, 32);
+       EXPECT_EQ(image->rgba[3], 255);  // no alpha flag: opaque
+     },
+     [](const fs::path& dir) { WriteFile(dir / "soft.png", PngPicture(32, 32, test_images::AlphaCase::kSoft)); }},
+    {"ImportPngIntoDxt5Fast",
+     {"import", "{dir}/pc4.bin", "5", "{dir}/soft64.png", "-o", "{dir}/png-dxt5.bin", "--fast"},
+     0,
+     "",
+     "",
+     nullptr,
+     [](const fs::path& dir) { WriteFile(dir / "soft64.png", PngPicture(64, 16, test_images::AlphaCase::kSoft)); }},
+    {"ImportTgaIntoXboxP8",
+     {"import", "{dir}/xbox-plain.bin", "0x11110001", "{dir}/few.tga", "-o", "{dir}/tga-p8.bin"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const auto image = TextureToImage(LoadPack(dir / "tga-p8.bin")->GetTexture(0));
+       ASSERT_TRUE(image);
+       EXPECT_EQ(image->rgba, test_images::FewColours(32, 32, 150).rgba);
+     },
+     [](const fs::path& dir) {
+       WriteFile(dir / "few.tga", test_images::Tga(test_images::FewColours(32, 32, 150), false, true, false));
+     }},
+    {"ImportJpegWithResizeIntoArgb",
+     {"import", "{dir}/affix.bin", "6", "{dir}/photo.jpg", "-o", "{dir}/jpeg-argb.bin", "--resize"},
+     0,
+     "",
+     "",
+     nullptr,
+     [](const fs::path& dir) {
+       WriteFile(dir / "photo.jpg", test_images::Jpeg(test_images::TestPicture(50, 30, test_images::AlphaCase::kOpaque), 90));
+     }},
+    {"ImportDdsOfAnotherFormat",
+     {"import", "{dir}/pc4.bin", "ARGB_Caf\xC3\xA9", "{dir}/dxt5.dds", "-o", "{dir}/dds-argb.bin"},
+     0,
+     "",
+     "",
+     nullptr,
+     [](const fs::path& dir) {
+       CTpkTexture texture = LoadPack(dir / "pc4.bin")->GetTexture(5);  // DXT5, 64 x 16
+       texture.TexWidth = 8;
+       texture.TexHeight = 8;
+       WriteFile(dir / "dxt5.dds", MakeDds(texture).bytes);
+     }},
+    // Large enough that a compressor whose floating-point steps differ (such
+    // as libsquish built with its SSE2 code on one system only) gives other
+    // blocks: the Windows comparison then fails.
+    {"ImportLargePicturesWithClusterFit",
+     {"import-all", "{dir}/large.bin", "{dir}/large-folder", "-o", "{dir}/large-out.bin", "--resize"},
+     0,
+     "",
+     "LOGO.png: imported\nPANEL.png: imported\n",
+     nullptr,
+     [](const fs::path& dir) {
+       fs::remove_all(dir / "large-folder");
+       fs::create_directories(dir / "large-folder");
+       RgbaImage picture(300, 200);
+       for (std::int32_t y = 0; y < 200; ++y) {
+         for (std::int32_t x = 0; x < 300; ++x) {
+           std::uint8_t* p = picture.Pixel(x, y);
+           p[0] = static_cast<std::uint8_t>(x % 256);
+           p[1] = static_cast<std::uint8_t>(y);
+           p[2] = static_cast<std::uint8_t>((x * y) % 256);
+           p[3] = static_cast<std::uint8_t>(128 + 127 * std::sin(x / 10.0));
+         }
+       }
+       const ByteArray png = test_images::Png(picture, test_images::PngColour::kRgba);
+       WriteFile(dir / "large-folder" / "LOGO.png", png);
+       WriteFile(dir / "large-folder" / "PANEL.png", png);
+     }},
+    {"ImportPngOfAnotherSizeWritesNothing",
+     {"import", "{dir}/pc4.bin", "0", "{dir}/small.png", "-o", "{dir}/small.bin"},
+     1,
+     msg::ImageSizeMismatch(8, 8, 32, 32),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "small.bin")); },
+     [](const fs::path& dir) { WriteFile(dir / "small.png", PngPicture(8, 8, test_images::AlphaCase::kOpaque)); }},
+    {"ImportDamagedPngWritesNothing",
+     {"import", "{dir}/pc4.bin", "0", "{dir}/damaged.png", "-o", "{dir}/damaged-png.bin"},
+     1,
+     Text(msg::kImageDamaged),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "damaged-png.bin")); },
+     [](const fs::path& dir) {
+       ByteArray png = PngPicture(32, 32, test_images::AlphaCase::kOpaque);
+       png.resize(png.size() / 2);
+       WriteFile(dir / "damaged.png", png);
+     }},
+    {"ImportAllSavesWhenEveryMatchedFileImports",
+     {"import-all", "{dir}/pc4.bin", "{dir}/folder-good", "-o", "{dir}/all-good.bin"},
+     0,
+     "",
+     "DXT1_CHECKER (22220001).png: imported\n"
+     "notes.png: skipped: no such texture\n"
+     "xrgb.bmp: imported\n"
+     "2 imported, 1 skipped, 0 refused.\n",
+     [](const fs::path& dir) { EXPECT_TRUE(fs::exists(dir / "all-good.bin")); },
+     [](const fs::path& dir) { MakeImportFolder(dir / "folder-good", false); }},
+    {"ImportAllSavesNothingWhenAFileIsRefused",
+     {"import-all", "{dir}/twins.bin", "{dir}/folder-bad", "-o", "{dir}/all-bad.bin"},
+     1,
+     Text(msg::kImportAllNotSaved),
+     "22220004.png: refused: " + msg::ImageSizeMismatch(4, 4, 16, 16) + "\n"
+     "DXT1_CHECKER (22220001).png: imported\n"
+     "notes.png: skipped: no such texture\n"
+     "twin.png: refused: " + msg::TextureNameShared("twin", "4, 5") + "\n"
+     "xrgb.bmp: imported\n"
+     "2 imported, 1 skipped, 2 refused.\n",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "all-bad.bin")); },
+     [](const fs::path& dir) { MakeImportFolder(dir / "folder-bad", true); }},
+    {"ImportAllKeepGoingSavesWhatImported",
+     {"import-all", "{dir}/twins.bin", "{dir}/folder-keep", "-o", "{dir}/all-keep.bin", "--keep-going"},
+     1,
+     "",
+     "2 imported, 1 skipped, 2 refused.\n",
+     [](const fs::path& dir) {
+       const auto pack = LoadPack(dir / "all-keep.bin");
+       EXPECT_EQ(TextureToImage(pack->GetTexture(7))->rgba,
+                 test_images::TestPicture(4, 2, test_images::AlphaCase::kOpaque).rgba);
+       EXPECT_EQ(pack->GetTexture(3).GetData(false), LoadPack(dir / "twins.bin")->GetTexture(3).GetData(false));
+     },
+     [](const fs::path& dir) { MakeImportFolder(dir / "folder-keep", true); }},
+    {"ImportAllWithoutOutput", {"import-all", "{dir}/pc4.bin", "{dir}"}, 2, "-o OUT.bin is required", ""},
+    {"ImportAllOfAMissingFolder",
+     {"import-all", "{dir}/pc4.bin", "{dir}/no-such-folder", "-o", "{dir}/none.bin"},
+     1,
+     "no-such-folder cannot be made or is not a folder.",
+     ""},
 
     // paths that are not ASCII, read and written through the system's wide paths
     {.name = "ExportAllFromAndIntoANonAsciiFolder",
@@ -743,7 +970,8 @@ const CliCase kCases[] = {
      .setup = [](const fs::path& dir) { WriteFile(dir / "plain.raw", ByteArray(10, 1)); },
      .aloneIn = "lonely"},
     {"Version", {"--version"}, 0, "", "quillet-cli " QUILLET_VERSION "\n"},
-    {"Help", {"--help"}, 0, "", "  fix-palette PACK INDEX -o OUT.bin\n"},
+    {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin\n"},
+    {"HelpSaysHowTexturesAreNamed", {"--help"}, 0, "", "or its hash written\n0x and 8 hexadecimal digits"},
     {"NoCommand", {}, 2, "Usage: quillet-cli COMMAND", ""},
     {"UnknownCommand", {"frobnicate"}, 2, "unknown command 'frobnicate'", ""},
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/reporter.h"
@@ -23,10 +24,24 @@ class FakeReporter : public Reporter {
   std::vector<std::string> dialogTitles;
   std::vector<std::string> proposedNames;
   std::deque<std::optional<std::filesystem::path>> answers;  // for every dialog, in order
+  std::vector<std::string> questions;                       // every Yes/No question, in order
+  std::deque<bool> yesNoAnswers;                            // their answers (No when none is left)
+  std::vector<std::pair<std::int64_t, std::int64_t>> progress;  // every progress figure, in order
+  std::int64_t cancelAfterProgress = -1;  // asked to cancel after this many progress figures
 
   void ShowMessage(std::string_view text, Icon icon) override { messages.push_back({std::string(text), icon}); }
   void SetStatus(std::string_view text) override { statuses.emplace_back(text); }
-  void SetProgress(std::int64_t, std::int64_t) override {}
+  void SetProgress(std::int64_t done, std::int64_t total) override { progress.emplace_back(done, total); }
+  bool AskYesNo(std::string_view question) override {
+    questions.emplace_back(question);
+    if (yesNoAnswers.empty()) return false;
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+  }
+  bool CancelRequested() override {
+    return cancelAfterProgress >= 0 && static_cast<std::int64_t>(progress.size()) > cancelAfterProgress;
+  }
   std::optional<std::filesystem::path> ChooseFileToOpen(const FileDialogRequest& request) override {
     return Answer(request);
   }
@@ -48,6 +63,8 @@ class FakeReporter : public Reporter {
     statuses.clear();
     dialogTitles.clear();
     proposedNames.clear();
+    questions.clear();
+    progress.clear();
   }
 
  private:

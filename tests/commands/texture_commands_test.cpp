@@ -191,8 +191,11 @@ TEST(Import, RefusedFileLeavesTheTextureAsItWas) {
   ASSERT_EQ(pack.session.Export(1), Outcome::kDone);  // 16 x 8, into the 32 x 32 texture 0
   const ByteArray before = pack.Texture(0).GetData(true);
 
-  EXPECT_EQ(pack.session.Import(0), Outcome::kRefused);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{"Texture height does not match!"});
+  // The desktop programs ask whether to scale a file of another size; No
+  // leaves the texture alone.
+  EXPECT_EQ(pack.session.Import(0), Outcome::kCancelled);
+  EXPECT_EQ(pack.reporter.questions, std::vector<std::string>{msg::ScaleImageQuestion(32, 32)});
+  EXPECT_TRUE(pack.reporter.messages.empty());
   EXPECT_EQ(pack.Texture(0).GetData(true), before);
   EXPECT_EQ(pack.reporter.statuses.back(), "");
 }

@@ -75,10 +75,12 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
   EXPECT_TRUE(window_.Changes().IsChanged(3));
   EXPECT_EQ(statuses_, (std::vector<std::string>{"Importing...", ""}));
 
-  // The same checks and messages as Import: a 16 x 16 file does not fit a
-  // 32 x 32 texture.
+  // The same checks and questions as Import: a 16 x 16 file for a 32 x 32
+  // texture is scaled only when the user agrees; declined, nothing changes.
+  dialogs_.modalWindows.clear();
   EXPECT_TRUE(DropAt(folder_ / "dxt3.dds", RowPoint(0)));
-  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kDdsHeightMismatch)}));
+  EXPECT_EQ(dialogs_.modalWindows, (std::vector<QString>{"question"}));
+  EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 TEST_F(FileDrop, TextureFileOutsideTheRowsAndOtherFilesAreNotTaken) {

@@ -1,5 +1,7 @@
 // Every texture and save command from the main window's menus, end to end on
 // fixture packs.
+#include <QMessageBox>
+
 #include "common/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
@@ -100,18 +102,25 @@ TEST_F(TextureCommands, ImportTakesAMatchingFileAndRefusesAnother) {
   ASSERT_EQ(dialogs_.requests.size(), 2u);
   EXPECT_EQ(dialogs_.requests[1].kind, "open");
   EXPECT_EQ(dialogs_.requests[1].title, "Import");
-  EXPECT_EQ(dialogs_.requests[1].filter, "DirectDraw Surfaces (*.dds)");
+  EXPECT_EQ(dialogs_.requests[1].filter, "Images and DDS files (*.png *.tga *.bmp *.jpg *.jpeg *.dds)");
   EXPECT_EQ(dialogs_.requests[1].defaultExtension, "dds");
   EXPECT_TRUE(dialogs_.messages.empty());
 
+  // A file of another size: the window asks whether to scale it, and No
+  // leaves the texture as it was.
   SelectName("DXT1_CHECKER");  // 32 x 32, the file is 16 x 16
   dialogs_.answers = {folder_ / "dxt3.dds"};
   statuses_.clear();
   Run("mnuTexImport");
-  ASSERT_EQ(dialogs_.messages.size(), 1u);
-  EXPECT_EQ(dialogs_.messages[0].icon, Icon::Warning);
-  EXPECT_EQ(dialogs_.messages[0].text, msg::kDdsHeightMismatch);
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.modalWindows, std::vector<QString>{"question"});
   EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", "Importing...", ""}));
+
+  // Yes: it is scaled and taken in.
+  dialogs_.answers = {folder_ / "dxt3.dds"};
+  dialogs_.onModal = [](QDialog&) { return static_cast<int>(QMessageBox::Yes); };
+  Run("mnuTexImport");
+  EXPECT_TRUE(dialogs_.messages.empty());
 }
 
 TEST_F(TextureCommands, FixPaletteSwapsRedAndBlueOfP8Only) {

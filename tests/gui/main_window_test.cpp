@@ -20,9 +20,10 @@ namespace {
 
 using fixtures::Storage;
 
-const char* const kPackCommands[] = {"mnuFileSave",      "mnuFileSaveAs", "mnuTexExport",
-                                     "mnuTexExportAll",  "mnuTexImport",  "mnuToolFixPalette",
-                                     "mnuToolExportBMP", "mnuTexPreview"};
+const char* const kPackCommands[] = {"mnuFileSave",      "mnuFileSaveAs",     "mnuTexExport",
+                                     "mnuTexExportAll",  "mnuTexExportAllPng", "mnuTexImport",
+                                     "mnuTexImportAll",  "mnuToolFixPalette", "mnuToolExportBMP",
+                                     "mnuTexPreview"};
 const char* const kAlwaysOn[] = {"mnuFileOpen", "mnuFileExit", "mnuHelpAbout"};
 
 // Every menu's items as "caption|shortcut", "-" for a separator.
@@ -46,8 +47,10 @@ TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
   const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
   EXPECT_EQ(items("mnuFile"), (std::vector<std::string>{"&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S",
                                                         "Save &As|", "-", "E&xit|"}));
-  EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A", "-",
-                                                       "&Import|Ctrl+I", "&Revert|", "-", "&Preview|F5"}));
+  EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A",
+                                                       "Export All as &PNG...|", "-", "&Import|Ctrl+I",
+                                                       "Import All from &Folder...|", "&Revert|", "-",
+                                                       "&Preview|F5"}));
   EXPECT_EQ(items("mnuTool"),
             (std::vector<std::string>{"&Fix Palette (Red <-> Blue)|", "&Export as BMP (A8R8G8B8/P8)|"}));
   EXPECT_EQ(items("mnuHacker"), (std::vector<std::string>{"Process|"}));

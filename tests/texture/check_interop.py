@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Opens the DDS and BMP files that write_samples made with readers written by
+"""Opens the DDS, BMP and PNG files that write_samples made with readers written by
 others (Pillow, ImageMagick, Qt) and checks that each shows the right size and
 the very pixels that the manifest lists.
 
@@ -33,14 +33,15 @@ SKIPPED = 77
 #   32-bit BMP files whose biClrUsed is 16777216 ("insufficient image data in
 #   file"), as the BMP export writes them; 8-bit BMP files it reads.
 # - Qt reads BMP files of both kinds and no DDS files.
+# - All three read the PNG exports, alpha included.
 # Alpha is compared only where the file defines it (manifest "alpha_checked":
 # DXT files and A8R8G8B8 files with the alpha-pixels flag).
 MUST_READ = {
     "pillow": {"dds-dxt1", "dds-dxt1-alpha", "dds-dxt3", "dds-dxt5", "dds-a8r8g8b8-alpha-flag",
-               "bmp-p8", "bmp-a8r8g8b8"},
+               "bmp-p8", "bmp-a8r8g8b8", "png"},
     "imagemagick": {"dds-dxt1", "dds-dxt1-alpha", "dds-dxt3", "dds-dxt5", "dds-a8r8g8b8-alpha-flag",
-                    "dds-a8r8g8b8", "dds-x8r8g8b8", "bmp-p8"},
-    "qt": {"bmp-p8", "bmp-a8r8g8b8"},
+                    "dds-a8r8g8b8", "dds-x8r8g8b8", "bmp-p8", "png"},
+    "qt": {"bmp-p8", "bmp-a8r8g8b8", "png"},
 }
 
 # DXT2 and DXT4 blocks are laid out as DXT3 and DXT5 blocks. No reader here

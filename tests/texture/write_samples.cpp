@@ -27,6 +27,7 @@
 #include "pack/tpk_texture.h"
 #include "texture/bmp_export.h"
 #include "texture/dds_export.h"
+#include "texture/png_export.h"
 
 namespace quillet {
 namespace {
@@ -322,6 +323,30 @@ int WriteSamples(const std::filesystem::path& folder) {
   bmp("a8r8g8b8.bmp", RgbSample("bmp-a8r8g8b8", codes::kFormatA8R8G8B8, 0, 6, 3, false, bmpArgb), bmpArgb);
   bmp("a8r8g8b8-chain.bmp", RgbSample("bmp-a8r8g8b8", codes::kFormatA8R8G8B8, 0, 8, 8, true, bmpArgbChain),
       bmpArgbChain);
+
+  // PNG exports of the same textures: every pixel with its alpha (palette
+  // textures opaque, their entries read as blue, green, red).
+  const auto png = [&](const std::string& file, Sample sample, const CTpkTexture& texture) {
+    const ByteArray bytes = MakePng(texture);
+    std::ofstream(folder / file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    sample.file = file;
+    sample.kind = "png";
+    sample.alphaChecked = true;
+    samples.push_back(std::move(sample));
+  };
+  for (const DxtKind& kind : dxtKinds) {
+    CTpkTexture texture;
+    png(std::string(kind.name).substr(4) + ".png", DxtSample(kind, 16, 8, true, texture), texture);
+  }
+  for (const RgbKind& kind : rgbKinds) {
+    CTpkTexture texture;
+    png(std::string(kind.name).substr(4) + ".png", RgbSample(kind.name, kind.format, kind.alphaChannel, 6, 5, true, texture),
+        texture);
+  }
+  CTpkTexture pngP8, pngXboxP8;
+  png("p8.png", PaletteSample("png", true, false, 8, 4, false, pngP8), pngP8);
+  png("xbox-p8.png", PaletteSample("png", true, true, 8, 8, true, pngXboxP8), pngXboxP8);
 
   std::ofstream manifest(folder / "manifest.json", std::ios::binary);
   manifest << "[\n";

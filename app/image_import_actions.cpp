@@ -1,0 +1,46 @@
+// The Texture menu's commands for whole folders of pictures.
+#include "app/image_import_actions.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/app_texts.h"
+#include "app/qt_text.h"
+#include "commands/session.h"
+
+namespace quillet::app {
+namespace {
+
+QAction* MakeAction(QWidget& owner, const char* name, std::string_view caption) {
+  auto* action = new QAction(ToQString(caption), &owner);
+  action->setObjectName(name);
+  return action;
+}
+
+}  // namespace
+
+void AddImageActions(QWidget& window, QMenu& textureMenu, Session& session, QAction& followed,
+                     QAction& importAction, WholePackRunner onWholePack) {
+  QAction* exportPng = MakeAction(window, "mnuTexExportAllPng", text::kTexExportAllPng);
+  QAction* importAll = MakeAction(window, "mnuTexImportAll", text::kTexImportAll);
+  // Export All as PNG right after Export All, Import All right after Import.
+  const QList<QAction*> items = textureMenu.actions();
+  const qsizetype afterExportAll = items.indexOf(&followed) + 1;
+  textureMenu.insertAction(afterExportAll < items.size() ? items[afterExportAll] : nullptr, exportPng);
+  const QList<QAction*> withPng = textureMenu.actions();
+  const qsizetype afterImport = withPng.indexOf(&importAction) + 1;
+  textureMenu.insertAction(afterImport < withPng.size() ? withPng[afterImport] : nullptr, importAll);
+
+  for (QAction* action : {exportPng, importAll}) {
+    action->setEnabled(followed.isEnabled());
+    QObject::connect(&followed, &QAction::changed, action, [action, &followed] {
+      action->setEnabled(followed.isEnabled());
+    });
+  }
+  QObject::connect(exportPng, &QAction::triggered, &window,
+                   [&session, onWholePack] { onWholePack([&session] { session.ExportAllPng(); }); });
+  QObject::connect(importAll, &QAction::triggered, &window,
+                   [&session, onWholePack] { onWholePack([&session] { session.ImportAllCommand(); }); });
+}
+
+}  // namespace quillet::app

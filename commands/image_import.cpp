@@ -1,0 +1,109 @@
+#include "commands/image_import.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "commands/reporter.h"
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "pack/tpk_texture.h"
+#include "texture/conversion_error.h"
+#include "texture/dds_format.h"
+#include "texture/dds_image.h"
+#include "texture/dds_import.h"
+#include "texture/image_file.h"
+#include "texture/texture_conversion.h"
+
+namespace quillet {
+namespace {
+
+ImportResult Refused(std::string message) { return {Outcome::kRefused, std::move(message)}; }
+
+// A DDS file that the plain import takes as it is: its header names exactly
+// the texture's size, levels and format.
+bool IsExactDds(ByteSpan file, const CTpkTexture& texture) {
+  return dds::HasMagic(file) && !CheckDdsHeader(file, texture).has_value();
+}
+
+// The most that the conversion reads of a DDS file: its header, a palette and
+// a top level of 4 bytes a pixel, with the sides the picture limits allow.
+std::uint64_t DdsBytesForTopLevel(ByteSpan head) {
+  const dds::Header header = dds::DecodeHeader(head);
+  const auto side = [](std::int32_t value) { return static_cast<std::uint64_t>(std::clamp<std::int64_t>(value, 0, kMaxImageSide)); };
+  return static_cast<std::uint64_t>(dds::kFileHeaderLength + dds::kPaletteLength) +
+         side(header.width) * side(header.height) * 4;
+}
+
+// The picture in the file, whatever its kind.
+RgbaImage ReadPicture(ByteSpan file) {
+  if (dds::HasMagic(file)) return ReadDdsImage(file);
+  return ReadImage(file);
+}
+
+// The picture at the texture's size, or the result that ends the import.
+std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarget& target,
+                                         const ImportOptions& options, Reporter& reporter) {
+  if (image.width == target.width && image.height == target.height) return std::nullopt;
+  const bool scale = options.resize == ResizeChoice::kScale ||
+                     (options.resize == ResizeChoice::kAsk &&
+                      reporter.AskYesNo(msg::ScaleImageQuestion(target.width, target.height)));
+  if (!scale) {
+    if (options.resize == ResizeChoice::kAsk) return ImportResult{Outcome::kCancelled, {}};
+    return Refused(msg::ImageSizeMismatch(image.width, image.height, target.width, target.height));
+  }
+  image = ScaleImage(image, target.width, target.height);
+  return std::nullopt;
+}
+
+ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& options, Reporter& reporter) {
+  const ConversionTarget target = TargetOf(texture);
+  if (!CanConvertTo(target.format)) return Refused(std::string(msg::kTextureFormatNotConvertible));
+  RgbaImage image = ReadPicture(file);
+  // The file's bytes are not needed once it is read: the conversion has the
+  // memory of the picture, its levels and the texture's data to itself.
+  ByteArray().swap(file);
+  if (auto ended = FitToTexture(image, target, options, reporter)) return *ended;
+
+  reporter.SetStatus(msg::kConverting);
+  const auto progress = [&reporter](std::int64_t done, std::int64_t total) {
+    reporter.SetProgress(done, total);
+    return !reporter.CancelRequested();
+  };
+  std::optional<ConvertedSurface> converted = ConvertImage(std::move(image), target, {options.fast}, progress);
+  reporter.SetProgress(0, 0);
+  if (!converted) return {Outcome::kCancelled, std::string(msg::kConversionCancelled)};
+
+  // As in the DDS import: the pixel data first, whose store is the only step
+  // that could still fail, then the palette.
+  texture.SetData(std::move(converted->data), false);
+  if (!converted->palette.empty()) texture.SetPalette(std::move(converted->palette));
+  return {};
+}
+
+}  // namespace
+
+ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
+                                   const ImportOptions& options, Reporter& reporter) {
+  try {
+    // The header tells a DDS file of exactly the texture's format, which the
+    // plain import reads only as far as it takes in, from any other file.
+    const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
+    if (IsExactDds(head, texture)) {
+      if (const auto refusal = ImportDDS(path, texture)) return Refused(std::string(DdsRefusalText(*refusal)));
+      return {};
+    }
+    ByteArray file = dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
+    return Convert(std::move(file), texture, options, reporter);
+  } catch (const FileError& error) {
+    return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), error.what())};
+  } catch (const ImageError& error) {
+    return Refused(error.what());
+  } catch (const ConversionError& error) {
+    return {Outcome::kFailed, error.what()};
+  } catch (const std::bad_alloc&) {
+    return {Outcome::kFailed, std::string(msg::kNotEnoughMemory)};
+  }
+}
+
+}  // namespace quillet

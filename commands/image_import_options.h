@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+// What to do with a picture of another size than the texture.
+enum class ResizeChoice {
+  kRefuse,  // refuse it, naming both sizes
+  kScale,   // scale it to the texture's size
+  kAsk,     // ask the user ("Scale the image to W x H?")
+};
+
+struct ImportOptions {
+  ResizeChoice resize = ResizeChoice::kRefuse;
+  bool fast = false;  // DXT: range fit instead of cluster fit
+};
+
+// One file of a folder import and what became of it.
+struct ImportAllEntry {
+  enum class Result { kImported, kSkipped, kRefused };
+  std::string file;  // the file's name, UTF-8
+  Result result = Result::kImported;
+  std::string line;  // "NAME (HASH).png: imported", as the user is shown it
+};
+
+struct ImportAllReport {
+  std::vector<ImportAllEntry> entries;  // in the order of the file names
+  std::int64_t imported = 0;
+  std::int64_t skipped = 0;
+  std::int64_t refused = 0;
+  bool cancelled = false;  // the user stopped it; later files were not tried
+  // Every file matched to a texture was imported (nothing was refused).
+  bool AllMatchedImported() const { return refused == 0 && !cancelled; }
+};
+
+}  // namespace quillet

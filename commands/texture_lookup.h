@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillet {
+
+class CTpkFile;
+
+// A texture named by the user: a 0-based index (digits only), a hash written
+// "0x" and 8 hexadecimal digits, or a name (compared ignoring the case of
+// ASCII letters).
+struct TextureLookup {
+  std::optional<std::int32_t> index;  // the texture, when exactly one fits
+  std::string refusal;                // else why not, as the user is told
+};
+
+TextureLookup FindTextureByArgument(const CTpkFile& file, std::string_view argument);
+
+// The one texture with this name (ignoring case), or the refusal: none, or
+// several (listing their indexes).
+TextureLookup FindTextureByName(const CTpkFile& file, std::string_view name);
+
+// The texture with this hash, or the refusal. `written` is how the user wrote
+// the hash, for the message.
+TextureLookup FindTextureByHash(const CTpkFile& file, std::uint32_t hash, std::string_view written);
+
+// The value of 1 to 8 hexadecimal digits, or nothing.
+std::optional<std::uint32_t> ParseHexDigits(std::string_view digits);
+
+// Whether the text is a 0-based index: digits only.
+bool IsIndexArgument(std::string_view argument);
+
+}  // namespace quillet

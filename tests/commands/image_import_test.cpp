@@ -1,0 +1,307 @@
+// Pictures and DDS files of other formats taken into textures through the
+// commands: refusals with their messages (the texture unchanged), scaling,
+// cancelling, Xbox and compressed packs, textures named by index, name or
+// hash, and whole folders.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/image_import.h"
+#include "commands/texture_lookup.h"
+#include "common/file_io.h"
+#include "common/le_writer.h"
+#include "common/messages.h"
+#include "pack/pack_codes.h"
+#include "sample_packs.h"
+#include "session_test_util.h"
+#include "test_image_files.h"
+#include "texture/dds_export.h"
+#include "texture/image_file.h"
+#include "texture/png_export.h"
+#include "texture/texture_conversion.h"
+#include "texture/texture_image.h"
+
+namespace quillet {
+namespace {
+
+using fixtures::BlockKind;
+using fixtures::Storage;
+using test_images::AlphaCase;
+using test_images::PngColour;
+using testing_util::OpenedPack;
+using testing_util::TempFolder;
+
+// Texture 0 of the PC sample pack: "DXT1_CHECKER", 32 x 32, hash 22220001.
+constexpr std::int32_t kChecker = 0;
+
+ByteArray PngOf(std::int32_t width, std::int32_t height, AlphaCase alpha = AlphaCase::kOpaque) {
+  return test_images::Png(test_images::TestPicture(width, height, alpha), PngColour::kRgba);
+}
+
+void Write(const std::filesystem::path& path, const ByteArray& bytes) { WriteFileReplacing(path, bytes); }
+
+// ---- Refusals ------------------------------------------------------------------
+
+struct RefusalCase {
+  const char* name;
+  ByteArray file;
+  std::int32_t texture;
+  Outcome outcome;
+  std::string message;  // what the message starts with
+};
+
+ByteArray DamagedPng() {
+  ByteArray png = PngOf(32, 32);
+  png.resize(png.size() - 40);
+  return png;
+}
+
+ByteArray DdsOfFormat(std::uint32_t fourCc) {
+  ByteArray dds(128 + 512, 0);
+  dds[0] = 'D';
+  dds[1] = 'D';
+  dds[2] = 'S';
+  dds[3] = ' ';
+  StoreLe32(dds.data() + 4, 124);
+  StoreLe32(dds.data() + 12, 32);
+  StoreLe32(dds.data() + 16, 32);
+  StoreLe32(dds.data() + 80, 0x4);
+  StoreLe32(dds.data() + 84, fourCc);
+  return dds;
+}
+
+TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
+  const RefusalCase cases[] = {
+      {"another size", PngOf(16, 8), kChecker, Outcome::kRefused, msg::ImageSizeMismatch(16, 8, 32, 32)},
+      {"unknown kind", ByteArray(300, 'x'), kChecker, Outcome::kRefused, std::string(msg::kImageUnknownKind)},
+      {"damaged picture", DamagedPng(), kChecker, Outcome::kRefused, std::string(msg::kImageDamaged)},
+      {"too large", test_images::Png(test_images::TestPicture(1, 1, AlphaCase::kOpaque), PngColour::kRgb),
+       kChecker, Outcome::kRefused, msg::ImageTooLarge(20000, 1, kMaxImageSide)},
+      {"DDS of a format no reader knows", DdsOfFormat(0x30315844), kChecker, Outcome::kRefused,
+       std::string(msg::kDdsSourceUnsupported)},
+      {"DDS ending inside its pixels", DdsOfFormat(static_cast<std::uint32_t>(codes::kFormatDxt5)), kChecker,
+       Outcome::kRefused, std::string(msg::kDdsDataTruncated)},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+    ByteArray file = c.file;
+    if (std::string(c.name) == "too large") file[16 + 1] = 0, file[16 + 2] = 0x4E, file[16 + 3] = 0x20;  // 20000 wide
+    Write(folder / "in.png", file);
+    const ByteArray before = pack.Texture(c.texture).GetData(true);
+    EXPECT_EQ(pack.session.ImportFile(c.texture, folder / "in.png", {}), c.outcome);
+    ASSERT_EQ(pack.reporter.messages.size(), 1u);
+    EXPECT_EQ(pack.reporter.messages[0].text.rfind(c.message, 0), 0u) << pack.reporter.messages[0].text;
+    EXPECT_EQ(pack.Texture(c.texture).GetData(true), before);
+  }
+}
+
+TEST(ImportFile, AMissingFileFailsWithItsName) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "missing.png", {}), Outcome::kFailed);
+  ASSERT_EQ(pack.reporter.messages.size(), 1u);
+  EXPECT_NE(pack.reporter.messages[0].text.find("missing.png could not be read"), std::string::npos);
+}
+
+TEST(ImportFile, ATextureOfUnknownFormatTakesNoPicture) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(3, Storage::kPlain), folder);
+  Write(folder / "in.png", PngOf(8, 8));
+  EXPECT_EQ(pack.session.ImportFile(4, folder / "in.png", {}), Outcome::kRefused);  // ODD_FORMAT
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kTextureFormatNotConvertible)});
+}
+
+// ---- Scaling and cancelling ---------------------------------------------------------
+
+TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  Write(folder / "wide.png", PngOf(64, 40));
+  EXPECT_EQ(pack.session.ImportFile(7, folder / "wide.png", {ResizeChoice::kScale, false}), Outcome::kDone);
+  EXPECT_TRUE(pack.reporter.messages.empty());
+  const RgbaImage scaled = ScaleImage(test_images::TestPicture(64, 40, AlphaCase::kOpaque), 4, 2);
+  EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, scaled.rgba);  // XRGB, 4 x 2
+
+  pack.reporter.yesNoAnswers = {true};
+  EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "wide.png", {ResizeChoice::kAsk, false}), Outcome::kDone);
+  EXPECT_EQ(pack.reporter.questions, std::vector<std::string>{"Scale the image to 32 \xC3\x97 32?"});
+}
+
+TEST(ImportFile, CancellingLeavesTheTextureAsItWas) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  Write(folder / "in.png", PngOf(32, 32));
+  const ByteArray before = pack.Texture(kChecker).GetData(true);
+  pack.reporter.cancelAfterProgress = 0;
+  EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}), Outcome::kCancelled);
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kConversionCancelled)});
+  EXPECT_EQ(pack.Texture(kChecker).GetData(true), before);
+}
+
+TEST(ImportFile, ShowsProgressUpToTheWholeAndEndsIt) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  Write(folder / "in.png", PngOf(32, 32));
+  ASSERT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}), Outcome::kDone);
+  ASSERT_GE(pack.reporter.progress.size(), 2u);
+  const auto last = pack.reporter.progress[pack.reporter.progress.size() - 2];
+  EXPECT_EQ(last.first, last.second);
+  EXPECT_EQ(pack.reporter.progress.back(), std::make_pair(std::int64_t{0}, std::int64_t{0}));
+}
+
+// ---- Packs of every kind --------------------------------------------------------------
+
+class PicturesIntoEveryPack : public ::testing::TestWithParam<std::tuple<int, Storage>> {};
+
+// Every texture of known format takes a picture; after a save and a reopen it
+// shows the picture (as its format holds it), and a DDS export of the result
+// imports again byte for byte.
+TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
+  const auto [platform, storage] = GetParam();
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(platform, storage, BlockKind::kLz), folder);
+  const std::int32_t count = pack.File().TextureCount();
+  std::vector<ByteArray> shown(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    CTpkTexture& texture = pack.Texture(i);
+    if (texture.FmtFormatUnknown) continue;
+    SCOPED_TRACE(texture.TexName);
+    const auto png = folder / ("t" + std::to_string(i) + ".png");
+    Write(png, PngOf(texture.TexWidth, texture.TexHeight, AlphaCase::kSoft));
+    ASSERT_EQ(pack.session.ImportFile(i, png, {}), Outcome::kDone);
+    shown[static_cast<std::size_t>(i)] = MakePng(texture);
+  }
+  const auto saved = folder / "saved.bin";
+  ASSERT_EQ(pack.session.SaveFile(saved), Outcome::kDone);
+  OpenedPack reopened(saved);
+  for (std::int32_t i = 0; i < count; ++i) {
+    CTpkTexture& texture = reopened.Texture(i);
+    if (texture.FmtFormatUnknown) continue;
+    SCOPED_TRACE(texture.TexName);
+    ASSERT_TRUE(reopened.session.EnsureDecompressed(texture) || texture.DataIsDecompressed);
+    EXPECT_EQ(MakePng(texture), shown[static_cast<std::size_t>(i)]);
+    const ByteArray before = texture.GetData(true);
+    Write(folder / "again.dds", MakeDds(texture).bytes);
+    ASSERT_EQ(reopened.session.ImportFile(i, folder / "again.dds", {}), Outcome::kDone);
+    EXPECT_EQ(texture.GetData(true), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, PicturesIntoEveryPack,
+                         ::testing::Values(std::make_tuple(3, Storage::kPlain), std::make_tuple(3, Storage::kCompressed),
+                                           std::make_tuple(4, Storage::kPlain), std::make_tuple(5, Storage::kAffix)),
+                         [](const auto& info) {
+                           return fixtures::SampleName(std::get<0>(info.param), std::get<1>(info.param),
+                                                       BlockKind::kLz);
+                         });
+
+TEST(ImportFile, XboxP8PixelsAreStoredSwizzled) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(3, Storage::kPlain), folder);
+  CTpkTexture& road = pack.Texture(0);  // ROAD_P8, 32 x 32 with levels
+  ASSERT_TRUE(road.IsSwizzled());
+  const RgbaImage picture = test_images::FewColours(32, 32, 100);
+  Write(folder / "few.png", test_images::Png(picture, PngColour::kRgb));
+  ASSERT_EQ(pack.session.ImportFile(0, folder / "few.png", {}), Outcome::kDone);
+  EXPECT_NE(road.GetData(true), road.GetData(false));
+  EXPECT_EQ(TextureToImage(road)->rgba, picture.rgba);
+}
+
+// ---- Textures named by index, name or hash ------------------------------------------
+
+TEST(TextureLookup, FindsByIndexNameOrHash) {
+  TempFolder folder;
+  fixtures::PackSpec layout = fixtures::SamplePack(4, Storage::kPlain);
+  layout.textures[3].name = "dxt1_checker";  // the name of texture 0, in other case
+  OpenedPack pack(layout, folder);
+  struct Case {
+    const char* argument;
+    std::optional<std::int32_t> index;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"2", 2, ""},
+      {"008", 8, ""},
+      {"9", std::nullopt, msg::NoSuchTexture("9", 9)},
+      {"99999999999999999999", std::nullopt, msg::NoSuchTexture("99999999999999999999", 9)},
+      {"xrgb", 7, ""},
+      {"Arg", std::nullopt, msg::NoTextureNamed("Arg")},
+      {"0x22220004", 3, ""},  // renamed, and still found by its hash
+      {"0X22220008", 7, ""},
+      {"0xa2220003", 2, ""},
+      {"0x12345678", std::nullopt, msg::NoTextureWithHash("0x12345678")},
+      {"0x2222", std::nullopt, msg::NoTextureNamed("0x2222")},  // not 8 digits: a name
+      {"DXT1_CHECKER", std::nullopt, msg::TextureNameShared("DXT1_CHECKER", "0, 3")},
+  };
+  for (const Case& c : cases) {
+    const TextureLookup lookup = FindTextureByArgument(pack.File(), c.argument);
+    EXPECT_EQ(lookup.index, c.index) << c.argument;
+    EXPECT_EQ(lookup.refusal, c.refusal) << c.argument;
+  }
+}
+
+// ---- Whole folders ------------------------------------------------------------------
+
+TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
+  TempFolder folder;
+  fixtures::PackSpec layout = fixtures::SamplePack(4, Storage::kPlain);
+  layout.textures[4].name = "TWIN";
+  layout.textures[5].name = "twin";
+  OpenedPack pack(layout, folder);
+  const auto in = folder / "in";
+  std::filesystem::create_directories(in);
+  Write(in / "Renamed (22220001).png", PngOf(32, 32));          // by the hash in brackets
+  Write(in / "xrgb.TGA", test_images::Tga(test_images::TestPicture(4, 2, AlphaCase::kOpaque), false, true, false));
+  Write(in / "22220004.bmp", test_images::Bmp(test_images::TestPicture(16, 16, AlphaCase::kOpaque), false));
+  Write(in / "nothing.png", PngOf(4, 4));                       // no such texture
+  Write(in / "twin.png", PngOf(4, 4));                          // two textures of that name
+  Write(in / "DXT1_ALPHA.png", PngOf(3, 3));                    // of another size
+  Write(in / "readme.txt", ByteArray{'h', 'i'});                // not a picture: not looked at
+  const ByteArray refusedBefore = pack.Texture(1).GetData(true);
+
+  const ImportAllReport report = pack.session.ImportAll(in, {});
+  std::vector<std::string> lines;
+  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "22220004.bmp: imported",
+                       "DXT1_ALPHA.png: refused: " + msg::ImageSizeMismatch(3, 3, 16, 8),
+                       "Renamed (22220001).png: imported",
+                       "nothing.png: skipped: no such texture",
+                       "twin.png: refused: " + msg::TextureNameShared("twin", "4, 5"),
+                       "xrgb.TGA: imported",
+                   }));
+  EXPECT_EQ(report.imported, 3);
+  EXPECT_EQ(report.skipped, 1);
+  EXPECT_EQ(report.refused, 2);
+  EXPECT_FALSE(report.AllMatchedImported());
+  EXPECT_EQ(pack.Texture(1).GetData(true), refusedBefore);
+  EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, test_images::TestPicture(4, 2, AlphaCase::kOpaque).rgba);
+}
+
+TEST(ImportAll, TheCommandAsksForAFolderAndShowsTheLines) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  Write(folder / "XRGB (22220008).png", PngOf(4, 2));
+  pack.reporter.answers = {folder.Path()};
+  EXPECT_EQ(pack.session.ImportAllCommand(), Outcome::kDone);
+  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{std::string(msg::kSelectImportFolder)});
+  EXPECT_EQ(pack.reporter.MessageTexts(),
+            std::vector<std::string>{"XRGB (22220008).png: imported\n" + msg::ImportAllSummary(1, 0, 0)});
+}
+
+TEST(ExportAllPng, WritesEveryTextureAsNameAndHash) {
+  TempFolder folder;
+  OpenedPack pack(fixtures::SamplePack(3, Storage::kCompressed, BlockKind::kLz), folder);
+  pack.reporter.answers = {folder.Path()};
+  // The pack's fifth texture has a format of no known layout: the export stops there.
+  EXPECT_EQ(pack.session.ExportAllPng(), Outcome::kFailed);
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kPngUnsupportedFormat)});
+  const ByteArray road = ReadFileBytes(folder / "ROAD_P8 (11110001).png");
+  EXPECT_EQ(ReadImage(road).rgba, TextureToImage(pack.Texture(0))->rgba);
+}
+
+}  // namespace
+}  // namespace quillet

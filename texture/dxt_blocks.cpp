@@ -1,0 +1,168 @@
+#include "texture/dxt_blocks.h"
+
+#include <squish.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "pack/pack_codes.h"
+
+namespace quillet {
+namespace {
+
+int SquishFlags(const DxtEncoding& encoding) {
+  switch (encoding.kind) {
+    case DxtKind::kDxt1:
+      return squish::kDxt1;
+    case DxtKind::kDxt3:
+      return squish::kDxt3;
+    case DxtKind::kDxt5:
+      break;
+  }
+  return squish::kDxt5;
+}
+
+// The 4 x 4 pixels of the block at block column `bx`, row `by`, as the
+// compressor takes them, and the mask of those that lie inside the image.
+int GatherBlock(const RgbaImage& image, const DxtEncoding& encoding, std::int32_t bx, std::int32_t by,
+                std::array<std::uint8_t, 64>& pixels) {
+  int mask = 0;
+  pixels.fill(0);
+  for (int y = 0; y < 4; ++y) {
+    const std::int32_t row = by * 4 + y;
+    if (row >= image.height) break;
+    for (int x = 0; x < 4; ++x) {
+      const std::int32_t column = bx * 4 + x;
+      if (column >= image.width) break;
+      const std::uint8_t* source = image.Pixel(column, row);
+      std::uint8_t* target = pixels.data() + 4 * (4 * y + x);
+      std::copy_n(source, 4, target);
+      if (encoding.premultiplied) {
+        for (int c = 0; c < 3; ++c) target[c] = static_cast<std::uint8_t>((source[c] * source[3] + 127) / 255);
+      }
+      // An opaque DXT1 texture must never get a transparent pixel.
+      if (encoding.kind == DxtKind::kDxt1 && !encoding.oneBitAlpha) target[3] = 255;
+      mask |= 1 << (4 * y + x);
+    }
+  }
+  return mask;
+}
+
+void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint8_t* out, std::int32_t firstRow,
+                  std::int32_t endRow) {
+  const std::int32_t across = (image.width + 3) / 4;
+  const std::int64_t blockBytes = DxtBlockBytes(encoding.kind);
+  const int flags = SquishFlags(encoding) | (encoding.fast ? squish::kColourRangeFit : squish::kColourClusterFit);
+  std::array<std::uint8_t, 64> pixels{};
+  for (std::int32_t by = firstRow; by < endRow; ++by) {
+    for (std::int32_t bx = 0; bx < across; ++bx) {
+      const int mask = GatherBlock(image, encoding, bx, by, pixels);
+      std::uint8_t* block = out + (static_cast<std::int64_t>(by) * across + bx) * blockBytes;
+      squish::CompressMasked(pixels.data(), mask, block, flags);
+    }
+  }
+}
+
+// Block rows per band: small enough for even shares and frequent progress,
+// large enough that starting threads costs nothing to speak of.
+constexpr std::int32_t kBandRows = 8;
+
+unsigned WorkerCount() { return std::max(1u, std::min(8u, std::thread::hardware_concurrency())); }
+
+}  // namespace
+
+std::int64_t DxtBlockBytes(DxtKind kind) { return kind == DxtKind::kDxt1 ? 8 : 16; }
+
+std::int64_t DxtLevelBytes(DxtKind kind, std::int64_t width, std::int64_t height) {
+  return ((width + 3) / 4) * ((height + 3) / 4) * DxtBlockBytes(kind);
+}
+
+bool DxtEncodingOf(std::int32_t format, DxtEncoding& encoding) {
+  struct Entry {
+    std::int32_t format;
+    DxtKind kind;
+    bool premultiplied;
+  };
+  static constexpr std::array<Entry, 5> kEntries = {{
+      {codes::kFormatDxt1, DxtKind::kDxt1, false},
+      {codes::kFormatDxt2, DxtKind::kDxt3, true},
+      {codes::kFormatDxt3, DxtKind::kDxt3, false},
+      {codes::kFormatDxt4, DxtKind::kDxt5, true},
+      {codes::kFormatDxt5, DxtKind::kDxt5, false},
+  }};
+  for (const Entry& entry : kEntries) {
+    if (entry.format == format) {
+      encoding.kind = entry.kind;
+      encoding.premultiplied = entry.premultiplied;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CompressDxt(const RgbaImage& image, const DxtEncoding& encoding, std::uint8_t* out,
+                 const BlockProgress& progress) {
+  const std::int32_t down = (image.height + 3) / 4;
+  const std::int32_t across = (image.width + 3) / 4;
+  // Each worker takes the next band until none is left; every band is written
+  // to its own bytes, so the order in which they finish does not matter.
+  std::atomic<std::int32_t> nextBand{0};
+  std::atomic<std::int64_t> rowsDone{0};
+  std::atomic<bool> stop{false};
+  const std::int32_t bands = (down + kBandRows - 1) / kBandRows;
+  const auto work = [&] {
+    for (std::int32_t band = nextBand++; band < bands && !stop; band = nextBand++) {
+      const std::int32_t first = band * kBandRows;
+      const std::int32_t end = std::min(down, first + kBandRows);
+      CompressRows(image, encoding, out, first, end);
+      rowsDone += end - first;
+    }
+  };
+  const unsigned helpers = std::min<unsigned>(WorkerCount(), static_cast<unsigned>(std::max(1, bands))) - 1;
+  std::vector<std::thread> threads;
+  threads.reserve(helpers);
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+  // This thread works too, and reports progress between its bands.
+  for (std::int32_t band = nextBand++; band < bands && !stop; band = nextBand++) {
+    const std::int32_t first = band * kBandRows;
+    const std::int32_t end = std::min(down, first + kBandRows);
+    CompressRows(image, encoding, out, first, end);
+    rowsDone += end - first;
+    if (progress && !progress(rowsDone * across)) stop = true;
+  }
+  for (std::thread& thread : threads) thread.join();
+  return !stop;
+}
+
+RgbaImage DecompressDxt(ByteSpan blocks, const DxtEncoding& encoding, std::int32_t width, std::int32_t height) {
+  RgbaImage image(width, height);
+  const std::int32_t across = (width + 3) / 4;
+  const std::int32_t down = (height + 3) / 4;
+  const std::int64_t blockBytes = DxtBlockBytes(encoding.kind);
+  const int flags = SquishFlags(encoding);
+  std::array<std::uint8_t, 64> pixels{};
+  for (std::int32_t by = 0; by < down; ++by) {
+    for (std::int32_t bx = 0; bx < across; ++bx) {
+      squish::Decompress(pixels.data(), blocks.data() + (static_cast<std::int64_t>(by) * across + bx) * blockBytes,
+                         flags);
+      for (int y = 0; y < 4 && by * 4 + y < height; ++y) {
+        for (int x = 0; x < 4 && bx * 4 + x < width; ++x) {
+          const std::uint8_t* source = pixels.data() + 4 * (4 * y + x);
+          std::uint8_t* target = image.Pixel(bx * 4 + x, by * 4 + y);
+          std::copy_n(source, 4, target);
+          if (encoding.premultiplied && source[3] != 0) {
+            for (int c = 0; c < 3; ++c) {
+              target[c] = static_cast<std::uint8_t>(std::min(255, (source[c] * 255 + source[3] / 2) / source[3]));
+            }
+          }
+        }
+      }
+    }
+  }
+  return image;
+}
+
+}  // namespace quillet

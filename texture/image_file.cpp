@@ -1,0 +1,147 @@
+#include "texture/image_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "texture/stb_image_glue.h"
+
+namespace quillet {
+namespace {
+
+bool StartsWith(ByteSpan file, std::initializer_list<std::uint8_t> signature) {
+  return file.size() >= signature.size() && std::equal(signature.begin(), signature.end(), file.begin());
+}
+
+struct StbFree {
+  void operator()(std::uint8_t* pixels) const { stb::FreeImage(pixels); }
+};
+
+void CheckSize(std::int64_t width, std::int64_t height) {
+  if (width <= 0 || height <= 0) throw ImageError(std::string(msg::kImageEmpty));
+  if (width > kMaxImageSide || height > kMaxImageSide || width * height * 4 > kMaxImageBytes) {
+    throw ImageError(msg::ImageTooLarge(width, height, kMaxImageSide));
+  }
+}
+
+std::uint32_t Be16(ByteSpan file, std::size_t at) {
+  return at + 1 < file.size() ? (std::uint32_t{file[at]} << 8) | file[at + 1] : 0;
+}
+
+// Whether every Huffman table of a JPEG file holds at most 256 codes. The
+// decoder's table has room for 256 and writes past it for more, so such a
+// damaged file is refused before it is decoded. Segments are walked by their
+// lengths; after the start of a scan, entropy-coded bytes are skipped up to
+// the next marker (a 0xFF that is neither stuffing nor a restart marker).
+bool JpegHuffmanTablesFit(ByteSpan file) {
+  std::size_t at = 2;  // after the start-of-image marker
+  while (at + 3 < file.size()) {
+    if (file[at] != 0xFF) {
+      ++at;  // entropy-coded data
+      continue;
+    }
+    const std::uint8_t marker = file[at + 1];
+    if (marker == 0xFF || marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8) || marker == 0x01) {
+      at += marker == 0xFF ? 1 : 2;
+      continue;
+    }
+    if (marker == 0xD9) return true;  // end of image
+    const std::size_t length = Be16(file, at + 2);
+    const std::size_t end = std::min(file.size(), at + 2 + length);
+    if (marker == 0xC4) {
+      // As the decoder reads them: tables while the segment's length lasts,
+      // each with its 16 counts even where they run past the segment.
+      std::int64_t left = static_cast<std::int64_t>(length) - 2;
+      for (std::size_t table = at + 4; left > 0;) {
+        std::size_t codes = 0;
+        for (std::size_t i = 1; i <= 16; ++i) codes += table + i < file.size() ? file[table + i] : 0;
+        if (codes > 256) return false;
+        table += 17 + codes;
+        left -= static_cast<std::int64_t>(17 + codes);
+      }
+    }
+    at = std::max(end, at + 2);
+  }
+  return true;
+}
+
+// Whether every chunk of a PNG file lies inside the file. The decoder sets
+// aside room for a chunk's announced length before it reads the chunk, so a
+// small damaged file could make it ask for gigabytes.
+bool PngChunksInside(ByteSpan file) {
+  std::uint64_t at = 8;  // after the signature
+  while (at + 12 <= file.size()) {
+    const std::uint64_t length = (std::uint64_t{Be16(file, at)} << 16) | Be16(file, at + 2);
+    if (length > file.size() - at - 12) return false;
+    if (std::equal(file.begin() + static_cast<std::ptrdiff_t>(at + 4), file.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                   "IEND")) {
+      return true;
+    }
+    at += 12 + length;
+  }
+  return true;
+}
+
+// The checks made before the decoder sees a file: damage that it would not
+// survive, or would survive only by asking for far more memory than the file
+// could fill. Empty when there is none, else why the file is damaged.
+std::string DamageBeforeDecoding(ByteSpan file) {
+  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file)) return "a Huffman table holds more than 256 codes";
+  if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file)) return "a chunk runs past the end of the file";
+  return {};
+}
+
+}  // namespace
+
+bool LooksLikeImage(ByteSpan file) {
+  return StartsWith(file, {0x89, 'P', 'N', 'G'}) || StartsWith(file, {'B', 'M'}) ||
+         StartsWith(file, {0xFF, 0xD8, 0xFF});
+}
+
+std::optional<ImageSize> PeekImageSize(ByteSpan file) {
+  if (!DamageBeforeDecoding(file).empty()) return std::nullopt;
+  const stb::ImageInfo info = stb::ReadInfo(file);
+  if (!info.recognised) return std::nullopt;
+  return ImageSize{info.width, info.height};
+}
+
+RgbaImage ReadImage(ByteSpan file) {
+  // Before the decoder reads even the header, which parses JPEG tables too.
+  if (const std::string damage = DamageBeforeDecoding(file); !damage.empty()) throw ImageError(msg::ImageDamaged(damage));
+  // The size comes from the header alone, so a huge picture is refused
+  // before anything is allocated for it.
+  const stb::ImageInfo info = stb::ReadInfo(file);
+  if (!info.recognised) throw ImageError(std::string(msg::kImageUnknownKind));
+  CheckSize(info.width, info.height);
+
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<std::uint8_t, StbFree> pixels(stb::LoadRgba(file, width, height));
+  if (!pixels) throw ImageError(msg::ImageDamaged(stb::FailureReason()));
+  // A decoder may disagree with its own header pass; the pixels decide.
+  CheckSize(width, height);
+  RgbaImage image(width, height);
+  std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());
+  return image;
+}
+
+ByteArray ReadImageFileBytes(const std::filesystem::path& path) {
+  // A huge file is refused before anything of it is read.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > static_cast<std::uintmax_t>(kMaxImageBytes)) {
+    throw ImageError(std::string(msg::kImageFileTooLarge));
+  }
+  ByteArray bytes = ReadFileBytes(path, static_cast<std::uint64_t>(kMaxImageBytes) + 1);
+  if (bytes.size() > static_cast<std::uint64_t>(kMaxImageBytes)) {
+    throw ImageError(std::string(msg::kImageFileTooLarge));
+  }
+  return bytes;
+}
+
+}  // namespace quillet

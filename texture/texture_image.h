@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "common/byte_array.h"
+#include "texture/rgba_image.h"
+
+namespace quillet {
+
+class CTpkTexture;
+
+// What a surface's bytes hold, for the formats whose pixels the conversions
+// read and write.
+enum class SurfaceLayout { kDxt, kBgra, kBgrx, kIndexed };
+
+// The layout of a texture format code, or nothing for an unknown format.
+std::optional<SurfaceLayout> LayoutOf(std::int32_t format);
+
+// The top level of a surface of `format` as a picture. `data` starts with the
+// top level and must hold all of it; `palette` (P8 only) holds 4-byte entries
+// blue, green, red and a fourth byte that is not used: pixels are opaque, as
+// the preview shows them. An index without an entry is opaque black.
+// Returns nothing for an unknown format or data shorter than the level.
+std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, ByteSpan palette, std::int32_t width,
+                                        std::int32_t height);
+
+// The same for a texture's decoded pixel data (unswizzled for Xbox P8).
+std::optional<RgbaImage> TextureToImage(const CTpkTexture& texture);
+
+}  // namespace quillet
