@@ -198,6 +198,7 @@ TEST(PackWriter, InnerMetaEndsTheInfoContainerAtTheCompressedInfo) {
   CTpkFile file;
   file.FileInfo.Platform = 5;
   file.InnerMeta = true;
+  file.CompressedData = true;
   AddChunks(file, {{c::kRootChunk},
                    {c::kInfoContainer},
                    {c::kPackInfoChunk},
