@@ -174,7 +174,12 @@ std::optional<std::string_view> TextureDifference(const PackOutline& outline, st
                                                   const CTpkTexture& model, const CTpkFile& pack) {
   const CTpkTexture& found = outline.textures[index];
   if (found.Hash != model.Hash) return msg::kReadBackHash;
-  if (!pack.InnerMeta) {
+  // Packs whose blocks end in a header copy take each texture's header and
+  // format record from there; all others from the texture header and format
+  // record chunks (or from nothing: then the fields stay 0 on both sides).
+  const bool headersInBlocks =
+      pack.CompressedData && pack.InnerMeta && pack.FileInfo.Platform == codes::kPlatformPcU2;
+  if (!headersInBlocks) {
     if (found.TexName != StoredName(model.TexName)) return msg::kReadBackName;
     if (found.TexWidth != model.TexWidth || found.TexHeight != model.TexHeight) return msg::kReadBackDimensions;
     if (found.TexLength != model.TexLength || found.TexPaletteLength != model.TexPaletteLength ||
@@ -182,7 +187,8 @@ std::optional<std::string_view> TextureDifference(const PackOutline& outline, st
       return msg::kReadBackDataPlace;
     }
     const bool xbox = pack.FileInfo.Platform == codes::kPlatformXbox;
-    if (xbox ? found.FmtFormatXBOX != model.FmtFormatXBOX : found.FmtFormat != model.FmtFormat) {
+    if ((xbox ? found.FmtFormatXBOX != model.FmtFormatXBOX : found.FmtFormat != model.FmtFormat) ||
+        found.FmtAlphaChannel != model.FmtAlphaChannel) {
       return msg::kReadBackFormat;
     }
   }

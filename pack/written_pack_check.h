@@ -23,7 +23,7 @@ namespace quillet {
 // lengths and format code that its records hold, or the block length that its
 // compressed-info entry holds and a block that lies inside the data chunk.
 // Packs that carry their headers inside their blocks keep them there: the
-// blocks are the pack's own bytes, copied whole.
+// blocks are the pack's own bytes, copied whole, and are not decoded here.
 //
 // The difference found first.
 struct WrittenPackDifference {

@@ -50,26 +50,32 @@ TEST(FuzzRegressions, EveryPackInputKeepsTheSaveProperty) {
 // What each damaged pack that a save once made worse gives now: a pack that
 // loads again with its textures, or a refusal that says why.
 struct FindingCase {
-  const char* file;
+  const char* file;  // in fuzz/regressions/
   Kind expected;
   std::int32_t textures;  // in the pack as loaded
+  std::string refusal;    // what the read-back found, for a refusal
 };
 
 const FindingCase kFindings[] = {
     // The data area ends in zero fill, which the writer once skipped with a
     // seek: the file ended before the length its root chunk announces.
-    {"xbox-save-short-tail.bin", Kind::kKept, 5},
-    {"pc-save-short-tail.bin", Kind::kKept, 9},
+    {"fuzz_load_save/xbox-save-short-tail.bin", Kind::kKept, 5, {}},
+    {"fuzz_load_save/pc-save-short-tail.bin", Kind::kKept, 9, {}},
     // The info container has a damaged identifier; the loader finds the
     // textures inside it, the writer keeps only the containers it knows and
     // would write a pack without them.
-    {"pc-save-loses-textures.bin", Kind::kRefused, 3},
+    {"fuzz_load_save/pc-save-loses-textures.bin", Kind::kRefused, 3, msg::ReadBackTextureCount(0, 3)},
+    // A compressed Xbox pack without texture header chunk: the writer ends
+    // its info container at the compressed-info chunk, as for packs whose
+    // blocks carry the headers, and would drop the format records.
+    {"fuzz_save_reload/xbox-headers-in-blocks-loses-formats.bin", Kind::kRefused, 5,
+     msg::ReadBackTexture(0, msg::kReadBackFormat)},
 };
 
 TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
   for (const FindingCase& finding : kFindings) {
     SCOPED_TRACE(finding.file);
-    const ByteArray input = ReadFileBytes(kRegressions / "fuzz_load_save" / finding.file);
+    const ByteArray input = ReadFileBytes(kRegressions / finding.file);
     const auto loaded = testing_util::Load(input);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->TextureCount(), finding.textures);
@@ -77,8 +83,7 @@ TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
     const fuzz::SaveReloadOutcome outcome = fuzz::CheckSaveReload(input, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(outcome.kind, finding.expected) << outcome.detail;
     if (finding.expected == Kind::kRefused) {
-      EXPECT_EQ(outcome.detail, std::string(msg::kSaveRefused) +
-                                    msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, finding.textures)));
+      EXPECT_EQ(outcome.detail, std::string(msg::kSaveRefused) + msg::SaveReadBackDiffers(finding.refusal));
     }
   }
 }
