@@ -12,7 +12,10 @@ void PackOutput::Flush() {
   gatheredStart_ = position_;
 }
 
+// A seek to where the position already is keeps what was gathered, so that
+// regions laid out one after another still go out in large pieces.
 void PackOutput::Seek(std::uint64_t position) {
+  if (position == position_) return;
   Flush();
   position_ = position;
   gatheredStart_ = position;
