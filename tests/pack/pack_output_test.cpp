@@ -15,6 +15,7 @@ namespace {
 class RecordingOutput : public SeekableOutput {
  public:
   void WriteAt(std::uint64_t offset, ByteSpan bytes) override {
+    ++writes;
     memory_.WriteAt(offset, bytes);
     if (offset + bytes.size() > handed.size()) handed.resize(offset + bytes.size(), false);
     std::fill(handed.begin() + static_cast<std::ptrdiff_t>(offset),
@@ -23,6 +24,7 @@ class RecordingOutput : public SeekableOutput {
 
   ByteArray bytes;
   std::vector<bool> handed;
+  int writes = 0;
 
  private:
   MemoryOutput memory_{bytes};
@@ -95,6 +97,20 @@ TEST_P(PackOutputCase, HandsEveryByteUpToItsEndToTheOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PackOutputCase, ::testing::ValuesIn(kOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Regions laid out one after another (each placed with a seek to where the
+// last one ended) go out as one piece, not one write each.
+TEST(PackOutput, RegionsInARowAreGatheredIntoOneWrite) {
+  RecordingOutput recorded;
+  PackOutput out(recorded);
+  for (std::uint8_t i = 0; i < 100; ++i) {
+    out.Seek(out.Position());
+    out.PutBytes(ByteArray(1000, i));
+  }
+  out.Flush();
+  EXPECT_EQ(recorded.writes, 1);
+  EXPECT_EQ(recorded.bytes.size(), 100000u);
+}
 
 }  // namespace
 }  // namespace quillet
