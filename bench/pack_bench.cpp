@@ -17,7 +17,8 @@
 // The figures of each step are the fastest of five runs, in wall-clock and in
 // processor time. The targets: load <= 1.5 x read, save <= 2 x write+sync,
 // peak memory of load+save < 3 x the pack's size. Arguments meant for Google
-// Benchmark programs are ignored.
+// Benchmark programs are ignored. `pack_bench --make-pack PACK` writes the
+// plain pack, and `pack_bench --step STEP PACK OUT` times one step of it.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -185,6 +186,11 @@ void Report(const char* title, const std::string& self, const fs::path& pack, co
 
 int Main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "--step") return RunStep(argv[2], argv[3], argv[4]);
+  // The plain pack alone, for timing a step by hand.
+  if (argc == 3 && std::string(argv[1]) == "--make-pack") {
+    WriteFileReplacing(argv[2], fixtures::PackBytes(LargePackSpec(fixtures::Storage::kPlain)));
+    return 0;
+  }
   std::error_code error;
   const fs::path selfLink = fs::read_symlink("/proc/self/exe", error);
   const std::string self = error ? fs::absolute(argv[0]).string() : selfLink.string();
