@@ -60,6 +60,10 @@ inline std::string SaveDataBeforeArea(std::int64_t index) {
 inline std::string SaveTextureNoLevels(std::int64_t index) {
   return "texture " + std::to_string(index) + " is an Xbox P8 texture whose size has no mipmap levels.";
 }
+inline std::string SaveTextureSwizzleChangesData(std::int64_t index) {
+  return "texture " + std::to_string(index) +
+         " is an Xbox P8 texture whose pixel data do not fill its width and height, so saving would change them.";
+}
 // Saving a pack: what reading the new file back finds different from the pack
 // it was written from. The file is then not let out.
 inline std::string SaveReadBackDiffers(std::string_view difference) {

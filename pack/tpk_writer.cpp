@@ -25,6 +25,8 @@ std::string WriteFailureText(WriteFailure failure, std::int64_t index) {
       return msg::SaveDataBeforeArea(index);
     case WriteFailure::kNoLevelCount:
       return msg::SaveTextureNoLevels(index);
+    case WriteFailure::kSwizzleChangesData:
+      return msg::SaveTextureSwizzleChangesData(index);
     case WriteFailure::kTooLarge:
       return std::string(msg::kSaveTooLarge);
     case WriteFailure::kReadBackBroken:

@@ -23,6 +23,7 @@ enum class WriteFailure {
   kTextureWithoutBlock,     // a texture of a compressed pack has no block
   kDataBeforeArea,          // a negative data or palette offset
   kNoLevelCount,            // an Xbox P8 texture whose size has no level count
+  kSwizzleChangesData,      // an Xbox P8 texture whose pixels would not come back as they are
   kTooLarge,                // an offset or length would not fit in 31 bits
   kReadBackBroken,          // the written file is cut short, runs on or cannot be read back
   kReadBackDiffers,         // the written file reads back with other textures

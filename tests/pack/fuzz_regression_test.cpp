@@ -53,7 +53,7 @@ struct FindingCase {
   const char* file;  // in fuzz/regressions/
   Kind expected;
   std::int32_t textures;  // in the pack as loaded
-  std::string refusal;    // what the read-back found, for a refusal
+  std::string refusal;    // why the writer refuses the save, for a refusal
 };
 
 const FindingCase kFindings[] = {
@@ -64,12 +64,18 @@ const FindingCase kFindings[] = {
     // The info container has a damaged identifier; the loader finds the
     // textures inside it, the writer keeps only the containers it knows and
     // would write a pack without them.
-    {"fuzz_load_save/pc-save-loses-textures.bin", Kind::kRefused, 3, msg::ReadBackTextureCount(0, 3)},
+    {"fuzz_load_save/pc-save-loses-textures.bin", Kind::kRefused, 3,
+     msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3))},
     // A compressed Xbox pack without texture header chunk: the writer ends
     // its info container at the compressed-info chunk, as for packs whose
     // blocks carry the headers, and would drop the format records.
     {"fuzz_save_reload/xbox-headers-in-blocks-loses-formats.bin", Kind::kRefused, 5,
-     msg::ReadBackTexture(0, msg::kReadBackFormat)},
+     msg::SaveReadBackDiffers(msg::ReadBackTexture(0, msg::kReadBackFormat))},
+    // An Xbox P8 texture of 30066 x 29806 pixels with 85 bytes of data: the
+    // bytes that fall outside the data between the two pixel orders are lost,
+    // so each save changed its pixels again.
+    {"fuzz_save_reload/xbox-p8-short-data-changes-on-save.bin", Kind::kRefused, 5,
+     msg::SaveTextureSwizzleChangesData(0)},
 };
 
 TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
@@ -83,7 +89,7 @@ TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
     const fuzz::SaveReloadOutcome outcome = fuzz::CheckSaveReload(input, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(outcome.kind, finding.expected) << outcome.detail;
     if (finding.expected == Kind::kRefused) {
-      EXPECT_EQ(outcome.detail, std::string(msg::kSaveRefused) + msg::SaveReadBackDiffers(finding.refusal));
+      EXPECT_EQ(outcome.detail, std::string(msg::kSaveRefused) + finding.refusal);
     }
   }
 }

@@ -448,6 +448,18 @@ TEST(PackWriter, RefusesAFileLargerThan2GiB) {
   EXPECT_THROW(writer.WriteBytes(*small), WriteError);
 }
 
+// Pixel data shorter than the levels of their size lose bytes between row and
+// swizzled order: saved, they would open as other pixels.
+TEST(PackWriter, RefusesAnXboxP8TextureWhosePixelsWouldChange) {
+  auto file = PlainPack(3);
+  CTpkTexture& texture = file->GetTexture(0);
+  texture.FmtFormatXBOX = 11;
+  texture.FmtFormat = c::kFormatP8;
+  texture.TexWidth = 64;
+  texture.TexHeight = 64;
+  ExpectRefused(*file, WriteFailure::kSwizzleChangesData);
+}
+
 TEST(PackWriter, RefusesAnXboxP8TextureWithoutLevelCount) {
   auto file = PlainPack(3);
   CTpkTexture& texture = file->GetTexture(0);
