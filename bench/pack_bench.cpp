@@ -9,13 +9,16 @@
 //   write       the bytes to a new file, no sync
 //   write+sync  WriteFileReplacing (new file, fsync, rename)
 //   save-mem    CTpkWriter::WriteBytes of a loaded pack (no file)
-//   save        CTpkWriter::SaveFile of a loaded pack (fsync, rename)
+//   save        CTpkWriter::SaveFile of a loaded pack (fsync, rename, after
+//               reading the new file's structure back and comparing it)
+//   read-back   that read-back alone, of a saved file
 //   load+save   both, for the peak memory of a whole open-and-save
 //
 // The figures of each step are the fastest of five runs, in wall-clock and in
 // processor time. The targets: load <= 1.5 x read, save <= 2 x write+sync,
 // peak memory of load+save < 3 x the pack's size. Arguments meant for Google
-// Benchmark programs are ignored.
+// Benchmark programs are ignored. `pack_bench --make-pack PACK` writes the
+// plain pack, and `pack_bench --step STEP PACK OUT` times one step of it.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -32,6 +35,7 @@
 #include "common/file_io.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
+#include "pack/written_pack_check.h"
 #include "bench_packs.h"
 
 namespace quillet::bench {
@@ -102,6 +106,12 @@ int RunStep(const std::string& step, const fs::path& pack, const fs::path& out) 
       CTpkWriter().WriteBytes(*file);
     }
     stop(timer);
+  } else if (step == "read-back") {
+    const auto file = LoadOrDie(pack);
+    CTpkWriter().SaveFile(out, *file);
+    const Timer timer;
+    if (FindWrittenFileDifference(out, *file)) std::exit(1);
+    stop(timer);
   } else if (step == "load+save") {
     const Timer timer;
     CTpkWriter().SaveFile(out, *LoadOrDie(pack));
@@ -152,7 +162,7 @@ void Report(const char* title, const std::string& self, const fs::path& pack, co
   const double sizeMiB = static_cast<double>(fs::file_size(pack)) / (1024.0 * 1024.0);
   std::printf("\n%s: %d textures, %.1f MiB\n", title, kLargePackTextures, sizeMiB);
   std::printf("  %-11s %12s %12s %10s\n", "step", "wall s", "processor s", "peak MiB");
-  const char* steps[] = {"read", "write", "write+sync", "load", "save-mem", "save", "load+save"};
+  const char* steps[] = {"read", "write", "write+sync", "load", "save-mem", "save", "load+save", "read-back"};
   std::vector<Figure> figures;
   for (const char* step : steps) {
     const Figure figure = Measure(self, step, pack, out);
@@ -170,10 +180,17 @@ void Report(const char* title, const std::string& self, const fs::path& pack, co
   Ratio("save / write (no sync)", save, write, "");
   std::printf("  peak memory of load+save: %.2f x the pack's size (target < 3)\n",
               figures[6].peakMiB / sizeMiB);
+  std::printf("  read-back of the saved file: %.4f s wall, %.4f s processor\n", figures[7].wall,
+              figures[7].processor);
 }
 
 int Main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "--step") return RunStep(argv[2], argv[3], argv[4]);
+  // The plain pack alone, for timing a step by hand.
+  if (argc == 3 && std::string(argv[1]) == "--make-pack") {
+    WriteFileReplacing(argv[2], fixtures::PackBytes(LargePackSpec(fixtures::Storage::kPlain)));
+    return 0;
+  }
   std::error_code error;
   const fs::path selfLink = fs::read_symlink("/proc/self/exe", error);
   const std::string self = error ? fs::absolute(argv[0]).string() : selfLink.string();

@@ -75,11 +75,13 @@ void ReplacingFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
   }
 }
 
-void ReplacingFile::Commit(Durability durability) {
+// A check that throws leaves the new file to the destructor, which removes it.
+void ReplacingFile::Commit(Durability durability, const Check& check) {
   if (!file_) throw FileError("Cannot write " + DisplayPath(target_) + ".");
   try {
     file_->Close(durability == Durability::kSynced);
     file_.reset();
+    if (check) check(temporary_);
     platform::ReplaceFile(temporary_, target_);
     temporary_.clear();
   } catch (const std::system_error& error) {

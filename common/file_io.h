@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,8 +40,13 @@ class ReplacingFile : public SeekableOutput {
   // Throws FileError.
   void WriteAt(std::uint64_t offset, ByteSpan bytes) override;
 
-  // Puts the new file in the target's place. Throws FileError.
-  void Commit(Durability durability = Durability::kSynced);
+  // Looks at the new file, complete and closed, before it takes the target's
+  // place; throws whatever should keep the target as it was.
+  using Check = std::function<void(const std::filesystem::path& newFile)>;
+
+  // Puts the new file in the target's place, once `check` (when given) has
+  // passed it. Throws FileError, or what `check` throws.
+  void Commit(Durability durability = Durability::kSynced, const Check& check = {});
 
  private:
   [[noreturn]] void Fail(const std::system_error& error);

@@ -60,6 +60,37 @@ inline std::string SaveDataBeforeArea(std::int64_t index) {
 inline std::string SaveTextureNoLevels(std::int64_t index) {
   return "texture " + std::to_string(index) + " is an Xbox P8 texture whose size has no mipmap levels.";
 }
+inline std::string SaveTextureSwizzleChangesData(std::int64_t index) {
+  return "texture " + std::to_string(index) +
+         " is an Xbox P8 texture whose pixel data do not fill its width and height, so saving would change them.";
+}
+// Saving a pack: what reading the new file back finds different from the pack
+// it was written from. The file is then not let out.
+inline std::string SaveReadBackDiffers(std::string_view difference) {
+  return "the new file would not open again with the same textures: " + std::string(difference) + ".";
+}
+inline std::string ReadBackUnreadable(std::string_view loadMessage) {
+  return "it cannot be read back (" + std::string(loadMessage) + ")";
+}
+inline std::string ReadBackSize(std::int64_t size, std::int64_t announced) {
+  return "it has " + std::to_string(size) + " bytes, but its chunks announce " + std::to_string(announced);
+}
+inline std::string ReadBackTextureCount(std::int64_t found, std::int64_t expected) {
+  return "it holds " + std::to_string(found) + " textures instead of " + std::to_string(expected);
+}
+inline constexpr std::string_view kReadBackDiffers = "it differs from the pack";
+inline constexpr std::string_view kReadBackPlatform = "its platform code differs";
+inline constexpr std::string_view kReadBackKind =
+    "it has a different kind of texture list (compressed or plain, with or without texture headers)";
+inline constexpr std::string_view kReadBackHash = "hash";
+inline constexpr std::string_view kReadBackName = "name";
+inline constexpr std::string_view kReadBackDimensions = "width or height";
+inline constexpr std::string_view kReadBackDataPlace = "data or palette offset or length";
+inline constexpr std::string_view kReadBackFormat = "format";
+inline constexpr std::string_view kReadBackBlock = "compressed block";
+inline std::string ReadBackTexture(std::int64_t index, std::string_view field) {
+  return "texture " + std::to_string(index) + " reads back with a different " + std::string(field);
+}
 
 // The codec library.
 inline constexpr std::string_view kCodecMissingHint =

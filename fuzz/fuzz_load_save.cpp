@@ -1,6 +1,8 @@
 // Any bytes as a pack: the loader must refuse or accept them without reading
 // outside them, and whatever it accepts must save, or be refused by the
-// writer, without writing outside its own chunks. A saved pack must load again.
+// writer, without writing outside its own chunks. A saved pack must load again,
+// and the writer's read-back of what it wrote must never find its own framing
+// broken (a file cut short or running on).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quillet::CTpkWriter writer;
     writer.SetSizeLimit(kLargestSave);
     saved = writer.WriteBytes(*loader.Data);
-  } catch (const quillet::WriteError&) {
+  } catch (const quillet::WriteError& error) {
+    if (error.Failure() == quillet::WriteFailure::kReadBackBroken) std::abort();
     return 0;
   }
   quillet::CTpkLoader again;

@@ -12,13 +12,28 @@ void PackOutput::Flush() {
   gatheredStart_ = position_;
 }
 
+// A seek to where the position already is keeps what was gathered, so that
+// regions laid out one after another still go out in large pieces.
 void PackOutput::Seek(std::uint64_t position) {
+  if (position == position_) return;
   Flush();
   position_ = position;
   gatheredStart_ = position;
 }
 
+// Zeros from the furthest byte written up to the position, where a run is
+// about to start.
+void PackOutput::FillGapBefore() {
+  if (position_ <= end_) return;
+  const std::uint64_t start = position_;
+  Seek(end_);
+  PutZeros(start - end_);
+  Seek(start);
+}
+
 void PackOutput::PutBytes(ByteSpan bytes) {
+  if (bytes.empty()) return;
+  FillGapBefore();
   if (gathered_.size() + bytes.size() > kGatherLimit) Flush();
   if (bytes.size() >= kGatherLimit) {
     output_.WriteAt(position_, bytes);
@@ -54,10 +69,10 @@ void PackOutput::PutFill(std::uint8_t value, std::uint64_t count) {
 
 void PackOutput::ExtendTo(std::uint64_t end) {
   if (end <= end_) return;
-  Flush();
-  const std::uint8_t zero = 0;
-  output_.WriteAt(end - 1, ByteSpan(&zero, 1));
-  end_ = end;
+  const std::uint64_t resume = position_;
+  Seek(end_);
+  PutZeros(end - end_);
+  Seek(resume);
 }
 
 }  // namespace quillet

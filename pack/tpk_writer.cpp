@@ -4,6 +4,7 @@
 #include "common/messages.h"
 #include "common/text_1252.h"
 #include "pack/pack_codes.h"
+#include "pack/written_pack_check.h"
 
 namespace quillet {
 namespace {
@@ -24,8 +25,13 @@ std::string WriteFailureText(WriteFailure failure, std::int64_t index) {
       return msg::SaveDataBeforeArea(index);
     case WriteFailure::kNoLevelCount:
       return msg::SaveTextureNoLevels(index);
+    case WriteFailure::kSwizzleChangesData:
+      return msg::SaveTextureSwizzleChangesData(index);
     case WriteFailure::kTooLarge:
       return std::string(msg::kSaveTooLarge);
+    case WriteFailure::kReadBackBroken:
+    case WriteFailure::kReadBackDiffers:
+      return msg::SaveReadBackDiffers(msg::kReadBackDiffers);
   }
   return {};
 }
@@ -52,6 +58,11 @@ WriteError::WriteError(WriteFailure failure, std::int64_t textureIndex)
     : std::runtime_error(std::string(msg::kSaveRefused) + WriteFailureText(failure, textureIndex)),
       failure_(failure) {}
 
+WriteError::WriteError(const WrittenPackDifference& difference)
+    : std::runtime_error(std::string(msg::kSaveRefused) + msg::SaveReadBackDiffers(difference.text)),
+      failure_(difference.kind == WrittenPackDifference::Kind::kFraming ? WriteFailure::kReadBackBroken
+                                                                         : WriteFailure::kReadBackDiffers) {}
+
 void CTpkWriter::Write(const CTpkFile& fileData, SeekableOutput& output) {
   Data = &fileData;
   if (codes::FindPlatform(Data->FileInfo.Platform) == nullptr) {
@@ -69,15 +80,19 @@ ByteArray CTpkWriter::WriteBytes(const CTpkFile& fileData) {
   bytes.reserve(std::min<std::size_t>(ExpectedSize(fileData), static_cast<std::size_t>(sizeLimit_)));
   MemoryOutput output(bytes);
   Write(fileData, output);
+  if (const auto difference = FindWrittenPackDifference(bytes, fileData)) throw WriteError(*difference);
   return bytes;
 }
 
 // The file is written straight from the model's arrays into a new file beside
-// the target, which takes the target's place only once it is complete.
+// the target, which takes the target's place only once it is complete, on
+// disk, and reads back as the model.
 void CTpkWriter::SaveFile(const std::filesystem::path& filename, const CTpkFile& fileData) {
   ReplacingFile file(filename);
   Write(fileData, file);
-  file.Commit();
+  file.Commit(Durability::kSynced, [&fileData](const std::filesystem::path& written) {
+    if (const auto difference = FindWrittenFileDifference(written, fileData)) throw WriteError(*difference);
+  });
 }
 
 // ---- Framing primitives ----------------------------------------------------
@@ -98,7 +113,7 @@ CTpkWriter::OpenChunk CTpkWriter::WriteChunkHeader(std::uint32_t id) {
 
 // The payload ends at the position; a payload writer that patched earlier
 // bytes has returned there. A payload whose last region was empty may end past
-// the bytes written so far: the file is made that long, with zeros.
+// the bytes written so far: zeros are written up to its end.
 void CTpkWriter::FinishChunk(const OpenChunk& chunk) {
   const std::int64_t end = Position();
   out_->ExtendTo(static_cast<std::uint64_t>(end));

@@ -23,12 +23,19 @@ enum class WriteFailure {
   kTextureWithoutBlock,     // a texture of a compressed pack has no block
   kDataBeforeArea,          // a negative data or palette offset
   kNoLevelCount,            // an Xbox P8 texture whose size has no level count
+  kSwizzleChangesData,      // an Xbox P8 texture whose pixels would not come back as they are
   kTooLarge,                // an offset or length would not fit in 31 bits
+  kReadBackBroken,          // the written file is cut short, runs on or cannot be read back
+  kReadBackDiffers,         // the written file reads back with other textures
 };
+
+struct WrittenPackDifference;
 
 class WriteError : public std::runtime_error {
  public:
   WriteError(WriteFailure failure, std::int64_t textureIndex = -1);
+  // kReadBackBroken or kReadBackDiffers, with what differs.
+  explicit WriteError(const WrittenPackDifference& difference);
   WriteFailure Failure() const { return failure_; }
 
  private:
@@ -40,16 +47,24 @@ class WriteError : public std::runtime_error {
 // recomputed, the pack's own chunks regenerated from the model's fields and
 // arrays, other chunks dropped. The source file is never read.
 //
+// Every byte that the file's chunks announce is written. Before the bytes or
+// the file are handed out, their structure is read back and compared with the
+// model (see written_pack_check.h): a pack that the writer cannot keep whole,
+// such as one whose textures lie in a container it does not know, is refused
+// rather than written without them.
+//
 // A writer serves one save: its place in the chunk list is never reset.
 class CTpkWriter {
  public:
   // The pack being written.
   const CTpkFile* Data = nullptr;
 
-  // The bytes of the file for `fileData`. Throws WriteError.
+  // The bytes of the file for `fileData`, read back and checked. Throws
+  // WriteError.
   ByteArray WriteBytes(const CTpkFile& fileData);
-  // Writes the file and puts it in place of `filename` in one step; on any
-  // failure the old file stays as it was. Throws WriteError or FileError.
+  // Writes the file, reads it back and checks it, and only then puts it in
+  // place of `filename` in one step; on any failure the old file stays as it
+  // was. Throws WriteError or FileError.
   void SaveFile(const std::filesystem::path& filename, const CTpkFile& fileData);
 
   // The largest file the writer makes (at most, and by default, 2 GiB - 1).

@@ -1,4 +1,6 @@
 // The payloads of the pack's own chunks, regenerated from the model.
+#include <algorithm>
+
 #include "pack/pack_codes.h"
 #include "pack/tpk_writer.h"
 #include "texture/swizzle.h"
@@ -136,6 +138,15 @@ void CTpkWriter::WritePlainData(std::int64_t origin, std::int64_t& farEnd) {
     ByteSpan pixels;
     try {
       pixels = texture.GetDataView(converted);
+      // Pixel data that do not fill the texture's levels lose bytes between
+      // the two orders; the pack opened again would hold other pixels.
+      if (texture.IsSwizzled()) {
+        const ByteArray back = SwizzleData(texture, pixels);
+        const ByteSpan stored = texture.DataView();
+        if (!std::equal(back.begin(), back.end(), stored.begin(), stored.end())) {
+          throw WriteError(WriteFailure::kSwizzleChangesData, i);
+        }
+      }
     } catch (const SwizzleError&) {
       throw WriteError(WriteFailure::kNoLevelCount, i);
     }

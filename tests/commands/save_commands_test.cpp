@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "common/le_reader.h"
+#include "common/le_writer.h"
 #include "common/messages.h"
+#include "pack/pack_codes.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
 #include "texture/codec_glue.h"
@@ -133,6 +136,48 @@ TEST(Save, PixelDataLongerThanTheirRoomAreRefused) {
 
   EXPECT_EQ(pack.session.Save(), Outcome::kFailed);
   EXPECT_EQ(ReadFileBytes(pack.path), original);
+}
+
+// The data area of a plain pack ends in an empty region far past its last
+// bytes: the zeros up to there belong to the file, on disk too.
+TEST(Save, ZeroFillAtTheEndOfTheDataIsWritten) {
+  TempFolder folder;
+  OpenedPack pack(ThreeTextures(Storage::kPlain), folder);
+  CTpkTexture& last = pack.Texture(2);
+  last.SetData(ByteArray{}, true);
+  last.SetPalette(ByteArray{});
+  last.TexLength = 0;
+  last.TexPaletteLength = 0;
+  last.TexMemStart = 300000;
+
+  ASSERT_EQ(pack.session.Save(), Outcome::kDone);
+  const ByteArray saved = ReadFileBytes(pack.path);
+  ASSERT_GT(saved.size(), 300000u);
+  EXPECT_EQ(std::uint64_t{LoadLe32(saved.data() + 4)} + 8, saved.size());
+  OpenedPack again(pack.path);
+  EXPECT_EQ(again.File().TextureCount(), 3);
+}
+
+// A pack whose info container has a damaged identifier opens (the loader
+// finds its textures inside), but the writer keeps only the containers it
+// knows: the save is refused rather than written without the textures.
+TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
+  TempFolder folder;
+  ByteArray bytes = fixtures::PackBytes(ThreeTextures(Storage::kPlain));
+  ASSERT_EQ(LoadLe32(bytes.data() + 8), codes::kInfoContainer);
+  StoreLe32(bytes.data() + 8, 0xBB310000u);
+  const auto path = folder / "damaged.bin";
+  WriteFileReplacing(path, bytes);
+  OpenedPack pack(path);
+  ASSERT_EQ(pack.File().TextureCount(), 3);
+
+  EXPECT_EQ(pack.session.Save(), Outcome::kFailed);
+  ASSERT_EQ(pack.reporter.messages.size(), 1u);
+  EXPECT_EQ(pack.reporter.messages[0].text,
+            msg::SaveFailed(DisplayPath(path), std::string(msg::kSaveRefused) +
+                                                   msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3))));
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 }  // namespace

@@ -198,6 +198,7 @@ TEST(PackWriter, InnerMetaEndsTheInfoContainerAtTheCompressedInfo) {
   CTpkFile file;
   file.FileInfo.Platform = 5;
   file.InnerMeta = true;
+  file.CompressedData = true;
   AddChunks(file, {{c::kRootChunk},
                    {c::kInfoContainer},
                    {c::kPackInfoChunk},
@@ -445,6 +446,18 @@ TEST(PackWriter, RefusesAFileLargerThan2GiB) {
   CTpkWriter writer;
   writer.SetSizeLimit(200);
   EXPECT_THROW(writer.WriteBytes(*small), WriteError);
+}
+
+// Pixel data shorter than the levels of their size lose bytes between row and
+// swizzled order: saved, they would open as other pixels.
+TEST(PackWriter, RefusesAnXboxP8TextureWhosePixelsWouldChange) {
+  auto file = PlainPack(3);
+  CTpkTexture& texture = file->GetTexture(0);
+  texture.FmtFormatXBOX = 11;
+  texture.FmtFormat = c::kFormatP8;
+  texture.TexWidth = 64;
+  texture.TexHeight = 64;
+  ExpectRefused(*file, WriteFailure::kSwizzleChangesData);
 }
 
 TEST(PackWriter, RefusesAnXboxP8TextureWithoutLevelCount) {

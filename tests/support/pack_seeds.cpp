@@ -1,4 +1,4 @@
-// Writes seed packs for the pack fuzz target: every platform and storage,
+// Writes seed packs for the pack fuzz targets: every platform and storage,
 // stored and Huffman blocks, as written and with every decoration, with small
 // textures of every format. (LZ blocks need the codec library, which a fuzz
 // build instruments for the fuzz programs only.)
@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s CORPUS_ROOT\n", argv[0]);
     return 2;
   }
-  const fs::path folder = fs::path(argv[1]) / "fuzz_load_save";
-  fs::create_directories(folder);
+  const fs::path folders[] = {fs::path(argv[1]) / "fuzz_load_save", fs::path(argv[1]) / "fuzz_save_reload"};
+  for (const fs::path& folder : folders) fs::create_directories(folder);
   for (int platform : {3, 4, 5}) {
     for (Storage storage : {Storage::kPlain, Storage::kCompressed, Storage::kAffix}) {
       if (storage == Storage::kAffix && platform != 5) continue;
@@ -53,8 +53,10 @@ int main(int argc, char** argv) {
           const quillet::ByteArray bytes = PackBytes(layout);
           const std::string name =
               "seed-" + SampleName(platform, storage, block) + (canonical ? "" : "-decorated") + ".bin";
-          std::ofstream(folder / name, std::ios::binary)
-              .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+          for (const fs::path& folder : folders) {
+            std::ofstream(folder / name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+          }
         }
       }
     }

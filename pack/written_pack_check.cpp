@@ -1,0 +1,261 @@
+#include "pack/written_pack_check.h"
+
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "common/text_1252.h"
+#include "pack/load_error.h"
+#include "pack/mapped_file.h"
+#include "pack/pack_codes.h"
+#include "pack/pack_reader.h"
+#include "pack/record_readers.h"
+
+namespace quillet {
+namespace {
+
+// The reader visits each structure byte about once; the allowance covers the
+// fixed records of a small pack.
+constexpr std::int64_t kReadAllowance = std::int64_t{1} << 20;
+constexpr std::int64_t kReadsPerFileByte = 4;
+
+// What the loader finds in a pack, short of its pixel data and blocks.
+struct PackOutline {
+  std::int32_t platform = 0;
+  bool hasHeaders = false;         // a texture header chunk
+  bool hasCompressedInfo = false;  // a compressed-info chunk
+  std::vector<CTpkTexture> textures;
+  // Per texture, whether a data chunk met after its compressed-info entry
+  // held the whole block that the entry points at (as the loader reads it).
+  std::vector<bool> blockInside;
+  // Per texture, whether the loader would take its pixels and palette from a
+  // data chunk of a plain pack without refusing them.
+  std::vector<bool> regionsReadable;
+  std::int64_t rootEnd = 0;
+};
+
+// The loader's walk of the chunk tree (containers and leaves alike), reading
+// only the records.
+class OutlineReader {
+ public:
+  explicit OutlineReader(ByteSpan bytes)
+      : in_(bytes, kReadAllowance + kReadsPerFileByte * static_cast<std::int64_t>(bytes.size()), 0,
+            kReadAllowance + static_cast<std::int64_t>(bytes.size())) {}
+
+  // Throws LoadError where the loader would refuse the file.
+  PackOutline Read() {
+    const ChunkHeader root = in_.ReadChunkHeader();
+    if (root.Id != codes::kRootChunk) throw LoadError(LoadFailure::kNotTextureFile);
+    ReadContainer(root, 1);
+    outline_.rootEnd = root.EndOffset;
+    return std::move(outline_);
+  }
+
+ private:
+  void ReadContainer(const ChunkHeader& header, int depth) {
+    if (header.Length < 0) throw LoadError(LoadFailure::kDamagedChunk);
+    if (depth > kMaxNesting) throw LoadError(LoadFailure::kNestedTooDeep);
+    while (!in_.AtChunkEnd(header)) {
+      const ChunkHeader child = in_.ReadChunkHeader();
+      if (codes::IsContainer(child.Id)) {
+        ReadContainer(child, depth + 1);
+      } else {
+        ReadLeaf(child);
+      }
+    }
+  }
+
+  void ReadLeaf(const ChunkHeader& header) {
+    if (header.Length < 0 || header.EndOffset > in_.Size()) throw LoadError(LoadFailure::kDamagedChunk);
+    const bool xbox = outline_.platform == codes::kPlatformXbox;
+    switch (header.Id) {
+      case codes::kPackInfoChunk:
+        outline_.platform = in_.ReadLong();
+        if (codes::FindPlatform(outline_.platform) == nullptr) {
+          throw LoadError(LoadFailure::kUnsupportedPlatform, outline_.platform);
+        }
+        break;
+      case codes::kHashListChunk:
+        ReadHashList(header);
+        break;
+      case codes::kCompressedInfoChunk:
+        ReadCompressedEntries();
+        break;
+      case codes::kTextureHeaderChunk:
+        outline_.hasHeaders = true;
+        for (CTpkTexture& texture : outline_.textures) ReadTextureHeader(in_, texture);
+        break;
+      case codes::kFormatRecordChunk:
+        ReadFormatRecords();
+        break;
+      case codes::kLinkChunk:
+        if (xbox) NoteDataChunk(header);
+        break;
+      case codes::kTextureDataChunk:
+        NoteDataChunk(header);
+        break;
+      default:
+        break;
+    }
+    in_.SkipToChunkEnd(header);
+  }
+
+  void ReadHashList(const ChunkHeader& header) {
+    while (!in_.AtChunkEnd(header)) {
+      in_.ChargeKept(sizeof(CTpkTexture));
+      outline_.textures.emplace_back().Hash = in_.ReadLong();
+      in_.ReadLong();
+    }
+    outline_.blockInside.assign(outline_.textures.size(), false);
+    outline_.regionsReadable.assign(outline_.textures.size(), false);
+  }
+
+  void ReadCompressedEntries() {
+    outline_.hasCompressedInfo = true;
+    const bool withDecompLength = outline_.platform == codes::kPlatformPcU2;
+    for (CTpkTexture& texture : outline_.textures) {
+      in_.SkipBytes(4);
+      texture.CompressedOffset = in_.ReadLong();
+      texture.CompressedLength = in_.ReadLong();
+      if (withDecompLength) texture.CompressedDecompLength = in_.ReadLong();
+      texture.CompressedUnk1 = in_.ReadLong();
+      in_.SkipBytes(4);
+    }
+  }
+
+  void ReadFormatRecords() {
+    for (CTpkTexture& texture : outline_.textures) {
+      if (outline_.platform == codes::kPlatformXbox) {
+        ReadXboxFormatRecord(in_, texture);
+      } else if (codes::FindPlatform(outline_.platform) != nullptr) {
+        ReadPcFormatRecord(in_, texture);
+      }
+    }
+  }
+
+  // What the loader would read from this data chunk: the blocks at the
+  // offsets of the compressed-info entries, or the pixels and palettes at
+  // their offsets in the data area after the fill.
+  void NoteDataChunk(const ChunkHeader& header) {
+    const std::int64_t size = in_.Size();
+    const std::int64_t area = header.Offset + codes::kDataFillLength;
+    for (std::size_t i = 0; i < outline_.textures.size(); ++i) {
+      const CTpkTexture& texture = outline_.textures[i];
+      if (outline_.hasCompressedInfo) {
+        const std::int64_t start = texture.CompressedOffset;
+        const std::int64_t end = start + texture.CompressedLength;
+        outline_.blockInside[i] = texture.CompressedLength > 0 && start >= area && end <= header.EndOffset;
+      } else {
+        const auto readable = [&](std::int64_t offset, std::int64_t length) {
+          return length >= 0 && length <= size && area + offset >= 0;
+        };
+        outline_.regionsReadable[i] =
+            readable(texture.TexMemStart, texture.TexLength) &&
+            (texture.TexPaletteLength <= 0 || readable(texture.TexPaletteOffset, texture.TexPaletteLength));
+      }
+    }
+  }
+
+  static constexpr int kMaxNesting = 64;
+
+  PackReader in_;
+  PackOutline outline_;
+};
+
+// The name as the file holds it: Windows-1252, cut to the field.
+std::string StoredName(const std::string& name) {
+  return DecodeFixedString(EncodeFixedString(name, static_cast<std::size_t>(codes::kTextureNameWidth)));
+}
+
+// The first field of a texture that reads back differently, or nothing.
+std::optional<std::string_view> TextureDifference(const PackOutline& outline, std::size_t index,
+                                                  const CTpkTexture& model, const CTpkFile& pack) {
+  const CTpkTexture& found = outline.textures[index];
+  if (found.Hash != model.Hash) return msg::kReadBackHash;
+  // Packs whose blocks end in a header copy take each texture's header and
+  // format record from there; all others from the texture header and format
+  // record chunks (or from nothing: then the fields stay 0 on both sides).
+  const bool headersInBlocks =
+      pack.CompressedData && pack.InnerMeta && pack.FileInfo.Platform == codes::kPlatformPcU2;
+  if (!headersInBlocks) {
+    if (found.TexName != StoredName(model.TexName)) return msg::kReadBackName;
+    if (found.TexWidth != model.TexWidth || found.TexHeight != model.TexHeight) return msg::kReadBackDimensions;
+    if (found.TexLength != model.TexLength || found.TexPaletteLength != model.TexPaletteLength ||
+        found.TexMemStart != model.TexMemStart || found.TexPaletteOffset != model.TexPaletteOffset) {
+      return msg::kReadBackDataPlace;
+    }
+    const bool xbox = pack.FileInfo.Platform == codes::kPlatformXbox;
+    if ((xbox ? found.FmtFormatXBOX != model.FmtFormatXBOX : found.FmtFormat != model.FmtFormat) ||
+        found.FmtAlphaChannel != model.FmtAlphaChannel) {
+      return msg::kReadBackFormat;
+    }
+  }
+  if (pack.CompressedData) {
+    const bool withDecompLength = pack.FileInfo.Platform == codes::kPlatformPcU2;
+    if (!outline.blockInside[index] ||
+        found.CompressedLength != static_cast<std::int64_t>(model.CmpDataView().size()) ||
+        (withDecompLength && found.CompressedDecompLength != model.CompressedDecompLength)) {
+      return msg::kReadBackBlock;
+    }
+  } else if (!outline.regionsReadable[index]) {
+    return msg::kReadBackDataPlace;
+  }
+  return std::nullopt;
+}
+
+using Kind = WrittenPackDifference::Kind;
+
+std::optional<WrittenPackDifference> CompareOutline(const PackOutline& outline, std::int64_t size,
+                                                    const CTpkFile& pack) {
+  const std::int64_t closing = pack.NullEndChunk ? codes::kChunkHeaderLength + codes::kClosingChunkLength : 0;
+  if (size != outline.rootEnd + closing) {
+    return WrittenPackDifference{Kind::kFraming, msg::ReadBackSize(size, outline.rootEnd + closing)};
+  }
+  const auto count = static_cast<std::int64_t>(outline.textures.size());
+  if (count != pack.TextureCount()) {
+    return WrittenPackDifference{Kind::kContents, msg::ReadBackTextureCount(count, pack.TextureCount())};
+  }
+  if (outline.platform != pack.FileInfo.Platform) {
+    return WrittenPackDifference{Kind::kContents, std::string(msg::kReadBackPlatform)};
+  }
+  if (outline.hasCompressedInfo != pack.CompressedData || outline.hasHeaders == pack.InnerMeta) {
+    return WrittenPackDifference{Kind::kContents, std::string(msg::kReadBackKind)};
+  }
+  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
+    if (const auto field = TextureDifference(outline, static_cast<std::size_t>(i), pack.GetTexture(i), pack)) {
+      return WrittenPackDifference{Kind::kContents, msg::ReadBackTexture(i, *field)};
+    }
+  }
+  return std::nullopt;
+}
+
+WrittenPackDifference Unreadable(std::string_view why) {
+  return WrittenPackDifference{Kind::kFraming, msg::ReadBackUnreadable(why)};
+}
+
+}  // namespace
+
+std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written, const CTpkFile& model) {
+  try {
+    const PackOutline outline = OutlineReader(written).Read();
+    return CompareOutline(outline, static_cast<std::int64_t>(written.size()), model);
+  } catch (const LoadError& error) {
+    return Unreadable(LoadFailureText(error.Failure(), error.Value()));
+  }
+}
+
+std::optional<WrittenPackDifference> FindWrittenFileDifference(const std::filesystem::path& path,
+                                                               const CTpkFile& model) {
+  if (const auto mapped = MappedFile::Open(path)) return FindWrittenPackDifference(mapped->Bytes(), model);
+  ByteArray bytes;
+  try {
+    bytes = ReadFileBytes(path);
+  } catch (const FileError& error) {
+    return Unreadable(error.what());
+  }
+  return FindWrittenPackDifference(bytes, model);
+}
+
+}  // namespace quillet
