@@ -1,5 +1,6 @@
 # Checks that quillet_lite carries nothing of the preview: no symbol of the
-# preview's code or of libsquish, and no libsquish among its shared libraries.
+# preview's code or of libsquish, and no libsquish among its shared libraries
+# (on Linux, and quillet_lite.exe for Windows).
 # Usage: cmake -DNM=<nm> -DOBJDUMP=<objdump> -DPROGRAM=<quillet_lite> -P check_lite.cmake
 execute_process(COMMAND ${NM} -C ${PROGRAM} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -16,7 +17,8 @@ execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} failed on ${PROGRAM}")
 endif()
-if(headers MATCHES "NEEDED +[^\n]*squish")
+# ELF programs name their libraries in NEEDED lines, Windows ones in DLL Name.
+if(headers MATCHES "(NEEDED|DLL Name:) +[^\n]*squish")
   message(FATAL_ERROR "${PROGRAM} needs libsquish")
 endif()
 message(STATUS "${PROGRAM}: nothing of the preview")
