@@ -20,6 +20,12 @@ set(CMAKE_AR ${QUILLET_MINGW_PREFIX}-gcc-ar-posix CACHE FILEPATH "archiver")
 set(CMAKE_RANLIB ${QUILLET_MINGW_PREFIX}-gcc-ranlib-posix CACHE FILEPATH "ranlib")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${QUILLET_MINGW_PREFIX})
+# The libraries cross-built by scripts/windows-deps live in folders of their
+# own, given as CMAKE_PREFIX_PATH (scripts/windows-deps --prefix-path); they
+# are searched as roots too, since nothing for Windows is searched outside one.
+if(CMAKE_PREFIX_PATH)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${CMAKE_PREFIX_PATH})
+endif()
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -30,6 +30,11 @@ TEST(CodecCheck, MissingLibraryShowsTheErrorBeforeAnyWindow) {
 }
 
 TEST(CommandLine, ArgumentsAreJoinedAsThePath) {
+#ifdef _WIN32
+  // There the path comes from the process's own wide command line, which a
+  // test cannot set; the run of quillet.exe under wine opens a pack by it.
+  GTEST_SKIP() << "the arguments come from the process's command line";
+#endif
   char program[] = "quillet";
   char first[] = "/tmp/my";
   char second[] = "pack.bin";
