@@ -68,7 +68,11 @@ class BlockWalk {
 
 ByteArray ConvertLevels(std::int32_t width, std::int32_t height, ByteSpan input, bool toSwizzled) {
   const std::int32_t levels = LevelCount(width, height);
-  ByteArray output(input.size(), 0);
+  // Bytes that no block moves keep their place: the levels occupy the same
+  // ranges in both orders, so a byte past the last level (or of a level that
+  // halving skips, such as the 1 x 1 level after 2 x 1) is the same byte in
+  // both. Zero there would lose it on every load and save.
+  ByteArray output(input.begin(), input.end());
   BlockWalk walk(input, output, toSwizzled);
   std::int64_t levelWidth = width;
   std::int64_t levelHeight = height;

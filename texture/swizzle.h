@@ -26,7 +26,8 @@ class SwizzleError : public std::runtime_error {
 //
 // Incomplete data: a block whose first byte lies inside the data is converted,
 // but any single byte whose source or destination falls outside its array is
-// not moved. Bytes that nothing writes are zero.
+// not moved. Bytes that nothing moves keep their index (so data past the last
+// level, and a level that halving skips, pass through unchanged both ways).
 
 // Half of a size, rounded to the nearest integer with halves to even.
 std::int64_t HalveLevelSize(std::int64_t size);

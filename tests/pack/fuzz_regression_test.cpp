@@ -76,6 +76,10 @@ const FindingCase kFindings[] = {
     // so each save changed its pixels again.
     {"fuzz_save_reload/xbox-p8-short-data-changes-on-save.bin", Kind::kRefused, 5,
      msg::SaveTextureSwizzleChangesData(0)},
+    // An Xbox P8 texture of 8 x 8 pixels with 179 bytes: the 94 bytes after
+    // its levels once came back as zeros between the two pixel orders, so the
+    // first save changed its pixels.
+    {"fuzz_save_reload/xbox-p8-bytes-past-levels-change-on-save.bin", Kind::kKept, 5, {}},
 };
 
 TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {

@@ -105,33 +105,30 @@ TEST(Swizzle, LevelZeroOnlyStopsAfterTheFirstLevel) {
   EXPECT_EQ(UnswizzleLevels(256, 256, swizzled), rows);
 }
 
-TEST(Swizzle, BytesAfterTheLastLevelBecomeZero) {
+// Bytes that no block moves keep their place, so nothing is lost between the
+// two orders: the bytes after the last level, and the 1 x 1 level that a
+// 16 x 8 chain skips (16 x 8 halves to 8 x 4, 4 x 2, 2 x 1 and then 1 x 0).
+TEST(Swizzle, BytesThatNoBlockMovesKeepTheirPlace) {
   const ByteArray rows = Counting(25, 1);  // 16 + 4 + 1 bytes of levels, 4 more
   for (const ByteArray& result : {SwizzleLevels(4, 4, rows), UnswizzleLevels(4, 4, rows)}) {
     ASSERT_EQ(result.size(), 25u);
-    EXPECT_EQ(ByteArray(result.begin() + 21, result.end()), ByteArray(4, 0));
-    EXPECT_EQ(result[20], 21);  // the 1 x 1 level
+    EXPECT_EQ(ByteArray(result.begin() + 20, result.end()), ByteArray(rows.begin() + 20, rows.end()));
   }
-}
+  EXPECT_EQ(UnswizzleLevels(4, 4, SwizzleLevels(4, 4, rows)), rows);
 
-// 16 x 8 halves to 8 x 4, 4 x 2, 2 x 1 and then 1 x 0: the byte of the 1 x 1
-// level is never moved.
-TEST(Swizzle, SixteenByEightChainLosesItsLastByte) {
-  const ByteArray rows = Counting(171, 1);
-  const ByteArray swizzled = SwizzleLevels(16, 8, rows);
+  const ByteArray chain = Counting(171, 1);
+  const ByteArray swizzled = SwizzleLevels(16, 8, chain);
   ASSERT_EQ(swizzled.size(), 171u);
-  EXPECT_EQ(swizzled[170], 0);
-  const ByteArray back = UnswizzleLevels(16, 8, swizzled);
-  EXPECT_EQ(ByteArray(back.begin(), back.begin() + 170), ByteArray(rows.begin(), rows.begin() + 170));
-  EXPECT_EQ(back[170], 0);
+  EXPECT_EQ(swizzled[170], chain[170]);
+  EXPECT_EQ(UnswizzleLevels(16, 8, swizzled), chain);
 }
 
 // Data that ends inside a level: a block that starts inside the data is
 // converted as far as both arrays reach; nothing is read or written outside
 // them.
 TEST(Swizzle, IncompleteLevelsStayInsideTheArrays) {
-  EXPECT_EQ(SwizzleLevels(4, 4, ByteArray{7, 8, 9}), (ByteArray{7, 8, 0}));
-  EXPECT_EQ(UnswizzleLevels(4, 4, ByteArray{7, 8, 9}), (ByteArray{7, 8, 0}));
+  EXPECT_EQ(SwizzleLevels(4, 4, ByteArray{7, 8, 9}), (ByteArray{7, 8, 9}));
+  EXPECT_EQ(UnswizzleLevels(4, 4, ByteArray{7, 8, 9}), (ByteArray{7, 8, 9}));
   EXPECT_EQ(SwizzleLevels(8, 8, ByteArray{}), ByteArray{});
   for (std::size_t length = 0; length < 90; ++length) {
     for (auto [w, h] :

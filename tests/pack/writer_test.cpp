@@ -455,8 +455,12 @@ TEST(PackWriter, RefusesAnXboxP8TextureWhosePixelsWouldChange) {
   CTpkTexture& texture = file->GetTexture(0);
   texture.FmtFormatXBOX = 11;
   texture.FmtFormat = c::kFormatP8;
-  texture.TexWidth = 64;
-  texture.TexHeight = 64;
+  // Five bytes of an 8 x 8 level: rows 0, 1 and 2 are swizzled to 0, 1 and 4,
+  // so row 2 and swizzled byte 2 have no partner inside the data, and the two
+  // orders do not take each other back.
+  texture.TexWidth = 8;
+  texture.TexHeight = 8;
+  texture.SetData(ByteArray{1, 2, 3, 4, 5}, true);
   ExpectRefused(*file, WriteFailure::kSwizzleChangesData);
 }
 
