@@ -35,4 +35,8 @@ const std::filesystem::path& WindowPack();
 // Lets the windows paint and run what is due.
 void PaintNow();
 
+// A window benchmark program's main: the registered benchmarks with a
+// QApplication (offscreen where no platform is named).
+int RunWindowBenchmarks(int argc, char** argv);
+
 }  // namespace quillet::bench

@@ -110,12 +110,4 @@ BENCHMARK(BM_SortByName)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 }  // namespace quillet::bench
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quillet::bench::RunWindowBenchmarks(argc, argv); }
