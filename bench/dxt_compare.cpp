@@ -209,7 +209,7 @@ void TimeTheTarget(const RgbaImage& photo) {
 // 500 pictures of 256 x 256 in a folder, imported into a pack of 500 DXT1
 // and DXT5 textures with --fast, and the pack saved, as import-all does.
 void TimeTheFolder(const fs::path& scratch) {
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   layout.platform = 5;
   const fs::path folder = scratch / "folder";
   fs::remove_all(folder);

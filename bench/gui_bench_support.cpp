@@ -24,7 +24,7 @@ app::SaveAnswer NoDialogs::AskToSave(QWidget*, const QString& question) {
 
 const std::filesystem::path& WindowPack() {
   static const std::filesystem::path path = [] {
-    fixtures::PackSpec layout;
+    fixtures::PackLayout layout;
     layout.platform = 5;
     layout.storage = fixtures::Storage::kCompressed;
     for (int i = 0; i < kWindowPackTextures; ++i) {

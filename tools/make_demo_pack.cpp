@@ -22,7 +22,7 @@ namespace {
 
 using fixtures::PixelFormat;
 using fixtures::Rgba;
-using fixtures::TextureSpec;
+using fixtures::TextureLayout;
 
 constexpr Rgba kNavy{20, 32, 96, 255};
 constexpr Rgba kCream{250, 240, 210, 255};
@@ -50,9 +50,9 @@ struct DemoTexture {
   bool dxt1Alpha = false;
 };
 
-TextureSpec MakeDemoTexture(const DemoTexture& demo) {
+TextureLayout MakeDemoTexture(const DemoTexture& demo) {
   // The builder's texture gives the header values; the pixels are replaced.
-  TextureSpec texture = fixtures::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width,
+  TextureLayout texture = fixtures::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width,
                                               demo.height, demo.mipmaps, fixtures::Pattern::kGradient);
   texture.dxt1Alpha = demo.dxt1Alpha;
   fixtures::Picture picture;
@@ -80,8 +80,8 @@ TextureSpec MakeDemoTexture(const DemoTexture& demo) {
   return texture;
 }
 
-std::vector<TextureSpec> MakeTextures(const std::vector<DemoTexture>& demos, fixtures::BlockKind block) {
-  std::vector<TextureSpec> textures;
+std::vector<TextureLayout> MakeTextures(const std::vector<DemoTexture>& demos, fixtures::BlockKind block) {
+  std::vector<TextureLayout> textures;
   for (const DemoTexture& demo : demos) {
     textures.push_back(MakeDemoTexture(demo));
     textures.back().block = block;
@@ -127,8 +127,8 @@ std::vector<DemoTexture> XboxTextures() {
 }
 
 void WritePack(const std::filesystem::path& path, std::int32_t platform, fixtures::Storage storage,
-               std::vector<TextureSpec> textures) {
-  fixtures::PackSpec layout;
+               std::vector<TextureLayout> textures) {
+  fixtures::PackLayout layout;
   layout.platform = platform;
   layout.storage = storage;
   layout.identifier = "QuilletDemo";

@@ -61,8 +61,8 @@ int Wait(pid_t pid) {
 
 // A pack of about 48 MiB as another tool might have written it, so that
 // saving it changes its bytes.
-fixtures::PackSpec BigSourcePack() {
-  fixtures::PackSpec layout;
+fixtures::PackLayout BigSourcePack() {
+  fixtures::PackLayout layout;
   layout.platform = 5;
   layout.canonical = false;
   layout.trailingBytes = 3;

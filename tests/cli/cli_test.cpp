@@ -48,7 +48,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using fixtures::BlockKind;
-using fixtures::PackSpec;
+using fixtures::PackLayout;
 using fixtures::Storage;
 
 struct CliCase {
@@ -223,7 +223,7 @@ std::size_t PayloadOf(const ByteArray& bytes, std::uint32_t id) {
   return 0;
 }
 
-PackSpec Decorated(PackSpec layout, bool canonical) {
+PackLayout Decorated(PackLayout layout, bool canonical) {
   layout.canonical = canonical;
   layout.paddingChunks = true;
   layout.unknownChunks = true;
@@ -313,11 +313,11 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     WriteFile(dir_ / "affix.bin",
               fixtures::PackBytes(fixtures::SamplePack(5, Storage::kAffix, BlockKind::kLz)));
 
-    const PackSpec compressed = fixtures::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
+    const PackLayout compressed = fixtures::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
     WriteFile(dir_ / "source.bin", fixtures::PackBytes(Decorated(compressed, false)));
     WriteFile(dir_ / "canonical.bin", fixtures::PackBytes(Decorated(compressed, true)));
 
-    PackSpec names = fixtures::SamplePack(4, Storage::kPlain);
+    PackLayout names = fixtures::SamplePack(4, Storage::kPlain);
     names.textures[0].name = "Q\"uo\\te\x01\xC3\xA9\xE2\x82\xAC";
     WriteFile(dir_ / "names.bin", fixtures::PackBytes(names));
 
@@ -335,12 +335,12 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     StoreLe32(texData.data() + PayloadOf(texData, codes::kTextureHeaderChunk) + 56, 0xFFFFFFFFu);
     WriteFile(dir_ / "texdata.bin", texData);
 
-    PackSpec large = fixtures::SamplePack(4, Storage::kPlain);
+    PackLayout large = fixtures::SamplePack(4, Storage::kPlain);
     large.textures = {fixtures::MakeTexture("LOGO", 0x33330001, fixtures::PixelFormat::kDxt1, 256, 64, true),
                       fixtures::MakeTexture("PANEL", 0x33330002, fixtures::PixelFormat::kDxt5, 128, 64, true)};
     WriteFile(dir_ / "large.bin", fixtures::PackBytes(large));
     WriteFile(dir_ / "xbox-plain.bin", fixtures::PackBytes(fixtures::SamplePack(3, Storage::kPlain)));
-    PackSpec twins = fixtures::SamplePack(4, Storage::kPlain);
+    PackLayout twins = fixtures::SamplePack(4, Storage::kPlain);
     twins.textures[4].name = "Twin";
     twins.textures[5].name = "TWIN";
     WriteFile(dir_ / "twins.bin", fixtures::PackBytes(twins));

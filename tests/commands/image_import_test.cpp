@@ -214,7 +214,7 @@ TEST(ImportFile, XboxP8PixelsAreStoredSwizzled) {
 
 TEST(TextureLookup, FindsByIndexNameOrHash) {
   TempFolder folder;
-  fixtures::PackSpec layout = fixtures::SamplePack(4, Storage::kPlain);
+  fixtures::PackLayout layout = fixtures::SamplePack(4, Storage::kPlain);
   layout.textures[3].name = "dxt1_checker";  // the name of texture 0, in other case
   OpenedPack pack(layout, folder);
   struct Case {
@@ -247,7 +247,7 @@ TEST(TextureLookup, FindsByIndexNameOrHash) {
 
 TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
   TempFolder folder;
-  fixtures::PackSpec layout = fixtures::SamplePack(4, Storage::kPlain);
+  fixtures::PackLayout layout = fixtures::SamplePack(4, Storage::kPlain);
   layout.textures[4].name = "TWIN";
   layout.textures[5].name = "twin";
   OpenedPack pack(layout, folder);

@@ -19,8 +19,8 @@ using testing_util::TempFolder;
 
 std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
 
-fixtures::PackSpec ThreeTextures(Storage storage) {
-  fixtures::PackSpec layout;
+fixtures::PackLayout ThreeTextures(Storage storage) {
+  fixtures::PackLayout layout;
   layout.platform = 5;
   layout.storage = storage;
   layout.textures = {fixtures::MakeTexture("A", 1, PixelFormat::kDxt1, 8, 8),

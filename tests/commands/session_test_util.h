@@ -20,7 +20,7 @@ struct OpenedPack {
   Session session{reporter};
   std::filesystem::path path;
 
-  OpenedPack(const fixtures::PackSpec& layout, const TempFolder& folder, const std::string& name = "pack.bin") {
+  OpenedPack(const fixtures::PackLayout& layout, const TempFolder& folder, const std::string& name = "pack.bin") {
     path = folder / name;
     WriteFileReplacing(path, fixtures::PackBytes(layout));
     const Outcome opened = session.OpenFile(path);

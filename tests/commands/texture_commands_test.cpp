@@ -104,7 +104,7 @@ TEST(Export, NoSelectionOrCancelledDialogWritesNothing) {
 }
 
 TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   layout.textures = {
       fixtures::MakeTexture("SKY", 0xFFFFFFFFu, fixtures::PixelFormat::kDxt1, 4, 4),
       fixtures::MakeTexture("SKY", 255, fixtures::PixelFormat::kDxt1, 4, 4),
@@ -239,7 +239,7 @@ TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
 }
 
 TEST(EnsureDecompressed, WarnsAboutAP8TextureWithoutPaletteEveryTime) {
-  fixtures::PackSpec layout = fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kStored);
+  fixtures::PackLayout layout = fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kStored);
   layout.textures[8].palette.clear();
   TempFolder folder;
   OpenedPack pack(layout, folder);

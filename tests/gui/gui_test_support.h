@@ -172,7 +172,7 @@ class MainWindowTest : public ::testing::Test {
     SelectRow(static_cast<int>(found - names.begin()));
   }
 
-  std::filesystem::path WritePack(const fixtures::PackSpec& layout, const std::string& name = "pack.bin") {
+  std::filesystem::path WritePack(const fixtures::PackLayout& layout, const std::string& name = "pack.bin") {
     const auto path = folder_ / name;
     WriteFileReplacing(path, fixtures::PackBytes(layout));
     return path;

@@ -37,7 +37,7 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
 }
 
 TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   layout.textures.push_back(
       fixtures::MakeTexture("..\\UP/ONE", 0x101, fixtures::PixelFormat::kA8R8G8B8, 4, 4));
   Open(WritePack(layout));

@@ -73,7 +73,7 @@ TEST_F(MainWindowMenus, WithoutPackOnlyOpenExitAndAboutAreEnabled) {
 }
 
 TEST_F(MainWindowMenus, FirstSizeShowsTheSixColumnsAndTwentyRows) {
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   for (int i = 0; i < 30; ++i) {
     layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i), 0x100u + static_cast<std::uint32_t>(i),
                                                     fixtures::PixelFormat::kA8R8G8B8, 4, 4));
@@ -103,7 +103,7 @@ TEST_F(MainWindowMenus, ColumnsAndHeadings) {
 // Packs of more than 999 textures are common: the "#" column shows every
 // number whole, right-aligned, sorting as numbers, in a column wide enough.
 TEST_F(MainWindowMenus, NumberColumnShowsWholeNumbersFrom1000On) {
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   for (int i = 0; i < 1003; ++i) {
     layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i), 0x1000u + static_cast<std::uint32_t>(i),
                                                     fixtures::PixelFormat::kDxt1, 4, 4));
@@ -150,7 +150,7 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
 }
 
 TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   for (int i = 0; i < 12; ++i) {
     layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i),
                                                     0x100u + static_cast<std::uint32_t>(i),
@@ -185,7 +185,7 @@ TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
 
 TEST_F(MainWindowOpen, PackWithoutTexturesIsRefusedAndThePreviousStays) {
   Open(WritePack(fixtures::SamplePack(3, Storage::kPlain)));
-  fixtures::PackSpec empty;
+  fixtures::PackLayout empty;
   dialogs_.answers.push_back(WritePack(empty, "empty.bin"));
   Run("mnuFileOpen");
   ASSERT_EQ(dialogs_.messages.size(), 1u);

@@ -44,14 +44,14 @@ TEST(TextureIndexOfKey, ReadsTheHexadecimalAfterH) {
     EXPECT_EQ(app::TextureIndexOfKey(key), std::nullopt) << key;
 }
 
-fixtures::TextureSpec Argb(const char* name, std::uint32_t hash, int width) {
+fixtures::TextureLayout Argb(const char* name, std::uint32_t hash, int width) {
   return fixtures::MakeTexture(name, hash, fixtures::PixelFormat::kA8R8G8B8, width, 4);
 }
 
 class ListSorting : public MainWindowTest {
  protected:
   ListSorting() {
-    fixtures::PackSpec layout;
+    fixtures::PackLayout layout;
     layout.textures = {Argb("beta", 0x30, 1024), Argb("Alpha", 0xFFFFFFFF, 64), Argb("gamma", 0x200, 128)};
     Open(WritePack(layout));
   }
@@ -94,7 +94,7 @@ TEST_F(ListSorting, RowsKeepTheirTexturesWhenSorted) {
 TEST_F(ListSorting, SortStaysForTheNextPack) {
   ClickHeading(1);
   ClickHeading(1);
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   layout.textures = {Argb("b", 1, 4), Argb("c", 2, 4), Argb("a", 3, 4)};
   Open(WritePack(layout, "second.bin"));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"c", "b", "a"}));

@@ -50,7 +50,7 @@ inline std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& in
 // The sample pack with every decoration, or a skip when this build cannot
 // make its blocks.
 inline bool MakeSample(const SampleCase& c, bool canonical, fixtures::BuiltPack& built,
-                       fixtures::PackSpec& layout) {
+                       fixtures::PackLayout& layout) {
   layout = fixtures::SamplePack(c.platform, c.storage, c.block);
   layout.canonical = canonical;
   layout.paddingChunks = true;

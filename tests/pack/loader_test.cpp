@@ -11,11 +11,11 @@ namespace {
 
 using fixtures::BuiltPack;
 using fixtures::BuiltTexture;
-using fixtures::PackSpec;
-using fixtures::TextureSpec;
+using fixtures::PackLayout;
+using fixtures::TextureLayout;
 using testing_util::SampleCase;
 
-void ExpectHeaderFields(const CTpkTexture& x, const TextureSpec& t, const BuiltTexture& b, int platform) {
+void ExpectHeaderFields(const CTpkTexture& x, const TextureLayout& t, const BuiltTexture& b, int platform) {
   EXPECT_EQ(x.Hash, static_cast<std::int32_t>(t.hash));
   EXPECT_EQ(x.TexName, t.name.substr(0, 24));
   EXPECT_EQ(x.TexWidth, t.width);
@@ -51,7 +51,7 @@ void ExpectHeaderFields(const CTpkTexture& x, const TextureSpec& t, const BuiltT
 
 // What decoding a texture's block gives: its pixels as the pack keeps them,
 // its palette and, in affix packs, its header copy.
-ByteArray ExpectedContents(const CTpkTexture& x, const TextureSpec& t, const BuiltTexture& b) {
+ByteArray ExpectedContents(const CTpkTexture& x, const TextureLayout& t, const BuiltTexture& b) {
   ByteArray contents = x.IsSwizzled() ? SwizzleLevels(t.width, t.height, t.pixels) : t.pixels;
   contents.insert(contents.end(), t.palette.begin(), t.palette.end());
   contents.insert(contents.end(), b.affix.begin(), b.affix.end());
@@ -65,7 +65,7 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
   for (bool canonical : {false, true}) {
     SCOPED_TRACE(canonical ? "canonical" : "source");
     BuiltPack built;
-    PackSpec layout;
+    PackLayout layout;
     if (!testing_util::MakeSample(c, canonical, built, layout)) GTEST_SKIP() << "no Huffman encoder";
     const auto file = testing_util::Load(built.bytes);
     ASSERT_NE(file, nullptr);
@@ -83,7 +83,7 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
     for (std::int32_t i = 0; i < file->TextureCount(); ++i) {
       SCOPED_TRACE("texture " + std::to_string(i));
       const CTpkTexture& x = file->GetTexture(i);
-      const TextureSpec& t = layout.textures[static_cast<std::size_t>(i)];
+      const TextureLayout& t = layout.textures[static_cast<std::size_t>(i)];
       const BuiltTexture& b = built.textures[static_cast<std::size_t>(i)];
       ExpectHeaderFields(x, t, b, c.platform);
       if (c.storage == fixtures::Storage::kPlain) {

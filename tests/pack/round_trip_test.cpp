@@ -15,7 +15,7 @@ class RoundTripSample : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(RoundTripSample, SaveGivesTheCanonicalBytes) {
   fixtures::BuiltPack source;
   fixtures::BuiltPack canonical;
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   if (!testing_util::MakeSample(GetParam(), false, source, layout)) GTEST_SKIP() << "no Huffman encoder";
   ASSERT_TRUE(testing_util::MakeSample(GetParam(), true, canonical, layout));
   ASSERT_NE(source.bytes, canonical.bytes);
@@ -29,7 +29,7 @@ TEST_P(RoundTripSample, SaveGivesTheCanonicalBytes) {
 
 TEST_P(RoundTripSample, LoadSaveLoadGivesTheSameModel) {
   fixtures::BuiltPack canonical;
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   if (!testing_util::MakeSample(GetParam(), true, canonical, layout)) GTEST_SKIP() << "no Huffman encoder";
   const auto first = testing_util::Load(canonical.bytes);
   ASSERT_NE(first, nullptr);
@@ -40,7 +40,7 @@ TEST_P(RoundTripSample, LoadSaveLoadGivesTheSameModel) {
 
 // Without decorations: no padding, no closing chunk.
 TEST_P(RoundTripSample, PlainLayoutRoundTripsExactly) {
-  fixtures::PackSpec layout = fixtures::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
+  fixtures::PackLayout layout = fixtures::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
   fixtures::BuiltPack built;
   try {
     built = fixtures::BuildPack(layout);

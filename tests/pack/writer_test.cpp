@@ -16,13 +16,13 @@ namespace {
 
 namespace c = codes;
 
-struct ChunkSpec {
+struct ChunkEntry {
   std::uint32_t id;
   std::int32_t length = 0;
 };
 
-void AddChunks(CTpkFile& file, const std::vector<ChunkSpec>& chunks) {
-  for (const ChunkSpec& entry : chunks) {
+void AddChunks(CTpkFile& file, const std::vector<ChunkEntry>& chunks) {
+  for (const ChunkEntry& entry : chunks) {
     CTpkChunk& chunk = file.AddChunk();
     chunk.Id = static_cast<std::int32_t>(entry.id);
     chunk.Length = entry.length;
@@ -393,7 +393,7 @@ TEST(PackWriter, RefusesWhatItCannotWrite) {
 }
 
 TEST(PackWriter, RefusesAChunkListThatEndsTooEarly) {
-  const std::vector<std::vector<ChunkSpec>> lists = {
+  const std::vector<std::vector<ChunkEntry>> lists = {
       {},
       {{c::kPaddingChunk, 4}},
       {{c::kRootChunk},
@@ -536,7 +536,7 @@ TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
   using fixtures::PixelFormat;
   std::vector<std::shared_ptr<CTpkFile>> packs;
   for (const fixtures::Storage storage : {fixtures::Storage::kPlain, fixtures::Storage::kCompressed}) {
-    fixtures::PackSpec layout;
+    fixtures::PackLayout layout;
     layout.platform = 5;
     layout.storage = storage;
     layout.trailingBytes = 1;

@@ -40,8 +40,8 @@ const FormatCase kFormats[] = {
 };
 
 // Every format once, 16 x 16 with its mipmaps, in a pack of blocks.
-fixtures::PackSpec EveryFormat() {
-  fixtures::PackSpec layout;
+fixtures::PackLayout EveryFormat() {
+  fixtures::PackLayout layout;
   layout.platform = 5;
   layout.storage = fixtures::Storage::kCompressed;
   std::uint32_t hash = 0x51000001;
@@ -74,7 +74,7 @@ class TexturePanel : public ::testing::Test {
     EXPECT_EQ(ReadFileBytes(folder_ / "saved.bin"), original_);
   }
 
-  fixtures::PackSpec layout_ = EveryFormat();
+  fixtures::PackLayout layout_ = EveryFormat();
   ByteArray original_;
   quillet::testing_util::TempFolder folder_;
   gui_test::FakeDialogs dialogs_;
@@ -90,13 +90,13 @@ TEST_F(TexturePanel, ShowsEveryFormatDecodedAndChangesNoTexture) {
     EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied) << c.name;
     if (c.format == PixelFormat::kP8) {
       // Indexes and palette of the fixture: blue, green, red, alpha; shown opaque.
-      const fixtures::TextureSpec& spec = layout_.textures[static_cast<std::size_t>(row)];
+      const fixtures::TextureLayout& texture = layout_.textures[static_cast<std::size_t>(row)];
       for (const QPoint point : {QPoint(0, 0), QPoint(8, 5), QPoint(15, 15)}) {
-        const std::size_t entry = 4u * spec.pixels[static_cast<std::size_t>(point.y() * 16 + point.x())];
+        const std::size_t entry = 4u * texture.pixels[static_cast<std::size_t>(point.y() * 16 + point.x())];
         const QColor colour = image.pixelColor(point);
-        EXPECT_EQ(colour.blue(), spec.palette[entry]) << c.name;
-        EXPECT_EQ(colour.green(), spec.palette[entry + 1]) << c.name;
-        EXPECT_EQ(colour.red(), spec.palette[entry + 2]) << c.name;
+        EXPECT_EQ(colour.blue(), texture.palette[entry]) << c.name;
+        EXPECT_EQ(colour.green(), texture.palette[entry + 1]) << c.name;
+        EXPECT_EQ(colour.red(), texture.palette[entry + 2]) << c.name;
         EXPECT_EQ(colour.alpha(), 255) << c.name;
       }
       continue;
@@ -214,7 +214,7 @@ namespace quillet::preview {
 namespace {
 
 TEST(ThumbnailOrder, RowsScrolledIntoViewComeFirst) {
-  fixtures::PackSpec layout;
+  fixtures::PackLayout layout;
   layout.platform = 5;
   layout.storage = fixtures::Storage::kCompressed;
   for (int i = 0; i < 3000; ++i) {

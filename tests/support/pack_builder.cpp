@@ -36,7 +36,7 @@ std::int32_t DecompLengthPlatform() { return 5; }
 
 class Builder {
  public:
-  explicit Builder(const PackSpec& layout) : spec_(layout) {}
+  explicit Builder(const PackLayout& layout) : spec_(layout) {}
 
   BuiltPack Build() {
     if (spec_.storage == Storage::kAffix && spec_.platform != 5) {
@@ -91,7 +91,7 @@ class Builder {
     built_.textures.resize(TextureCount());
     std::size_t cursor = 0;
     for (std::size_t k = TextureCount(); k-- > 0;) {
-      const TextureSpec& texture = spec_.textures[k];
+      const TextureLayout& texture = spec_.textures[k];
       BuiltTexture& b = built_.textures[k];
       b.memStart = static_cast<std::int32_t>(cursor);
       b.length = static_cast<std::int32_t>(texture.pixels.size());
@@ -114,7 +114,7 @@ class Builder {
   }
 
   // The block's contents: pixels (swizzled for Xbox P8), palette, header copy.
-  void MakeBlock(const TextureSpec& texture, BuiltTexture& b) {
+  void MakeBlock(const TextureLayout& texture, BuiltTexture& b) {
     ByteArray contents = texture.pixels;
     if (Xbox() && b.formatCode == FormatCode(PixelFormat::kP8)) {
       contents = SwizzleLevels(texture.width, texture.height, texture.pixels);
@@ -147,7 +147,7 @@ class Builder {
     }
   }
 
-  void HeaderRecord(ChunkBuilder& out, const TextureSpec& texture, const BuiltTexture& b, bool canonical) {
+  void HeaderRecord(ChunkBuilder& out, const TextureLayout& texture, const BuiltTexture& b, bool canonical) {
     const KeptValues& kept = texture.kept;
     out.I32(kept.texNull1);
     out.I32(kept.texNull2);
@@ -167,7 +167,7 @@ class Builder {
     out.Bytes(canonical ? ByteArray(20, 0) : FixedJunk(20));
   }
 
-  void PcFormatRecord(ChunkBuilder& out, const TextureSpec& texture, const BuiltTexture& b) {
+  void PcFormatRecord(ChunkBuilder& out, const TextureLayout& texture, const BuiltTexture& b) {
     const KeptValues& kept = texture.kept;
     out.I32(kept.fmtNull1);
     out.I32(kept.fmtNull2);
@@ -211,7 +211,7 @@ class Builder {
 
   void HashList() {
     out_.Begin(kHashList);
-    for (const TextureSpec& texture : spec_.textures) {
+    for (const TextureLayout& texture : spec_.textures) {
       out_.U32(texture.hash);
       out_.Bytes(Spare(4));
     }
@@ -238,7 +238,7 @@ class Builder {
   void FormatRecords() {
     out_.Begin(kFormatRecords);
     for (std::size_t i = 0; i < TextureCount(); ++i) {
-      const TextureSpec& texture = spec_.textures[i];
+      const TextureLayout& texture = spec_.textures[i];
       const BuiltTexture& b = built_.textures[i];
       if (Xbox()) {
         out_.I32(texture.dxt1Alpha ? 1 : 0);
@@ -321,7 +321,7 @@ class Builder {
   void PlainArea() {
     ByteArray area = Spare(areaEnd_);
     for (std::size_t i = 0; i < TextureCount(); ++i) {
-      const TextureSpec& texture = spec_.textures[i];
+      const TextureLayout& texture = spec_.textures[i];
       const BuiltTexture& b = built_.textures[i];
       std::copy(texture.pixels.begin(), texture.pixels.end(), area.begin() + b.memStart);
       std::copy(texture.palette.begin(), texture.palette.end(), area.begin() + b.paletteOffset);
@@ -343,7 +343,7 @@ class Builder {
   }
 
   void Entry(std::size_t i) {
-    const TextureSpec& texture = spec_.textures[i];
+    const TextureLayout& texture = spec_.textures[i];
     const BuiltTexture& b = built_.textures[i];
     std::size_t at = tablePosition_ + i * Stride();
     const auto put = [&](std::uint32_t value) {
@@ -358,7 +358,7 @@ class Builder {
     put(Source() ? 0xDEADBEEF : 0);
   }
 
-  const PackSpec& spec_;
+  const PackLayout& spec_;
   ChunkBuilder out_;
   BuiltPack built_;
   std::size_t areaEnd_ = 0;
@@ -432,9 +432,9 @@ ByteArray StoredBlock(ByteSpan data) {
   return out.Take();
 }
 
-TextureSpec MakeTexture(std::string name, std::uint32_t hash, PixelFormat format, int width, int height,
+TextureLayout MakeTexture(std::string name, std::uint32_t hash, PixelFormat format, int width, int height,
                         bool mipmaps, Pattern pattern) {
-  TextureSpec texture;
+  TextureLayout texture;
   texture.name = std::move(name);
   texture.hash = hash;
   texture.width = static_cast<std::int16_t>(width);
@@ -456,11 +456,11 @@ TextureSpec MakeTexture(std::string name, std::uint32_t hash, PixelFormat format
   return texture;
 }
 
-BuiltPack BuildPack(const PackSpec& layout) { return Builder(layout).Build(); }
+BuiltPack BuildPack(const PackLayout& layout) { return Builder(layout).Build(); }
 
-ByteArray PackBytes(const PackSpec& layout) { return BuildPack(layout).bytes; }
+ByteArray PackBytes(const PackLayout& layout) { return BuildPack(layout).bytes; }
 
-PackSpec Canonical(PackSpec layout) {
+PackLayout Canonical(PackLayout layout) {
   layout.canonical = true;
   return layout;
 }

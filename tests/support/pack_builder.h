@@ -37,7 +37,7 @@ struct KeptValues {
   std::int32_t fmtNull1 = 0, fmtNull2 = 0, fmtD1 = 0, fmtD2 = 0, fmtNull3 = 0, fmtNull4 = 0;
 };
 
-struct TextureSpec {
+struct TextureLayout {
   std::string name;  // UTF-8; Windows-1252 in the file
   std::uint32_t hash = 0;
   std::int16_t width = 0;
@@ -60,10 +60,10 @@ enum class Pattern { kCheckerboard, kGradient };
 
 // A texture showing a picture in `format` (P8 always shows PaletteImage),
 // with one level or the full chain, and distinct kept values.
-TextureSpec MakeTexture(std::string name, std::uint32_t hash, PixelFormat format, int width, int height,
+TextureLayout MakeTexture(std::string name, std::uint32_t hash, PixelFormat format, int width, int height,
                         bool mipmaps = false, Pattern pattern = Pattern::kCheckerboard);
 
-struct PackSpec {
+struct PackLayout {
   std::int32_t platform = 4;
   Storage storage = Storage::kPlain;
   std::string identifier = "TexturePack";
@@ -72,7 +72,7 @@ struct PackSpec {
   std::int32_t linkNull1 = 0;
   std::int32_t linkNull2 = 0;
   std::int32_t linkUnk1 = 7;
-  std::vector<TextureSpec> textures;
+  std::vector<TextureLayout> textures;
 
   bool canonical = true;
   // Padding chunks at the start of the root, in the info and data containers.
@@ -111,11 +111,11 @@ struct BuiltPack {
   std::vector<BuiltTexture> textures;
 };
 
-BuiltPack BuildPack(const PackSpec& layout);
-ByteArray PackBytes(const PackSpec& layout);
+BuiltPack BuildPack(const PackLayout& layout);
+ByteArray PackBytes(const PackLayout& layout);
 
 // The description of the file that loading and saving `layout`'s file gives.
-PackSpec Canonical(PackSpec layout);
+PackLayout Canonical(PackLayout layout);
 
 // The pixel format code of a PC pack for `format`, and the Xbox format code
 // (0 where an Xbox pack has none).

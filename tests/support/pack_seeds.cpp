@@ -16,11 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quillet::fixtures;
 
-void Shrink(PackSpec& layout) {
-  for (TextureSpec& texture : layout.textures) {
+void Shrink(PackLayout& layout) {
+  for (TextureLayout& texture : layout.textures) {
     const int width = std::min<int>(texture.width, 8);
     const int height = std::min<int>(texture.height, 8);
-    TextureSpec small = MakeTexture(texture.name, texture.hash, texture.format, width, height, true);
+    TextureLayout small = MakeTexture(texture.name, texture.hash, texture.format, width, height, true);
     small.formatCode = texture.formatCode;
     small.dxt1Alpha = texture.dxt1Alpha;
     small.block = texture.block;
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
       for (BlockKind block : {BlockKind::kStored, BlockKind::kHuffman}) {
         if (storage == Storage::kPlain && block != BlockKind::kStored) continue;
         for (bool canonical : {true, false}) {
-          PackSpec layout = SamplePack(platform, storage, block);
+          PackLayout layout = SamplePack(platform, storage, block);
           Shrink(layout);
           layout.canonical = canonical;
           layout.paddingChunks = !canonical;

@@ -2,8 +2,8 @@
 
 namespace quillet::fixtures {
 
-PackSpec SamplePack(int platform, Storage storage, BlockKind block) {
-  PackSpec layout;
+PackLayout SamplePack(int platform, Storage storage, BlockKind block) {
+  PackLayout layout;
   layout.platform = platform;
   layout.storage = storage;
   layout.identifier = platform == 3 ? "XboxTexturePack" : "TexturePack";
@@ -32,7 +32,7 @@ PackSpec SamplePack(int platform, Storage storage, BlockKind block) {
     };
     layout.textures[1].dxt1Alpha = true;
   }
-  for (TextureSpec& texture : layout.textures) texture.block = block;
+  for (TextureLayout& texture : layout.textures) texture.block = block;
   return layout;
 }
 

@@ -11,7 +11,7 @@ namespace quillet::fixtures {
 // mipmaps); on the Xbox P8 (square, with and without mipmaps), DXT1, DXT3
 // and one texture of an unknown Xbox format. Sizes vary, square, wide and
 // tall; names include a Windows-1252 letter and one of 24 characters.
-PackSpec SamplePack(int platform, Storage storage, BlockKind block = BlockKind::kStored);
+PackLayout SamplePack(int platform, Storage storage, BlockKind block = BlockKind::kStored);
 
 // A readable name for a test parameter, such as "Pc5AffixLz".
 std::string SampleName(int platform, Storage storage, BlockKind block);

@@ -134,7 +134,7 @@ ByteArray Tga(const RgbaImage& image, bool alpha, bool runLength, bool topOrigin
   writer.PutU8(0);                         // no image id
   writer.PutU8(0);                         // no colour map
   writer.PutU8(runLength ? 10 : 2);        // true colour
-  writer.PutZeros(5);                      // colour map specification
+  writer.PutZeros(5);                      // colour map: first entry, length, entry size
   writer.PutU16(0);                        // x origin
   writer.PutU16(0);                        // y origin
   writer.PutU16(static_cast<std::uint16_t>(image.width));
