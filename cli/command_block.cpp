@@ -4,7 +4,7 @@
 
 #include "cli/commands.h"
 #include "common/file_io.h"
-#include "texture/codec_glue.h"
+#include "pack/codec_glue.h"
 
 namespace quillet::cli {
 namespace {

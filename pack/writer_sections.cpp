@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "pack/pack_codes.h"
+#include "pack/swizzle.h"
 #include "pack/tpk_writer.h"
-#include "texture/swizzle.h"
 
 namespace quillet {
 namespace {
