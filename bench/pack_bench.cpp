@@ -188,7 +188,7 @@ int Main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "--step") return RunStep(argv[2], argv[3], argv[4]);
   // The plain pack alone, for timing a step by hand.
   if (argc == 3 && std::string(argv[1]) == "--make-pack") {
-    WriteFileReplacing(argv[2], fixtures::PackBytes(LargePackSpec(fixtures::Storage::kPlain)));
+    WriteFileReplacing(argv[2], test_support::PackBytes(LargePackSpec(test_support::Storage::kPlain)));
     return 0;
   }
   std::error_code error;
@@ -199,9 +199,9 @@ int Main(int argc, char** argv) {
   const fs::path pack = folder / "pack.bin";
   const fs::path out = folder / "out.bin";
   for (auto [title, storage] :
-       {std::pair{"Plain pack", fixtures::Storage::kPlain},
-        std::pair{"Compressed pack (stored blocks)", fixtures::Storage::kCompressed}}) {
-    WriteFileReplacing(pack, fixtures::PackBytes(LargePackSpec(storage)));
+       {std::pair{"Plain pack", test_support::Storage::kPlain},
+        std::pair{"Compressed pack (stored blocks)", test_support::Storage::kCompressed}}) {
+    WriteFileReplacing(pack, test_support::PackBytes(LargePackSpec(storage)));
     Report(title, self, pack, out);
   }
   fs::remove_all(folder);

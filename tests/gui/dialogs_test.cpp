@@ -7,7 +7,7 @@
 #include "app/dialog_service.h"
 #include "gui_test_support.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
 struct DialogCase {
@@ -70,4 +70,4 @@ TEST(QtFilter, AddsThePatternOnlyWhenTheNameLacksIt) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

@@ -7,14 +7,14 @@
 #include "sample_packs.h"
 #include "texture/dds_import.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
-using fixtures::Storage;
+using test_support::Storage;
 
 class TextureCommands : public MainWindowTest {
  protected:
-  void OpenSample(int platform, Storage storage) { Open(WritePack(fixtures::SamplePack(platform, storage))); }
+  void OpenSample(int platform, Storage storage) { Open(WritePack(test_support::SamplePack(platform, storage))); }
 };
 
 TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
@@ -37,9 +37,9 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
 }
 
 TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   layout.textures.push_back(
-      fixtures::MakeTexture("..\\UP/ONE", 0x101, fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+      test_support::MakeTexture("..\\UP/ONE", 0x101, test_support::PixelFormat::kA8R8G8B8, 4, 4));
   Open(WritePack(layout));
   Run("mnuTexExport");
   Run("mnuToolExportBMP");
@@ -180,7 +180,7 @@ TEST_F(TextureCommands, UndecodableBlockShowsTheDecodingMessage) {
 using SaveCommands = TextureCommands;
 
 TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
-  const auto original = WritePack(fixtures::SamplePack(4, Storage::kPlain));
+  const auto original = WritePack(test_support::SamplePack(4, Storage::kPlain));
   Open(original);
   const ByteArray originalBytes = ReadFileBytes(original);
 
@@ -204,7 +204,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
 }
 
 TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   SelectRow(1);
   dialogs_.answers.push_back(folder_ / "one.dds");
   Run("mnuTexExport");
@@ -220,7 +220,7 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
 }
 
 TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
   dialogs_.answers.push_back(folder_ / "missing-folder" / "copy.bin");
   Run("mnuFileSaveAs");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
@@ -233,7 +233,7 @@ TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
 }
 
 TEST_F(SaveCommands, FailedSaveOverAnExistingFileSaysItIsUnchanged) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
   std::filesystem::create_directories(folder_ / "taken.bin");  // a folder cannot be replaced by a pack
   dialogs_.answers.push_back(folder_ / "taken.bin");
   Run("mnuFileSaveAs");
@@ -242,4 +242,4 @@ TEST_F(SaveCommands, FailedSaveOverAnExistingFileSaysItIsUnchanged) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

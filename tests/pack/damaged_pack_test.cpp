@@ -11,18 +11,19 @@
 #include "pack_builder.h"
 #include "pack_test_util.h"
 #include "sample_packs.h"
+#include "temp_folder.h"
 
 namespace quillet {
 namespace {
 
 namespace c = codes;
-using fixtures::BlockKind;
-using fixtures::ChunkBuilder;
-using fixtures::Storage;
+using test_support::BlockKind;
+using test_support::ChunkBuilder;
+using test_support::Storage;
 
 // The payload offset of the first chunk with `id`, as the loader records it.
 std::size_t PayloadOf(const ByteArray& bytes, std::uint32_t id) {
-  const auto file = testing_util::Load(bytes);
+  const auto file = test_support::Load(bytes);
   for (std::int32_t i = 0; file && i < file->ChunkCount(); ++i) {
     if (static_cast<std::uint32_t>(file->GetChunk(i).Id) == id)
       return static_cast<std::size_t>(file->GetChunk(i).Offset);
@@ -36,7 +37,7 @@ void Put32(ByteArray& bytes, std::size_t at, std::int64_t value) {
 }
 
 ByteArray Sample(int platform, Storage storage, BlockKind block = BlockKind::kStored) {
-  return fixtures::PackBytes(fixtures::SamplePack(platform, storage, block));
+  return test_support::PackBytes(test_support::SamplePack(platform, storage, block));
 }
 
 ByteArray Nested(int depth) {
@@ -232,7 +233,7 @@ TEST(DamagedPackMessages, TextsAndIcons) {
 }
 
 TEST(DamagedPackLimits, SixtyFourContainersDeepStillLoad) {
-  const auto file = testing_util::Load(Nested(64));
+  const auto file = test_support::Load(Nested(64));
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->ChunkCount(), 65);
 }
@@ -244,7 +245,7 @@ TEST(DamagedPackLimits, BlockRunningPartlyPastTheEndReadsZeros) {
   const std::size_t entry = PayloadOf(bytes, c::kCompressedInfoChunk);
   Put32(bytes, entry + 4, static_cast<std::int64_t>(bytes.size()) - 2);
   Put32(bytes, entry + 8, 10);
-  const auto file = testing_util::Load(bytes);
+  const auto file = test_support::Load(bytes);
   ASSERT_NE(file, nullptr);
   const ByteArray block = file->GetTexture(0).GetCmpData();
   EXPECT_EQ(block, (ByteArray{bytes[bytes.size() - 2], bytes[bytes.size() - 1], 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -252,20 +253,12 @@ TEST(DamagedPackLimits, BlockRunningPartlyPastTheEndReadsZeros) {
 
 class DamagedPackFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() /
-        ("quillet-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(DamagedPackFiles, AFolderIsNotReadable) {
   CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(folder_));
+  EXPECT_FALSE(loader.LoadFile(folder_.Path()));
   EXPECT_EQ(loader.Failure(), LoadFailure::kFileUnreadable);
   EXPECT_EQ(loader.FailureText(), msg::kFileUnreadable);
 }

@@ -10,7 +10,7 @@
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
 
-namespace quillet::testing_util {
+namespace quillet::test_support {
 
 // The pack in `bytes`; fails the test (and returns null) when it does not load.
 inline std::shared_ptr<CTpkFile> Load(ByteSpan bytes) {
@@ -91,4 +91,4 @@ inline void ExpectSameModel(const CTpkFile& a, const CTpkFile& b) {
   }
 }
 
-}  // namespace quillet::testing_util
+}  // namespace quillet::test_support
