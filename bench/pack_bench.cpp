@@ -5,11 +5,11 @@
 // this program, so that its time and its peak memory (ru_maxrss) are its own:
 //
 //   read        the file's bytes into memory
-//   load        CTpkLoader::LoadFile
+//   load        LoadPackFile
 //   write       the bytes to a new file, no sync
 //   write+sync  WriteFileReplacing (new file, fsync, rename)
-//   save-mem    CTpkWriter::WriteBytes of a loaded pack (no file)
-//   save        CTpkWriter::SaveFile of a loaded pack (fsync, rename, after
+//   save-mem    WritePackBytes of a loaded pack (no file)
+//   save        SavePackFile of a loaded pack (fsync, rename, after
 //               reading the new file's structure back and comparing it)
 //   read-back   that read-back alone, of a saved file
 //   load+save   both, for the peak memory of a whole open-and-save
@@ -60,12 +60,12 @@ class Timer {
 };
 
 std::shared_ptr<CTpkFile> LoadOrDie(const fs::path& pack) {
-  CTpkLoader loader;
-  if (!loader.LoadFile(pack)) {
-    std::fprintf(stderr, "load failed: %s\n", loader.FailureText().c_str());
+  LoadResult loaded = LoadPackFile(pack);
+  if (!loaded) {
+    std::fprintf(stderr, "load failed: %s\n", loaded.failureText.c_str());
     std::exit(1);
   }
-  return loader.Data;
+  return std::move(loaded.file);
 }
 
 // One step, in this process; prints its wall-clock and processor seconds and
@@ -101,20 +101,20 @@ int RunStep(const std::string& step, const fs::path& pack, const fs::path& out) 
     fs::remove(out);
     const Timer timer;
     if (step == "save") {
-      CTpkWriter().SaveFile(out, *file);
+      SavePackFile(out, *file);
     } else {
-      CTpkWriter().WriteBytes(*file);
+      WritePackBytes(*file);
     }
     stop(timer);
   } else if (step == "read-back") {
     const auto file = LoadOrDie(pack);
-    CTpkWriter().SaveFile(out, *file);
+    SavePackFile(out, *file);
     const Timer timer;
     if (FindWrittenFileDifference(out, *file)) std::exit(1);
     stop(timer);
   } else if (step == "load+save") {
     const Timer timer;
-    CTpkWriter().SaveFile(out, *LoadOrDie(pack));
+    SavePackFile(out, *LoadOrDie(pack));
     stop(timer);
   } else {
     return 2;

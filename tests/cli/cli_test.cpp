@@ -214,11 +214,11 @@ ByteArray Bytes(const fs::path& path) { return ReadFileBytes(path); }
 
 // The payload offset of the first chunk with `id`.
 std::size_t PayloadOf(const ByteArray& bytes, std::uint32_t id) {
-  CTpkLoader loader;
-  if (!loader.LoadBytes(bytes)) return 0;
-  for (std::int32_t i = 0; i < loader.Data->ChunkCount(); ++i) {
-    if (static_cast<std::uint32_t>(loader.Data->GetChunk(i).Id) == id) {
-      return static_cast<std::size_t>(loader.Data->GetChunk(i).Offset);
+  const LoadResult loaded = LoadPackBytes(bytes);
+  if (!loaded) return 0;
+  for (std::int32_t i = 0; i < loaded.file->ChunkCount(); ++i) {
+    if (static_cast<std::uint32_t>(loaded.file->GetChunk(i).Id) == id) {
+      return static_cast<std::size_t>(loaded.file->GetChunk(i).Offset);
     }
   }
   return 0;
@@ -235,9 +235,10 @@ PackLayout Decorated(PackLayout layout, bool canonical) {
 
 // The texture at `index` of the pack file, decoded as the commands decode it.
 std::shared_ptr<CTpkFile> LoadPack(const fs::path& path) {
-  CTpkLoader loader;
-  EXPECT_TRUE(loader.LoadFile(path)) << loader.FailureText();
-  return loader.Data;
+  LoadResult loaded = LoadPackFile(path);
+  EXPECT_TRUE(loaded) << loaded.failureText;
+  // An empty pack in place of one that does not load: the test fails, not the program.
+  return loaded ? std::move(loaded.file) : std::make_shared<CTpkFile>();
 }
 
 // A DDS file of texture `index` of a plain pack.
@@ -467,14 +468,14 @@ const CliCase kCases[] = {
      "",
      "",
      [](const fs::path& dir) {
-       CTpkLoader before;
-       CTpkLoader after;
-       ASSERT_TRUE(before.LoadFile(dir / "affix.bin"));
-       ASSERT_TRUE(after.LoadFile(dir / "decoded.bin")) << after.FailureText();
-       ASSERT_EQ(after.Data->TextureCount(), before.Data->TextureCount());
-       for (std::int32_t i = 0; i < after.Data->TextureCount(); ++i) {
-         EXPECT_EQ(after.Data->GetTexture(i).TexName, before.Data->GetTexture(i).TexName);
-         EXPECT_EQ(after.Data->GetTexture(i).CmpDataView()[0], 'R');  // stored blocks now
+       const LoadResult before = LoadPackFile(dir / "affix.bin");
+       const LoadResult after = LoadPackFile(dir / "decoded.bin");
+       ASSERT_TRUE(before);
+       ASSERT_TRUE(after) << after.failureText;
+       ASSERT_EQ(after.file->TextureCount(), before.file->TextureCount());
+       for (std::int32_t i = 0; i < after.file->TextureCount(); ++i) {
+         EXPECT_EQ(after.file->GetTexture(i).TexName, before.file->GetTexture(i).TexName);
+         EXPECT_EQ(after.file->GetTexture(i).CmpDataView()[0], 'R');  // stored blocks now
        }
      }},
     {"SaveDecodeAllCompressesPalettedTexturesAgain",

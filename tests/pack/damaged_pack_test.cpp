@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/le_reader.h"
 #include "common/le_writer.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_loader.h"
@@ -212,12 +213,12 @@ class DamagedPack : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedPack, IsRefusedWithItsMessage) {
   const ByteArray bytes = GetParam().make();
-  CTpkLoader loader;
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(loader.LoadBytes(bytes));
-  EXPECT_EQ(loader.Failure(), GetParam().failure);
-  EXPECT_EQ(loader.FailureText(), LoadFailureText(GetParam().failure));
-  EXPECT_FALSE(loader.FailureText().empty());
+  const LoadResult loaded = LoadPackBytes(bytes);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.failure, GetParam().failure);
+  EXPECT_EQ(loaded.failureText, LoadFailureText(GetParam().failure));
+  EXPECT_FALSE(loaded.failureText.empty());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));  // no endless walk
 }
 
@@ -257,17 +258,17 @@ class DamagedPackFiles : public ::testing::Test {
 };
 
 TEST_F(DamagedPackFiles, AFolderIsNotReadable) {
-  CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(folder_.Path()));
-  EXPECT_EQ(loader.Failure(), LoadFailure::kFileUnreadable);
-  EXPECT_EQ(loader.FailureText(), msg::kFileUnreadable);
+  const LoadResult loaded = LoadPackFile(folder_.Path());
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.failure, LoadFailure::kFileUnreadable);
+  EXPECT_EQ(loaded.failureText, msg::kFileUnreadable);
 }
 
 TEST_F(DamagedPackFiles, AnEmptyFileIsNotAPack) {
   { std::ofstream(folder_ / "empty.bin", std::ios::binary); }
-  CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(folder_ / "empty.bin"));
-  EXPECT_EQ(loader.Failure(), LoadFailure::kNotTextureFile);
+  const LoadResult loaded = LoadPackFile(folder_ / "empty.bin");
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.failure, LoadFailure::kNotTextureFile);
 }
 
 TEST_F(DamagedPackFiles, AFileOfTwoGiBIsRefusedUnread) {
@@ -276,9 +277,9 @@ TEST_F(DamagedPackFiles, AFileOfTwoGiBIsRefusedUnread) {
   std::error_code error;
   std::filesystem::resize_file(path, std::uintmax_t{1} << 31, error);  // sparse
   if (error) GTEST_SKIP() << "cannot make a sparse file here";
-  CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(path));
-  EXPECT_EQ(loader.Failure(), LoadFailure::kFileTooLarge);
+  const LoadResult loaded = LoadPackFile(path);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.failure, LoadFailure::kFileTooLarge);
 }
 
 }  // namespace

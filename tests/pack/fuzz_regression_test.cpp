@@ -108,7 +108,7 @@ TEST(FuzzRegressions, SavedShortTailFilesHoldTheirWholeRootChunk) {
     ASSERT_NE(loaded, nullptr);
     const ByteArray inMemory = test_support::Save(*loaded);
     const fs::path target = folder / name;
-    CTpkWriter().SaveFile(target, *loaded);
+    SavePackFile(target, *loaded);
     const ByteArray onDisk = ReadFileBytes(target);
     EXPECT_EQ(onDisk, inMemory);
     ASSERT_GE(onDisk.size(), 8u);

@@ -207,31 +207,30 @@ TEST(PackLoader, UnsupportedPlatform) {
     out.Begin(c::kRootChunk);
     out.Leaf(c::kPackInfoChunk, PackInfo(platform, Text("id"), Text("p"), 1));
     out.End();
-    CTpkLoader loader;
-    EXPECT_FALSE(loader.LoadBytes(out.Peek()));
-    EXPECT_EQ(loader.Failure(), LoadFailure::kUnsupportedPlatform);
-    EXPECT_EQ(loader.FailureText(), "Unsupported Platform: " + std::to_string(platform));
-    EXPECT_EQ(loader.FailureIcon(), Icon::Error);
+    const LoadResult loaded = LoadPackBytes(out.Peek());
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.failure, LoadFailure::kUnsupportedPlatform);
+    EXPECT_EQ(loaded.failureText, "Unsupported Platform: " + std::to_string(platform));
+    EXPECT_EQ(loaded.failureIcon, Icon::Error);
   }
 }
 
 TEST(PackLoader, NotATextureFile) {
   for (const ByteArray& bytes :
        {ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, ByteArray{}, ByteArray{0, 0, 0x30}}) {
-    CTpkLoader loader;
-    EXPECT_FALSE(loader.LoadBytes(bytes));
-    EXPECT_EQ(loader.FailureText(), "Not a valid texture file.");
-    EXPECT_EQ(loader.FailureIcon(), Icon::Warning);
+    const LoadResult loaded = LoadPackBytes(bytes);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.failureText, "Not a valid texture file.");
+    EXPECT_EQ(loaded.failureIcon, Icon::Warning);
   }
 }
 
 TEST(PackLoader, FileNotFound) {
-  CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(std::filesystem::temp_directory_path() / "quillet-no-such-file.bin"));
-  EXPECT_EQ(loader.FailureText(), "File not found.");
-  EXPECT_EQ(loader.FailureIcon(), Icon::Warning);
-  ASSERT_NE(loader.Data, nullptr);
-  EXPECT_EQ(loader.Data->TextureCount(), 0);
+  const LoadResult loaded = LoadPackFile(std::filesystem::temp_directory_path() / "quillet-no-such-file.bin");
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.file, nullptr);
+  EXPECT_EQ(loaded.failureText, "File not found.");
+  EXPECT_EQ(loaded.failureIcon, Icon::Warning);
 }
 
 // A plain pack whose single texture's bytes lie where its header says.

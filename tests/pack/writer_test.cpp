@@ -213,9 +213,9 @@ TEST(PackWriter, InnerMetaEndsTheInfoContainerAtTheCompressedInfo) {
                    {c::kTextureDataChunk}});
   file.AddTexture(1).SetCmpData(ByteArray{'R', 'A', 'W', 'W', 1, 0x10, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0});
   const ByteArray bytes = test_support::Save(file);
-  CTpkLoader loader;
-  ASSERT_FALSE(loader.LoadBytes(bytes));  // the block has no header copy to read back
-  EXPECT_EQ(loader.Failure(), LoadFailure::kTextureDataError);
+  const LoadResult loaded = LoadPackBytes(bytes);
+  ASSERT_FALSE(loaded);  // the block has no header copy to read back
+  EXPECT_EQ(loaded.failure, LoadFailure::kTextureDataError);
   // The texture header chunk is skipped; the padding after it lands in the root.
   file.InnerMeta = false;
   ByteArray withHeaders = test_support::Save(file);
@@ -335,11 +335,10 @@ TEST(PackWriter, EmptyRegionFarAwayExtendsTheFile) {
   EXPECT_NE(test_support::Load(bytes), nullptr);
 }
 
-TEST(PackWriter, AWriterServesOneSave) {
+TEST(PackWriter, SavingTwiceGivesTheSameBytes) {
   const auto file = PlainPack();
-  CTpkWriter writer;
-  writer.WriteBytes(*file);
-  EXPECT_THROW(writer.WriteBytes(*file), WriteError);
+  const ByteArray first = WritePackBytes(*file);
+  EXPECT_EQ(WritePackBytes(*file), first);
 }
 
 // ---- Refusals ----------------------------------------------------------------
@@ -444,9 +443,7 @@ TEST(PackWriter, RefusesAFileLargerThan2GiB) {
   file->GetTexture(0).TexMemStart = 0x7FFFFFF0;
   ExpectRefused(*file, WriteFailure::kTooLarge);
   auto small = PlainPack();
-  CTpkWriter writer;
-  writer.SetSizeLimit(200);
-  EXPECT_THROW(writer.WriteBytes(*small), WriteError);
+  EXPECT_THROW(WritePackBytes(*small, 200), WriteError);
 }
 
 // Pixel data shorter than the levels of their size lose bytes between row and
@@ -488,7 +485,7 @@ TEST_F(PackWriterFiles, ARefusedSaveLeavesTheTargetAsItWas) {
   WriteFileReplacing(target, old);
   auto file = ThreeBlockPack(4);
   file->GetTexture(0).SetCmpData(ByteArray{});
-  EXPECT_THROW(CTpkWriter().SaveFile(target, *file), WriteError);
+  EXPECT_THROW(SavePackFile(target, *file), WriteError);
   EXPECT_EQ(ReadFileBytes(target), old);
   EXPECT_EQ(FileCount(), 1u);
 }
@@ -501,9 +498,9 @@ TEST_F(PackWriterFiles, SavingOverTheOpenedFileReplacesIt) {
   ByteArray source = expected;
   source.resize(source.size() - 4096 + 7);  // other bytes after the root
   WriteFileReplacing(target, source);
-  CTpkLoader loader;
-  ASSERT_TRUE(loader.LoadFile(target)) << loader.FailureText();
-  CTpkWriter().SaveFile(target, *loader.Data);
+  const LoadResult loaded = LoadPackFile(target);
+  ASSERT_TRUE(loaded) << loaded.failureText;
+  SavePackFile(target, *loaded.file);
   EXPECT_EQ(ReadFileBytes(target), expected);
   EXPECT_EQ(FileCount(), 1u);
 }
@@ -515,7 +512,7 @@ TEST_F(PackWriterFiles, SavingOverAFileKeepsItsPermissions) {
   WriteFileReplacing(target, ByteArray{'o', 'l', 'd'});
   const perms own = perms::owner_read | perms::owner_write | perms::group_read;
   std::filesystem::permissions(target, own);
-  CTpkWriter().SaveFile(target, *PlainPack());
+  SavePackFile(target, *PlainPack());
   EXPECT_EQ(std::filesystem::status(target).permissions() & perms::all, own);
 }
 #endif
@@ -535,11 +532,11 @@ TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
     layout.textures = {test_support::MakeTexture("SMALL", 1, PixelFormat::kDxt1, 8, 8),
                      test_support::MakeTexture("LARGE", 2, PixelFormat::kA8R8G8B8, 1024, 512),
                      test_support::MakeTexture("SMALL2", 3, PixelFormat::kP8, 16, 16)};
-    CTpkLoader loader;
-    ASSERT_TRUE(loader.LoadBytes(test_support::PackBytes(layout))) << loader.FailureText();
+    const LoadResult loaded = LoadPackBytes(test_support::PackBytes(layout));
+    ASSERT_TRUE(loaded) << loaded.failureText;
     const ByteArray canonical = test_support::PackBytes(test_support::Canonical(layout));
-    EXPECT_EQ(test_support::Save(*loader.Data), canonical);
-    packs.push_back(loader.Data);
+    EXPECT_EQ(test_support::Save(*loaded.file), canonical);
+    packs.push_back(loaded.file);
   }
   std::shared_ptr<CTpkFile> extended = PlainPack();
   extended->GetTexture(0).SetData(ByteArray{}, true);
@@ -550,7 +547,7 @@ TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
   for (std::size_t i = 0; i < packs.size(); ++i) {
     SCOPED_TRACE("pack " + std::to_string(i));
     const auto target = folder_ / ("pack" + std::to_string(i) + ".bin");
-    CTpkWriter().SaveFile(target, *packs[i]);
+    SavePackFile(target, *packs[i]);
     EXPECT_EQ(ReadFileBytes(target), test_support::Save(*packs[i]));
   }
 }

@@ -138,7 +138,7 @@ TEST(WrittenPackCheck, AFileThatDiffersNeverReplacesTheTarget) {
     if (static_cast<std::uint32_t>(chunk.Id) == codes::kHashListChunk) chunk.Id = 0x33319999;
   }
   try {
-    CTpkWriter().SaveFile(target, *sample.model);
+    SavePackFile(target, *sample.model);
     ADD_FAILURE() << "the save was not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
