@@ -62,10 +62,10 @@ struct Refusal {
 
 TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
   const Refusal refusals[] = {
-      {"missing", {}, "File not found.", Icon::Warning},
-      {"dds", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, "Not a valid texture file.", Icon::Warning},
-      {"platform", PackOfPlatform(-7), "Unsupported Platform: -7", Icon::Error},
-      {"empty", EmptyRoot(), "There were no textures in the file!", Icon::Warning},
+      {"missing", {}, std::string(msg::kFileNotFound), Icon::Warning},
+      {"dds", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, std::string(msg::kNotTextureFile), Icon::Warning},
+      {"platform", PackOfPlatform(-7), msg::UnsupportedPlatform(-7), Icon::Error},
+      {"empty", EmptyRoot(), std::string(msg::kNoTextures), Icon::Warning},
   };
   TempFolder folder;
   test_support::OpenedPack pack(test_support::SamplePack(4, test_support::Storage::kPlain), folder, "first.bin");

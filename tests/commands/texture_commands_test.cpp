@@ -86,7 +86,7 @@ TEST(Export, DecodesProposesTheNameAndClearsTheStatus) {
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   pack.reporter.answers = {folder / "out.dds"};
   EXPECT_EQ(pack.session.Export(0), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Decompressing data...", "", "Exporting...", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "", std::string(msg::kExporting), ""}));
   EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{"Export"});
   EXPECT_EQ(pack.reporter.proposedNames, std::vector<std::string>{"DXT1_CHECKER.dds"});
   EXPECT_TRUE(pack.Texture(0).DataIsDecompressed);
@@ -100,7 +100,7 @@ TEST(Export, NoSelectionOrCancelledDialogWritesNothing) {
   EXPECT_EQ(pack.session.Export(99), Outcome::kCancelled);
   EXPECT_TRUE(pack.reporter.dialogTitles.empty());
   EXPECT_EQ(pack.session.Export(0), Outcome::kCancelled);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Exporting...", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kExporting), ""}));
 }
 
 TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
@@ -118,7 +118,7 @@ TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
   pack.reporter.answers = {out};
 
   EXPECT_EQ(pack.session.ExportAll(), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{"Select a folder to export to:"});
+  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{std::string(msg::kSelectExportFolder)});
   EXPECT_EQ(pack.reporter.statuses,
             (std::vector<std::string>{"Exporting texture 1 of 4...", "Exporting texture 2 of 4...",
                                       "Exporting texture 3 of 4...", "Exporting texture 4 of 4...", ""}));
@@ -156,7 +156,7 @@ TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
   EXPECT_EQ(pack.session.FixPalette(p8), Outcome::kDone);
   const ByteArray fixed = pack.Texture(p8).GetPalette();
   EXPECT_EQ(ByteArray(fixed.begin(), fixed.begin() + 4), (ByteArray{30, 20, 10, 40}));
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Fixing palette...", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kFixingPalette), ""}));
   EXPECT_EQ(pack.session.FixPalette(p8), Outcome::kDone);
   EXPECT_EQ(pack.Texture(p8).GetPalette(), palette);
 }
@@ -165,7 +165,7 @@ TEST(FixPalette, RefusesOtherFormatsWithoutDecoding) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   EXPECT_EQ(pack.session.FixPalette(0), Outcome::kRefused);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{"Only P8 textures have Palette data!"});
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kOnlyP8HasPalette)});
   EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
 }
 
@@ -259,7 +259,7 @@ TEST(Preview, DecodesWithoutMakingTheBlockStale) {
   ASSERT_EQ(shown, &pack.Texture(8));
   EXPECT_FALSE(shown->DataIsDecompressed);
   EXPECT_FALSE(shown->GetData(true).empty());
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Decompressing data...", "", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "", ""}));
   ASSERT_EQ(pack.session.Save(), Outcome::kDone);
   EXPECT_EQ(pack.Texture(8).GetCmpData(), block);
 }

@@ -30,7 +30,7 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
   EXPECT_EQ(request.filter, "DirectDraw Surfaces (*.dds)");
   EXPECT_EQ(request.defaultExtension, "dds");
   EXPECT_EQ(request.proposedName, "DXT3.dds");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", "Exporting...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "", std::string(msg::kExporting), ""}));
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_TRUE(std::filesystem::exists(folder_ / "out.dds"));
   EXPECT_TRUE(Texture(3).DataIsDecompressed);
@@ -51,7 +51,7 @@ TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
 TEST_F(TextureCommands, CancelledExportWritesNothing) {
   OpenSample(4, Storage::kPlain);
   Run("mnuTexExport");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Exporting...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kExporting), ""}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 }
 
@@ -77,7 +77,7 @@ TEST_F(TextureCommands, ExportAllWritesEveryTextureWithProgress) {
 
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   EXPECT_EQ(dialogs_.requests[0].kind, "folder");
-  EXPECT_EQ(dialogs_.requests[0].title, "Select a folder to export to:");
+  EXPECT_EQ(dialogs_.requests[0].title, std::string(msg::kSelectExportFolder));
   ASSERT_EQ(statuses_.size(), 10u);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(statuses_[i], msg::ExportingTexture(i + 1, 9));
   EXPECT_EQ(statuses_.back(), "");
@@ -114,7 +114,7 @@ TEST_F(TextureCommands, ImportTakesAMatchingFileAndRefusesAnother) {
   Run("mnuTexImport");
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(dialogs_.modalWindows, std::vector<QString>{"question"});
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", "Importing...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "", std::string(msg::kImporting), ""}));
 
   // Yes: it is scaled and taken in.
   dialogs_.answers = {folder_ / "dxt3.dds"};
