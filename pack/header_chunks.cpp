@@ -31,7 +31,7 @@ void CTpkLoader::ReadHashList(const ChunkHeader& header) {
 void CTpkLoader::ReadCompressedInfo() {
   hasCompressedInfo_ = true;
   file_.CompressedData = true;
-  const bool withDecompLength = file_.FileInfo.Platform == codes::kPlatformPcU2;
+  const bool withDecompLength = codes::HasDecompLength(file_.FileInfo.Platform);
   for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
     CTpkTexture& texture = file_.GetTexture(i);
     in_.SkipBytes(4);

@@ -114,7 +114,7 @@ class OutlineReader {
 
   void ReadCompressedEntries() {
     outline_.hasCompressedInfo = true;
-    const bool withDecompLength = outline_.platform == codes::kPlatformPcU2;
+    const bool withDecompLength = codes::HasDecompLength(outline_.platform);
     for (CTpkTexture& texture : outline_.textures) {
       in_.SkipBytes(4);
       texture.CompressedOffset = in_.ReadI32();
@@ -191,7 +191,7 @@ std::optional<std::string_view> TextureDifference(const PackOutline& outline, st
     }
   }
   if (pack.CompressedData) {
-    const bool withDecompLength = pack.FileInfo.Platform == codes::kPlatformPcU2;
+    const bool withDecompLength = codes::HasDecompLength(pack.FileInfo.Platform);
     if (!outline.blockInside[index] ||
         found.CompressedLength != static_cast<std::int64_t>(model.CmpDataView().size()) ||
         (withDecompLength && found.CompressedDecompLength != model.CompressedDecompLength)) {

@@ -26,11 +26,11 @@ constexpr std::uint32_t kDxt1Code = 0x31545844;  // "DXT1"
 
 // Full chains, counted by hand: 256 x 256 DXT1 has 9 levels of
 // 64x64, 32x32, 16x16, 8x8, 4x4, 2x2 blocks and three levels of one block.
-static_assert(dds::FullChainLength(*dds::FindFormat(codes::kFormatDxt1), 256, 256, 9) ==
+static_assert(codes::ChainBytes(*codes::FindPixelFormat(codes::kFormatDxt1), 256, 256, 9) ==
               (4096 + 1024 + 256 + 64 + 16 + 4 + 1 + 1 + 1) * 8);
-static_assert(dds::FullChainLength(*dds::FindFormat(codes::kFormatDxt5), 8, 2, 4) == 5 * 16);
-static_assert(dds::FullChainLength(*dds::FindFormat(codes::kFormatA8R8G8B8), 64, 64, 7) == 5461 * 4);
-static_assert(dds::FullChainLength(*dds::FindFormat(codes::kFormatP8), 16, 8, 5) == 128 + 32 + 8 + 2 + 1);
+static_assert(codes::ChainBytes(*codes::FindPixelFormat(codes::kFormatDxt5), 8, 2, 4) == 5 * 16);
+static_assert(codes::ChainBytes(*codes::FindPixelFormat(codes::kFormatA8R8G8B8), 64, 64, 7) == 5461 * 4);
+static_assert(codes::ChainBytes(*codes::FindPixelFormat(codes::kFormatP8), 16, 8, 5) == 128 + 32 + 8 + 2 + 1);
 
 TEST(DdsExport, Dxt1HeaderAndPaddingOf256By256) {
   const ByteArray pixels = Pattern(43704);
