@@ -209,6 +209,11 @@ inline constexpr std::string_view kImageUnknownKind =
     "The file is neither a DDS file nor a PNG, TGA, BMP or JPEG image.";
 inline constexpr std::string_view kImageDamaged = "The image file is damaged: ";
 inline std::string ImageDamaged(std::string_view reason) { return std::string(kImageDamaged) + std::string(reason) + "."; }
+// Reasons for ImageDamaged: what the checks before decoding find, and the
+// reason given when the decoder names none.
+inline constexpr std::string_view kImageHuffmanTableTooLarge = "a Huffman table holds more than 256 codes";
+inline constexpr std::string_view kImageChunkPastEnd = "a chunk runs past the end of the file";
+inline constexpr std::string_view kImageReasonUnknown = "unknown";
 inline constexpr std::string_view kImageFileTooLarge = "The image file is larger than 1 GiB.";
 inline std::string ImageTooLarge(std::int64_t width, std::int64_t height, std::int64_t maxSide) {
   return "The image is " + std::to_string(width) + " \xC3\x97 " + std::to_string(height) +
