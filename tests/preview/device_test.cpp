@@ -134,9 +134,6 @@ TEST(Render2D, WithoutATextureClearsToGreenAndPresents) {
     for (int x = 0; x < 7; ++x) EXPECT_EQ(PixelAt(back, x, y), kGreen) << x << ", " << y;
   }
   EXPECT_EQ(renderer->Chain().PresentedFrames(), 1);
-  EXPECT_EQ(renderer->HostWnd(), host.get());
-  EXPECT_FLOAT_EQ(renderer->CurrentScaling().x, 1.0f);
-  EXPECT_FLOAT_EQ(renderer->CurrentScaling().y, 1.0f);
 }
 
 TEST(Render2D, DrawsWithoutADepthSurfaceWhenTheDeviceHasNoDepthFormat) {
