@@ -55,7 +55,7 @@ void WriteDdsFiles(const fs::path& folder) {
     texture.TexHeight = 9;
     texture.TexPaletteLength = formats[f] == quillet::codes::kFormatP8 ? 1024 : 0;
     texture.TexLength = static_cast<std::int32_t>(
-        quillet::dds::FullChainLength(*quillet::dds::FindFormat(formats[f]), 9, 9, 3));
+        quillet::codes::ChainBytes(*quillet::codes::FindPixelFormat(formats[f]), 9, 9, 3));
     texture.DataIsDecompressed = true;
     const auto converted = quillet::ConvertImage(picture, quillet::TargetOf(texture), {true});
     texture.SetData(converted->data, true);
