@@ -12,9 +12,9 @@
 #include "app/app_icon.h"
 #include "app/app_texts.h"
 #include "app/qt_text.h"
-#include "app/twips.h"
 #include "app/version_text.h"
 #include "app/window_style.h"
+#include "common/twips.h"
 
 namespace quillet::app {
 namespace {

@@ -14,8 +14,8 @@
 #include "app/app_texts.h"
 #include "app/dialog_service.h"
 #include "app/qt_text.h"
-#include "app/twips.h"
 #include "app/window_style.h"
+#include "common/twips.h"
 
 namespace quillet::app {
 namespace {

@@ -21,8 +21,8 @@
 #include "app/texture_filter_model.h"
 #include "app/texture_list_model.h"
 #include "app/texture_panel.h"
-#include "app/twips.h"
 #include "app/window_style.h"
+#include "common/twips.h"
 #include "pack/texture_list_text.h"
 
 namespace quillet::app {

@@ -18,8 +18,8 @@
 #include "app/texture_panel.h"
 #include "app/thumbnail_maker.h"
 #include "app/thumbnail_view.h"
+#include "pack/codec_glue.h"
 #include "pack/texture_list_text.h"
-#include "texture/codec_glue.h"
 
 namespace quillet::app {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "common/messages.h"
-#include "texture/codec_glue.h"
+#include "pack/codec_glue.h"
 
 namespace quillet::app {
 namespace {

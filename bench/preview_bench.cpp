@@ -36,10 +36,10 @@
 
 #include "commands/session.h"
 #include "common/file_io.h"
+#include "pack/codec_glue.h"
 #include "pack_builder.h"
 #include "preview/preview_device.h"
 #include "preview/preview_window.h"
-#include "texture/codec_glue.h"
 
 namespace quillet::bench {
 namespace {

@@ -5,7 +5,7 @@
 #include "cli/commands.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "texture/codec_glue.h"
+#include "pack/codec_glue.h"
 
 namespace quillet::cli {
 namespace {

@@ -7,7 +7,7 @@
 #include "cli/console.h"
 #include "common/file_io.h"
 #include "common/messages.h"
-#include "texture/codec_glue.h"
+#include "pack/codec_glue.h"
 
 namespace quillet::cli {
 namespace {

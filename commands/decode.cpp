@@ -2,8 +2,8 @@
 
 #include "commands/session.h"
 #include "common/messages.h"
+#include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
-#include "texture/codec_glue.h"
 
 namespace quillet {
 namespace {

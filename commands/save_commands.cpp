@@ -5,8 +5,8 @@
 #include "commands/session.h"
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "pack/codec_glue.h"
 #include "pack/tpk_writer.h"
-#include "texture/codec_glue.h"
 
 namespace quillet {
 namespace {

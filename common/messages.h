@@ -193,6 +193,12 @@ inline constexpr std::string_view kDdsHeaderTruncated = "The DDS file ends insid
 inline constexpr std::string_view kDdsDataTruncated =
     "The DDS file ends before the end of its palette or pixel data.";
 
+// The Xbox swizzle: pixels that cannot be put into or taken out of the
+// swizzled order.
+inline std::string SwizzleNoLevelCount(std::int32_t width, std::int32_t height) {
+  return "A texture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels has no mipmap levels.";
+}
+
 // DDS and BMP conversions: textures that cannot be converted.
 inline constexpr std::string_view kTextureNoLevelCount =
     "The texture's width and height are not positive, so it has no mipmap levels.";

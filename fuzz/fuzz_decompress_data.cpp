@@ -7,7 +7,7 @@
 #include "codec/huffman_decoder.h"
 #include "codec/lz_decoder.h"
 #include "fuzz_limits.h"
-#include "texture/codec_glue.h"
+#include "pack/codec_glue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace codec = quillet::codec;

@@ -1,6 +1,6 @@
 #include "pack/load_error.h"
 
-#include "texture/codec_glue.h"
+#include "pack/codec_glue.h"
 
 namespace quillet {
 

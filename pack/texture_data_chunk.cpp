@@ -4,10 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 #include "pack/record_readers.h"
 #include "pack/tpk_loader_walk.h"
-#include "texture/codec_glue.h"
 
 namespace quillet {
 namespace {

@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "common/file_io.h"
-#include "pack/mapped_file.h"
+#include "common/platform/mapped_file.h"
+#include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_loader_walk.h"
-#include "texture/codec_glue.h"
 
 namespace quillet {
 namespace {

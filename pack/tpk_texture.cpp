@@ -1,7 +1,7 @@
 #include "pack/tpk_texture.h"
 
 #include "pack/pack_codes.h"
-#include "texture/swizzle.h"
+#include "pack/swizzle.h"
 
 namespace quillet {
 
@@ -38,6 +38,16 @@ void CTpkTexture::RemoveDecompData() {
   data_.clear();
   data_.shrink_to_fit();
   DataIsDecompressed = false;
+}
+
+std::int32_t LevelCount(const CTpkTexture& texture) { return LevelCount(texture.TexWidth, texture.TexHeight); }
+
+ByteArray SwizzleData(const CTpkTexture& texture, ByteSpan data) {
+  return SwizzleLevels(texture.TexWidth, texture.TexHeight, data);
+}
+
+ByteArray UnswizzleData(const CTpkTexture& texture) {
+  return UnswizzleLevels(texture.TexWidth, texture.TexHeight, texture.DataView());
 }
 
 }  // namespace quillet

@@ -102,4 +102,11 @@ class CTpkTexture {
   ByteArray affixData_;
 };
 
+// The Xbox swizzle (pack/swizzle.h) with the size of `texture` (`TexWidth`,
+// `TexHeight`). Unswizzling reads the texture's stored pixel data as they are.
+// Each throws SwizzleError when the size has no level count.
+std::int32_t LevelCount(const CTpkTexture& texture);
+ByteArray SwizzleData(const CTpkTexture& texture, ByteSpan data);
+ByteArray UnswizzleData(const CTpkTexture& texture);
+
 }  // namespace quillet

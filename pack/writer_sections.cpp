@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "pack/pack_codes.h"
+#include "pack/swizzle.h"
 #include "pack/tpk_writer.h"
 #include "pack/tpk_writer_walk.h"
-#include "texture/swizzle.h"
 
 namespace quillet {
 namespace {

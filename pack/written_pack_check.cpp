@@ -6,9 +6,9 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "common/platform/mapped_file.h"
 #include "common/text_1252.h"
 #include "pack/load_error.h"
-#include "pack/mapped_file.h"
 #include "pack/pack_codes.h"
 #include "pack/pack_reader.h"
 #include "pack/record_readers.h"

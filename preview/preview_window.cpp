@@ -8,13 +8,13 @@
 #include <string>
 #include <utility>
 
-#include "app/twips.h"
 #include "common/messages.h"
+#include "common/twips.h"
 #include "pack/pack_codes.h"
+#include "pack/swizzle.h"
 #include "preview/d3d_error.h"
 #include "preview/p8_conversion.h"
 #include "preview/texture_picture.h"
-#include "texture/swizzle.h"
 
 namespace quillet::preview {
 namespace {
@@ -38,7 +38,7 @@ PreviewWindow::PreviewWindow(std::shared_ptr<D3DRoot> root, QWidget& owner, Refu
   setObjectName("frmPreview");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  resize(app::TwipsToPixels(kInitialWidthTwips), app::TwipsToPixels(kInitialHeightTwips));
+  resize(TwipsToPixels(kInitialWidthTwips), TwipsToPixels(kInitialHeightTwips));
   tmrRender_.setObjectName("tmrRender");
   connect(&tmrRender_, &QTimer::timeout, this, &PreviewWindow::RenderTick);
 }

@@ -6,11 +6,11 @@
 
 #include "common/messages.h"
 #include "pack/pack_codes.h"
+#include "pack/swizzle.h"
 #include "preview/d3d_root.h"
 #include "preview/d3d_texture.h"
 #include "preview/p8_conversion.h"
 #include "preview/sprite_image.h"
-#include "texture/swizzle.h"
 
 namespace quillet::preview {
 namespace {

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "common/messages.h"
-#include "texture/swizzle.h"
+#include "pack/swizzle.h"
+#include "pack/tpk_texture.h"
 
 namespace quillet {
 

@@ -14,8 +14,8 @@
 
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "pack/codec_glue.h"
 #include "pack_builder.h"
-#include "texture/codec_glue.h"
 #include "temp_folder.h"
 
 namespace quillet {

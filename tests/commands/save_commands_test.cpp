@@ -3,10 +3,10 @@
 #include "common/le_reader.h"
 #include "common/le_writer.h"
 #include "common/messages.h"
+#include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
-#include "texture/codec_glue.h"
 
 namespace quillet {
 namespace {

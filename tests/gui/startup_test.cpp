@@ -6,8 +6,8 @@
 
 #include "common/messages.h"
 #include "gui_test_support.h"
+#include "pack/codec_glue.h"
 #include "sample_packs.h"
-#include "texture/codec_glue.h"
 
 namespace quillet::test_support {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fixture_params.h"
+#include "pack/codec_glue.h"
+#include "pack/swizzle.h"
 #include "pack/tpk_loader.h"
 #include "pack_test_util.h"
-#include "texture/codec_glue.h"
-#include "texture/swizzle.h"
 
 namespace quillet {
 namespace {

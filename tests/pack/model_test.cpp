@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "pack/pack_codes.h"
+#include "pack/swizzle.h"
 #include "pack/tpk_file.h"
-#include "texture/swizzle.h"
 
 namespace quillet {
 namespace {

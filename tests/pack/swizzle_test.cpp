@@ -1,9 +1,11 @@
-#include "texture/swizzle.h"
+#include "pack/swizzle.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <utility>
 
+#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
 
@@ -50,8 +52,15 @@ TEST(Swizzle, LevelCount) {
         Case{3, 3, 3}, Case{5, 1, 3}, Case{0, 6, 4}, Case{-4, 2, 2}, Case{32767, 1, 16}}) {
     EXPECT_EQ(LevelCount(c.width, c.height), c.levels) << c.width << 'x' << c.height;
   }
-  EXPECT_THROW(LevelCount(0, 0), SwizzleError);
-  EXPECT_THROW(LevelCount(-3, -1), SwizzleError);
+  for (const auto& [width, height] : {std::pair{0, 0}, std::pair{-3, -1}}) {
+    try {
+      LevelCount(width, height);
+      ADD_FAILURE() << width << 'x' << height << " has a level count";
+    } catch (const SwizzleError& error) {
+      EXPECT_EQ(error.Failure(), SwizzleFailure::kNoLevelCount);
+      EXPECT_EQ(error.what(), msg::SwizzleNoLevelCount(width, height));
+    }
+  }
 }
 
 TEST(Swizzle, FourByFourOrder) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "texture/codec_glue.h"
-#include "texture/swizzle.h"
+#include "pack/codec_glue.h"
+#include "pack/swizzle.h"
 
 #if defined(QUILLET_FIXTURES_HAVE_HUFFMAN)
 #include "huffman_test_encoder.h"

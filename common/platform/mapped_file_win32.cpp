@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "pack/mapped_file.h"
+#include "common/platform/mapped_file.h"
 
 namespace quillet {
 

@@ -2,18 +2,29 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "common/byte_array.h"
 
 namespace quillet {
 
-class CTpkTexture;
+// Why pixels cannot be put into or taken out of the swizzled order.
+enum class SwizzleFailure {
+  kNoLevelCount,  // the larger side is 0 or negative
+};
 
-// A texture whose larger side is 0 or negative has no level count, so its
-// pixels cannot be put into or taken out of the swizzled order.
+// The text of a failure of a texture of `width` x `height` pixels.
+std::string SwizzleFailureText(SwizzleFailure failure, std::int32_t width, std::int32_t height);
+
+// A failure of the swizzle; what() is its text.
 class SwizzleError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  SwizzleError(SwizzleFailure failure, std::int32_t width, std::int32_t height)
+      : std::runtime_error(SwizzleFailureText(failure, width, height)), failure_(failure) {}
+  SwizzleFailure Failure() const { return failure_; }
+
+ private:
+  SwizzleFailure failure_;
 };
 
 // Xbox packs keep the pixels of P8 textures in a swizzled order: each mipmap
@@ -36,18 +47,12 @@ std::int64_t HalveLevelSize(std::int64_t size);
 // the nearest integer with halves to even. Throws SwizzleError when the larger
 // side is 0 or negative.
 std::int32_t LevelCount(std::int32_t width, std::int32_t height);
-std::int32_t LevelCount(const CTpkTexture& texture);
 
 // Row order -> swizzled order for a texture of the given size; the result has
 // the length of `rowOrder`. Throws SwizzleError (no level count).
 ByteArray SwizzleLevels(std::int32_t width, std::int32_t height, ByteSpan rowOrder);
 // Swizzled order -> row order; the result has the length of `swizzled`.
 ByteArray UnswizzleLevels(std::int32_t width, std::int32_t height, ByteSpan swizzled);
-
-// The same, with the size of `texture` (`TexWidth`, `TexHeight`). Unswizzling
-// reads the texture's stored pixel data as they are.
-ByteArray SwizzleData(const CTpkTexture& texture, ByteSpan data);
-ByteArray UnswizzleData(const CTpkTexture& texture);
 
 // One block of a level. `position` is the running index into the swizzled
 // array, advanced by the bytes each leaf or strip moves; `start` the block's

@@ -4,7 +4,7 @@
 
 #include "codec/vrakcodec.h"
 #include "common/le_writer.h"
-#include "texture/codec_glue.h"
+#include "pack/codec_glue.h"
 
 namespace quillet {
 namespace {

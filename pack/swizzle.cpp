@@ -1,11 +1,10 @@
-#include "texture/swizzle.h"
+#include "pack/swizzle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 
-#include "pack/tpk_texture.h"
+#include "common/messages.h"
 
 namespace quillet {
 namespace {
@@ -87,6 +86,14 @@ ByteArray ConvertLevels(std::int32_t width, std::int32_t height, ByteSpan input,
 
 }  // namespace
 
+std::string SwizzleFailureText(SwizzleFailure failure, std::int32_t width, std::int32_t height) {
+  switch (failure) {
+    case SwizzleFailure::kNoLevelCount:
+      return msg::SwizzleNoLevelCount(width, height);
+  }
+  return {};
+}
+
 std::int64_t HalveLevelSize(std::int64_t size) {
   // Of the two integers next to size / 2, the even one; size / 2 itself when
   // it is an integer.
@@ -97,16 +104,9 @@ std::int64_t HalveLevelSize(std::int64_t size) {
 
 std::int32_t LevelCount(std::int32_t width, std::int32_t height) {
   const std::int32_t larger = height > width ? height : width;
-  if (larger <= 0) {
-    throw SwizzleError("A texture of " + std::to_string(width) + " x " + std::to_string(height) +
-                       " pixels has no mipmap levels.");
-  }
+  if (larger <= 0) throw SwizzleError(SwizzleFailure::kNoLevelCount, width, height);
   // The default rounding mode rounds to the nearest integer, halves to even.
   return static_cast<std::int32_t>(std::nearbyint(std::log(static_cast<double>(larger)) / std::log(2.0) + 1));
-}
-
-std::int32_t LevelCount(const CTpkTexture& texture) {
-  return LevelCount(texture.TexWidth, texture.TexHeight);
 }
 
 ByteArray SwizzleLevels(std::int32_t width, std::int32_t height, ByteSpan rowOrder) {
@@ -115,14 +115,6 @@ ByteArray SwizzleLevels(std::int32_t width, std::int32_t height, ByteSpan rowOrd
 
 ByteArray UnswizzleLevels(std::int32_t width, std::int32_t height, ByteSpan swizzled) {
   return ConvertLevels(width, height, swizzled, false);
-}
-
-ByteArray SwizzleData(const CTpkTexture& texture, ByteSpan data) {
-  return SwizzleLevels(texture.TexWidth, texture.TexHeight, data);
-}
-
-ByteArray UnswizzleData(const CTpkTexture& texture) {
-  return UnswizzleLevels(texture.TexWidth, texture.TexHeight, texture.DataView());
 }
 
 void SwizzleBlock(ByteArray& output, ByteSpan input, std::int64_t& position, std::int64_t start,

@@ -1,4 +1,4 @@
-#include "texture/codec_glue.h"
+#include "pack/codec_glue.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "pack/mapped_file.h"
+#include "common/platform/mapped_file.h"
 
 namespace quillet {
 
