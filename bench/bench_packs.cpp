@@ -8,7 +8,8 @@ namespace quillet::bench {
 test_support::PackLayout LargePackSpec(test_support::Storage storage, test_support::BlockKind block) {
   using test_support::PixelFormat;
   const test_support::TextureLayout kinds[] = {
-      test_support::MakeTexture("", 0, PixelFormat::kA8R8G8B8, 128, 128, false, test_support::Pattern::kGradient),
+      test_support::MakeTexture("", 0, PixelFormat::kA8R8G8B8, 128, 128, false,
+                                test_support::Pattern::kGradient),
       test_support::MakeTexture("", 0, PixelFormat::kDxt5, 256, 256, false),
       test_support::MakeTexture("", 0, PixelFormat::kDxt1, 512, 256, false),
       test_support::MakeTexture("", 0, PixelFormat::kP8, 256, 256, false),

@@ -217,9 +217,9 @@ void TimeTheFolder(const fs::path& scratch) {
   const RgbaImage ground = AlphaPictures(RgbaImage())[0].image;
   for (int i = 0; i < 500; ++i) {
     const bool dxt5 = i % 2 == 1;
-    layout.textures.push_back(test_support::MakeTexture("PICTURE_" + std::to_string(i), 0x10000000u + i,
-                                                    dxt5 ? test_support::PixelFormat::kDxt5 : test_support::PixelFormat::kDxt1,
-                                                    256, 256, true));
+    layout.textures.push_back(test_support::MakeTexture(
+        "PICTURE_" + std::to_string(i), 0x10000000u + i,
+        dxt5 ? test_support::PixelFormat::kDxt5 : test_support::PixelFormat::kDxt1, 256, 256, true));
     RgbaImage picture = ScaleImage(ground, 256, 256);
     picture.Pixel(i % 256, 0)[0] = static_cast<std::uint8_t>(i);  // each file its own
     WriteFileReplacing(folder / ("PICTURE_" + std::to_string(i) + ".png"),

@@ -75,7 +75,8 @@ double WritePlainFiles(const std::vector<std::pair<fs::path, std::uintmax_t>>& f
   return Seconds(start);
 }
 
-void Report(const char* title, const fs::path& work, test_support::Storage storage, test_support::BlockKind block) {
+void Report(const char* title, const fs::path& work, test_support::Storage storage,
+            test_support::BlockKind block) {
   const fs::path pack = work / "pack.bin";
   WriteFileReplacing(pack, test_support::PackBytes(LargePackSpec(storage, block)));
   const fs::path exported = work / "exported";
@@ -111,7 +112,8 @@ int main() {
   const auto work = std::filesystem::temp_directory_path() / ("quillet-export-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(work);
   bench::Report("Plain pack", work, test_support::Storage::kPlain, test_support::BlockKind::kStored);
-  bench::Report("Compressed pack (LZ blocks)", work, test_support::Storage::kCompressed, test_support::BlockKind::kLz);
+  bench::Report("Compressed pack (LZ blocks)", work, test_support::Storage::kCompressed,
+                test_support::BlockKind::kLz);
   std::filesystem::remove_all(work);
   return 0;
 }

@@ -30,8 +30,8 @@ const std::filesystem::path& WindowPack() {
     for (int i = 0; i < kWindowPackTextures; ++i) {
       char name[24];
       std::snprintf(name, sizeof name, "TEXTURE_%05d", (i * 7919) % kWindowPackTextures);  // names out of order
-      layout.textures.push_back(test_support::MakeTexture(name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1),
-                                                    test_support::PixelFormat::kDxt1, 8, 8));
+      layout.textures.push_back(test_support::MakeTexture(
+          name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1), test_support::PixelFormat::kDxt1, 8, 8));
     }
     const auto folder = std::filesystem::temp_directory_path() / "quillet-gui-bench";
     std::filesystem::create_directories(folder);

@@ -68,8 +68,9 @@ test_support::PackLayout BenchLayout() {
   test_support::PackLayout layout;
   layout.platform = 5;
   layout.storage = test_support::Storage::kCompressed;
-  layout.textures.push_back(test_support::MakeTexture("LARGE_DXT5", 0x5D5D5D5D, test_support::PixelFormat::kDxt5, kSide,
-                                                kSide, true, test_support::Pattern::kGradient));
+  layout.textures.push_back(test_support::MakeTexture("LARGE_DXT5", 0x5D5D5D5D,
+                                                      test_support::PixelFormat::kDxt5, kSide, kSide, true,
+                                                      test_support::Pattern::kGradient));
   layout.textures.back().block = test_support::BlockKind::kLz;
   return layout;
 }

@@ -249,8 +249,8 @@ inline constexpr std::string_view kPngDataShort = "The texture's pixel data are 
 
 // The command line's block command.
 inline std::string BlockOfUnknownKind(std::string_view in, std::string_view out) {
-  return "Warning: " + std::string(in) + " is not a block of a known kind (VRAK, HUFF or RAWW); " + std::string(out) +
-         " is written empty.";
+  return "Warning: " + std::string(in) + " is not a block of a known kind (VRAK, HUFF or RAWW); " +
+         std::string(out) + " is written empty.";
 }
 inline std::string BlockDamaged(std::string_view in) {
   return "The block in " + std::string(in) + " is damaged and cannot be decoded.";

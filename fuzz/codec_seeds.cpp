@@ -91,7 +91,8 @@ std::vector<Bytes> HuffmanSeeds(const std::vector<Bytes>& samples) {
   writer.Repeat(30);
   writer.Raw(0xEE);
   writer.End();
-  seeds.push_back(test_support::HuffmanBlock(static_cast<std::uint32_t>(expected.size() + 31), writer.Finish()));
+  seeds.push_back(
+      test_support::HuffmanBlock(static_cast<std::uint32_t>(expected.size() + 31), writer.Finish()));
   return seeds;
 }
 

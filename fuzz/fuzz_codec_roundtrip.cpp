@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.maxCodeLength = 8 + data[1] % 8;
     options.minRun = 2 + data[2] % 8;
   }
-  if (!Same(codec::DecompressHuffmanBlock(test_support::EncodeHuffmanBlock(bytes, options)), bytes)) std::abort();
+  if (!Same(codec::DecompressHuffmanBlock(test_support::EncodeHuffmanBlock(bytes, options)), bytes))
+    std::abort();
   return 0;
 }

@@ -36,7 +36,8 @@ void WritePictures(const fs::path& folder) {
   Write(folder / "rle.tga", test_support::Tga(cut, true, true, true));
   Write(folder / "24.bmp", test_support::Bmp(soft, false));
   Write(folder / "32.bmp", test_support::Bmp(cut, true));
-  Write(folder / "photo.jpg", test_support::Jpeg(test_support::TestPicture(16, 16, test_support::AlphaCase::kOpaque), 80));
+  Write(folder / "photo.jpg",
+        test_support::Jpeg(test_support::TestPicture(16, 16, test_support::AlphaCase::kOpaque), 80));
 }
 
 // DDS files of every format, each behind the two bytes that choose a texture

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -70,8 +71,8 @@ inline constexpr std::int32_t kFormatDxt5 = FourCc('D', 'X', 'T', '5');
 struct PixelFormatInfo {
   std::int32_t code;
   std::string_view name;  // as the texture list shows it
-  int blockSide;   // 4 for the 4 x 4 blocks of DXT formats, 1 for single pixels
-  int blockBytes;  // bytes of one block or of one pixel
+  int blockSide;          // 4 for the 4 x 4 blocks of DXT formats, 1 for single pixels
+  int blockBytes;         // bytes of one block or of one pixel
 };
 
 // In the order in which the texture list tests them.
@@ -169,6 +170,9 @@ inline constexpr std::uint32_t kPaddingChunk = 0;
 constexpr bool IsContainer(std::uint32_t id) { return (id & kContainerBit) != 0; }
 
 // ---- Record sizes ----------------------------------------------------------
+
+// Offsets and lengths in a pack are signed 32-bit values: no pack is larger.
+inline constexpr std::int64_t kLargestPackFile = std::numeric_limits<std::int32_t>::max();
 
 inline constexpr std::int64_t kChunkHeaderLength = 8;
 inline constexpr std::int64_t kPackInfoLength = 124;

@@ -1,6 +1,5 @@
 #include "pack/tpk_loader.h"
 
-#include <limits>
 #include <new>
 #include <system_error>
 
@@ -26,9 +25,6 @@ constexpr std::int64_t kDecodedPerFileByte = 64;
 constexpr std::int64_t kDecodedAllowance = std::int64_t{1} << 30;
 constexpr std::int64_t kKeptPerFileByte = 8;
 constexpr std::int64_t kKeptAllowance = std::int64_t{16} << 20;
-
-// Offsets and lengths in the file are signed 32-bit values.
-constexpr std::int64_t kLargestFile = std::numeric_limits<std::int32_t>::max();
 
 // The failure `failure` as a result, with its message.
 LoadResult Failed(LoadFailure failure, std::int64_t value = 0) {
@@ -57,7 +53,8 @@ LoadResult LoadPackFile(const std::filesystem::path& filename) {
   if (!std::filesystem::exists(filename, error)) return Failed(LoadFailure::kFileNotFound);
   if (!std::filesystem::is_regular_file(filename, error)) return Failed(LoadFailure::kFileUnreadable);
   const std::uintmax_t size = std::filesystem::file_size(filename, error);
-  if (!error && size > static_cast<std::uintmax_t>(kLargestFile)) return Failed(LoadFailure::kFileTooLarge);
+  if (!error && size > static_cast<std::uintmax_t>(codes::kLargestPackFile))
+    return Failed(LoadFailure::kFileTooLarge);
   // A view of the file saves copying all of it; a file that cannot be mapped
   // is read whole.
   if (const auto mapped = MappedFile::Open(filename)) return LoadPackBytes(mapped->Bytes());
@@ -73,7 +70,8 @@ LoadResult LoadPackFile(const std::filesystem::path& filename) {
 }
 
 LoadResult LoadPackBytes(ByteSpan bytes) {
-  if (static_cast<std::int64_t>(bytes.size()) > kLargestFile) return Failed(LoadFailure::kFileTooLarge);
+  if (static_cast<std::int64_t>(bytes.size()) > codes::kLargestPackFile)
+    return Failed(LoadFailure::kFileTooLarge);
   try {
     LoadResult result;
     result.file = Parse(bytes);

@@ -95,7 +95,7 @@ ByteArray WritePackBytes(const CTpkFile& file, std::int64_t sizeLimit) {
 // disk, and reads back as the model.
 void SavePackFile(const std::filesystem::path& filename, const CTpkFile& file) {
   ReplacingFile output(filename);
-  Write(file, output, kLargestPackFile);
+  Write(file, output, codes::kLargestPackFile);
   output.Commit(Durability::kSynced, [&file](const std::filesystem::path& written) {
     if (const auto difference = FindWrittenFileDifference(written, file)) throw WriteError(*difference);
   });

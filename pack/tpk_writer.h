@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "common/byte_array.h"
+#include "pack/pack_codes.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
@@ -40,10 +40,6 @@ class WriteError : public std::runtime_error {
   WriteFailure failure_;
 };
 
-// Offsets and lengths in a pack are signed 32-bit values: the largest file
-// the writer makes, unless told a smaller limit.
-inline constexpr std::int64_t kLargestPackFile = std::numeric_limits<std::int32_t>::max();
-
 // Writing a pack anew from its model follows the chunk list that the loader
 // recorded: containers and padding chunks in list order with lengths
 // recomputed, the pack's own chunks regenerated from the model's fields and
@@ -57,7 +53,7 @@ inline constexpr std::int64_t kLargestPackFile = std::numeric_limits<std::int32_
 
 // The bytes of the file for `file`, read back and checked; at most
 // `sizeLimit` of them. Throws WriteError.
-ByteArray WritePackBytes(const CTpkFile& file, std::int64_t sizeLimit = kLargestPackFile);
+ByteArray WritePackBytes(const CTpkFile& file, std::int64_t sizeLimit = codes::kLargestPackFile);
 
 // Writes the file, reads it back and checks it, and only then puts it in
 // place of `filename` in one step; on any failure the old file stays as it

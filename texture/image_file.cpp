@@ -91,8 +91,10 @@ bool PngChunksInside(ByteSpan file) {
 // survive, or would survive only by asking for far more memory than the file
 // could fill. Empty when there is none, else why the file is damaged.
 std::string DamageBeforeDecoding(ByteSpan file) {
-  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file)) return std::string(msg::kImageHuffmanTableTooLarge);
-  if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file)) return std::string(msg::kImageChunkPastEnd);
+  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file))
+    return std::string(msg::kImageHuffmanTableTooLarge);
+  if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file))
+    return std::string(msg::kImageChunkPastEnd);
   return {};
 }
 

@@ -73,9 +73,9 @@ const Glyph* FindGlyph(char letter) {
 }  // namespace
 
 test_support::Picture TextPicture(std::string_view text, int width, int height, test_support::Rgba ink,
-                              test_support::Rgba paper) {
-  test_support::Picture picture{width, height,
-                            std::vector<test_support::Rgba>(static_cast<std::size_t>(width) * height, paper)};
+                                  test_support::Rgba paper) {
+  test_support::Picture picture{
+      width, height, std::vector<test_support::Rgba>(static_cast<std::size_t>(width) * height, paper)};
   const auto put = [&](int x, int y) {
     if (x >= 0 && y >= 0 && x < width && y < height)
       picture.pixels[static_cast<std::size_t>(y * width + x)] = ink;

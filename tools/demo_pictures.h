@@ -12,7 +12,7 @@ namespace quillet::tools {
 // upper case) in `ink` on a `paper` background, as large as whole-pixel
 // scaling lets it fit, centred, with a one-cell frame of ink around it.
 test_support::Picture TextPicture(std::string_view text, int width, int height, test_support::Rgba ink,
-                              test_support::Rgba paper);
+                                  test_support::Rgba paper);
 
 // The same picture with a palette: one entry per colour it uses (at most
 // 256), the rest of the 256 entries black.

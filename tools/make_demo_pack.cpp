@@ -52,8 +52,9 @@ struct DemoTexture {
 
 TextureLayout MakeDemoTexture(const DemoTexture& demo) {
   // The builder's texture gives the header values; the pixels are replaced.
-  TextureLayout texture = test_support::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width,
-                                              demo.height, demo.mipmaps, test_support::Pattern::kGradient);
+  TextureLayout texture =
+      test_support::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width, demo.height,
+                                demo.mipmaps, test_support::Pattern::kGradient);
   texture.dxt1Alpha = demo.dxt1Alpha;
   test_support::Picture picture;
   switch (demo.look) {
@@ -62,7 +63,7 @@ TextureLayout MakeDemoTexture(const DemoTexture& demo) {
       break;
     case Look::kChecker:
       picture = test_support::Checkerboard(demo.width, demo.height, std::max(2, demo.width / 8), kGold,
-                                       demo.dxt1Alpha ? kClear : kBlue);
+                                           demo.dxt1Alpha ? kClear : kBlue);
       break;
     case Look::kGradient:
       picture = test_support::Gradient(demo.width, demo.height);
@@ -80,7 +81,8 @@ TextureLayout MakeDemoTexture(const DemoTexture& demo) {
   return texture;
 }
 
-std::vector<TextureLayout> MakeTextures(const std::vector<DemoTexture>& demos, test_support::BlockKind block) {
+std::vector<TextureLayout> MakeTextures(const std::vector<DemoTexture>& demos,
+                                        test_support::BlockKind block) {
   std::vector<TextureLayout> textures;
   for (const DemoTexture& demo : demos) {
     textures.push_back(MakeDemoTexture(demo));

@@ -1,7 +1,6 @@
 // quillet-cli as a process that others can stop: a save killed at any moment,
 // and a program started without its codec library.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,8 +52,9 @@ test_support::PackLayout BigSourcePack() {
   layout.canonical = false;
   layout.trailingBytes = 3;
   for (int i = 0; i < 12; ++i) {
-    layout.textures.push_back(test_support::MakeTexture("BIG_" + std::to_string(i), 0x1000u + static_cast<unsigned>(i),
-                                                  test_support::PixelFormat::kA8R8G8B8, 1024, 1024));
+    layout.textures.push_back(test_support::MakeTexture("BIG_" + std::to_string(i),
+                                                        0x1000u + static_cast<unsigned>(i),
+                                                        test_support::PixelFormat::kA8R8G8B8, 1024, 1024));
   }
   return layout;
 }

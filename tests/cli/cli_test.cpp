@@ -33,11 +33,11 @@
 #include "pack/tpk_loader.h"
 #include "pack_builder.h"
 #include "sample_packs.h"
+#include "temp_folder.h"
 #include "test_image_files.h"
 #include "texture/dds_export.h"
 #include "texture/image_file.h"
 #include "texture/texture_image.h"
-#include "temp_folder.h"
 
 #if !defined(_WIN32)
 #include <sys/wait.h>
@@ -257,7 +257,8 @@ void MakeImportFolder(const fs::path& folder, bool withFailures) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   WriteFile(folder / "DXT1_CHECKER (22220001).png", PngPicture(32, 32, test_support::AlphaCase::kCutOut));
-  WriteFile(folder / "xrgb.bmp", test_support::Bmp(test_support::TestPicture(4, 2, test_support::AlphaCase::kOpaque), false));
+  WriteFile(folder / "xrgb.bmp",
+            test_support::Bmp(test_support::TestPicture(4, 2, test_support::AlphaCase::kOpaque), false));
   WriteFile(folder / "notes.png", PngPicture(4, 4, test_support::AlphaCase::kOpaque));
   WriteFile(folder / "notes.txt", ByteArray{'n', 'o'});
   if (!withFailures) return;
@@ -337,8 +338,9 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     WriteFile(dir_ / "texdata.bin", texData);
 
     PackLayout large = test_support::SamplePack(4, Storage::kPlain);
-    large.textures = {test_support::MakeTexture("LOGO", 0x33330001, test_support::PixelFormat::kDxt1, 256, 64, true),
-                      test_support::MakeTexture("PANEL", 0x33330002, test_support::PixelFormat::kDxt5, 128, 64, true)};
+    large.textures = {
+        test_support::MakeTexture("LOGO", 0x33330001, test_support::PixelFormat::kDxt1, 256, 64, true),
+        test_support::MakeTexture("PANEL", 0x33330002, test_support::PixelFormat::kDxt5, 128, 64, true)};
     WriteFile(dir_ / "large.bin", test_support::PackBytes(large));
     WriteFile(dir_ / "xbox-plain.bin", test_support::PackBytes(test_support::SamplePack(3, Storage::kPlain)));
     PackLayout twins = test_support::SamplePack(4, Storage::kPlain);
@@ -609,7 +611,11 @@ const CliCase kCases[] = {
      "The name twin is shared by the textures 4, 5",
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "twin.dds")); }},
-    {"ExportDdsEmptyTextureName", {"export-dds", "{dir}/pc4.bin", "", "{dir}/none.dds"}, 2, "an empty texture name", ""},
+    {"ExportDdsEmptyTextureName",
+     {"export-dds", "{dir}/pc4.bin", "", "{dir}/none.dds"},
+     2,
+     "an empty texture name",
+     ""},
     {"ExportPngOfEveryTexture",
      {"export", "{dir}/xbox.bin", "{dir}/png-all", "--png"},
      1,
@@ -668,7 +674,9 @@ const CliCase kCases[] = {
      0,
      "",
      "",
-     [](const fs::path& dir) { EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made" / "here"), {}), 9); }},
+     [](const fs::path& dir) {
+       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made" / "here"), {}), 9);
+     }},
     {"ExportAllIntoAFile",
      {"export", "{dir}/pc4.bin", "{dir}/pc4.bin"},
      1,
@@ -756,14 +764,18 @@ const CliCase kCases[] = {
        EXPECT_EQ(image->width, 32);
        EXPECT_EQ(image->rgba[3], 255);  // no alpha flag: opaque
      },
-     [](const fs::path& dir) { WriteFile(dir / "soft.png", PngPicture(32, 32, test_support::AlphaCase::kSoft)); }},
+     [](const fs::path& dir) {
+       WriteFile(dir / "soft.png", PngPicture(32, 32, test_support::AlphaCase::kSoft));
+     }},
     {"ImportPngIntoDxt5Fast",
      {"import", "{dir}/pc4.bin", "5", "{dir}/soft64.png", "-o", "{dir}/png-dxt5.bin", "--fast"},
      0,
      "",
      "",
      nullptr,
-     [](const fs::path& dir) { WriteFile(dir / "soft64.png", PngPicture(64, 16, test_support::AlphaCase::kSoft)); }},
+     [](const fs::path& dir) {
+       WriteFile(dir / "soft64.png", PngPicture(64, 16, test_support::AlphaCase::kSoft));
+     }},
     {"ImportTgaIntoXboxP8",
      {"import", "{dir}/xbox-plain.bin", "0x11110001", "{dir}/few.tga", "-o", "{dir}/tga-p8.bin"},
      0,
@@ -775,7 +787,8 @@ const CliCase kCases[] = {
        EXPECT_EQ(image->rgba, test_support::FewColours(32, 32, 150).rgba);
      },
      [](const fs::path& dir) {
-       WriteFile(dir / "few.tga", test_support::Tga(test_support::FewColours(32, 32, 150), false, true, false));
+       WriteFile(dir / "few.tga",
+                 test_support::Tga(test_support::FewColours(32, 32, 150), false, true, false));
      }},
     {"ImportJpegWithResizeIntoArgb",
      {"import", "{dir}/affix.bin", "6", "{dir}/photo.jpg", "-o", "{dir}/jpeg-argb.bin", "--resize"},
@@ -784,7 +797,8 @@ const CliCase kCases[] = {
      "",
      nullptr,
      [](const fs::path& dir) {
-       WriteFile(dir / "photo.jpg", test_support::Jpeg(test_support::TestPicture(50, 30, test_support::AlphaCase::kOpaque), 90));
+       WriteFile(dir / "photo.jpg",
+                 test_support::Jpeg(test_support::TestPicture(50, 30, test_support::AlphaCase::kOpaque), 90));
      }},
     {"ImportDdsOfAnotherFormat",
      {"import", "{dir}/pc4.bin", "ARGB_Caf\xC3\xA9", "{dir}/dxt5.dds", "-o", "{dir}/dds-argb.bin"},
@@ -830,7 +844,9 @@ const CliCase kCases[] = {
      msg::ImageSizeMismatch(8, 8, 32, 32),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "small.bin")); },
-     [](const fs::path& dir) { WriteFile(dir / "small.png", PngPicture(8, 8, test_support::AlphaCase::kOpaque)); }},
+     [](const fs::path& dir) {
+       WriteFile(dir / "small.png", PngPicture(8, 8, test_support::AlphaCase::kOpaque));
+     }},
     {"ImportDamagedPngWritesNothing",
      {"import", "{dir}/pc4.bin", "0", "{dir}/damaged.png", "-o", "{dir}/damaged-png.bin"},
      1,
@@ -856,12 +872,15 @@ const CliCase kCases[] = {
      {"import-all", "{dir}/twins.bin", "{dir}/folder-bad", "-o", "{dir}/all-bad.bin"},
      1,
      Text(msg::kImportAllNotSaved),
-     "22220004.png: refused: " + msg::ImageSizeMismatch(4, 4, 16, 16) + "\n"
-     "DXT1_CHECKER (22220001).png: imported\n"
-     "notes.png: skipped: no such texture\n"
-     "twin.png: refused: " + msg::TextureNameShared("twin", "4, 5") + "\n"
-     "xrgb.bmp: imported\n"
-     "2 imported, 1 skipped, 2 refused.\n",
+     "22220004.png: refused: " + msg::ImageSizeMismatch(4, 4, 16, 16) +
+         "\n"
+         "DXT1_CHECKER (22220001).png: imported\n"
+         "notes.png: skipped: no such texture\n"
+         "twin.png: refused: " +
+         msg::TextureNameShared("twin", "4, 5") +
+         "\n"
+         "xrgb.bmp: imported\n"
+         "2 imported, 1 skipped, 2 refused.\n",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "all-bad.bin")); },
      [](const fs::path& dir) { MakeImportFolder(dir / "folder-bad", true); }},
     {"ImportAllKeepGoingSavesWhatImported",

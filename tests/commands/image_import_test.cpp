@@ -25,11 +25,11 @@
 namespace quillet {
 namespace {
 
-using test_support::BlockKind;
-using test_support::Storage;
 using test_support::AlphaCase;
-using test_support::PngColour;
+using test_support::BlockKind;
 using test_support::OpenedPack;
+using test_support::PngColour;
+using test_support::Storage;
 using test_support::TempFolder;
 
 // Texture 0 of the PC sample pack: "DXT1_CHECKER", 32 x 32, hash 22220001.
@@ -190,13 +190,13 @@ TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, PicturesIntoEveryPack,
-                         ::testing::Values(std::make_tuple(3, Storage::kPlain), std::make_tuple(3, Storage::kCompressed),
-                                           std::make_tuple(4, Storage::kPlain), std::make_tuple(5, Storage::kAffix)),
-                         [](const auto& info) {
-                           return test_support::SampleName(std::get<0>(info.param), std::get<1>(info.param),
-                                                       BlockKind::kLz);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Packs, PicturesIntoEveryPack,
+    ::testing::Values(std::make_tuple(3, Storage::kPlain), std::make_tuple(3, Storage::kCompressed),
+                      std::make_tuple(4, Storage::kPlain), std::make_tuple(5, Storage::kAffix)),
+    [](const auto& info) {
+      return test_support::SampleName(std::get<0>(info.param), std::get<1>(info.param), BlockKind::kLz);
+    });
 
 TEST(ImportFile, XboxP8PixelsAreStoredSwizzled) {
   TempFolder folder;
@@ -254,7 +254,8 @@ TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
   const auto in = folder / "in";
   std::filesystem::create_directories(in);
   Write(in / "Renamed (22220001).png", PngOf(32, 32));          // by the hash in brackets
-  Write(in / "xrgb.TGA", test_support::Tga(test_support::TestPicture(4, 2, AlphaCase::kOpaque), false, true, false));
+  Write(in / "xrgb.TGA",
+        test_support::Tga(test_support::TestPicture(4, 2, AlphaCase::kOpaque), false, true, false));
   Write(in / "22220004.bmp", test_support::Bmp(test_support::TestPicture(16, 16, AlphaCase::kOpaque), false));
   Write(in / "nothing.png", PngOf(4, 4));                       // no such texture
   Write(in / "twin.png", PngOf(4, 4));                          // two textures of that name

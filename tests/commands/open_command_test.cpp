@@ -32,7 +32,8 @@ ByteArray EmptyRoot() {
 TEST(OpenFile, ListsThePackAndShowsItsFacts) {
   TempFolder folder;
   const auto path = folder / "GLOBAL.BIN";
-  WriteFileReplacing(path, test_support::PackBytes(test_support::SamplePack(5, test_support::Storage::kAffix)));
+  WriteFileReplacing(path,
+                     test_support::PackBytes(test_support::SamplePack(5, test_support::Storage::kAffix)));
   FakeReporter reporter;
   Session session(reporter);
   EXPECT_EQ(session.Caption(), "Quillet");
@@ -68,7 +69,8 @@ TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
       {"empty", EmptyRoot(), std::string(msg::kNoTextures), Icon::Warning},
   };
   TempFolder folder;
-  test_support::OpenedPack pack(test_support::SamplePack(4, test_support::Storage::kPlain), folder, "first.bin");
+  test_support::OpenedPack pack(test_support::SamplePack(4, test_support::Storage::kPlain), folder,
+                                "first.bin");
   const CTpkFile* first = pack.session.CurrentFile();
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);

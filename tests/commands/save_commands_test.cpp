@@ -12,9 +12,9 @@ namespace quillet {
 namespace {
 
 using test_support::BlockKind;
+using test_support::OpenedPack;
 using test_support::PixelFormat;
 using test_support::Storage;
-using test_support::OpenedPack;
 using test_support::TempFolder;
 
 std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
@@ -24,8 +24,8 @@ test_support::PackLayout ThreeTextures(Storage storage) {
   layout.platform = 5;
   layout.storage = storage;
   layout.textures = {test_support::MakeTexture("A", 1, PixelFormat::kDxt1, 8, 8),
-                   test_support::MakeTexture("B", 2, PixelFormat::kA8R8G8B8, 128, 128),
-                   test_support::MakeTexture("C", 3, PixelFormat::kP8, 64, 64)};
+                     test_support::MakeTexture("B", 2, PixelFormat::kA8R8G8B8, 128, 128),
+                     test_support::MakeTexture("C", 3, PixelFormat::kP8, 64, 64)};
   for (auto& texture : layout.textures) texture.block = BlockKind::kLz;
   return layout;
 }
@@ -56,7 +56,7 @@ TEST(Save, UncompressedPackShowsOnlySaving) {
   TempFolder folder;
   OpenedPack pack(ThreeTextures(Storage::kPlain), folder);
   EXPECT_EQ(pack.session.Save(), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Saving...", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kSaving), ""}));
 }
 
 TEST(Save, BlockKindAndImageFollowThePack) {

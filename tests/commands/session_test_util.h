@@ -13,14 +13,14 @@
 
 namespace quillet::test_support {
 
-
 // A session on a pack written from `layout` into `folder`.
 struct OpenedPack {
   FakeReporter reporter;
   Session session{reporter};
   std::filesystem::path path;
 
-  OpenedPack(const test_support::PackLayout& layout, const TempFolder& folder, const std::string& name = "pack.bin") {
+  OpenedPack(const test_support::PackLayout& layout, const TempFolder& folder,
+             const std::string& name = "pack.bin") {
     path = folder / name;
     WriteFileReplacing(path, test_support::PackBytes(layout));
     const Outcome opened = session.OpenFile(path);

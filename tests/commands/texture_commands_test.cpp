@@ -11,8 +11,8 @@ namespace quillet {
 namespace {
 
 using test_support::BlockKind;
-using test_support::Storage;
 using test_support::OpenedPack;
+using test_support::Storage;
 using test_support::TempFolder;
 
 std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
@@ -86,7 +86,8 @@ TEST(Export, DecodesProposesTheNameAndClearsTheStatus) {
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   pack.reporter.answers = {folder / "out.dds"};
   EXPECT_EQ(pack.session.Export(0), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "", std::string(msg::kExporting), ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "",
+                                                              std::string(msg::kExporting), ""}));
   EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{"Export"});
   EXPECT_EQ(pack.reporter.proposedNames, std::vector<std::string>{"DXT1_CHECKER.dds"});
   EXPECT_TRUE(pack.Texture(0).DataIsDecompressed);

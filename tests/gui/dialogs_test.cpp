@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/dialog_service.h"
+#include "common/messages.h"
 #include "gui_test_support.h"
 
 namespace quillet::test_support {
@@ -58,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderDialog, AsksForAFolderWithThePrompt) {
-  const auto dialog = app::MakeFolderDialog(nullptr, "Select a folder to export to:");
-  EXPECT_EQ(dialog->windowTitle(), "Select a folder to export to:");
+  const auto dialog = app::MakeFolderDialog(nullptr, msg::kSelectExportFolder);
+  EXPECT_EQ(dialog->windowTitle().toStdString(), msg::kSelectExportFolder);
   EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
   EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
 }

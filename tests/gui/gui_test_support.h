@@ -172,7 +172,8 @@ class MainWindowTest : public ::testing::Test {
     SelectRow(static_cast<int>(found - names.begin()));
   }
 
-  std::filesystem::path WritePack(const test_support::PackLayout& layout, const std::string& name = "pack.bin") {
+  std::filesystem::path WritePack(const test_support::PackLayout& layout,
+                                  const std::string& name = "pack.bin") {
     const auto path = folder_ / name;
     WriteFileReplacing(path, test_support::PackBytes(layout));
     return path;

@@ -14,7 +14,9 @@ using test_support::Storage;
 
 class TextureCommands : public MainWindowTest {
  protected:
-  void OpenSample(int platform, Storage storage) { Open(WritePack(test_support::SamplePack(platform, storage))); }
+  void OpenSample(int platform, Storage storage) {
+    Open(WritePack(test_support::SamplePack(platform, storage)));
+  }
 };
 
 TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
@@ -30,7 +32,8 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
   EXPECT_EQ(request.filter, "DirectDraw Surfaces (*.dds)");
   EXPECT_EQ(request.defaultExtension, "dds");
   EXPECT_EQ(request.proposedName, "DXT3.dds");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "", std::string(msg::kExporting), ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
+                                                 std::string(msg::kExporting), ""}));
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_TRUE(std::filesystem::exists(folder_ / "out.dds"));
   EXPECT_TRUE(Texture(3).DataIsDecompressed);
@@ -114,7 +117,8 @@ TEST_F(TextureCommands, ImportTakesAMatchingFileAndRefusesAnother) {
   Run("mnuTexImport");
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(dialogs_.modalWindows, std::vector<QString>{"question"});
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "", std::string(msg::kImporting), ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
+                                                 std::string(msg::kImporting), ""}));
 
   // Yes: it is scaled and taken in.
   dialogs_.answers = {folder_ / "dxt3.dds"};
@@ -195,7 +199,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   dialogs_.answers.push_back(folder_ / "copy.bin");
   Run("mnuFileSaveAs");
   EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Saving...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kSaving), ""}));
   Texture(0).TexName = "RENAMED";
   Run("mnuFileSave");
   EXPECT_EQ(ReadFileBytes(original), originalBytes);
@@ -214,7 +218,7 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
   for (int i = 1; i <= 9; ++i) {
     expected.push_back(i == 2 ? msg::CompressingTexture(i, 9) : msg::CompressedDataExists(i, 9));
   }
-  expected.insert(expected.end(), {"", "Saving...", ""});
+  expected.insert(expected.end(), {"", std::string(msg::kSaving), ""});
   EXPECT_EQ(statuses_, expected);
   EXPECT_FALSE(window_.Status().ProgressVisible());
 }

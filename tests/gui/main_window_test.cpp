@@ -75,8 +75,9 @@ TEST_F(MainWindowMenus, WithoutPackOnlyOpenExitAndAboutAreEnabled) {
 TEST_F(MainWindowMenus, FirstSizeShowsTheSixColumnsAndTwentyRows) {
   test_support::PackLayout layout;
   for (int i = 0; i < 30; ++i) {
-    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i), 0x100u + static_cast<std::uint32_t>(i),
-                                                    test_support::PixelFormat::kA8R8G8B8, 4, 4));
+    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i),
+                                                        0x100u + static_cast<std::uint32_t>(i),
+                                                        test_support::PixelFormat::kA8R8G8B8, 4, 4));
   }
   Open(WritePack(layout));
   window_.show();
@@ -105,8 +106,9 @@ TEST_F(MainWindowMenus, ColumnsAndHeadings) {
 TEST_F(MainWindowMenus, NumberColumnShowsWholeNumbersFrom1000On) {
   test_support::PackLayout layout;
   for (int i = 0; i < 1003; ++i) {
-    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i), 0x1000u + static_cast<std::uint32_t>(i),
-                                                    test_support::PixelFormat::kDxt1, 4, 4));
+    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i),
+                                                        0x1000u + static_cast<std::uint32_t>(i),
+                                                        test_support::PixelFormat::kDxt1, 4, 4));
   }
   Open(WritePack(layout));
   const std::vector<std::string> numbers = Column(0);
@@ -135,7 +137,8 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
   EXPECT_EQ(request.filter, "NFSU/U2/MW Texture Data Files (*.bin)");
   EXPECT_EQ(request.defaultExtension, "bin");
   EXPECT_EQ(request.proposedName, "");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kLoading),
+                                                 "Textures: 9   Platform: PC (NFS U2/MW)", ""}));
   EXPECT_EQ(window_.Status().Facts(), "Textures: 9   Platform: PC (NFS U2/MW)");
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
   EXPECT_EQ(Column(0).front(), "  1");
@@ -153,8 +156,8 @@ TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
   test_support::PackLayout layout;
   for (int i = 0; i < 12; ++i) {
     layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i),
-                                                    0x100u + static_cast<std::uint32_t>(i),
-                                                    test_support::PixelFormat::kA8R8G8B8, 4, 4));
+                                                        0x100u + static_cast<std::uint32_t>(i),
+                                                        test_support::PixelFormat::kA8R8G8B8, 4, 4));
   }
   layout.textures[11].hash = 0xFFFFFFFFu;
   Open(WritePack(layout));
@@ -176,7 +179,7 @@ TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
   Run("mnuFileOpen");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0].owner, &window_);
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kLoading), ""}));
   EXPECT_EQ(Caption(), caption);
   EXPECT_EQ(Column(1), names);
   for (const char* name : {"mnuFileSave", "mnuTexExport", "mnuToolExportBMP"})
@@ -334,7 +337,7 @@ TEST_F(MainWindowKeys, ShortcutsRunTheirCommands) {
   statuses_.clear();
   QTest::keyClick(&List(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(dialogs_.requests.empty());  // Save asks nothing
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Saving...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kSaving), ""}));
 }
 
 TEST_F(MainWindowKeys, F5AndDoubleClickDoNothingWithoutPreview) {

@@ -127,8 +127,11 @@ TEST_P(Revert, WithoutItTheSaveDiffers) {
   EXPECT_NE(ReadFileBytes(folder_ / "changed.bin"), original_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storages, Revert, ::testing::Values(Storage::kPlain, Storage::kCompressed, Storage::kAffix),
-                         [](const auto& info) { return test_support::SampleName(5, info.param, test_support::BlockKind::kStored); });
+INSTANTIATE_TEST_SUITE_P(Storages, Revert,
+                         ::testing::Values(Storage::kPlain, Storage::kCompressed, Storage::kAffix),
+                         [](const auto& info) {
+                           return test_support::SampleName(5, info.param, test_support::BlockKind::kStored);
+                         });
 
 // The three ways to lose changes, each with the three answers.
 enum class Leave { kClose, kExit, kOpen };

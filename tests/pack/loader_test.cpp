@@ -12,8 +12,8 @@ namespace {
 using test_support::BuiltPack;
 using test_support::BuiltTexture;
 using test_support::PackLayout;
-using test_support::TextureLayout;
 using test_support::SampleCase;
+using test_support::TextureLayout;
 
 void ExpectHeaderFields(const CTpkTexture& x, const TextureLayout& t, const BuiltTexture& b, int platform) {
   EXPECT_EQ(x.Hash, static_cast<std::int32_t>(t.hash));

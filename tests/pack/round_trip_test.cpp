@@ -40,7 +40,8 @@ TEST_P(RoundTripSample, LoadSaveLoadGivesTheSameModel) {
 
 // Without decorations: no padding, no closing chunk.
 TEST_P(RoundTripSample, PlainLayoutRoundTripsExactly) {
-  test_support::PackLayout layout = test_support::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
+  test_support::PackLayout layout =
+      test_support::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
   test_support::BuiltPack built;
   try {
     built = test_support::BuildPack(layout);

@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "common/le_reader.h"
+#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_writer.h"
 #include "pack_builder.h"
@@ -355,7 +356,7 @@ void ExpectRefused(CTpkFile& file, WriteFailure failure) {
     ADD_FAILURE() << "not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), failure) << error.what();
-    EXPECT_EQ(std::string(error.what()).rfind("The pack cannot be saved: ", 0), 0u) << error.what();
+    EXPECT_EQ(std::string(error.what()).rfind(msg::kSaveRefused, 0), 0u) << error.what();
   }
 }
 
@@ -524,14 +525,15 @@ TEST_F(PackWriterFiles, SavingOverAFileKeepsItsPermissions) {
 TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
   using test_support::PixelFormat;
   std::vector<std::shared_ptr<CTpkFile>> packs;
-  for (const test_support::Storage storage : {test_support::Storage::kPlain, test_support::Storage::kCompressed}) {
+  for (const test_support::Storage storage :
+       {test_support::Storage::kPlain, test_support::Storage::kCompressed}) {
     test_support::PackLayout layout;
     layout.platform = 5;
     layout.storage = storage;
     layout.trailingBytes = 1;
     layout.textures = {test_support::MakeTexture("SMALL", 1, PixelFormat::kDxt1, 8, 8),
-                     test_support::MakeTexture("LARGE", 2, PixelFormat::kA8R8G8B8, 1024, 512),
-                     test_support::MakeTexture("SMALL2", 3, PixelFormat::kP8, 16, 16)};
+                       test_support::MakeTexture("LARGE", 2, PixelFormat::kA8R8G8B8, 1024, 512),
+                       test_support::MakeTexture("SMALL2", 3, PixelFormat::kP8, 16, 16)};
     const LoadResult loaded = LoadPackBytes(test_support::PackBytes(layout));
     ASSERT_TRUE(loaded) << loaded.failureText;
     const ByteArray canonical = test_support::PackBytes(test_support::Canonical(layout));

@@ -40,8 +40,8 @@ inline std::unique_ptr<QWidget> FramelessWindow(int width, int height) {
 }
 
 // A root whose device was made for `host`.
-inline std::shared_ptr<preview::D3DRoot> MakeRoot(QWidget& host,
-                                         std::shared_ptr<const preview::D3DAdapter> adapter = preview::SoftwareAdapter()) {
+inline std::shared_ptr<preview::D3DRoot> MakeRoot(
+    QWidget& host, std::shared_ptr<const preview::D3DAdapter> adapter = preview::SoftwareAdapter()) {
   std::shared_ptr<preview::D3DRoot> root = preview::D3DRoot::Create(std::move(adapter));
   root->InitDX(host, preview::kDeviceHardware);
   return root;

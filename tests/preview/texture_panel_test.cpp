@@ -45,7 +45,8 @@ test_support::PackLayout EveryFormat() {
   layout.platform = 5;
   layout.storage = test_support::Storage::kCompressed;
   std::uint32_t hash = 0x51000001;
-  for (const FormatCase& c : kFormats) layout.textures.push_back(test_support::MakeTexture(c.name, hash++, c.format, 16, 16, true));
+  for (const FormatCase& c : kFormats)
+    layout.textures.push_back(test_support::MakeTexture(c.name, hash++, c.format, 16, 16, true));
   return layout;
 }
 
@@ -218,8 +219,8 @@ TEST(ThumbnailOrder, RowsScrolledIntoViewComeFirst) {
   layout.platform = 5;
   layout.storage = test_support::Storage::kCompressed;
   for (int i = 0; i < 3000; ++i) {
-    layout.textures.push_back(
-        test_support::MakeTexture("T" + std::to_string(10000 + i), 0x1000u + static_cast<std::uint32_t>(i), PixelFormat::kDxt1, 8, 8));
+    layout.textures.push_back(test_support::MakeTexture(
+        "T" + std::to_string(10000 + i), 0x1000u + static_cast<std::uint32_t>(i), PixelFormat::kDxt1, 8, 8));
   }
   quillet::test_support::TempFolder folder;
   WriteFileReplacing(folder / "many.bin", test_support::PackBytes(layout));

@@ -82,27 +82,28 @@ struct ReadCase {
 };
 
 const ReadCase kReadCases[] = {
-    {"PngRgba8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgba); }, AlphaCase::kSoft, false, 0},
-    {"PngRgba16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgba, 16); }, AlphaCase::kSoft,
+    {"PngRgba8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgba); }, AlphaCase::kSoft,
      false, 0},
-    {"PngRgb8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgb); }, AlphaCase::kOpaque, false,
-     0},
-    {"PngRgb16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgb, 16); }, AlphaCase::kOpaque,
+    {"PngRgba16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgba, 16); },
+     AlphaCase::kSoft, false, 0},
+    {"PngRgb8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgb); }, AlphaCase::kOpaque,
      false, 0},
-    {"PngGrey8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGrey); }, AlphaCase::kOpaque, true,
-     0},
-    {"PngGrey16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGrey, 16); }, AlphaCase::kOpaque,
-     true, 0},
-    {"PngGreyAlpha", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGreyAlpha); }, AlphaCase::kSoft,
-     true, 0},
+    {"PngRgb16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgb, 16); },
+     AlphaCase::kOpaque, false, 0},
+    {"PngGrey8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGrey); },
+     AlphaCase::kOpaque, true, 0},
+    {"PngGrey16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGrey, 16); },
+     AlphaCase::kOpaque, true, 0},
+    {"PngGreyAlpha", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGreyAlpha); },
+     AlphaCase::kSoft, true, 0},
     {"PngPaletteCutOut", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kPalette); },
      AlphaCase::kCutOut, false, 0},
-    {"TgaPlainBottomUp", [](const RgbaImage& i) { return test_support::Tga(i, true, false, false); }, AlphaCase::kSoft,
-     false, 0},
-    {"TgaPlainTopDown", [](const RgbaImage& i) { return test_support::Tga(i, true, false, true); }, AlphaCase::kSoft,
-     false, 0},
-    {"TgaRleBottomUp", [](const RgbaImage& i) { return test_support::Tga(i, true, true, false); }, AlphaCase::kCutOut,
-     false, 0},
+    {"TgaPlainBottomUp", [](const RgbaImage& i) { return test_support::Tga(i, true, false, false); },
+     AlphaCase::kSoft, false, 0},
+    {"TgaPlainTopDown", [](const RgbaImage& i) { return test_support::Tga(i, true, false, true); },
+     AlphaCase::kSoft, false, 0},
+    {"TgaRleBottomUp", [](const RgbaImage& i) { return test_support::Tga(i, true, true, false); },
+     AlphaCase::kCutOut, false, 0},
     {"TgaRleTopDown24", [](const RgbaImage& i) { return test_support::Tga(i, false, true, true); },
      AlphaCase::kOpaque, false, 0},
     {"Bmp24", [](const RgbaImage& i) { return test_support::Bmp(i, false); }, AlphaCase::kOpaque, false, 0},
@@ -197,9 +198,9 @@ TEST(ReadImage, RefusesWithAMessage) {
       {"wider than 16384", PngOfSize(16385, 1), msg::ImageTooLarge(16385, 1, kMaxImageSide)},
       {"taller than 16384", PngOfSize(2, 100000), msg::ImageTooLarge(2, 100000, kMaxImageSide)},
       {"no pixels", PngOfSize(0, 5), std::string(msg::kImageUnknownKind)},
-      {"PNG chunk past the end", PngWithHugeChunk(), msg::ImageDamaged("a chunk runs past the end of the file")},
+      {"PNG chunk past the end", PngWithHugeChunk(), msg::ImageDamaged(msg::kImageChunkPastEnd)},
       {"JPEG Huffman table of 257 codes", JpegWithOversizedHuffmanTable(),
-       msg::ImageDamaged("a Huffman table holds more than 256 codes")},
+       msg::ImageDamaged(msg::kImageHuffmanTableTooLarge)},
   };
   for (const RefusalCase& c : cases) {
     try {
@@ -267,8 +268,9 @@ RgbaImage Expected(const RgbaImage& picture, const FormatCase& format) {
 
 // A texture of `format` with a full chain of levels and room for it.
 CTpkTexture EmptyTexture(const FormatCase& format, std::int16_t width, std::int16_t height, bool xbox) {
-  CTpkTexture texture = test_support::MakeTexture({format.format, width, height, 0, format.alphaChannel, xbox}, {},
-                                          format.format == codes::kFormatP8 ? test_support::TestPalette() : ByteArray{});
+  CTpkTexture texture = test_support::MakeTexture(
+      {format.format, width, height, 0, format.alphaChannel, xbox}, {},
+      format.format == codes::kFormatP8 ? test_support::TestPalette() : ByteArray{});
   ConversionTarget target = TargetOf(texture);
   std::int64_t length = 0;
   for (std::int32_t level = 0; level < target.levels; ++level) {
@@ -440,7 +442,8 @@ TEST(MakePng, ReadsBackAsTheTexturesTopLevel) {
   for (const FormatCase& format : kFormats) {
     for (const bool xbox : {false, true}) {
       CTpkTexture texture = EmptyTexture(format, 12, 8, xbox);
-      Store(texture, *ConvertImage(test_support::TestPicture(12, 8, AlphaCase::kSoft), TargetOf(texture), {}));
+      Store(texture,
+            *ConvertImage(test_support::TestPicture(12, 8, AlphaCase::kSoft), TargetOf(texture), {}));
       EXPECT_TRUE(SamePixels(ReadImage(MakePng(texture)), *TextureToImage(texture))) << format.name << xbox;
     }
   }
