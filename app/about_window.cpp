@@ -30,34 +30,18 @@ QLabel* InfoLabel(std::string_view caption, int number, QWidget* parent) {
   return label;
 }
 
-}  // namespace
-
-AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, bool withPreview,
-                         QWidget* parent)
-    : QDialog(parent, kFixedDialogFlags | Qt::WindowCloseButtonHint),
-      dialogs_(dialogs),
-      agreement_(agreement) {
-  setObjectName("frmAbout");
-  setWindowTitle(ToQString(text::kAboutCaption));
-  setFont(WindowFont(font()));
-  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-
-  QLabel* name = InfoLabel(text::kAboutName, 0, this);
+// The program's name and version, its picture at the top right, and the
+// information texts under them.
+QGridLayout* InfoGrid(QWidget* window, bool withPreview) {
+  QLabel* name = InfoLabel(text::kAboutName, 0, window);
   name->setFont(HeadingFont(name->font()));
-  QLabel* version = InfoLabel(text::kAboutVersion, 1, this);
+  QLabel* version = InfoLabel(text::kAboutVersion, 1, window);
   // "#" in the label becomes the version text as the window loads.
   version->setText(version->text().replace(QLatin1Char('#'), ToQString(ProgramVersionText(withPreview))));
-  auto* image = new QLabel(this);
+  auto* image = new QLabel(window);
   image->setObjectName("Image1");
   image->setFixedSize(kImageSide, kImageSide);
   image->setPixmap(AppPixmap(kImageSide));
-
-  viewAgreement_ = new QPushButton(ToQString(text::kViewAgreement), this);
-  viewAgreement_->setObjectName("cmdAgree");
-  viewAgreement_->setAutoDefault(false);
-  auto* ok = new QPushButton(ToQString(text::kOk), this);
-  ok->setObjectName("cmdOK");
-  ok->setDefault(true);
 
   // The labels run under the picture, which sits at the top right.
   auto* labels = new QGridLayout;
@@ -71,7 +55,7 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
   for (const auto& [caption, number] :
        {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutLicence, 3},
         std::pair{text::kAboutQuestions, 4}, std::pair{text::kAboutNoHelp, 5}}) {
-    QLabel* label = InfoLabel(caption, number, this);
+    QLabel* label = InfoLabel(caption, number, window);
     if (number == 4) {
       labels->setRowMinimumHeight(row++, 6);
       // "#" becomes the place of the README that comes with the programs.
@@ -79,13 +63,36 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
     }
     labels->addWidget(label, row++, 0, 1, 2);
   }
+  return labels;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, bool withPreview,
+                         QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      agreement_(agreement) {
+  setObjectName("frmAbout");
+  setWindowTitle(ToQString(text::kAboutCaption));
+  setFont(WindowFont(font()));
+  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+
+  QGridLayout* info = InfoGrid(this, withPreview);
+  viewAgreement_ = new QPushButton(ToQString(text::kViewAgreement), this);
+  viewAgreement_->setObjectName("cmdAgree");
+  viewAgreement_->setAutoDefault(false);
+  auto* ok = new QPushButton(ToQString(text::kOk), this);
+  ok->setObjectName("cmdOK");
+  ok->setDefault(true);
+
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(viewAgreement_);
   buttons->addWidget(ok);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 8, 10, 8);
-  layout->addLayout(labels);
+  layout->addLayout(info);
   layout->addStretch(1);
   layout->addLayout(buttons);
 

@@ -52,7 +52,7 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
   CreateFilter();
   ConnectCommands();
   ShowCaption();
-  DisableCommands();
+  UpdateActions();
   SizeAndPlace();
   RestoreSettings();
   list_->setFocus();  // the keys move through the list first; Ctrl+F goes to the filter
@@ -64,7 +64,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::SetPreview(std::unique_ptr<PreviewPort> preview) {
   preview_ = std::move(preview);
   if (preview_ != nullptr) CreatePreviewViews();
-  if (session_.CurrentFile() != nullptr) EnableCommands();
+  UpdateActions();
 }
 
 void MainWindow::SizeAndPlace() {
@@ -214,7 +214,7 @@ void MainWindow::ShowOpenedPack(Outcome outcome) {
   ShowCaption();
   RememberPack(file.OriginalFilename);
   ShowChanges();
-  EnableCommands();
+  UpdateActions();
   if (thumbnailMaker_ != nullptr && views_->currentWidget() != list_) ShowThumbnails(true);
   UpdatePanel();
 }
@@ -225,26 +225,22 @@ void MainWindow::ShowCaption() {
 }
 
 void MainWindow::SelectionChanged() {
-  const std::optional<std::int32_t> selected = SelectedTexture();
-  actions_.revert->setEnabled(selected && changes_.IsChanged(*selected));
+  UpdateActions();
   UpdatePanel();
 }
 
-void MainWindow::EnableCommands() {
+void MainWindow::UpdateActions() {
+  const bool open = session_.CurrentFile() != nullptr;
   for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll,
                           actions_.import, actions_.exportBmp, actions_.fixPalette}) {
-    action->setEnabled(true);
+    action->setEnabled(open);
   }
-  actions_.preview->setEnabled(preview_ != nullptr);
+  actions_.preview->setEnabled(open && preview_ != nullptr);
   const std::optional<std::int32_t> selected = SelectedTexture();
-  actions_.revert->setEnabled(selected && changes_.IsChanged(*selected));
-}
-
-void MainWindow::DisableCommands() {
-  for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll, actions_.import,
-                          actions_.revert, actions_.preview, actions_.exportBmp, actions_.fixPalette}) {
-    action->setEnabled(false);
-  }
+  actions_.revert->setEnabled(open && selected && changes_.IsChanged(*selected));
+  // The views that draw textures exist once the preview is there.
+  actions_.thumbnails->setEnabled(thumbs_ != nullptr);
+  actions_.panel->setEnabled(panel_ != nullptr);
 }
 
 void MainWindow::PreviewCommand() {

@@ -109,9 +109,11 @@ class MainWindow : public QMainWindow {
   void ConnectCommands();
   void SizeAndPlace();
 
-  // The eight commands that need an open pack.
-  void EnableCommands();
-  void DisableCommands();
+  // The one place that sets which actions are enabled: from the open pack,
+  // the selection, its changes and whether the preview is there. Called
+  // whenever one of those may have changed; the image commands follow
+  // Export All.
+  void UpdateActions();
 
   // After an open: the list, its selection, the caption and the commands.
   void ShowOpenedPack(Outcome outcome);

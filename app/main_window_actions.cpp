@@ -45,11 +45,9 @@ void MainWindow::CreateActions() {
   actions_.about = MakeAction(this, "mnuHelpAbout", text::kHelpAbout);
   actions_.thumbnails = MakeAction(this, "mnuViewThumbnails", text::kViewThumbnails);
   actions_.thumbnails->setCheckable(true);
-  actions_.thumbnails->setEnabled(false);
   actions_.panel = MakeAction(this, "mnuViewPanel", text::kViewPanel);
   actions_.panel->setCheckable(true);
   actions_.panel->setChecked(true);
-  actions_.panel->setEnabled(false);
   // In no menu: the filter field says its shortcut.
   actions_.find = MakeAction(this, "actFind", text::kFind, "Ctrl+F");
   addAction(actions_.find);

@@ -67,8 +67,7 @@ void MainWindow::ShowChanges() {
   // Rows whose texture changed lost their thumbnails; they are made again.
   if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
   setWindowModified(changes_.AnyChanged());
-  const std::optional<std::int32_t> selected = SelectedTexture();
-  actions_.revert->setEnabled(selected && changes_.IsChanged(*selected));
+  UpdateActions();
 }
 
 bool MainWindow::MayDiscardChanges() {

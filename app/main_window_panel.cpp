@@ -92,8 +92,7 @@ void MainWindow::CreatePreviewViews() {
     thumbnailMaker_->MakeFirst(std::move(rows));
   });
 
-  actions_.thumbnails->setEnabled(true);
-  actions_.panel->setEnabled(true);
+  UpdateActions();
   panel_->setVisible(actions_.panel->isChecked());
 
   const std::optional<WindowState> state = ReadWindowState();

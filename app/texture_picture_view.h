@@ -18,7 +18,6 @@ class TexturePictureView : public QWidget {
   // `picture` in premultiplied ARGB32; a null image shows nothing.
   void SetPicture(const QImage& picture);
   void SetActualSize(bool actualSize);
-  bool ActualSize() const { return actualSize_; }
   const QImage& Image() const { return picture_; }
 
   // The device pixels each texel takes as drawn now: above 1 a whole

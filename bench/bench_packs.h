@@ -8,7 +8,7 @@ inline constexpr int kLargePackTextures = 4000;
 
 // A pack of 4000 textures of about 64 KiB each (about 250 MiB): A8R8G8B8,
 // DXT5, DXT1 and P8 in turn, all with distinct names and hashes.
-fixtures::PackLayout LargePackSpec(fixtures::Storage storage,
-                                 fixtures::BlockKind block = fixtures::BlockKind::kStored);
+test_support::PackLayout LargePackSpec(test_support::Storage storage,
+                                       test_support::BlockKind block = test_support::BlockKind::kStored);
 
 }  // namespace quillet::bench

@@ -45,11 +45,11 @@ const Corpus& Data() {
       c.totalBytes += piece.size();
       const codec::ResultArray rle = codec::CompressRleBlock(piece);
       c.rleBlocks.emplace_back(rle->data, rle->data + rle->length);
-      c.farBlocks.push_back(codec_test::EncodeLzBlockWithFarMatches(piece));
-      c.huffmanBlocks.push_back(codec_test::EncodeHuffmanBlock(piece));
-      codec_test::HuffmanBlockOptions sums;
+      c.farBlocks.push_back(test_support::EncodeLzBlockWithFarMatches(piece));
+      c.huffmanBlocks.push_back(test_support::EncodeHuffmanBlock(piece));
+      test_support::HuffmanBlockOptions sums;
       sums.streamType = 0x32FB;
-      c.huffmanSumBlocks.push_back(codec_test::EncodeHuffmanBlock(piece, sums));
+      c.huffmanSumBlocks.push_back(test_support::EncodeHuffmanBlock(piece, sums));
       Bytes lz4(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(piece.size()))));
       lz4.resize(static_cast<std::size_t>(LZ4_compress_default(
           reinterpret_cast<const char*>(piece.data()), reinterpret_cast<char*>(lz4.data()),

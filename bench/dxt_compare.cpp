@@ -136,7 +136,7 @@ Result Stb(const RgbaImage& image, bool dxt5) {
 Result Nvcompress(const RgbaImage& image, bool dxt5, const fs::path& scratch) {
   const fs::path in = scratch / "nv-in.tga";
   const fs::path out = scratch / "nv-out.dds";
-  WriteFileReplacing(in, test_images::Tga(image, true, false, true));
+  WriteFileReplacing(in, test_support::Tga(image, true, false, true));
   fs::remove(out);
   const std::string command = std::string("nvcompress -silent ") + (dxt5 ? "-bc3 -alpha " : "-bc1 ") + in.string() +
                               " " + out.string() + " >/dev/null 2>&1";
@@ -209,7 +209,7 @@ void TimeTheTarget(const RgbaImage& photo) {
 // 500 pictures of 256 x 256 in a folder, imported into a pack of 500 DXT1
 // and DXT5 textures with --fast, and the pack saved, as import-all does.
 void TimeTheFolder(const fs::path& scratch) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   layout.platform = 5;
   const fs::path folder = scratch / "folder";
   fs::remove_all(folder);
@@ -217,15 +217,15 @@ void TimeTheFolder(const fs::path& scratch) {
   const RgbaImage ground = AlphaPictures(RgbaImage())[0].image;
   for (int i = 0; i < 500; ++i) {
     const bool dxt5 = i % 2 == 1;
-    layout.textures.push_back(fixtures::MakeTexture("PICTURE_" + std::to_string(i), 0x10000000u + i,
-                                                    dxt5 ? fixtures::PixelFormat::kDxt5 : fixtures::PixelFormat::kDxt1,
-                                                    256, 256, true));
+    layout.textures.push_back(test_support::MakeTexture(
+        "PICTURE_" + std::to_string(i), 0x10000000u + i,
+        dxt5 ? test_support::PixelFormat::kDxt5 : test_support::PixelFormat::kDxt1, 256, 256, true));
     RgbaImage picture = ScaleImage(ground, 256, 256);
     picture.Pixel(i % 256, 0)[0] = static_cast<std::uint8_t>(i);  // each file its own
     WriteFileReplacing(folder / ("PICTURE_" + std::to_string(i) + ".png"),
-                       test_images::Png(picture, test_images::PngColour::kRgba));
+                       test_support::Png(picture, test_support::PngColour::kRgba));
   }
-  WriteFileReplacing(scratch / "folder.bin", fixtures::PackBytes(layout));
+  WriteFileReplacing(scratch / "folder.bin", test_support::PackBytes(layout));
 
   struct Silent : Reporter {
     void ShowMessage(std::string_view, Icon) override {}

@@ -75,9 +75,10 @@ double WritePlainFiles(const std::vector<std::pair<fs::path, std::uintmax_t>>& f
   return Seconds(start);
 }
 
-void Report(const char* title, const fs::path& work, fixtures::Storage storage, fixtures::BlockKind block) {
+void Report(const char* title, const fs::path& work, test_support::Storage storage,
+            test_support::BlockKind block) {
   const fs::path pack = work / "pack.bin";
-  WriteFileReplacing(pack, fixtures::PackBytes(LargePackSpec(storage, block)));
+  WriteFileReplacing(pack, test_support::PackBytes(LargePackSpec(storage, block)));
   const fs::path exported = work / "exported";
   const fs::path plain = work / "plain";
 
@@ -110,8 +111,9 @@ int main() {
   using namespace quillet;
   const auto work = std::filesystem::temp_directory_path() / ("quillet-export-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(work);
-  bench::Report("Plain pack", work, fixtures::Storage::kPlain, fixtures::BlockKind::kStored);
-  bench::Report("Compressed pack (LZ blocks)", work, fixtures::Storage::kCompressed, fixtures::BlockKind::kLz);
+  bench::Report("Plain pack", work, test_support::Storage::kPlain, test_support::BlockKind::kStored);
+  bench::Report("Compressed pack (LZ blocks)", work, test_support::Storage::kCompressed,
+                test_support::BlockKind::kLz);
   std::filesystem::remove_all(work);
   return 0;
 }

@@ -24,19 +24,19 @@ app::SaveAnswer NoDialogs::AskToSave(QWidget*, const QString& question) {
 
 const std::filesystem::path& WindowPack() {
   static const std::filesystem::path path = [] {
-    fixtures::PackLayout layout;
+    test_support::PackLayout layout;
     layout.platform = 5;
-    layout.storage = fixtures::Storage::kCompressed;
+    layout.storage = test_support::Storage::kCompressed;
     for (int i = 0; i < kWindowPackTextures; ++i) {
       char name[24];
       std::snprintf(name, sizeof name, "TEXTURE_%05d", (i * 7919) % kWindowPackTextures);  // names out of order
-      layout.textures.push_back(fixtures::MakeTexture(name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1),
-                                                    fixtures::PixelFormat::kDxt1, 8, 8));
+      layout.textures.push_back(test_support::MakeTexture(
+          name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1), test_support::PixelFormat::kDxt1, 8, 8));
     }
     const auto folder = std::filesystem::temp_directory_path() / "quillet-gui-bench";
     std::filesystem::create_directories(folder);
     const auto file = folder / "large.bin";
-    WriteFileReplacing(file, fixtures::PackBytes(layout));
+    WriteFileReplacing(file, test_support::PackBytes(layout));
     return file;
   }();
   return path;

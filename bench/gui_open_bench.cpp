@@ -39,9 +39,9 @@ const std::filesystem::path& LargePack() { return WindowPack(); }
 void BM_LoadOnly(benchmark::State& state) {
   const auto& path = LargePack();
   for (auto _ : state) {
-    CTpkLoader loader;
-    if (!loader.LoadFile(path)) state.SkipWithError("the pack does not load");
-    benchmark::DoNotOptimize(loader.Data);
+    const LoadResult loaded = LoadPackFile(path);
+    if (!loaded) state.SkipWithError("the pack does not load");
+    benchmark::DoNotOptimize(loaded.file);
   }
 }
 BENCHMARK(BM_LoadOnly)->Unit(benchmark::kMillisecond)->UseRealTime();

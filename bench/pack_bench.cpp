@@ -5,11 +5,11 @@
 // this program, so that its time and its peak memory (ru_maxrss) are its own:
 //
 //   read        the file's bytes into memory
-//   load        CTpkLoader::LoadFile
+//   load        LoadPackFile
 //   write       the bytes to a new file, no sync
 //   write+sync  WriteFileReplacing (new file, fsync, rename)
-//   save-mem    CTpkWriter::WriteBytes of a loaded pack (no file)
-//   save        CTpkWriter::SaveFile of a loaded pack (fsync, rename, after
+//   save-mem    WritePackBytes of a loaded pack (no file)
+//   save        SavePackFile of a loaded pack (fsync, rename, after
 //               reading the new file's structure back and comparing it)
 //   read-back   that read-back alone, of a saved file
 //   load+save   both, for the peak memory of a whole open-and-save
@@ -60,12 +60,12 @@ class Timer {
 };
 
 std::shared_ptr<CTpkFile> LoadOrDie(const fs::path& pack) {
-  CTpkLoader loader;
-  if (!loader.LoadFile(pack)) {
-    std::fprintf(stderr, "load failed: %s\n", loader.FailureText().c_str());
+  LoadResult loaded = LoadPackFile(pack);
+  if (!loaded) {
+    std::fprintf(stderr, "load failed: %s\n", loaded.failureText.c_str());
     std::exit(1);
   }
-  return loader.Data;
+  return std::move(loaded.file);
 }
 
 // One step, in this process; prints its wall-clock and processor seconds and
@@ -101,20 +101,20 @@ int RunStep(const std::string& step, const fs::path& pack, const fs::path& out) 
     fs::remove(out);
     const Timer timer;
     if (step == "save") {
-      CTpkWriter().SaveFile(out, *file);
+      SavePackFile(out, *file);
     } else {
-      CTpkWriter().WriteBytes(*file);
+      WritePackBytes(*file);
     }
     stop(timer);
   } else if (step == "read-back") {
     const auto file = LoadOrDie(pack);
-    CTpkWriter().SaveFile(out, *file);
+    SavePackFile(out, *file);
     const Timer timer;
     if (FindWrittenFileDifference(out, *file)) std::exit(1);
     stop(timer);
   } else if (step == "load+save") {
     const Timer timer;
-    CTpkWriter().SaveFile(out, *LoadOrDie(pack));
+    SavePackFile(out, *LoadOrDie(pack));
     stop(timer);
   } else {
     return 2;
@@ -188,7 +188,7 @@ int Main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "--step") return RunStep(argv[2], argv[3], argv[4]);
   // The plain pack alone, for timing a step by hand.
   if (argc == 3 && std::string(argv[1]) == "--make-pack") {
-    WriteFileReplacing(argv[2], fixtures::PackBytes(LargePackSpec(fixtures::Storage::kPlain)));
+    WriteFileReplacing(argv[2], test_support::PackBytes(LargePackSpec(test_support::Storage::kPlain)));
     return 0;
   }
   std::error_code error;
@@ -199,9 +199,9 @@ int Main(int argc, char** argv) {
   const fs::path pack = folder / "pack.bin";
   const fs::path out = folder / "out.bin";
   for (auto [title, storage] :
-       {std::pair{"Plain pack", fixtures::Storage::kPlain},
-        std::pair{"Compressed pack (stored blocks)", fixtures::Storage::kCompressed}}) {
-    WriteFileReplacing(pack, fixtures::PackBytes(LargePackSpec(storage)));
+       {std::pair{"Plain pack", test_support::Storage::kPlain},
+        std::pair{"Compressed pack (stored blocks)", test_support::Storage::kCompressed}}) {
+    WriteFileReplacing(pack, test_support::PackBytes(LargePackSpec(storage)));
     Report(title, self, pack, out);
   }
   fs::remove_all(folder);

@@ -64,13 +64,14 @@ class ConsoleReporter : public Reporter {
   std::optional<fs::path> ChooseFolder(std::string_view) override { return std::nullopt; }
 };
 
-fixtures::PackLayout BenchLayout() {
-  fixtures::PackLayout layout;
+test_support::PackLayout BenchLayout() {
+  test_support::PackLayout layout;
   layout.platform = 5;
-  layout.storage = fixtures::Storage::kCompressed;
-  layout.textures.push_back(fixtures::MakeTexture("LARGE_DXT5", 0x5D5D5D5D, fixtures::PixelFormat::kDxt5, kSide,
-                                                kSide, true, fixtures::Pattern::kGradient));
-  layout.textures.back().block = fixtures::BlockKind::kLz;
+  layout.storage = test_support::Storage::kCompressed;
+  layout.textures.push_back(test_support::MakeTexture("LARGE_DXT5", 0x5D5D5D5D,
+                                                      test_support::PixelFormat::kDxt5, kSide, kSide, true,
+                                                      test_support::Pattern::kGradient));
+  layout.textures.back().block = test_support::BlockKind::kLz;
   return layout;
 }
 
@@ -96,7 +97,7 @@ int Run() {
   const fs::path folder = fs::temp_directory_path() / "quillet-preview-bench";
   fs::create_directories(folder);
   const fs::path pack = folder / "large.bin";
-  WriteFileReplacing(pack, fixtures::PackBytes(BenchLayout()));
+  WriteFileReplacing(pack, test_support::PackBytes(BenchLayout()));
   // The DXT encoder of the fixture builder leaves its worker threads spinning
   // for a while; they would take the processor from the first runs.
   std::this_thread::sleep_for(std::chrono::seconds(1));

@@ -15,13 +15,13 @@ class CliReporter : public Reporter {
  public:
   explicit CliReporter(Console& console) : console_(console) {}
 
-  void AnswerOpen(std::filesystem::path path) { open_ = std::move(path); }
   void AnswerSave(std::filesystem::path path) { save_ = std::move(path); }
   void AnswerFolder(std::filesystem::path path) { folder_ = std::move(path); }
 
   void ShowMessage(std::string_view text, Icon icon) override;
   void SetStatus(std::string_view text) override;
   void SetProgress(std::int64_t done, std::int64_t total) override;
+  // No command of the command line asks for a file to open.
   std::optional<std::filesystem::path> ChooseFileToOpen(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFolder(std::string_view prompt) override;
@@ -30,7 +30,6 @@ class CliReporter : public Reporter {
   void ClearProgressLine();
 
   Console& console_;
-  std::optional<std::filesystem::path> open_;
   std::optional<std::filesystem::path> save_;
   std::optional<std::filesystem::path> folder_;
   bool progressShown_ = false;

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "common/file_io.h"
+#include "common/messages.h"
 #include "pack/codec_glue.h"
 
 namespace quillet::cli {
@@ -13,10 +14,9 @@ int Decode(const std::string& in, const std::string& out, Console& console) {
   const ByteArray block = ReadFileBytes(PathFromArgument(in));
   const std::optional<ByteArray> data = DecodeBlock(block);
   if (KindOfBlock(block) == BlockKind::Unknown) {
-    console.err << "Warning: " << in << " is not a block of a known kind (VRAK, HUFF or RAWW); "
-                << out << " is written empty.\n";
+    console.err << msg::BlockOfUnknownKind(in, out) << '\n';
   } else if (!data) {
-    console.err << "The block in " << in << " is damaged and cannot be decoded.\n";
+    console.err << msg::BlockDamaged(in) << '\n';
     return kExitFailed;
   }
   WriteFileReplacing(PathFromArgument(out), data.value_or(ByteArray{}));

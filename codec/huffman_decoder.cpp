@@ -310,6 +310,10 @@ class Filter {
  * byte, ends, or fails, and none writes past `end`, so decoding ends after at
  * most out.size() + 1 rounds. Reading past the stream is noticed at the
  * next round (or at the end mark) through Overran().
+ *
+ * Both stay in one function, longer than most: they share the output
+ * cursor, the bit buffer and the filter, and hand over to each other at every
+ * escape, so the one loop reads as the stream is decoded.
  */
 bool DecodeCodes(BitReader& bits, const CodeTable& table, std::uint8_t escape, std::uint8_t* const start,
                  std::uint8_t* const end, Filter& filter, std::uint8_t*& cursor) {

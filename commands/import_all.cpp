@@ -56,7 +56,7 @@ TextureLookup MatchFileName(const CTpkFile& pack, const std::string& stem) {
     if (const auto hash = ParseHexDigits(digits)) return FindTextureByHash(pack, *hash, digits);
   }
   TextureLookup byName = FindTextureByName(pack, stem);
-  if (byName.index || byName.refusal != msg::NoTextureNamed(stem)) return byName;
+  if (byName.index || byName.ambiguous) return byName;
   if (stem.size() == 8) {
     if (const auto hash = ParseHexDigits(stem)) return FindTextureByHash(pack, *hash, stem);
   }
@@ -120,8 +120,7 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
     reporter_.SetProgress(i * FileProgressReporter::kSteps, count * FileProgressReporter::kSteps);
     const TextureLookup match = MatchFileName(*currentFile_, Utf8(files[i].stem()));
     if (!match.index) {
-      const bool ambiguous = match.refusal.find(" is shared by ") != std::string::npos;
-      if (ambiguous) {
+      if (match.ambiguous) {
         Add(report, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + match.refusal);
       } else {
         Add(report, name, ImportAllEntry::Result::kSkipped, msg::kSkippedNoTexture);

@@ -20,18 +20,18 @@ Outcome Session::OpenCommand() {
 
 Outcome Session::OpenFile(const std::filesystem::path& path) {
   reporter_.SetStatus(msg::kLoading);
-  CTpkLoader loader;
-  if (!loader.LoadFile(path)) {
-    if (!loader.FailureText().empty()) reporter_.ShowMessage(loader.FailureText(), loader.FailureIcon());
+  LoadResult loaded = LoadPackFile(path);
+  if (!loaded) {
+    if (!loaded.failureText.empty()) reporter_.ShowMessage(loaded.failureText, loaded.failureIcon);
     reporter_.SetStatus({});
     return Outcome::kFailed;
   }
-  if (loader.Data->TextureCount() == 0) {
+  if (loaded.file->TextureCount() == 0) {
     reporter_.ShowMessage(msg::kNoTextures, Icon::Warning);
     reporter_.SetStatus({});
     return Outcome::kRefused;
   }
-  currentFile_ = loader.Data;
+  currentFile_ = std::move(loaded.file);
   MarkUnknownFormats(*currentFile_);
   currentFile_->OriginalFilename = path;
   const auto title = path.filename().u8string();

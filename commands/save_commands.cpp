@@ -73,8 +73,7 @@ Outcome Session::SaveFile(const std::filesystem::path& path) {
   try {
     CompressAllTextures();
     reporter_.SetStatus(msg::kSaving);
-    CTpkWriter writer;
-    writer.SaveFile(path, *currentFile_);
+    SavePackFile(path, *currentFile_);
   } catch (const CodecUnavailable&) {
     failure = msg::CodecMissing(CodecLibraryFileName());
   } catch (const std::bad_alloc&) {

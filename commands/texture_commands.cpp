@@ -166,7 +166,7 @@ Outcome Session::ImportFile(std::optional<std::int32_t> index, const std::filesy
 Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
   CTpkTexture* texture = FindTexture(index);
   if (texture == nullptr) return Outcome::kCancelled;
-  if (texture->FmtFormat != codes::kFormatP8 && texture->FmtFormat != codes::kFormatA8R8G8B8) {
+  if (!HasBmpForm(texture->FmtFormat)) {
     reporter_.ShowMessage(msg::kBmpWrongFormat, Icon::Warning);
     return Outcome::kRefused;
   }

@@ -45,7 +45,7 @@ TextureLookup FindTextureByName(const CTpkFile& file, std::string_view name) {
   if (found.empty()) return {std::nullopt, msg::NoTextureNamed(name)};
   std::string indexes;
   for (const std::int32_t index : found) indexes += (indexes.empty() ? "" : ", ") + std::to_string(index);
-  return {std::nullopt, msg::TextureNameShared(name, indexes)};
+  return {std::nullopt, msg::TextureNameShared(name, indexes), true};
 }
 
 TextureLookup FindTextureByHash(const CTpkFile& file, std::uint32_t hash, std::string_view written) {

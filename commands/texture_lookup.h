@@ -15,6 +15,7 @@ class CTpkFile;
 struct TextureLookup {
   std::optional<std::int32_t> index;  // the texture, when exactly one fits
   std::string refusal;                // else why not, as the user is told
+  bool ambiguous = false;             // refused because several textures fit
 };
 
 TextureLookup FindTextureByArgument(const CTpkFile& file, std::string_view argument);

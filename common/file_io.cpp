@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "common/messages.h"
+
 namespace quillet {
 namespace {
 
@@ -28,16 +30,16 @@ std::string DisplayPath(const std::filesystem::path& path) {
 
 ByteArray ReadFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError("Cannot open " + DisplayPath(path) + ".");
+  if (!in) throw FileError(msg::CannotOpen(DisplayPath(path)));
   in.seekg(0, std::ios::end);
   const std::streamoff fileSize = in.tellg();
-  if (fileSize < 0) throw FileError("Cannot read " + DisplayPath(path) + ".");
+  if (fileSize < 0) throw FileError(msg::CannotRead(DisplayPath(path)));
   in.seekg(0, std::ios::beg);
   const auto size =
       static_cast<std::streamsize>(std::min<std::uint64_t>(static_cast<std::uint64_t>(fileSize), maxBytes));
   ByteArray bytes(static_cast<std::size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    throw FileError("Cannot read " + DisplayPath(path) + ".");
+    throw FileError(msg::CannotRead(DisplayPath(path)));
   }
   return bytes;
 }
@@ -47,7 +49,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path target)
   try {
     file_ = std::make_unique<platform::NewFile>(temporary_);
   } catch (const std::system_error& error) {
-    throw FileError("Cannot write " + DisplayPath(target_) + ": " + error.code().message() + ".");
+    throw FileError(msg::CannotWrite(DisplayPath(target_), error.code().message()));
   }
 }
 
@@ -63,11 +65,11 @@ void ReplacingFile::Fail(const std::system_error& error) {
   std::error_code ignored;
   std::filesystem::remove(temporary_, ignored);
   temporary_.clear();
-  throw FileError("Cannot write " + DisplayPath(target_) + ": " + error.code().message() + ".");
+  throw FileError(msg::CannotWrite(DisplayPath(target_), error.code().message()));
 }
 
 void ReplacingFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
-  if (!file_) throw FileError("Cannot write " + DisplayPath(target_) + ".");
+  if (!file_) throw FileError(msg::CannotWrite(DisplayPath(target_)));
   try {
     file_->WriteAt(offset, bytes);
   } catch (const std::system_error& error) {
@@ -77,7 +79,7 @@ void ReplacingFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
 
 // A check that throws leaves the new file to the destructor, which removes it.
 void ReplacingFile::Commit(Durability durability, const Check& check) {
-  if (!file_) throw FileError("Cannot write " + DisplayPath(target_) + ".");
+  if (!file_) throw FileError(msg::CannotWrite(DisplayPath(target_)));
   try {
     file_->Close(durability == Durability::kSynced);
     file_.reset();

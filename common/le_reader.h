@@ -35,11 +35,6 @@ class LeReader {
   void Seek(std::uint64_t position) { position_ = position; }
   void Skip(std::uint64_t count) { position_ = SaturatingAdd(position_, count); }
 
-  std::uint8_t ReadU8() {
-    std::uint8_t b[1];
-    Read(b);
-    return b[0];
-  }
   std::uint16_t ReadU16() {
     std::uint8_t b[2];
     Read(b);

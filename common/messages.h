@@ -151,6 +151,13 @@ inline std::string FolderUnusable(std::string_view path) {
 
 // Saving and writing files.
 inline constexpr std::string_view kNotEnoughMemory = "Not enough memory.";
+// Files that cannot be opened, read or written; `path` as the user wrote it.
+inline std::string CannotOpen(std::string_view path) { return "Cannot open " + std::string(path) + "."; }
+inline std::string CannotRead(std::string_view path) { return "Cannot read " + std::string(path) + "."; }
+inline std::string CannotWrite(std::string_view path) { return "Cannot write " + std::string(path) + "."; }
+inline std::string CannotWrite(std::string_view path, std::string_view reason) {
+  return "Cannot write " + std::string(path) + ": " + std::string(reason) + ".";
+}
 inline std::string SaveFailed(std::string_view path, std::string_view reason) {
   return "The pack could not be saved to " + std::string(path) + ". The file is unchanged.\n" +
          std::string(reason);
@@ -208,6 +215,11 @@ inline constexpr std::string_view kImageUnknownKind =
     "The file is neither a DDS file nor a PNG, TGA, BMP or JPEG image.";
 inline constexpr std::string_view kImageDamaged = "The image file is damaged: ";
 inline std::string ImageDamaged(std::string_view reason) { return std::string(kImageDamaged) + std::string(reason) + "."; }
+// Reasons for ImageDamaged: what the checks before decoding find, and the
+// reason given when the decoder names none.
+inline constexpr std::string_view kImageHuffmanTableTooLarge = "a Huffman table holds more than 256 codes";
+inline constexpr std::string_view kImageChunkPastEnd = "a chunk runs past the end of the file";
+inline constexpr std::string_view kImageReasonUnknown = "unknown";
 inline constexpr std::string_view kImageFileTooLarge = "The image file is larger than 1 GiB.";
 inline std::string ImageTooLarge(std::int64_t width, std::int64_t height, std::int64_t maxSide) {
   return "The image is " + std::to_string(width) + " \xC3\x97 " + std::to_string(height) +
@@ -234,6 +246,15 @@ inline constexpr std::string_view kConversionCancelled = "The import was cancell
 inline constexpr std::string_view kConverting = "Converting the image...";
 inline constexpr std::string_view kPngUnsupportedFormat = "The texture's format is unknown, so it cannot be written as PNG.";
 inline constexpr std::string_view kPngDataShort = "The texture's pixel data are shorter than its top level.";
+
+// The command line's block command.
+inline std::string BlockOfUnknownKind(std::string_view in, std::string_view out) {
+  return "Warning: " + std::string(in) + " is not a block of a known kind (VRAK, HUFF or RAWW); " +
+         std::string(out) + " is written empty.";
+}
+inline std::string BlockDamaged(std::string_view in) {
+  return "The block in " + std::string(in) + " is damaged and cannot be decoded.";
+}
 
 // Textures named on the command line and files matched to textures.
 inline std::string NoTextureNamed(std::string_view name) {

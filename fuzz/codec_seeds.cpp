@@ -16,7 +16,7 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-namespace test = quillet::codec_test;
+namespace test_support = quillet::test_support;
 
 // Small pieces shaped like texture data: runs, noise, DXT-like blocks, ramps.
 std::vector<Bytes> SampleData() {
@@ -47,9 +47,9 @@ std::vector<Bytes> LzSeeds(const std::vector<Bytes>& samples) {
   std::vector<Bytes> seeds;
   for (const Bytes& sample : samples) {
     seeds.push_back(Block(quillet::codec::CompressRleBlock(sample)));
-    seeds.push_back(test::EncodeLzBlockWithFarMatches(sample));
+    seeds.push_back(test_support::EncodeLzBlockWithFarMatches(sample));
   }
-  test::LzBlockBuilder edge;
+  test_support::LzBlockBuilder edge;
   edge.Literals(Bytes{1, 2, 3, 4, 5, 6, 7, 8});
   for (int i = 0; i < 8; ++i) edge.Near(3, 8);
   edge.Far(34, 17).Near(4098, 1).Far(3, 2064).Literal(9);
@@ -69,15 +69,15 @@ std::vector<Bytes> HuffmanSeeds(const std::vector<Bytes>& samples) {
   const std::uint16_t types[] = {0x30FB, 0x32FB, 0x34FB, 0x33FB, 0xB2FB, 0xB5FB};
   unsigned n = 0;
   for (const Bytes& sample : samples) {
-    test::HuffmanBlockOptions options;
+    test_support::HuffmanBlockOptions options;
     options.streamType = types[n % 6];
     options.maxCodeLength = 8 + n % 8;
-    seeds.push_back(test::EncodeHuffmanBlock(sample, options));
+    seeds.push_back(test_support::EncodeHuffmanBlock(sample, options));
     ++n;
   }
   // Codes of lengths 1 to 15, the escape code among the longest.
-  test::HuffmanStreamWriter writer(0x30FB, 0, 0xEE);
-  std::vector<test::CodeEntry> table;
+  test_support::HuffmanStreamWriter writer(0x30FB, 0, 0xEE);
+  std::vector<test_support::CodeEntry> table;
   std::uint8_t symbol = 0x20;
   for (unsigned length = 1; length <= 15; ++length) table.push_back({symbol++, length});
   table.push_back({0xEE, 15});
@@ -91,7 +91,8 @@ std::vector<Bytes> HuffmanSeeds(const std::vector<Bytes>& samples) {
   writer.Repeat(30);
   writer.Raw(0xEE);
   writer.End();
-  seeds.push_back(test::HuffmanBlock(static_cast<std::uint32_t>(expected.size() + 31), writer.Finish()));
+  seeds.push_back(
+      test_support::HuffmanBlock(static_cast<std::uint32_t>(expected.size() + 31), writer.Finish()));
   return seeds;
 }
 

@@ -26,25 +26,26 @@ bool Same(const ResultArray& result, std::span<const std::uint8_t> data) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace codec = quillet::codec;
-  namespace test = quillet::codec_test;
+  namespace test_support = quillet::test_support;
   const std::span<const std::uint8_t> bytes(data, size);
 
   const ResultArray block = codec::CompressRleBlock(bytes);
   if (block == nullptr || block->length > codec::RleBlockCapacity(size)) std::abort();
   const std::span<const std::uint8_t> blockBytes(block->data, block->length);
   if (!Same(codec::DecompressLzBlock(blockBytes), bytes)) std::abort();
-  if (test::ReferenceDecodeLz(blockBytes) != std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
+  if (test_support::ReferenceDecodeLz(blockBytes) != std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
     std::abort();
 
-  if (!Same(codec::DecompressLzBlock(test::EncodeLzBlockWithFarMatches(bytes)), bytes)) std::abort();
+  if (!Same(codec::DecompressLzBlock(test_support::EncodeLzBlockWithFarMatches(bytes)), bytes)) std::abort();
 
   static constexpr std::uint16_t kTypes[] = {0x30FB, 0x32FB, 0x34FB, 0x33FB, 0xB2FB, 0xB5FB, 0x8000, 0x0100};
-  test::HuffmanBlockOptions options;
+  test_support::HuffmanBlockOptions options;
   if (size >= 3) {
     options.streamType = kTypes[data[0] % std::size(kTypes)];
     options.maxCodeLength = 8 + data[1] % 8;
     options.minRun = 2 + data[2] % 8;
   }
-  if (!Same(codec::DecompressHuffmanBlock(test::EncodeHuffmanBlock(bytes, options)), bytes)) std::abort();
+  if (!Same(codec::DecompressHuffmanBlock(test_support::EncodeHuffmanBlock(bytes, options)), bytes))
+    std::abort();
   return 0;
 }

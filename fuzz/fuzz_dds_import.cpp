@@ -33,9 +33,9 @@ quillet::CTpkTexture TextureFor(std::uint8_t formatByte, std::uint8_t sizeByte) 
   texture.FmtFormatXBOX = (formatByte & 0x40) != 0 ? 11 : 0;
   texture.TexWidth = static_cast<std::int16_t>(1 + (sizeByte & 0x0F) * 4);
   texture.TexHeight = static_cast<std::int16_t>(1 + (sizeByte >> 4) * 4);
-  const quillet::dds::FormatEntry* entry = quillet::dds::FindFormat(texture.FmtFormat);
+  const quillet::codes::PixelFormatInfo* format = quillet::codes::FindPixelFormat(texture.FmtFormat);
   texture.TexLength = static_cast<std::int32_t>(
-      entry != nullptr ? quillet::dds::FullChainLength(*entry, texture.TexWidth, texture.TexHeight, 3) : 64);
+      format != nullptr ? quillet::codes::ChainBytes(*format, texture.TexWidth, texture.TexHeight, 3) : 64);
   texture.TexPaletteLength = texture.FmtFormat == quillet::codes::kFormatP8 ? 1024 : 0;
   texture.DataIsDecompressed = true;
   return texture;

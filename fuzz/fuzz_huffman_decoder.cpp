@@ -8,6 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quillet::fuzz::CheckAgainstReference({data, size}, quillet::codec::DecompressHuffmanBlock,
-                                       quillet::codec_test::ReferenceDecodeHuffman);
+                                       quillet::test_support::ReferenceDecodeHuffman);
   return 0;
 }

@@ -19,21 +19,18 @@ constexpr std::int64_t kLargestSave = std::int64_t{64} << 20;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  quillet::CTpkLoader loader;
-  if (!loader.LoadBytes(quillet::ByteSpan(data, size))) {
-    if (loader.FailureText().empty()) std::abort();
+  const quillet::LoadResult loaded = quillet::LoadPackBytes(quillet::ByteSpan(data, size));
+  if (!loaded) {
+    if (loaded.failureText.empty()) std::abort();
     return 0;
   }
   quillet::ByteArray saved;
   try {
-    quillet::CTpkWriter writer;
-    writer.SetSizeLimit(kLargestSave);
-    saved = writer.WriteBytes(*loader.Data);
+    saved = quillet::WritePackBytes(*loaded.file, kLargestSave);
   } catch (const quillet::WriteError& error) {
     if (error.Failure() == quillet::WriteFailure::kReadBackBroken) std::abort();
     return 0;
   }
-  quillet::CTpkLoader again;
-  if (!again.LoadBytes(saved)) std::abort();
+  if (!quillet::LoadPackBytes(saved)) std::abort();
   return 0;
 }

@@ -8,6 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   quillet::fuzz::CheckAgainstReference({data, size}, quillet::codec::DecompressLzBlock,
-                                       quillet::codec_test::ReferenceDecodeLz);
+                                       quillet::test_support::ReferenceDecodeLz);
   return 0;
 }

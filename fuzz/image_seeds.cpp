@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace pictures = quillet::test_images;
+namespace test_support = quillet::test_support;
 
 void Write(const fs::path& path, const quillet::ByteArray& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -26,17 +26,18 @@ void Write(const fs::path& path, const quillet::ByteArray& bytes) {
 
 void WritePictures(const fs::path& folder) {
   fs::create_directories(folder);
-  const quillet::RgbaImage soft = pictures::TestPicture(7, 5, pictures::AlphaCase::kSoft);
-  const quillet::RgbaImage cut = pictures::TestPicture(9, 4, pictures::AlphaCase::kCutOut);
-  Write(folder / "rgba.png", pictures::Png(soft, pictures::PngColour::kRgba));
-  Write(folder / "rgb16.png", pictures::Png(soft, pictures::PngColour::kRgb, 16));
-  Write(folder / "grey-alpha.png", pictures::Png(soft, pictures::PngColour::kGreyAlpha));
-  Write(folder / "palette.png", pictures::Png(cut, pictures::PngColour::kPalette));
-  Write(folder / "plain.tga", pictures::Tga(soft, true, false, false));
-  Write(folder / "rle.tga", pictures::Tga(cut, true, true, true));
-  Write(folder / "24.bmp", pictures::Bmp(soft, false));
-  Write(folder / "32.bmp", pictures::Bmp(cut, true));
-  Write(folder / "photo.jpg", pictures::Jpeg(pictures::TestPicture(16, 16, pictures::AlphaCase::kOpaque), 80));
+  const quillet::RgbaImage soft = test_support::TestPicture(7, 5, test_support::AlphaCase::kSoft);
+  const quillet::RgbaImage cut = test_support::TestPicture(9, 4, test_support::AlphaCase::kCutOut);
+  Write(folder / "rgba.png", test_support::Png(soft, test_support::PngColour::kRgba));
+  Write(folder / "rgb16.png", test_support::Png(soft, test_support::PngColour::kRgb, 16));
+  Write(folder / "grey-alpha.png", test_support::Png(soft, test_support::PngColour::kGreyAlpha));
+  Write(folder / "palette.png", test_support::Png(cut, test_support::PngColour::kPalette));
+  Write(folder / "plain.tga", test_support::Tga(soft, true, false, false));
+  Write(folder / "rle.tga", test_support::Tga(cut, true, true, true));
+  Write(folder / "24.bmp", test_support::Bmp(soft, false));
+  Write(folder / "32.bmp", test_support::Bmp(cut, true));
+  Write(folder / "photo.jpg",
+        test_support::Jpeg(test_support::TestPicture(16, 16, test_support::AlphaCase::kOpaque), 80));
 }
 
 // DDS files of every format, each behind the two bytes that choose a texture
@@ -47,7 +48,7 @@ void WriteDdsFiles(const fs::path& folder) {
                                   quillet::codes::kFormatDxt3, quillet::codes::kFormatDxt4,
                                   quillet::codes::kFormatDxt5, quillet::codes::kFormatA8R8G8B8,
                                   quillet::codes::kFormatX8R8G8B8, quillet::codes::kFormatP8};
-  const quillet::RgbaImage picture = pictures::TestPicture(9, 9, pictures::AlphaCase::kSoft);
+  const quillet::RgbaImage picture = test_support::TestPicture(9, 9, test_support::AlphaCase::kSoft);
   for (std::uint8_t f = 0; f < 8; ++f) {
     quillet::CTpkTexture texture;
     texture.FmtFormat = formats[f];
@@ -55,7 +56,7 @@ void WriteDdsFiles(const fs::path& folder) {
     texture.TexHeight = 9;
     texture.TexPaletteLength = formats[f] == quillet::codes::kFormatP8 ? 1024 : 0;
     texture.TexLength = static_cast<std::int32_t>(
-        quillet::dds::FullChainLength(*quillet::dds::FindFormat(formats[f]), 9, 9, 3));
+        quillet::codes::ChainBytes(*quillet::codes::FindPixelFormat(formats[f]), 9, 9, 3));
     texture.DataIsDecompressed = true;
     const auto converted = quillet::ConvertImage(picture, quillet::TargetOf(texture), {true});
     texture.SetData(converted->data, true);

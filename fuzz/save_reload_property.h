@@ -67,29 +67,25 @@ inline bool IsSoundRefusal(const WriteError& error) { return error.Failure() != 
 inline SaveReloadOutcome CheckSaveReload(ByteSpan input, std::int64_t sizeLimit) {
   using Kind = SaveReloadOutcome::Kind;
   namespace d = save_reload_detail;
-  CTpkLoader loader;
-  if (!loader.LoadBytes(input)) {
-    if (loader.FailureText().empty()) return {Kind::kBroken, "the input was refused without a message"};
-    return {Kind::kNotLoaded, loader.FailureText()};
+  const LoadResult loaded = LoadPackBytes(input);
+  if (!loaded) {
+    if (loaded.failureText.empty()) return {Kind::kBroken, "the input was refused without a message"};
+    return {Kind::kNotLoaded, loaded.failureText};
   }
-  CTpkWriter writer;
-  writer.SetSizeLimit(sizeLimit);
   ByteArray saved;
   try {
-    saved = writer.WriteBytes(*loader.Data);
+    saved = WritePackBytes(*loaded.file, sizeLimit);
   } catch (const WriteError& error) {
     return {d::IsSoundRefusal(error) ? Kind::kRefused : Kind::kBroken, error.what()};
   }
-  CTpkLoader again;
-  if (!again.LoadBytes(saved)) return {Kind::kBroken, "the saved pack does not load: " + again.FailureText()};
-  if (std::string difference = d::TextureDifference(*loader.Data, *again.Data); !difference.empty()) {
+  const LoadResult again = LoadPackBytes(saved);
+  if (!again) return {Kind::kBroken, "the saved pack does not load: " + again.failureText};
+  if (std::string difference = d::TextureDifference(*loaded.file, *again.file); !difference.empty()) {
     return {Kind::kBroken, difference};
   }
   ByteArray savedAgain;
   try {
-    CTpkWriter second;
-    second.SetSizeLimit(sizeLimit);
-    savedAgain = second.WriteBytes(*again.Data);
+    savedAgain = WritePackBytes(*again.file, sizeLimit);
   } catch (const WriteError& error) {
     return {Kind::kBroken, std::string("the reloaded pack cannot be saved again: ") + error.what()};
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -21,15 +23,14 @@ struct PlatformInfo {
   std::string_view label;       // as the status bar shows it
   std::size_t identifierWidth;  // text fields of the pack info chunk
   std::size_t filePathWidth;
-  std::size_t formatRecordLength;  // one record of the format record chunk
   std::size_t compressedEntryLength;
   bool hasDecompLength;  // compressed-info entries carry the decoded length
 };
 
 inline constexpr std::array<PlatformInfo, 3> kPlatforms = {{
-    {kPlatformXbox, "XBOX (NFSU)", 32, 60, 60, 20, false},
-    {kPlatformPcU, "PC (NFSU)", 28, 64, 32, 20, false},
-    {kPlatformPcU2, "PC (NFS U2/MW)", 28, 64, 32, 24, true},
+    {kPlatformXbox, "XBOX (NFSU)", 32, 60, 20, false},
+    {kPlatformPcU, "PC (NFSU)", 28, 64, 20, false},
+    {kPlatformPcU2, "PC (NFS U2/MW)", 28, 64, 24, true},
 }};
 
 // The facts of a platform, or null for a code that no pack may carry.
@@ -38,6 +39,13 @@ constexpr const PlatformInfo* FindPlatform(std::int32_t code) {
     if (info.code == code) return &info;
   }
   return nullptr;
+}
+
+// Whether the compressed-info entries of a pack of `platform` carry the
+// decoded length; false for a code that no pack may carry.
+constexpr bool HasDecompLength(std::int32_t platform) {
+  const PlatformInfo* info = FindPlatform(platform);
+  return info != nullptr && info->hasDecompLength;
 }
 
 // ---- Pixel formats ---------------------------------------------------------
@@ -63,19 +71,20 @@ inline constexpr std::int32_t kFormatDxt5 = FourCc('D', 'X', 'T', '5');
 struct PixelFormatInfo {
   std::int32_t code;
   std::string_view name;  // as the texture list shows it
-  bool isDxt;
+  int blockSide;          // 4 for the 4 x 4 blocks of DXT formats, 1 for single pixels
+  int blockBytes;         // bytes of one block or of one pixel
 };
 
 // In the order in which the texture list tests them.
 inline constexpr std::array<PixelFormatInfo, 8> kPixelFormats = {{
-    {kFormatX8R8G8B8, "X8R8G8B8", false},
-    {kFormatA8R8G8B8, "A8R8G8B8", false},
-    {kFormatDxt1, "DXT1", true},
-    {kFormatDxt2, "DXT2", true},
-    {kFormatDxt3, "DXT3", true},
-    {kFormatDxt4, "DXT4", true},
-    {kFormatDxt5, "DXT5", true},
-    {kFormatP8, "P8", false},
+    {kFormatX8R8G8B8, "X8R8G8B8", 1, 4},
+    {kFormatA8R8G8B8, "A8R8G8B8", 1, 4},
+    {kFormatDxt1, "DXT1", 4, 8},
+    {kFormatDxt2, "DXT2", 4, 16},
+    {kFormatDxt3, "DXT3", 4, 16},
+    {kFormatDxt4, "DXT4", 4, 16},
+    {kFormatDxt5, "DXT5", 4, 16},
+    {kFormatP8, "P8", 1, 1},
 }};
 
 inline constexpr std::string_view kDxt1AlphaName = "DXT1 (A)";
@@ -89,6 +98,37 @@ constexpr const PixelFormatInfo* FindPixelFormat(std::int32_t code) {
   }
   return nullptr;
 }
+
+// ---- Mipmap levels ---------------------------------------------------------
+
+// The side of mipmap level `level` of a side of `side` pixels: halved per
+// level and at least 1 (shifts of 63 bits or more leave nothing of a side, or
+// only its sign).
+constexpr std::int64_t LevelSide(std::int64_t side, std::int32_t level) {
+  return std::max<std::int64_t>(1, level < 63 ? side >> level : 0);
+}
+
+// Bytes of one level of `width` x `height` pixels: whole 4 x 4 blocks for DXT
+// formats.
+constexpr std::int64_t LevelBytes(const PixelFormatInfo& format, std::int64_t width, std::int64_t height) {
+  const std::int64_t across = (width + format.blockSide - 1) / format.blockSide;
+  const std::int64_t down = (height + format.blockSide - 1) / format.blockSide;
+  return across * down * format.blockBytes;
+}
+
+// Bytes of a chain of `levels` mipmap levels from `width` x `height` down.
+constexpr std::int64_t ChainBytes(const PixelFormatInfo& format, std::int64_t width, std::int64_t height,
+                                  std::int32_t levels) {
+  std::int64_t total = 0;
+  for (std::int32_t level = 0; level < levels; ++level) {
+    total += LevelBytes(format, LevelSide(width, level), LevelSide(height, level));
+  }
+  return total;
+}
+
+static_assert(LevelBytes(*FindPixelFormat(kFormatDxt1), 2, 1) == 8);
+static_assert(ChainBytes(*FindPixelFormat(kFormatDxt5), 8, 8, 4) == 64 + 16 + 16 + 16);
+static_assert(ChainBytes(*FindPixelFormat(kFormatP8), 4, 2, 3) == 8 + 2 + 1);
 
 // Xbox format records carry their own codes; the pack's pixel format follows
 // from them, and any code not listed gives 0.
@@ -130,6 +170,9 @@ inline constexpr std::uint32_t kPaddingChunk = 0;
 constexpr bool IsContainer(std::uint32_t id) { return (id & kContainerBit) != 0; }
 
 // ---- Record sizes ----------------------------------------------------------
+
+// Offsets and lengths in a pack are signed 32-bit values: no pack is larger.
+inline constexpr std::int64_t kLargestPackFile = std::numeric_limits<std::int32_t>::max();
 
 inline constexpr std::int64_t kChunkHeaderLength = 8;
 inline constexpr std::int64_t kPackInfoLength = 124;

@@ -23,12 +23,12 @@ void PackReader::ChargeDecoding(std::int64_t bytes) {
   if (decodingLeft_ < 0) throw LoadError(LoadFailure::kDamagedOversized);
 }
 
-std::int32_t PackReader::ReadLong() {
+std::int32_t PackReader::ReadI32() {
   ChargeWork(4);
   return cursor_.ReadI32();
 }
 
-std::int16_t PackReader::ReadInteger() {
+std::int16_t PackReader::ReadI16() {
   ChargeWork(2);
   return cursor_.ReadI16();
 }
@@ -66,21 +66,21 @@ void PackReader::SkipBytes(std::int64_t count) {
 
 ChunkHeader PackReader::ReadChunkHeader() {
   ChunkHeader header;
-  header.Id = cursor_.ReadU32();
-  header.Length = cursor_.ReadI32();
+  header.id = cursor_.ReadU32();
+  header.length = cursor_.ReadI32();
   ChargeWork(8);
-  header.Offset = Position();
-  header.EndOffset = header.Offset + header.Length;
+  header.offset = Position();
+  header.endOffset = header.offset + header.length;
   return header;
 }
 
 bool PackReader::AtChunkEnd(const ChunkHeader& header) const {
-  return Position() >= header.EndOffset || Position() >= Size();
+  return Position() >= header.endOffset || Position() >= Size();
 }
 
 void PackReader::SkipToChunkEnd(const ChunkHeader& header) {
-  if (header.EndOffset < 0) throw LoadError(LoadFailure::kDamagedChunk);
-  cursor_.Seek(static_cast<std::uint64_t>(header.EndOffset));
+  if (header.endOffset < 0) throw LoadError(LoadFailure::kDamagedChunk);
+  cursor_.Seek(static_cast<std::uint64_t>(header.endOffset));
 }
 
 }  // namespace quillet

@@ -8,14 +8,17 @@
 
 namespace quillet {
 
+// Containers nested deeper than this are refused as damaged.
+inline constexpr int kMaxChunkNesting = 64;
+
 // The header of one chunk: its identifier and length as stored, the offset of
 // its payload (just after the 8 header bytes) and the offset past the payload.
 // Offsets are 64-bit so that no sum can overflow; they are 0-based.
 struct ChunkHeader {
-  std::uint32_t Id = 0;
-  std::int32_t Length = 0;
-  std::int64_t Offset = 0;
-  std::int64_t EndOffset = 0;
+  std::uint32_t id = 0;
+  std::int32_t length = 0;
+  std::int64_t offset = 0;
+  std::int64_t endOffset = 0;
 };
 
 // The reading primitives that every chunk reader shares, over the bytes of a
@@ -39,8 +42,8 @@ class PackReader {
   std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
   std::int64_t Position() const { return static_cast<std::int64_t>(cursor_.Position()); }
 
-  std::int32_t ReadLong();
-  std::int16_t ReadInteger();
+  std::int32_t ReadI32();
+  std::int16_t ReadI16();
   // `width` bytes of Windows-1252 text, cut before the first NUL byte.
   std::string ReadFixedString(std::int64_t width);
   // The next `count` bytes, a copy that counts as kept.

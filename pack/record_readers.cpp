@@ -5,47 +5,47 @@
 namespace quillet {
 
 void ReadTextureHeader(PackReader& in, CTpkTexture& texture) {
-  texture.TexNull1 = in.ReadLong();
-  texture.TexNull2 = in.ReadLong();
-  texture.TexNull3 = in.ReadLong();
+  texture.TexNull1 = in.ReadI32();
+  texture.TexNull2 = in.ReadI32();
+  texture.TexNull3 = in.ReadI32();
   texture.TexName = in.ReadFixedString(codes::kTextureNameWidth);
-  in.ReadLong();  // the hash again; the hash list is what counts
-  texture.TexF1 = in.ReadLong();
-  texture.TexNull4 = in.ReadLong();
-  texture.TexMemStart = in.ReadLong();
-  texture.TexPaletteOffset = in.ReadLong();
-  texture.TexLength = in.ReadLong();
-  texture.TexPaletteLength = in.ReadLong();
-  texture.TexPitchOrLinearSize = in.ReadLong();
-  texture.TexWidth = in.ReadInteger();
-  texture.TexHeight = in.ReadInteger();
-  texture.TexF2 = in.ReadLong();
-  texture.TexF3 = in.ReadLong();
-  texture.TexF4 = in.ReadLong();
-  texture.TexF5 = in.ReadLong();
-  texture.TexF6 = in.ReadLong();
-  texture.TexF7 = in.ReadLong();
-  texture.TexF8 = in.ReadLong();
-  texture.TexF9 = in.ReadLong();
+  in.ReadI32();  // the hash again; the hash list is what counts
+  texture.TexF1 = in.ReadI32();
+  texture.TexNull4 = in.ReadI32();
+  texture.TexMemStart = in.ReadI32();
+  texture.TexPaletteOffset = in.ReadI32();
+  texture.TexLength = in.ReadI32();
+  texture.TexPaletteLength = in.ReadI32();
+  texture.TexPitchOrLinearSize = in.ReadI32();
+  texture.TexWidth = in.ReadI16();
+  texture.TexHeight = in.ReadI16();
+  texture.TexF2 = in.ReadI32();
+  texture.TexF3 = in.ReadI32();
+  texture.TexF4 = in.ReadI32();
+  texture.TexF5 = in.ReadI32();
+  texture.TexF6 = in.ReadI32();
+  texture.TexF7 = in.ReadI32();
+  texture.TexF8 = in.ReadI32();
+  texture.TexF9 = in.ReadI32();
   in.SkipBytes(codes::kTextureHeaderTailLength);
 }
 
 void ReadPcFormatRecord(PackReader& in, CTpkTexture& texture) {
-  texture.FmtNull1 = in.ReadLong();
-  texture.FmtNull2 = in.ReadLong();
-  texture.FmtAlphaChannel = in.ReadLong();
-  texture.FmtD1 = in.ReadLong();
-  texture.FmtD2 = in.ReadLong();
-  texture.FmtFormat = in.ReadLong();
-  texture.FmtNull3 = in.ReadLong();
-  texture.FmtNull4 = in.ReadLong();
+  texture.FmtNull1 = in.ReadI32();
+  texture.FmtNull2 = in.ReadI32();
+  texture.FmtAlphaChannel = in.ReadI32();
+  texture.FmtD1 = in.ReadI32();
+  texture.FmtD2 = in.ReadI32();
+  texture.FmtFormat = in.ReadI32();
+  texture.FmtNull3 = in.ReadI32();
+  texture.FmtNull4 = in.ReadI32();
 }
 
 void ReadXboxFormatRecord(PackReader& in, CTpkTexture& texture) {
-  texture.FmtAlphaChannel = in.ReadLong();
-  texture.FmtD1 = in.ReadLong();
-  texture.FmtD2 = in.ReadLong();
-  texture.FmtFormatXBOX = in.ReadLong();
+  texture.FmtAlphaChannel = in.ReadI32();
+  texture.FmtD1 = in.ReadI32();
+  texture.FmtD2 = in.ReadI32();
+  texture.FmtFormatXBOX = in.ReadI32();
   in.SkipBytes(codes::kXboxFormatTailLength);
   texture.FmtFormat = codes::FormatFromXbox(texture.FmtFormatXBOX);
 }

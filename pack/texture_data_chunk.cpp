@@ -7,7 +7,7 @@
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 #include "pack/record_readers.h"
-#include "pack/tpk_loader.h"
+#include "pack/tpk_loader_walk.h"
 
 namespace quillet {
 namespace {
@@ -24,7 +24,7 @@ void CTpkLoader::ReadTextureData() {
   try {
     if (!hasCompressedInfo_) {
       ReadPlainData();
-    } else if (Data->FileInfo.Platform != codes::kPlatformPcU2 || !Data->InnerMeta) {
+    } else if (file_.FileInfo.Platform != codes::kPlatformPcU2 || !file_.InnerMeta) {
       ReadBlocks();
     } else {
       ReadAffixBlocks();
@@ -39,26 +39,26 @@ void CTpkLoader::ReadTextureData() {
 // Pixels and palettes lie in the data area, which follows a 120-byte fill, at
 // the offsets their headers give.
 void CTpkLoader::ReadPlainData() {
-  in_->SkipBytes(codes::kDataFillLength);
-  const std::int64_t origin = in_->Position();
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    CTpkTexture& texture = Data->GetTexture(i);
-    in_->ChargeWork(kWorkPerTexture);
-    texture.SetData(in_->ReadBytes(texture.TexLength, origin + texture.TexMemStart), false);
+  in_.SkipBytes(codes::kDataFillLength);
+  const std::int64_t origin = in_.Position();
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    CTpkTexture& texture = file_.GetTexture(i);
+    in_.ChargeWork(kWorkPerTexture);
+    texture.SetData(in_.ReadBytes(texture.TexLength, origin + texture.TexMemStart), false);
     texture.DataIsDecompressed = true;
     if (texture.TexPaletteLength > 0) {
-      texture.SetPalette(in_->ReadBytes(texture.TexPaletteLength, origin + texture.TexPaletteOffset));
+      texture.SetPalette(in_.ReadBytes(texture.TexPaletteLength, origin + texture.TexPaletteOffset));
     }
   }
 }
 
 // Each block lies at its absolute file offset and stays compressed.
 void CTpkLoader::ReadBlocks() {
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    CTpkTexture& texture = Data->GetTexture(i);
-    in_->ChargeWork(kWorkPerTexture);
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    CTpkTexture& texture = file_.GetTexture(i);
+    in_.ChargeWork(kWorkPerTexture);
     if (texture.CompressedLength <= 0) continue;
-    texture.SetCmpData(in_->ReadBytes(texture.CompressedLength, texture.CompressedOffset));
+    texture.SetCmpData(in_.ReadBytes(texture.CompressedLength, texture.CompressedOffset));
     texture.DataIsDecompressed = false;
   }
 }
@@ -67,14 +67,14 @@ void CTpkLoader::ReadBlocks() {
 // and format record from the last bytes of its contents. The pixels stay
 // compressed.
 void CTpkLoader::ReadAffixBlocks() {
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    CTpkTexture& texture = Data->GetTexture(i);
-    in_->ChargeWork(kWorkPerTexture);
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    CTpkTexture& texture = file_.GetTexture(i);
+    in_.ChargeWork(kWorkPerTexture);
     if (texture.CompressedLength <= 0) continue;
-    ByteArray block = in_->ReadBytes(texture.CompressedLength, texture.CompressedOffset);
+    ByteArray block = in_.ReadBytes(texture.CompressedLength, texture.CompressedOffset);
     std::optional<ByteArray> contents = DecodeBlock(block);
     if (!contents) throw LoadError(LoadFailure::kTextureDataError);
-    in_->ChargeDecoding(static_cast<std::int64_t>(contents->size()));
+    in_.ChargeDecoding(static_cast<std::int64_t>(contents->size()));
     if (static_cast<std::int64_t>(contents->size()) < codes::kAffixLength) {
       throw LoadError(LoadFailure::kTextureDataError);
     }

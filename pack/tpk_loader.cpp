@@ -1,6 +1,5 @@
 #include "pack/tpk_loader.h"
 
-#include <limits>
 #include <new>
 #include <system_error>
 
@@ -8,6 +7,7 @@
 #include "common/platform/mapped_file.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
+#include "pack/tpk_loader_walk.h"
 
 namespace quillet {
 namespace {
@@ -26,101 +26,94 @@ constexpr std::int64_t kDecodedAllowance = std::int64_t{1} << 30;
 constexpr std::int64_t kKeptPerFileByte = 8;
 constexpr std::int64_t kKeptAllowance = std::int64_t{16} << 20;
 
-// Offsets and lengths in the file are signed 32-bit values.
-constexpr std::int64_t kLargestFile = std::numeric_limits<std::int32_t>::max();
+// The failure `failure` as a result, with its message.
+LoadResult Failed(LoadFailure failure, std::int64_t value = 0) {
+  LoadResult result;
+  result.failure = failure;
+  result.failureText = LoadFailureText(failure, value);
+  result.failureIcon = LoadFailureIcon(failure);
+  return result;
+}
+
+// The walk over `bytes`, with the reader's budgets set from their size.
+std::shared_ptr<CTpkFile> Parse(ByteSpan bytes) {
+  const auto size = static_cast<std::int64_t>(bytes.size());
+  PackReader reader(bytes, kReadAllowance + kReadsPerFileByte * size,
+                    kDecodedAllowance + kDecodedPerFileByte * size, kKeptAllowance + kKeptPerFileByte * size);
+  auto file = std::make_shared<CTpkFile>();
+  file->InnerMeta = true;
+  CTpkLoader(reader, *file).Walk();
+  return file;
+}
 
 }  // namespace
 
-void CTpkLoader::Start() {
-  Data = std::make_shared<CTpkFile>();
-  Data->InnerMeta = true;
-  hasCompressedInfo_ = false;
-  failure_ = LoadFailure::kNone;
-  failureText_.clear();
-  failureIcon_ = Icon::Warning;
-}
-
-bool CTpkLoader::Fail(LoadFailure failure, std::int64_t value) {
-  failure_ = failure;
-  failureText_ = LoadFailureText(failure, value);
-  failureIcon_ = LoadFailureIcon(failure);
-  return false;
-}
-
-bool CTpkLoader::LoadFile(const std::filesystem::path& filename) {
-  Start();
+LoadResult LoadPackFile(const std::filesystem::path& filename) {
   std::error_code error;
-  if (!std::filesystem::exists(filename, error)) return Fail(LoadFailure::kFileNotFound);
-  if (!std::filesystem::is_regular_file(filename, error)) return Fail(LoadFailure::kFileUnreadable);
+  if (!std::filesystem::exists(filename, error)) return Failed(LoadFailure::kFileNotFound);
+  if (!std::filesystem::is_regular_file(filename, error)) return Failed(LoadFailure::kFileUnreadable);
   const std::uintmax_t size = std::filesystem::file_size(filename, error);
-  if (!error && size > static_cast<std::uintmax_t>(kLargestFile)) return Fail(LoadFailure::kFileTooLarge);
+  if (!error && size > static_cast<std::uintmax_t>(codes::kLargestPackFile))
+    return Failed(LoadFailure::kFileTooLarge);
   // A view of the file saves copying all of it; a file that cannot be mapped
   // is read whole.
-  if (const auto mapped = MappedFile::Open(filename)) return LoadBytes(mapped->Bytes());
+  if (const auto mapped = MappedFile::Open(filename)) return LoadPackBytes(mapped->Bytes());
   ByteArray bytes;
   try {
     bytes = ReadFileBytes(filename);
   } catch (const FileError&) {
-    return Fail(LoadFailure::kFileUnreadable);
+    return Failed(LoadFailure::kFileUnreadable);
   } catch (const std::bad_alloc&) {
-    return Fail(LoadFailure::kNotEnoughMemory);
+    return Failed(LoadFailure::kNotEnoughMemory);
   }
-  return LoadBytes(bytes);
+  return LoadPackBytes(bytes);
 }
 
-bool CTpkLoader::LoadBytes(ByteSpan bytes) {
-  Start();
-  if (static_cast<std::int64_t>(bytes.size()) > kLargestFile) return Fail(LoadFailure::kFileTooLarge);
+LoadResult LoadPackBytes(ByteSpan bytes) {
+  if (static_cast<std::int64_t>(bytes.size()) > codes::kLargestPackFile)
+    return Failed(LoadFailure::kFileTooLarge);
   try {
-    Parse(bytes);
-    return true;
+    LoadResult result;
+    result.file = Parse(bytes);
+    return result;
   } catch (const LoadError& error) {
-    return Fail(error.Failure(), error.Value());
+    return Failed(error.Failure(), error.Value());
   } catch (const CodecUnavailable&) {
-    return Fail(LoadFailure::kCodecUnavailable);
+    return Failed(LoadFailure::kCodecUnavailable);
   } catch (const std::bad_alloc&) {
-    return Fail(LoadFailure::kNotEnoughMemory);
+    return Failed(LoadFailure::kNotEnoughMemory);
   } catch (const std::exception&) {
-    return Fail(LoadFailure::kFileUnreadable);  // no error of the reader reaches the caller
+    return Failed(LoadFailure::kFileUnreadable);  // no error of the reader reaches the caller
   }
 }
 
-void CTpkLoader::Parse(ByteSpan bytes) {
-  const auto size = static_cast<std::int64_t>(bytes.size());
-  PackReader reader(bytes, kReadAllowance + kReadsPerFileByte * size,
-                    kDecodedAllowance + kDecodedPerFileByte * size, kKeptAllowance + kKeptPerFileByte * size);
-  in_ = &reader;
-  struct Detach {
-    PackReader*& in;
-    ~Detach() { in = nullptr; }
-  } detach{in_};
-
-  const ChunkHeader root = reader.ReadChunkHeader();
-  if (root.Id != codes::kRootChunk) throw LoadError(LoadFailure::kNotTextureFile);
+void CTpkLoader::Walk() {
+  const ChunkHeader root = in_.ReadChunkHeader();
+  if (root.id != codes::kRootChunk) throw LoadError(LoadFailure::kNotTextureFile);
   ReadContainer(root, 1);
-  if (reader.Position() < size) Data->NullEndChunk = true;
+  if (in_.Position() < in_.Size()) file_.NullEndChunk = true;
 }
 
 void CTpkLoader::RecordChunk(const ChunkHeader& header) {
-  CTpkChunk& chunk = Data->AddChunk();
+  CTpkChunk& chunk = file_.AddChunk();
   // Container ends that lie past a file of nearly 2 GiB keep their low 32
   // bits; nothing reads them back.
-  chunk.Id = static_cast<std::int32_t>(header.Id);
-  chunk.Length = header.Length;
-  chunk.Offset = static_cast<std::int32_t>(header.Offset);
-  chunk.EndOffset = static_cast<std::int32_t>(header.EndOffset);
+  chunk.Id = static_cast<std::int32_t>(header.id);
+  chunk.Length = header.length;
+  chunk.Offset = static_cast<std::int32_t>(header.offset);
+  chunk.EndOffset = static_cast<std::int32_t>(header.endOffset);
 }
 
 // A container's children are expected to fill its payload; the walk goes on
 // from wherever the last child ended, and also ends at the end of the file,
 // so a container that claims more than the file holds is read up to there.
 void CTpkLoader::ReadContainer(const ChunkHeader& header, int depth) {
-  if (header.Length < 0) throw LoadError(LoadFailure::kDamagedChunk);
-  if (depth > kMaxNesting) throw LoadError(LoadFailure::kNestedTooDeep);
+  if (header.length < 0) throw LoadError(LoadFailure::kDamagedChunk);
+  if (depth > kMaxChunkNesting) throw LoadError(LoadFailure::kNestedTooDeep);
   RecordChunk(header);
-  while (!in_->AtChunkEnd(header)) {
-    const ChunkHeader child = in_->ReadChunkHeader();
-    if (codes::IsContainer(child.Id)) {
+  while (!in_.AtChunkEnd(header)) {
+    const ChunkHeader child = in_.ReadChunkHeader();
+    if (codes::IsContainer(child.id)) {
       ReadContainer(child, depth + 1);
     } else {
       ReadLeaf(child);
@@ -131,9 +124,9 @@ void CTpkLoader::ReadContainer(const ChunkHeader& header, int depth) {
 // A leaf must lie inside the file; its reader may read less or more than its
 // payload, and the walk goes on at the payload's end either way.
 void CTpkLoader::ReadLeaf(const ChunkHeader& header) {
-  if (header.Length < 0 || header.EndOffset > in_->Size()) throw LoadError(LoadFailure::kDamagedChunk);
+  if (header.length < 0 || header.endOffset > in_.Size()) throw LoadError(LoadFailure::kDamagedChunk);
   RecordChunk(header);
-  switch (header.Id) {
+  switch (header.id) {
     case codes::kPackInfoChunk:
       ReadPackInfo();
       break;
@@ -150,10 +143,10 @@ void CTpkLoader::ReadLeaf(const ChunkHeader& header) {
       ReadFormatRecords();
       break;
     case codes::kLinkChunk:
-      if (Data->FileInfo.Platform == codes::kPlatformXbox) {
+      if (file_.FileInfo.Platform == codes::kPlatformXbox) {
         ReadTextureData();
-      } else if (Data->FileInfo.Platform == codes::kPlatformPcU ||
-                 Data->FileInfo.Platform == codes::kPlatformPcU2) {
+      } else if (file_.FileInfo.Platform == codes::kPlatformPcU ||
+                 file_.FileInfo.Platform == codes::kPlatformPcU2) {
         ReadLinkInfo();
       }
       break;
@@ -163,7 +156,7 @@ void CTpkLoader::ReadLeaf(const ChunkHeader& header) {
     default:
       break;  // recorded, not read
   }
-  in_->SkipToChunkEnd(header);
+  in_.SkipToChunkEnd(header);
 }
 
 }  // namespace quillet

@@ -1,9 +1,13 @@
 #include "pack/tpk_writer.h"
 
+#include <algorithm>
+
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "common/seekable_output.h"
 #include "common/text_1252.h"
 #include "pack/pack_codes.h"
+#include "pack/tpk_writer_walk.h"
 #include "pack/written_pack_check.h"
 
 namespace quillet {
@@ -63,35 +67,37 @@ WriteError::WriteError(const WrittenPackDifference& difference)
       failure_(difference.kind == WrittenPackDifference::Kind::kFraming ? WriteFailure::kReadBackBroken
                                                                          : WriteFailure::kReadBackDiffers) {}
 
-void CTpkWriter::Write(const CTpkFile& fileData, SeekableOutput& output) {
-  Data = &fileData;
-  if (codes::FindPlatform(Data->FileInfo.Platform) == nullptr) {
+namespace {
+
+// Writes `file` into `output`.
+void Write(const CTpkFile& file, SeekableOutput& output, std::int64_t sizeLimit) {
+  if (codes::FindPlatform(file.FileInfo.Platform) == nullptr) {
     throw WriteError(WriteFailure::kUnsupportedPlatform);
   }
   PackOutput out(output);
-  out_ = &out;
-  WriteTopLevel();
+  CTpkWriter(file, out, sizeLimit).Write();
   out.Flush();
-  out_ = nullptr;
 }
 
-ByteArray CTpkWriter::WriteBytes(const CTpkFile& fileData) {
+}  // namespace
+
+ByteArray WritePackBytes(const CTpkFile& file, std::int64_t sizeLimit) {
   ByteArray bytes;
-  bytes.reserve(std::min<std::size_t>(ExpectedSize(fileData), static_cast<std::size_t>(sizeLimit_)));
+  bytes.reserve(std::min<std::size_t>(ExpectedSize(file), static_cast<std::size_t>(sizeLimit)));
   MemoryOutput output(bytes);
-  Write(fileData, output);
-  if (const auto difference = FindWrittenPackDifference(bytes, fileData)) throw WriteError(*difference);
+  Write(file, output, sizeLimit);
+  if (const auto difference = FindWrittenPackDifference(bytes, file)) throw WriteError(*difference);
   return bytes;
 }
 
 // The file is written straight from the model's arrays into a new file beside
 // the target, which takes the target's place only once it is complete, on
 // disk, and reads back as the model.
-void CTpkWriter::SaveFile(const std::filesystem::path& filename, const CTpkFile& fileData) {
-  ReplacingFile file(filename);
-  Write(fileData, file);
-  file.Commit(Durability::kSynced, [&fileData](const std::filesystem::path& written) {
-    if (const auto difference = FindWrittenFileDifference(written, fileData)) throw WriteError(*difference);
+void SavePackFile(const std::filesystem::path& filename, const CTpkFile& file) {
+  ReplacingFile output(filename);
+  Write(file, output, codes::kLargestPackFile);
+  output.Commit(Durability::kSynced, [&file](const std::filesystem::path& written) {
+    if (const auto difference = FindWrittenFileDifference(written, file)) throw WriteError(*difference);
   });
 }
 
@@ -101,13 +107,13 @@ void CTpkWriter::CheckEnd(std::int64_t end) const {
   if (end > sizeLimit_) throw WriteError(WriteFailure::kTooLarge);
 }
 
-void CTpkWriter::Seek(std::int64_t position) { out_->Seek(static_cast<std::uint64_t>(position)); }
+void CTpkWriter::Seek(std::int64_t position) { out_.Seek(static_cast<std::uint64_t>(position)); }
 
 // The length field stays 0 until FinishChunk knows the payload's length.
 CTpkWriter::OpenChunk CTpkWriter::WriteChunkHeader(std::uint32_t id) {
   CheckEnd(Position() + codes::kChunkHeaderLength);
-  out_->PutU32(id);
-  out_->PutU32(0);
+  out_.PutU32(id);
+  out_.PutU32(0);
   return OpenChunk{id, Position()};
 }
 
@@ -116,38 +122,38 @@ CTpkWriter::OpenChunk CTpkWriter::WriteChunkHeader(std::uint32_t id) {
 // the bytes written so far: zeros are written up to its end.
 void CTpkWriter::FinishChunk(const OpenChunk& chunk) {
   const std::int64_t end = Position();
-  out_->ExtendTo(static_cast<std::uint64_t>(end));
+  out_.ExtendTo(static_cast<std::uint64_t>(end));
   Seek(chunk.offset - 4);
-  out_->PutI32(static_cast<std::int32_t>(end - chunk.offset));
+  out_.PutI32(static_cast<std::int32_t>(end - chunk.offset));
   Seek(end);
 }
 
 const CTpkChunk& CTpkWriter::NextChunk() {
-  if (cursor_ >= Data->ChunkCount()) throw WriteError(WriteFailure::kChunkListEnded);
-  current_ = &Data->GetChunk(cursor_++);
+  if (cursor_ >= file_.ChunkCount()) throw WriteError(WriteFailure::kChunkListEnded);
+  current_ = &file_.GetChunk(cursor_++);
   return *current_;
 }
 
 void CTpkWriter::WriteZeros(std::int64_t count) {
   if (count <= 0) return;
   CheckEnd(Position() + count);
-  out_->PutZeros(static_cast<std::uint64_t>(count));
+  out_.PutZeros(static_cast<std::uint64_t>(count));
 }
 
-void CTpkWriter::PutLong(std::int32_t value) {
+void CTpkWriter::PutI32(std::int32_t value) {
   CheckEnd(Position() + 4);
-  out_->PutI32(value);
+  out_.PutI32(value);
 }
 
-void CTpkWriter::PutInteger(std::int16_t value) {
+void CTpkWriter::PutI16(std::int16_t value) {
   CheckEnd(Position() + 2);
-  out_->PutI16(value);
+  out_.PutI16(value);
 }
 
 void CTpkWriter::PutBytesAt(ByteSpan bytes, std::int64_t offset) {
   CheckEnd(offset + static_cast<std::int64_t>(bytes.size()));
   Seek(offset);
-  out_->PutBytes(bytes);
+  out_.PutBytes(bytes);
 }
 
 // Windows-1252, cut to `width` bytes or filled with NULs up to it; characters
@@ -172,7 +178,7 @@ void CTpkWriter::WriteTopLevel() {
     }
     if (id == codes::kPaddingChunk) WritePaddingChunk();
   }
-  if (Data->NullEndChunk) {
+  if (file_.NullEndChunk) {
     const OpenChunk closing = WriteChunkHeader(codes::kPaddingChunk);
     WriteZeros(codes::kClosingChunkLength);
     FinishChunk(closing);
@@ -183,7 +189,7 @@ void CTpkWriter::WriteTopLevel() {
 // straight into the root, after whatever padding preceded it.
 void CTpkWriter::WriteRootChunk() {
   const OpenChunk root = WriteChunkHeader(CurrentId());
-  const bool xbox = Data->FileInfo.Platform == codes::kPlatformXbox;
+  const bool xbox = file_.FileInfo.Platform == codes::kPlatformXbox;
   for (bool done = false; !done;) {
     switch (static_cast<std::uint32_t>(NextChunk().Id)) {
       case codes::kInfoContainer:
@@ -231,7 +237,7 @@ void CTpkWriter::WriteInfoContainer() {
         tablePosition_ = Position() + codes::kChunkHeaderLength;
         tableLength_ = current_->Length;
         WritePaddingChunk();
-        done = Data->InnerMeta;
+        done = file_.InnerMeta;
         break;
       case codes::kTextureHeaderChunk:
         WriteTextureHeaders();

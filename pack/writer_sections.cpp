@@ -4,6 +4,7 @@
 #include "pack/pack_codes.h"
 #include "pack/swizzle.h"
 #include "pack/tpk_writer.h"
+#include "pack/tpk_writer_walk.h"
 
 namespace quillet {
 namespace {
@@ -16,46 +17,46 @@ const codes::PlatformInfo& PlatformOf(const CTpkFile& file) {
 
 void CTpkWriter::WritePackInfo() {
   const OpenChunk chunk = WriteChunkHeader(CurrentId());
-  const CTpkFileInfo& info = Data->FileInfo;
-  const codes::PlatformInfo& platform = PlatformOf(*Data);
-  PutLong(info.Platform);
+  const CTpkFileInfo& info = file_.FileInfo;
+  const codes::PlatformInfo& platform = PlatformOf(file_);
+  PutI32(info.Platform);
   PutFixedString(info.Identifier, static_cast<std::int64_t>(platform.identifierWidth));
   PutFixedString(info.FilePath, static_cast<std::int64_t>(platform.filePathWidth));
-  PutLong(info.Hash);
+  PutI32(info.Hash);
   WriteZeros(codes::kPackInfoLength - codes::kPackInfoHashOffset - 4);
   FinishChunk(chunk);
 }
 
 void CTpkWriter::WriteHashList() {
   const OpenChunk chunk = WriteChunkHeader(CurrentId());
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    PutLong(Data->GetTexture(i).Hash);
-    PutLong(0);
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    PutI32(file_.GetTexture(i).Hash);
+    PutI32(0);
   }
   FinishChunk(chunk);
 }
 
 void CTpkWriter::WriteTextureHeaders() {
   const OpenChunk chunk = WriteChunkHeader(CurrentId());
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    const CTpkTexture& texture = Data->GetTexture(i);
-    PutLong(texture.TexNull1);
-    PutLong(texture.TexNull2);
-    PutLong(texture.TexNull3);
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    const CTpkTexture& texture = file_.GetTexture(i);
+    PutI32(texture.TexNull1);
+    PutI32(texture.TexNull2);
+    PutI32(texture.TexNull3);
     PutFixedString(texture.TexName, codes::kTextureNameWidth);
-    PutLong(texture.Hash);
-    PutLong(texture.TexF1);
-    PutLong(texture.TexNull4);
-    PutLong(texture.TexMemStart);
-    PutLong(texture.TexPaletteOffset);
-    PutLong(texture.TexLength);
-    PutLong(texture.TexPaletteLength);
-    PutLong(texture.TexPitchOrLinearSize);
-    PutInteger(texture.TexWidth);
-    PutInteger(texture.TexHeight);
+    PutI32(texture.Hash);
+    PutI32(texture.TexF1);
+    PutI32(texture.TexNull4);
+    PutI32(texture.TexMemStart);
+    PutI32(texture.TexPaletteOffset);
+    PutI32(texture.TexLength);
+    PutI32(texture.TexPaletteLength);
+    PutI32(texture.TexPitchOrLinearSize);
+    PutI16(texture.TexWidth);
+    PutI16(texture.TexHeight);
     for (std::int32_t value : {texture.TexF2, texture.TexF3, texture.TexF4, texture.TexF5, texture.TexF6,
                                texture.TexF7, texture.TexF8, texture.TexF9}) {
-      PutLong(value);
+      PutI32(value);
     }
     WriteZeros(codes::kTextureHeaderTailLength);
   }
@@ -66,19 +67,19 @@ void CTpkWriter::WriteTextureHeaders() {
 // derived from it when reading and is not written.
 void CTpkWriter::WriteFormatRecords() {
   const OpenChunk chunk = WriteChunkHeader(CurrentId());
-  const bool xbox = Data->FileInfo.Platform == codes::kPlatformXbox;
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    const CTpkTexture& texture = Data->GetTexture(i);
+  const bool xbox = file_.FileInfo.Platform == codes::kPlatformXbox;
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    const CTpkTexture& texture = file_.GetTexture(i);
     if (xbox) {
-      PutLong(texture.FmtAlphaChannel);
-      PutLong(texture.FmtD1);
-      PutLong(texture.FmtD2);
-      PutLong(texture.FmtFormatXBOX);
+      PutI32(texture.FmtAlphaChannel);
+      PutI32(texture.FmtD1);
+      PutI32(texture.FmtD2);
+      PutI32(texture.FmtFormatXBOX);
       WriteZeros(codes::kXboxFormatTailLength);
     } else {
       for (std::int32_t value : {texture.FmtNull1, texture.FmtNull2, texture.FmtAlphaChannel, texture.FmtD1,
                                  texture.FmtD2, texture.FmtFormat, texture.FmtNull3, texture.FmtNull4}) {
-        PutLong(value);
+        PutI32(value);
       }
     }
   }
@@ -87,13 +88,13 @@ void CTpkWriter::WriteFormatRecords() {
 
 void CTpkWriter::WriteLinkInfo() {
   const OpenChunk chunk = WriteChunkHeader(CurrentId());
-  const CTpkFileInfo& info = Data->FileInfo;
-  PutLong(info.HeadLinkNull1);
-  PutLong(info.HeadLinkNull2);
-  PutLong(info.HeadLinkUnk1);
-  PutLong(info.Hash);
-  PutLong(0);
-  PutLong(0);
+  const CTpkFileInfo& info = file_.FileInfo;
+  PutI32(info.HeadLinkNull1);
+  PutI32(info.HeadLinkNull2);
+  PutI32(info.HeadLinkUnk1);
+  PutI32(info.Hash);
+  PutI32(0);
+  PutI32(0);
   FinishChunk(chunk);
 }
 
@@ -103,14 +104,14 @@ void CTpkWriter::WriteLinkInfo() {
 void CTpkWriter::WriteDataChunk() {
   const OpenChunk chunk = WriteChunkHeader(CurrentId());
   CheckEnd(Position() + codes::kDataFillLength);
-  out_->PutFill(codes::kDataFillByte, codes::kDataFillLength);
+  out_.PutFill(codes::kDataFillByte, codes::kDataFillLength);
   const std::int64_t origin = Position();
   // The data area ends at its furthest byte; an area with nothing in it ends
   // at its origin.
   std::int64_t farEnd = origin;
   // Without the table the blocks of a compressed pack would be dropped and the
   // textures written from pixel data that they do not hold.
-  if (tablePosition_ == 0 && Data->CompressedData) throw WriteError(WriteFailure::kCompressedInfoMissing);
+  if (tablePosition_ == 0 && file_.CompressedData) throw WriteError(WriteFailure::kCompressedInfoMissing);
   if (tablePosition_ == 0) {
     WritePlainData(origin, farEnd);
   } else {
@@ -124,8 +125,8 @@ void CTpkWriter::WriteDataChunk() {
 // Each texture's palette, then its pixels, where its header places them; a
 // later region overwrites an earlier one where they overlap.
 void CTpkWriter::WritePlainData(std::int64_t origin, std::int64_t& farEnd) {
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    const CTpkTexture& texture = Data->GetTexture(i);
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    const CTpkTexture& texture = file_.GetTexture(i);
     const bool hasPalette = texture.TexPaletteLength > 0;
     if (texture.TexMemStart < 0 || (hasPalette && texture.TexPaletteOffset < 0)) {
       throw WriteError(WriteFailure::kDataBeforeArea, i);
@@ -158,13 +159,13 @@ void CTpkWriter::WritePlainData(std::int64_t origin, std::int64_t& farEnd) {
 // The blocks follow one another in texture order, and each texture's entry in
 // the compressed-info chunk points at its block.
 void CTpkWriter::WriteBlocks(std::int64_t& farEnd) {
-  const auto stride = static_cast<std::int64_t>(PlatformOf(*Data).compressedEntryLength);
-  if (tableLength_ < stride * Data->TextureCount()) throw WriteError(WriteFailure::kCompressedInfoTooShort);
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    if (Data->GetTexture(i).CmpDataView().empty()) throw WriteError(WriteFailure::kTextureWithoutBlock, i);
+  const auto stride = static_cast<std::int64_t>(PlatformOf(file_).compressedEntryLength);
+  if (tableLength_ < stride * file_.TextureCount()) throw WriteError(WriteFailure::kCompressedInfoTooShort);
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    if (file_.GetTexture(i).CmpDataView().empty()) throw WriteError(WriteFailure::kTextureWithoutBlock, i);
   }
-  for (std::int32_t i = 0; i < Data->TextureCount(); ++i) {
-    const ByteSpan block = Data->GetTexture(i).CmpDataView();
+  for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
+    const ByteSpan block = file_.GetTexture(i).CmpDataView();
     const std::int64_t blockOffset = Position();
     WriteCompressedEntry(i, blockOffset, static_cast<std::int64_t>(block.size()));
     PutBytesAt(block, blockOffset);
@@ -178,15 +179,15 @@ void CTpkWriter::WriteCompressedEntry(std::int32_t index, std::int64_t blockOffs
                                       std::int64_t blockLength) {
   CheckEnd(blockOffset + blockLength);
   const std::int64_t resume = Position();
-  const codes::PlatformInfo& platform = PlatformOf(*Data);
-  const CTpkTexture& texture = Data->GetTexture(index);
+  const codes::PlatformInfo& platform = PlatformOf(file_);
+  const CTpkTexture& texture = file_.GetTexture(index);
   Seek(tablePosition_ + index * static_cast<std::int64_t>(platform.compressedEntryLength));
-  PutLong(texture.Hash);
-  PutLong(static_cast<std::int32_t>(blockOffset));
-  PutLong(static_cast<std::int32_t>(blockLength));
-  if (platform.hasDecompLength) PutLong(texture.CompressedDecompLength);
-  PutLong(codes::kCompressedUnk1Written);
-  PutLong(0);
+  PutI32(texture.Hash);
+  PutI32(static_cast<std::int32_t>(blockOffset));
+  PutI32(static_cast<std::int32_t>(blockLength));
+  if (platform.hasDecompLength) PutI32(texture.CompressedDecompLength);
+  PutI32(codes::kCompressedUnk1Written);
+  PutI32(0);
   Seek(resume);
 }
 

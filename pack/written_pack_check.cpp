@@ -47,19 +47,19 @@ class OutlineReader {
   // Throws LoadError where the loader would refuse the file.
   PackOutline Read() {
     const ChunkHeader root = in_.ReadChunkHeader();
-    if (root.Id != codes::kRootChunk) throw LoadError(LoadFailure::kNotTextureFile);
+    if (root.id != codes::kRootChunk) throw LoadError(LoadFailure::kNotTextureFile);
     ReadContainer(root, 1);
-    outline_.rootEnd = root.EndOffset;
+    outline_.rootEnd = root.endOffset;
     return std::move(outline_);
   }
 
  private:
   void ReadContainer(const ChunkHeader& header, int depth) {
-    if (header.Length < 0) throw LoadError(LoadFailure::kDamagedChunk);
-    if (depth > kMaxNesting) throw LoadError(LoadFailure::kNestedTooDeep);
+    if (header.length < 0) throw LoadError(LoadFailure::kDamagedChunk);
+    if (depth > kMaxChunkNesting) throw LoadError(LoadFailure::kNestedTooDeep);
     while (!in_.AtChunkEnd(header)) {
       const ChunkHeader child = in_.ReadChunkHeader();
-      if (codes::IsContainer(child.Id)) {
+      if (codes::IsContainer(child.id)) {
         ReadContainer(child, depth + 1);
       } else {
         ReadLeaf(child);
@@ -68,11 +68,11 @@ class OutlineReader {
   }
 
   void ReadLeaf(const ChunkHeader& header) {
-    if (header.Length < 0 || header.EndOffset > in_.Size()) throw LoadError(LoadFailure::kDamagedChunk);
+    if (header.length < 0 || header.endOffset > in_.Size()) throw LoadError(LoadFailure::kDamagedChunk);
     const bool xbox = outline_.platform == codes::kPlatformXbox;
-    switch (header.Id) {
+    switch (header.id) {
       case codes::kPackInfoChunk:
-        outline_.platform = in_.ReadLong();
+        outline_.platform = in_.ReadI32();
         if (codes::FindPlatform(outline_.platform) == nullptr) {
           throw LoadError(LoadFailure::kUnsupportedPlatform, outline_.platform);
         }
@@ -105,8 +105,8 @@ class OutlineReader {
   void ReadHashList(const ChunkHeader& header) {
     while (!in_.AtChunkEnd(header)) {
       in_.ChargeKept(sizeof(CTpkTexture));
-      outline_.textures.emplace_back().Hash = in_.ReadLong();
-      in_.ReadLong();
+      outline_.textures.emplace_back().Hash = in_.ReadI32();
+      in_.ReadI32();
     }
     outline_.blockInside.assign(outline_.textures.size(), false);
     outline_.regionsReadable.assign(outline_.textures.size(), false);
@@ -114,13 +114,13 @@ class OutlineReader {
 
   void ReadCompressedEntries() {
     outline_.hasCompressedInfo = true;
-    const bool withDecompLength = outline_.platform == codes::kPlatformPcU2;
+    const bool withDecompLength = codes::HasDecompLength(outline_.platform);
     for (CTpkTexture& texture : outline_.textures) {
       in_.SkipBytes(4);
-      texture.CompressedOffset = in_.ReadLong();
-      texture.CompressedLength = in_.ReadLong();
-      if (withDecompLength) texture.CompressedDecompLength = in_.ReadLong();
-      texture.CompressedUnk1 = in_.ReadLong();
+      texture.CompressedOffset = in_.ReadI32();
+      texture.CompressedLength = in_.ReadI32();
+      if (withDecompLength) texture.CompressedDecompLength = in_.ReadI32();
+      texture.CompressedUnk1 = in_.ReadI32();
       in_.SkipBytes(4);
     }
   }
@@ -140,13 +140,13 @@ class OutlineReader {
   // their offsets in the data area after the fill.
   void NoteDataChunk(const ChunkHeader& header) {
     const std::int64_t size = in_.Size();
-    const std::int64_t area = header.Offset + codes::kDataFillLength;
+    const std::int64_t area = header.offset + codes::kDataFillLength;
     for (std::size_t i = 0; i < outline_.textures.size(); ++i) {
       const CTpkTexture& texture = outline_.textures[i];
       if (outline_.hasCompressedInfo) {
         const std::int64_t start = texture.CompressedOffset;
         const std::int64_t end = start + texture.CompressedLength;
-        outline_.blockInside[i] = texture.CompressedLength > 0 && start >= area && end <= header.EndOffset;
+        outline_.blockInside[i] = texture.CompressedLength > 0 && start >= area && end <= header.endOffset;
       } else {
         const auto readable = [&](std::int64_t offset, std::int64_t length) {
           return length >= 0 && length <= size && area + offset >= 0;
@@ -157,8 +157,6 @@ class OutlineReader {
       }
     }
   }
-
-  static constexpr int kMaxNesting = 64;
 
   PackReader in_;
   PackOutline outline_;
@@ -193,7 +191,7 @@ std::optional<std::string_view> TextureDifference(const PackOutline& outline, st
     }
   }
   if (pack.CompressedData) {
-    const bool withDecompLength = pack.FileInfo.Platform == codes::kPlatformPcU2;
+    const bool withDecompLength = codes::HasDecompLength(pack.FileInfo.Platform);
     if (!outline.blockInside[index] ||
         found.CompressedLength != static_cast<std::int64_t>(model.CmpDataView().size()) ||
         (withDecompLength && found.CompressedDecompLength != model.CompressedDecompLength)) {

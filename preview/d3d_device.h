@@ -37,8 +37,6 @@ class D3DDevice {
   // device cannot draw in the back buffer format of `params`.
   D3DDevice(std::shared_ptr<const D3DAdapter> adapter, std::int32_t deviceType, const PresentParams& params);
 
-  const D3DAdapter& Adapter() const { return *adapter_; }
-  std::int32_t DeviceType() const { return deviceType_; }
   const PresentParams& Params() const { return params_; }
 
   // A new surface, all bytes zero. Throws D3DError for a size that is not
@@ -53,7 +51,6 @@ class D3DDevice {
   // The surfaces that Clear and the sprites draw into; `depth` may be null.
   void SetRenderTarget(std::shared_ptr<Surface> target, std::shared_ptr<Surface> depth);
   Surface* RenderTarget() const { return target_.get(); }
-  Surface* DepthSurface() const { return depth_.get(); }
 
   // The render target becomes `colour` (0xAARRGGBB) and the depth surface
   // depth 0 with stencil 0. Throws D3DError when no render target is set.

@@ -54,22 +54,31 @@ enum class FormatUse { kTexture, kRenderTarget, kDepth };
 
 struct SurfaceFormatInfo {
   D3DFormat code;
-  int blockSide;   // 1 for formats of single pixels, 4 for DXT blocks
-  int blockBytes;  // bytes of one pixel or of one block
+  // 1 for formats of single pixels, 4 for DXT blocks, and the bytes of one
+  // pixel or block; as the pack's format table gives them for its formats.
+  int blockSide;
+  int blockBytes;
   TexelLayout layout;
   bool texture;       // may be a texture
   bool renderTarget;  // may be a back buffer (the display formats)
   bool depth;         // is a depth format
 };
 
+// A format that a pack's texture may have, with its block from the pack's
+// table.
+constexpr SurfaceFormatInfo PackFormat(D3DFormat code, TexelLayout layout, bool renderTarget = false) {
+  const codes::PixelFormatInfo& format = *codes::FindPixelFormat(code);
+  return {code, format.blockSide, format.blockBytes, layout, true, renderTarget, false};
+}
+
 inline constexpr std::array<SurfaceFormatInfo, 13> kSurfaceFormats = {{
-    {kFormatA8R8G8B8, 1, 4, TexelLayout::kBgra, true, false, false},
-    {kFormatX8R8G8B8, 1, 4, TexelLayout::kBgrx, true, true, false},
-    {codes::kFormatDxt1, 4, 8, TexelLayout::kDxt1, true, false, false},
-    {codes::kFormatDxt2, 4, 16, TexelLayout::kDxt3Premult, true, false, false},
-    {codes::kFormatDxt3, 4, 16, TexelLayout::kDxt3, true, false, false},
-    {codes::kFormatDxt4, 4, 16, TexelLayout::kDxt5Premult, true, false, false},
-    {codes::kFormatDxt5, 4, 16, TexelLayout::kDxt5, true, false, false},
+    PackFormat(kFormatA8R8G8B8, TexelLayout::kBgra),
+    PackFormat(kFormatX8R8G8B8, TexelLayout::kBgrx, true),
+    PackFormat(codes::kFormatDxt1, TexelLayout::kDxt1),
+    PackFormat(codes::kFormatDxt2, TexelLayout::kDxt3Premult),
+    PackFormat(codes::kFormatDxt3, TexelLayout::kDxt3),
+    PackFormat(codes::kFormatDxt4, TexelLayout::kDxt5Premult),
+    PackFormat(codes::kFormatDxt5, TexelLayout::kDxt5),
     {kFormatD16, 1, 2, TexelLayout::kNone, false, false, true},
     {kFormatD16Lockable, 1, 2, TexelLayout::kNone, false, false, true},
     {kFormatD24S8, 1, 4, TexelLayout::kNone, false, false, true},
@@ -99,7 +108,7 @@ constexpr bool FormatAllows(const SurfaceFormatInfo& info, FormatUse use) {
 
 // The side of mipmap level `level` of a side of `side` pixels: halved per
 // level and at least 1.
-constexpr int LevelSide(int side, int level) { return std::max(1, side >> level); }
+constexpr int LevelSide(int side, int level) { return static_cast<int>(codes::LevelSide(side, level)); }
 
 // The number of levels of a full chain down to 1 x 1.
 constexpr int FullChainLevels(int width, int height) {
@@ -114,9 +123,7 @@ constexpr int FullChainLevels(int width, int height) {
 
 // The bytes of a level of `width` x `height` pixels: whole blocks for DXT.
 constexpr std::int64_t LevelBytes(const SurfaceFormatInfo& info, int width, int height) {
-  const std::int64_t across = (static_cast<std::int64_t>(width) + info.blockSide - 1) / info.blockSide;
-  const std::int64_t down = (static_cast<std::int64_t>(height) + info.blockSide - 1) / info.blockSide;
-  return across * down * info.blockBytes;
+  return codes::LevelBytes({info.code, {}, info.blockSide, info.blockBytes}, width, height);
 }
 
 static_assert(FullChainLevels(256, 128) == 9 && FullChainLevels(1, 1) == 1);

@@ -11,7 +11,6 @@ void D3DRender2D::Init(std::shared_ptr<D3DRoot> root, QWidget& hostWnd) {
   chain_ = root->CreateSwapChain(hostWnd);
   sprite_.emplace(root);
   root_ = std::move(root);
-  hostWnd_ = &hostWnd;
 }
 
 D3DSwapChain& D3DRender2D::Chain() {

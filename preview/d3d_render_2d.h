@@ -37,13 +37,9 @@ class D3DRender2D {
   // Throw D3DError (kNotInitialised) before Init.
   D3DSwapChain& Chain();
   const D3DSwapChain& Chain() const;
-  const D3DTexture* Texture() const { return texture_.get(); }
-  QWidget* HostWnd() const { return hostWnd_; }
-  Scaling CurrentScaling() const { return scaling_; }
 
  private:
   std::shared_ptr<D3DRoot> root_;
-  QWidget* hostWnd_ = nullptr;
   std::shared_ptr<D3DSwapChain> chain_;
   std::shared_ptr<const D3DTexture> texture_;
   std::optional<D3DSprite> sprite_;

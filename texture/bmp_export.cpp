@@ -20,22 +20,26 @@ constexpr std::int64_t kColourTableLength = 256 * 4;
 constexpr std::uint32_t kPelsPerMeter = 3780;  // 96 dots per inch
 
 struct BmpFormat {
-  std::int32_t format;  // `FmtFormat`
-  std::int64_t bytesPerPixel;
+  std::int32_t format;  // `FmtFormat`; its bytes per pixel are the pack format's
   std::uint16_t bitCount;
   std::uint32_t colourTableLength;
   std::uint32_t clrUsed;  // 2^24 for 32-bit rows, not the usual 0
 };
 
 constexpr std::array<BmpFormat, 2> kBmpFormats = {{
-    {codes::kFormatP8, 1, 8, kColourTableLength, 256},
-    {codes::kFormatA8R8G8B8, 4, 32, 0, 0x01000000},
+    {codes::kFormatP8, 8, kColourTableLength, 256},
+    {codes::kFormatA8R8G8B8, 32, 0, 0x01000000},
 }};
 
-const BmpFormat& FormatOf(const CTpkTexture& texture) {
-  for (const BmpFormat& format : kBmpFormats) {
-    if (format.format == texture.FmtFormat) return format;
+const BmpFormat* FindBmpFormat(std::int32_t format) {
+  for (const BmpFormat& entry : kBmpFormats) {
+    if (entry.format == format) return &entry;
   }
+  return nullptr;
+}
+
+const BmpFormat& FormatOf(const CTpkTexture& texture) {
+  if (const BmpFormat* format = FindBmpFormat(texture.FmtFormat)) return *format;
   throw ConversionError(ConversionFailure::kBmpWrongFormat);
 }
 
@@ -61,11 +65,13 @@ void PutHeaders(const CTpkTexture& texture, const BmpFormat& format, std::int64_
 
 }  // namespace
 
+bool HasBmpForm(std::int32_t format) { return FindBmpFormat(format) != nullptr; }
+
 ByteArray MakeBmp(const CTpkTexture& texture) {
   const BmpFormat& format = FormatOf(texture);
   if (texture.TexWidth < 0 || texture.TexHeight < 0) throw ConversionError(ConversionFailure::kNegativeSize);
   const std::int64_t height = texture.TexHeight;
-  const std::int64_t rowLength = texture.TexWidth * format.bytesPerPixel;
+  const std::int64_t rowLength = texture.TexWidth * codes::FindPixelFormat(format.format)->blockBytes;
   const std::int64_t paddedRowLength = (rowLength + 3) / 4 * 4;
 
   // Xbox P8 pixels are fetched in row order, which takes a level count.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "common/byte_array.h"
@@ -7,6 +8,9 @@
 namespace quillet {
 
 class CTpkTexture;
+
+// Whether textures of a format have a BMP form (P8 and A8R8G8B8 have).
+bool HasBmpForm(std::int32_t format);
 
 // The whole BMP file of the top mipmap level of a P8 or A8R8G8B8 texture:
 // file header, BITMAPINFOHEADER (biSizeImage is the texture's

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -24,23 +23,20 @@ enum class ConversionFailure {
   kBmpDataShort,     // fewer pixel bytes than the top level needs
 };
 
-struct ConversionFailureEntry {
-  ConversionFailure failure;
-  std::string_view text;
-};
-
-inline constexpr std::array<ConversionFailureEntry, 6> kConversionFailureTexts = {{
-    {ConversionFailure::kNoLevelCount, msg::kTextureNoLevelCount},
-    {ConversionFailure::kNegativeSize, msg::kTextureNegativeSize},
-    {ConversionFailure::kPaddingOverflow, msg::kTexturePaddingOverflow},
-    {ConversionFailure::kFileTooLarge, msg::kConvertedFileTooLarge},
-    {ConversionFailure::kBmpWrongFormat, msg::kBmpWrongFormat},
-    {ConversionFailure::kBmpDataShort, msg::kBmpDataShort},
-}};
-
 constexpr std::string_view ConversionFailureText(ConversionFailure failure) {
-  for (const ConversionFailureEntry& entry : kConversionFailureTexts) {
-    if (entry.failure == failure) return entry.text;
+  switch (failure) {
+    case ConversionFailure::kNoLevelCount:
+      return msg::kTextureNoLevelCount;
+    case ConversionFailure::kNegativeSize:
+      return msg::kTextureNegativeSize;
+    case ConversionFailure::kPaddingOverflow:
+      return msg::kTexturePaddingOverflow;
+    case ConversionFailure::kFileTooLarge:
+      return msg::kConvertedFileTooLarge;
+    case ConversionFailure::kBmpWrongFormat:
+      return msg::kBmpWrongFormat;
+    case ConversionFailure::kBmpDataShort:
+      return msg::kBmpDataShort;
   }
   return {};
 }

@@ -52,8 +52,9 @@ DdsFile MakeDds(const CTpkTexture& texture) {
 
   const std::int64_t padding = PaddingLength(texture);
   const std::int64_t surfaceLength = static_cast<std::int64_t>(pixels.size()) + padding;
+  const codes::PixelFormatInfo* format = codes::FindPixelFormat(texture.FmtFormat);
   const std::int64_t chainLength =
-      entry == nullptr ? 0 : dds::FullChainLength(*entry, texture.TexWidth, texture.TexHeight, levels);
+      format == nullptr ? 0 : codes::ChainBytes(*format, texture.TexWidth, texture.TexHeight, levels);
   const std::int64_t completion = std::max<std::int64_t>(0, chainLength - surfaceLength);
   const std::int64_t fileLength =
       dds::kFileHeaderLength + static_cast<std::int64_t>(palette.size()) + surfaceLength + completion;

@@ -89,19 +89,17 @@ struct FormatEntry {
   std::uint32_t gMask;
   std::uint32_t bMask;
   std::uint32_t aMask;
-  // Surface size: bytes per 4 x 4 block for DXT formats, per pixel otherwise.
-  std::int64_t unitBytes;
 };
 
 inline constexpr std::array<FormatEntry, 8> kFormats = {{
-    {codes::kFormatDxt1, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 8},
-    {codes::kFormatDxt2, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 16},
-    {codes::kFormatDxt3, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 16},
-    {codes::kFormatDxt4, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 16},
-    {codes::kFormatDxt5, SurfaceKind::kDxt, 0, 0, 0, 0, 0, 16},
-    {codes::kFormatA8R8G8B8, SurfaceKind::kRgb, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000, 4},
-    {codes::kFormatX8R8G8B8, SurfaceKind::kRgb, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0, 4},
-    {codes::kFormatP8, SurfaceKind::kPalette, 8, 0, 0, 0, 0, 1},
+    {codes::kFormatDxt1, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
+    {codes::kFormatDxt2, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
+    {codes::kFormatDxt3, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
+    {codes::kFormatDxt4, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
+    {codes::kFormatDxt5, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
+    {codes::kFormatA8R8G8B8, SurfaceKind::kRgb, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+    {codes::kFormatX8R8G8B8, SurfaceKind::kRgb, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0},
+    {codes::kFormatP8, SurfaceKind::kPalette, 8, 0, 0, 0, 0},
 }};
 
 // The entry of a texture format, or null for a format with no DDS form.
@@ -128,28 +126,6 @@ constexpr PixelFormat ExportPixelFormat(std::int32_t format, std::int32_t alphaC
       return {kPfPaletteIndexed8, 0, entry->rgbBitCount, 0, 0, 0, 0};
   }
   return {};
-}
-
-// Bytes of a full chain of `levels` mipmap levels: level i is
-// max(1, width >> i) x max(1, height >> i) pixels, DXT levels in whole 4 x 4
-// blocks.
-constexpr std::int64_t FullChainLength(const FormatEntry& entry, std::int64_t width, std::int64_t height,
-                                       std::int32_t levels) {
-  // Shifts of 63 bits or more leave nothing of a side (or only its sign).
-  const auto levelSide = [](std::int64_t side, std::int32_t level) {
-    return std::max<std::int64_t>(1, level < 63 ? side >> level : 0);
-  };
-  std::int64_t total = 0;
-  for (std::int32_t level = 0; level < levels; ++level) {
-    std::int64_t levelWidth = levelSide(width, level);
-    std::int64_t levelHeight = levelSide(height, level);
-    if (entry.kind == SurfaceKind::kDxt) {
-      levelWidth = (levelWidth + 3) / 4;
-      levelHeight = (levelHeight + 3) / 4;
-    }
-    total += levelWidth * levelHeight * entry.unitBytes;
-  }
-  return total;
 }
 
 // ---- Header ----------------------------------------------------------------

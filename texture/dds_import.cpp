@@ -1,6 +1,5 @@
 #include "texture/dds_import.h"
 
-#include <array>
 #include <cstdint>
 #include <utility>
 
@@ -14,23 +13,6 @@
 
 namespace quillet {
 namespace {
-
-struct RefusalEntry {
-  DdsRefusal refusal;
-  std::string_view text;
-};
-
-constexpr std::array<RefusalEntry, 9> kRefusalTexts = {{
-    {DdsRefusal::kNotDds, msg::kDdsNotValid},
-    {DdsRefusal::kHeaderTruncated, msg::kDdsHeaderTruncated},
-    {DdsRefusal::kHeightMismatch, msg::kDdsHeightMismatch},
-    {DdsRefusal::kWidthMismatch, msg::kDdsWidthMismatch},
-    {DdsRefusal::kMipCountMismatch, msg::kDdsMipMismatch},
-    {DdsRefusal::kWrongDxtFormat, msg::kDdsWrongDxt},
-    {DdsRefusal::kUnknownFormat, msg::kDdsUnknownFormat},
-    {DdsRefusal::kFormatError, msg::kDdsFormatError},
-    {DdsRefusal::kDataTruncated, msg::kDdsDataTruncated},
-}};
 
 // RGB and P8 files must carry the bit count and masks that the export writes;
 // their flags and four-character code are not looked at.
@@ -77,8 +59,25 @@ std::int32_t CheckTexture(const CTpkTexture& texture) {
 }  // namespace
 
 std::string_view DdsRefusalText(DdsRefusal refusal) {
-  for (const RefusalEntry& entry : kRefusalTexts) {
-    if (entry.refusal == refusal) return entry.text;
+  switch (refusal) {
+    case DdsRefusal::kNotDds:
+      return msg::kDdsNotValid;
+    case DdsRefusal::kHeaderTruncated:
+      return msg::kDdsHeaderTruncated;
+    case DdsRefusal::kHeightMismatch:
+      return msg::kDdsHeightMismatch;
+    case DdsRefusal::kWidthMismatch:
+      return msg::kDdsWidthMismatch;
+    case DdsRefusal::kMipCountMismatch:
+      return msg::kDdsMipMismatch;
+    case DdsRefusal::kWrongDxtFormat:
+      return msg::kDdsWrongDxt;
+    case DdsRefusal::kUnknownFormat:
+      return msg::kDdsUnknownFormat;
+    case DdsRefusal::kFormatError:
+      return msg::kDdsFormatError;
+    case DdsRefusal::kDataTruncated:
+      return msg::kDdsDataTruncated;
   }
   return {};
 }

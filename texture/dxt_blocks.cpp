@@ -74,10 +74,24 @@ unsigned WorkerCount() { return std::max(1u, std::min(8u, std::thread::hardware_
 
 }  // namespace
 
-std::int64_t DxtBlockBytes(DxtKind kind) { return kind == DxtKind::kDxt1 ? 8 : 16; }
+// The pack format whose blocks are of `kind` as they stand (DXT2 and DXT4
+// blocks are laid out as DXT3 and DXT5 blocks); its sizes are the kind's.
+const codes::PixelFormatInfo& FormatOfKind(DxtKind kind) {
+  switch (kind) {
+    case DxtKind::kDxt1:
+      return *codes::FindPixelFormat(codes::kFormatDxt1);
+    case DxtKind::kDxt3:
+      return *codes::FindPixelFormat(codes::kFormatDxt3);
+    case DxtKind::kDxt5:
+      break;
+  }
+  return *codes::FindPixelFormat(codes::kFormatDxt5);
+}
+
+std::int64_t DxtBlockBytes(DxtKind kind) { return FormatOfKind(kind).blockBytes; }
 
 std::int64_t DxtLevelBytes(DxtKind kind, std::int64_t width, std::int64_t height) {
-  return ((width + 3) / 4) * ((height + 3) / 4) * DxtBlockBytes(kind);
+  return codes::LevelBytes(FormatOfKind(kind), width, height);
 }
 
 bool DxtEncodingOf(std::int32_t format, DxtEncoding& encoding) {

@@ -91,17 +91,14 @@ bool PngChunksInside(ByteSpan file) {
 // survive, or would survive only by asking for far more memory than the file
 // could fill. Empty when there is none, else why the file is damaged.
 std::string DamageBeforeDecoding(ByteSpan file) {
-  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file)) return "a Huffman table holds more than 256 codes";
-  if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file)) return "a chunk runs past the end of the file";
+  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file))
+    return std::string(msg::kImageHuffmanTableTooLarge);
+  if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file))
+    return std::string(msg::kImageChunkPastEnd);
   return {};
 }
 
 }  // namespace
-
-bool LooksLikeImage(ByteSpan file) {
-  return StartsWith(file, {0x89, 'P', 'N', 'G'}) || StartsWith(file, {'B', 'M'}) ||
-         StartsWith(file, {0xFF, 0xD8, 0xFF});
-}
 
 std::optional<ImageSize> PeekImageSize(ByteSpan file) {
   if (!DamageBeforeDecoding(file).empty()) return std::nullopt;
@@ -122,7 +119,10 @@ RgbaImage ReadImage(ByteSpan file) {
   int width = 0;
   int height = 0;
   const std::unique_ptr<std::uint8_t, StbFree> pixels(stb::LoadRgba(file, width, height));
-  if (!pixels) throw ImageError(msg::ImageDamaged(stb::FailureReason()));
+  if (!pixels) {
+    const std::string_view reason = stb::FailureReason();
+    throw ImageError(msg::ImageDamaged(reason.empty() ? msg::kImageReasonUnknown : reason));
+  }
   // A decoder may disagree with its own header pass; the pixels decide.
   CheckSize(width, height);
   RgbaImage image(width, height);

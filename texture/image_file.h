@@ -21,10 +21,6 @@ class ImageError : public std::runtime_error {
 inline constexpr std::int64_t kMaxImageSide = 16384;
 inline constexpr std::int64_t kMaxImageBytes = std::int64_t{1} << 30;
 
-// Whether the bytes start like a PNG, BMP or JPEG file. TGA files have no
-// signature; ReadImage tries them last.
-bool LooksLikeImage(ByteSpan file);
-
 // The size a PNG, TGA, BMP or JPEG file announces in its header, or nothing
 // for a file of no known kind.
 struct ImageSize {

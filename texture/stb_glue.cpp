@@ -53,7 +53,7 @@ void FreeImage(std::uint8_t* pixels) { stbi_image_free(pixels); }
 
 const char* FailureReason() {
   const char* reason = stbi_failure_reason();
-  return reason != nullptr && reason[0] != '\0' ? reason : "unknown";
+  return reason != nullptr ? reason : "";
 }
 
 ByteArray WritePng(const std::uint8_t* rgba, int width, int height) {

@@ -20,7 +20,8 @@ ImageInfo ReadInfo(ByteSpan file);
 // The pixels as RGBA, or null; free them with FreeImage.
 std::uint8_t* LoadRgba(ByteSpan file, int& width, int& height);
 void FreeImage(std::uint8_t* pixels);
-// Why the last LoadRgba of this thread failed.
+// Why the last LoadRgba of this thread failed, in the decoder's words; empty
+// when it gave none.
 const char* FailureReason();
 
 // A PNG file of RGBA pixels, rows from the top; empty when it cannot be made.

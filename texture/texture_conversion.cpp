@@ -19,7 +19,9 @@
 namespace quillet {
 namespace {
 
-std::int32_t LevelSide(std::int32_t side, std::int32_t level) { return std::max(1, level < 31 ? side >> level : 0); }
+std::int32_t LevelSide(std::int32_t side, std::int32_t level) {
+  return static_cast<std::int32_t>(codes::LevelSide(side, level));
+}
 
 // Whether the format keeps alpha at all.
 bool KeepsAlpha(const ConversionTarget& target) {
@@ -36,10 +38,7 @@ bool KeepsAlpha(const ConversionTarget& target) {
 }
 
 std::int64_t LevelBytes(const ConversionTarget& target, std::int32_t width, std::int32_t height) {
-  DxtEncoding encoding;
-  if (DxtEncodingOf(target.format, encoding)) return DxtLevelBytes(encoding.kind, width, height);
-  const std::int64_t pixels = std::int64_t{width} * height;
-  return *LayoutOf(target.format) == SurfaceLayout::kIndexed ? pixels : pixels * 4;
+  return codes::LevelBytes(*codes::FindPixelFormat(target.format), width, height);
 }
 
 // The levels below the top, each scaled from the whole picture. Scaling
@@ -84,6 +83,29 @@ void PutBytes(ByteArray& data, std::int64_t at, const std::uint8_t* bytes, std::
   if (room > 0) std::memcpy(data.data() + at, bytes, static_cast<std::size_t>(std::min(room, count)));
 }
 
+// The pixels of all levels: what the progress counts.
+std::int64_t ChainPixels(const ConversionTarget& target) {
+  std::int64_t total = 0;
+  for (std::int32_t level = 0; level < target.levels; ++level) {
+    total += std::int64_t{LevelSide(target.width, level)} * LevelSide(target.height, level);
+  }
+  return total;
+}
+
+// The quantiser's colours as a texture's palette: 256 entries of blue, green,
+// red and 255, as the preview and the PNG export read them.
+ByteArray PaletteOf(const PaletteQuantiser& quantiser) {
+  ByteArray palette(1024, 0);
+  const std::vector<std::uint8_t>& colours = quantiser.Colours();
+  for (std::size_t e = 0; e < colours.size() / 3; ++e) {
+    palette[4 * e + 0] = colours[3 * e + 2];
+    palette[4 * e + 1] = colours[3 * e + 1];
+    palette[4 * e + 2] = colours[3 * e + 0];
+    palette[4 * e + 3] = 255;
+  }
+  return palette;
+}
+
 }  // namespace
 
 ConversionTarget TargetOf(const CTpkTexture& texture) {
@@ -118,10 +140,7 @@ std::optional<ConvertedSurface> ConvertImage(RgbaImage image, const ConversionTa
   if (!KeepsAlpha(target)) {
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
   }
-  std::int64_t total = 0;
-  for (std::int32_t level = 0; level < target.levels; ++level) {
-    total += std::int64_t{LevelSide(target.width, level)} * LevelSide(target.height, level);
-  }
+  const std::int64_t total = ChainPixels(target);
 
   ConvertedSurface result;
   result.data.assign(static_cast<std::size_t>(target.dataLength), 0);
@@ -162,17 +181,7 @@ std::optional<ConvertedSurface> ConvertImage(RgbaImage image, const ConversionTa
     if (progress && !progress(done, total)) return std::nullopt;
   }
 
-  if (quantiser) {
-    // Entries blue, green, red, 255, as the preview and the PNG export read them.
-    result.palette.assign(1024, 0);
-    const std::vector<std::uint8_t>& colours = quantiser->Colours();
-    for (std::size_t e = 0; e < colours.size() / 3; ++e) {
-      result.palette[4 * e + 0] = colours[3 * e + 2];
-      result.palette[4 * e + 1] = colours[3 * e + 1];
-      result.palette[4 * e + 2] = colours[3 * e + 0];
-      result.palette[4 * e + 3] = 255;
-    }
-  }
+  if (quantiser) result.palette = PaletteOf(*quantiser);
   return result;
 }
 

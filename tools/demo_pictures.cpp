@@ -72,10 +72,10 @@ const Glyph* FindGlyph(char letter) {
 
 }  // namespace
 
-fixtures::Picture TextPicture(std::string_view text, int width, int height, fixtures::Rgba ink,
-                              fixtures::Rgba paper) {
-  fixtures::Picture picture{width, height,
-                            std::vector<fixtures::Rgba>(static_cast<std::size_t>(width) * height, paper)};
+test_support::Picture TextPicture(std::string_view text, int width, int height, test_support::Rgba ink,
+                                  test_support::Rgba paper) {
+  test_support::Picture picture{
+      width, height, std::vector<test_support::Rgba>(static_cast<std::size_t>(width) * height, paper)};
   const auto put = [&](int x, int y) {
     if (x >= 0 && y >= 0 && x < width && y < height)
       picture.pixels[static_cast<std::size_t>(y * width + x)] = ink;
@@ -115,11 +115,11 @@ fixtures::Picture TextPicture(std::string_view text, int width, int height, fixt
   return picture;
 }
 
-fixtures::IndexedPicture ToIndexed(const fixtures::Picture& picture) {
-  fixtures::IndexedPicture indexed{picture.width, picture.height, {}, ByteArray(256 * 4, 0)};
-  std::vector<fixtures::Rgba> colours;
-  for (const fixtures::Rgba& pixel : picture.pixels) {
-    const auto same = [&](const fixtures::Rgba& c) {
+test_support::IndexedPicture ToIndexed(const test_support::Picture& picture) {
+  test_support::IndexedPicture indexed{picture.width, picture.height, {}, ByteArray(256 * 4, 0)};
+  std::vector<test_support::Rgba> colours;
+  for (const test_support::Rgba& pixel : picture.pixels) {
+    const auto same = [&](const test_support::Rgba& c) {
       return c.r == pixel.r && c.g == pixel.g && c.b == pixel.b && c.a == pixel.a;
     };
     auto found = std::find_if(colours.begin(), colours.end(), same);

@@ -11,11 +11,11 @@ namespace quillet::tools {
 // `text` (letters, digits, blanks and a few signs; lower case is drawn as
 // upper case) in `ink` on a `paper` background, as large as whole-pixel
 // scaling lets it fit, centred, with a one-cell frame of ink around it.
-fixtures::Picture TextPicture(std::string_view text, int width, int height, fixtures::Rgba ink,
-                              fixtures::Rgba paper);
+test_support::Picture TextPicture(std::string_view text, int width, int height, test_support::Rgba ink,
+                                  test_support::Rgba paper);
 
 // The same picture with a palette: one entry per colour it uses (at most
 // 256), the rest of the 256 entries black.
-fixtures::IndexedPicture ToIndexed(const fixtures::Picture& picture);
+test_support::IndexedPicture ToIndexed(const test_support::Picture& picture);
 
 }  // namespace quillet::tools

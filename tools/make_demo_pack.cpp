@@ -20,9 +20,9 @@
 namespace quillet::tools {
 namespace {
 
-using fixtures::PixelFormat;
-using fixtures::Rgba;
-using fixtures::TextureLayout;
+using test_support::PixelFormat;
+using test_support::Rgba;
+using test_support::TextureLayout;
 
 constexpr Rgba kNavy{20, 32, 96, 255};
 constexpr Rgba kCream{250, 240, 210, 255};
@@ -52,35 +52,37 @@ struct DemoTexture {
 
 TextureLayout MakeDemoTexture(const DemoTexture& demo) {
   // The builder's texture gives the header values; the pixels are replaced.
-  TextureLayout texture = fixtures::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width,
-                                              demo.height, demo.mipmaps, fixtures::Pattern::kGradient);
+  TextureLayout texture =
+      test_support::MakeTexture(demo.name, NameHash(demo.name), demo.format, demo.width, demo.height,
+                                demo.mipmaps, test_support::Pattern::kGradient);
   texture.dxt1Alpha = demo.dxt1Alpha;
-  fixtures::Picture picture;
+  test_support::Picture picture;
   switch (demo.look) {
     case Look::kText:
       picture = TextPicture(demo.words, demo.width, demo.height, kCream, kNavy);
       break;
     case Look::kChecker:
-      picture = fixtures::Checkerboard(demo.width, demo.height, std::max(2, demo.width / 8), kGold,
-                                       demo.dxt1Alpha ? kClear : kBlue);
+      picture = test_support::Checkerboard(demo.width, demo.height, std::max(2, demo.width / 8), kGold,
+                                           demo.dxt1Alpha ? kClear : kBlue);
       break;
     case Look::kGradient:
-      picture = fixtures::Gradient(demo.width, demo.height);
+      picture = test_support::Gradient(demo.width, demo.height);
       break;
     case Look::kRings:
       return texture;  // a P8 texture of the builder already shows rings
   }
   if (demo.format == PixelFormat::kP8) {
-    const fixtures::IndexedPicture indexed = ToIndexed(picture);
-    texture.pixels = fixtures::EncodeIndexed(indexed, demo.mipmaps);
+    const test_support::IndexedPicture indexed = ToIndexed(picture);
+    texture.pixels = test_support::EncodeIndexed(indexed, demo.mipmaps);
     texture.palette = indexed.palette;
   } else {
-    texture.pixels = fixtures::EncodePicture(picture, demo.format, demo.mipmaps);
+    texture.pixels = test_support::EncodePicture(picture, demo.format, demo.mipmaps);
   }
   return texture;
 }
 
-std::vector<TextureLayout> MakeTextures(const std::vector<DemoTexture>& demos, fixtures::BlockKind block) {
+std::vector<TextureLayout> MakeTextures(const std::vector<DemoTexture>& demos,
+                                        test_support::BlockKind block) {
   std::vector<TextureLayout> textures;
   for (const DemoTexture& demo : demos) {
     textures.push_back(MakeDemoTexture(demo));
@@ -126,15 +128,15 @@ std::vector<DemoTexture> XboxTextures() {
   };
 }
 
-void WritePack(const std::filesystem::path& path, std::int32_t platform, fixtures::Storage storage,
+void WritePack(const std::filesystem::path& path, std::int32_t platform, test_support::Storage storage,
                std::vector<TextureLayout> textures) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   layout.platform = platform;
   layout.storage = storage;
   layout.identifier = "QuilletDemo";
   layout.filePath = "DEMO\\TEXTURES.BIN";
   layout.textures = std::move(textures);
-  WriteFileReplacing(path, fixtures::PackBytes(layout));
+  WriteFileReplacing(path, test_support::PackBytes(layout));
   std::printf("%s\n", DisplayPath(path).c_str());
 }
 
@@ -152,12 +154,12 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    WritePack(folder / "demo.bin", 5, fixtures::Storage::kCompressed,
-              MakeTextures(PcTextures(), fixtures::BlockKind::kLz));
-    WritePack(folder / "demo_pc_u.bin", 4, fixtures::Storage::kPlain,
-              MakeTextures(PcTextures(), fixtures::BlockKind::kStored));
-    WritePack(folder / "demo_xbox.bin", 3, fixtures::Storage::kCompressed,
-              MakeTextures(XboxTextures(), fixtures::BlockKind::kLz));
+    WritePack(folder / "demo.bin", 5, test_support::Storage::kCompressed,
+              MakeTextures(PcTextures(), test_support::BlockKind::kLz));
+    WritePack(folder / "demo_pc_u.bin", 4, test_support::Storage::kPlain,
+              MakeTextures(PcTextures(), test_support::BlockKind::kStored));
+    WritePack(folder / "demo_xbox.bin", 3, test_support::Storage::kCompressed,
+              MakeTextures(XboxTextures(), test_support::BlockKind::kLz));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make-demo-pack: %s\n", error.what());
     return 1;

@@ -1,7 +1,6 @@
 // quillet-cli as a process that others can stop: a save killed at any moment,
 // and a program started without its codec library.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,27 +15,13 @@
 #include "common/messages.h"
 #include "pack/codec_glue.h"
 #include "pack_builder.h"
+#include "temp_folder.h"
 
 namespace quillet {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-class Folder {
- public:
-  explicit Folder(const std::string& name)
-      : path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~Folder() { fs::remove_all(path_); }
-  fs::path operator/(const std::string& name) const { return path_ / name; }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // Starts `program` with `args`, its output thrown away or kept in `errFile`.
 pid_t Start(const std::string& program, const std::vector<std::string>& args, const fs::path& errFile = {}) {
@@ -61,22 +46,23 @@ int Wait(pid_t pid) {
 
 // A pack of about 48 MiB as another tool might have written it, so that
 // saving it changes its bytes.
-fixtures::PackLayout BigSourcePack() {
-  fixtures::PackLayout layout;
+test_support::PackLayout BigSourcePack() {
+  test_support::PackLayout layout;
   layout.platform = 5;
   layout.canonical = false;
   layout.trailingBytes = 3;
   for (int i = 0; i < 12; ++i) {
-    layout.textures.push_back(fixtures::MakeTexture("BIG_" + std::to_string(i), 0x1000u + static_cast<unsigned>(i),
-                                                  fixtures::PixelFormat::kA8R8G8B8, 1024, 1024));
+    layout.textures.push_back(test_support::MakeTexture("BIG_" + std::to_string(i),
+                                                        0x1000u + static_cast<unsigned>(i),
+                                                        test_support::PixelFormat::kA8R8G8B8, 1024, 1024));
   }
   return layout;
 }
 
 TEST(CliSave, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
-  Folder folder("quillet-kill");
+  test_support::TempFolder folder;
   const fs::path pack = folder / "pack.bin";
-  const ByteArray before = fixtures::PackBytes(BigSourcePack());
+  const ByteArray before = test_support::PackBytes(BigSourcePack());
   WriteFileReplacing(pack, before);
 
   // One save to completion gives the new bytes and the time a save takes.
@@ -108,7 +94,7 @@ TEST(CliSave, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
 }
 
 TEST(CliProgram, NamesTheCodecLibraryItCannotFind) {
-  Folder folder("quillet-lonely");
+  test_support::TempFolder folder;
   const fs::path lonely = folder / "quillet-cli";
   fs::copy_file(QUILLET_CLI_PATH, lonely);
   WriteFileReplacing(folder / "in.raw", ByteArray(10, 1));

@@ -33,6 +33,7 @@
 #include "pack/tpk_loader.h"
 #include "pack_builder.h"
 #include "sample_packs.h"
+#include "temp_folder.h"
 #include "test_image_files.h"
 #include "texture/dds_export.h"
 #include "texture/image_file.h"
@@ -47,9 +48,9 @@ namespace quillet {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::BlockKind;
-using fixtures::PackLayout;
-using fixtures::Storage;
+using test_support::BlockKind;
+using test_support::PackLayout;
+using test_support::Storage;
 
 struct CliCase {
   const char* name;
@@ -213,11 +214,11 @@ ByteArray Bytes(const fs::path& path) { return ReadFileBytes(path); }
 
 // The payload offset of the first chunk with `id`.
 std::size_t PayloadOf(const ByteArray& bytes, std::uint32_t id) {
-  CTpkLoader loader;
-  if (!loader.LoadBytes(bytes)) return 0;
-  for (std::int32_t i = 0; i < loader.Data->ChunkCount(); ++i) {
-    if (static_cast<std::uint32_t>(loader.Data->GetChunk(i).Id) == id) {
-      return static_cast<std::size_t>(loader.Data->GetChunk(i).Offset);
+  const LoadResult loaded = LoadPackBytes(bytes);
+  if (!loaded) return 0;
+  for (std::int32_t i = 0; i < loaded.file->ChunkCount(); ++i) {
+    if (static_cast<std::uint32_t>(loaded.file->GetChunk(i).Id) == id) {
+      return static_cast<std::size_t>(loaded.file->GetChunk(i).Offset);
     }
   }
   return 0;
@@ -234,9 +235,10 @@ PackLayout Decorated(PackLayout layout, bool canonical) {
 
 // The texture at `index` of the pack file, decoded as the commands decode it.
 std::shared_ptr<CTpkFile> LoadPack(const fs::path& path) {
-  CTpkLoader loader;
-  EXPECT_TRUE(loader.LoadFile(path)) << loader.FailureText();
-  return loader.Data;
+  LoadResult loaded = LoadPackFile(path);
+  EXPECT_TRUE(loaded) << loaded.failureText;
+  // An empty pack in place of one that does not load: the test fails, not the program.
+  return loaded ? std::move(loaded.file) : std::make_shared<CTpkFile>();
 }
 
 // A DDS file of texture `index` of a plain pack.
@@ -244,8 +246,8 @@ void WriteDdsOf(const fs::path& pack, std::int32_t index, const fs::path& out) {
   WriteFile(out, MakeDds(LoadPack(pack)->GetTexture(index)).bytes);
 }
 
-ByteArray PngPicture(std::int32_t width, std::int32_t height, test_images::AlphaCase alpha) {
-  return test_images::Png(test_images::TestPicture(width, height, alpha), test_images::PngColour::kRgba);
+ByteArray PngPicture(std::int32_t width, std::int32_t height, test_support::AlphaCase alpha) {
+  return test_support::Png(test_support::TestPicture(width, height, alpha), test_support::PngColour::kRgba);
 }
 
 // A folder for import-all: a file named by hash in brackets, one by a name in
@@ -254,13 +256,14 @@ ByteArray PngPicture(std::int32_t width, std::int32_t height, test_images::Alpha
 void MakeImportFolder(const fs::path& folder, bool withFailures) {
   fs::remove_all(folder);
   fs::create_directories(folder);
-  WriteFile(folder / "DXT1_CHECKER (22220001).png", PngPicture(32, 32, test_images::AlphaCase::kCutOut));
-  WriteFile(folder / "xrgb.bmp", test_images::Bmp(test_images::TestPicture(4, 2, test_images::AlphaCase::kOpaque), false));
-  WriteFile(folder / "notes.png", PngPicture(4, 4, test_images::AlphaCase::kOpaque));
+  WriteFile(folder / "DXT1_CHECKER (22220001).png", PngPicture(32, 32, test_support::AlphaCase::kCutOut));
+  WriteFile(folder / "xrgb.bmp",
+            test_support::Bmp(test_support::TestPicture(4, 2, test_support::AlphaCase::kOpaque), false));
+  WriteFile(folder / "notes.png", PngPicture(4, 4, test_support::AlphaCase::kOpaque));
   WriteFile(folder / "notes.txt", ByteArray{'n', 'o'});
   if (!withFailures) return;
-  WriteFile(folder / "22220004.png", PngPicture(4, 4, test_images::AlphaCase::kOpaque));
-  WriteFile(folder / "twin.png", PngPicture(8, 8, test_images::AlphaCase::kOpaque));
+  WriteFile(folder / "22220004.png", PngPicture(4, 4, test_support::AlphaCase::kOpaque));
+  WriteFile(folder / "twin.png", PngPicture(8, 8, test_support::AlphaCase::kOpaque));
 }
 
 // A row's argument with "{dir}" in place, as the program sees it.
@@ -304,56 +307,58 @@ void ExpectNoTemporaryFiles(const fs::path& dir) {
 class CliTest : public ::testing::TestWithParam<CliCase> {
  public:
   static void SetUpTestSuite() {
-    dir_ = fs::temp_directory_path() / ("quillet-cli-test-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    WriteFile(dir_ / "pc4.bin", fixtures::PackBytes(fixtures::SamplePack(4, Storage::kPlain)));
+    folder_ = std::make_unique<test_support::TempFolder>("cli-test");
+    dir_ = folder_->Path();
+    WriteFile(dir_ / "pc4.bin", test_support::PackBytes(test_support::SamplePack(4, Storage::kPlain)));
     WriteFile(dir_ / "xbox.bin",
-              fixtures::PackBytes(fixtures::SamplePack(3, Storage::kCompressed, BlockKind::kLz)));
+              test_support::PackBytes(test_support::SamplePack(3, Storage::kCompressed, BlockKind::kLz)));
     WriteFile(dir_ / "affix.bin",
-              fixtures::PackBytes(fixtures::SamplePack(5, Storage::kAffix, BlockKind::kLz)));
+              test_support::PackBytes(test_support::SamplePack(5, Storage::kAffix, BlockKind::kLz)));
 
-    const PackLayout compressed = fixtures::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
-    WriteFile(dir_ / "source.bin", fixtures::PackBytes(Decorated(compressed, false)));
-    WriteFile(dir_ / "canonical.bin", fixtures::PackBytes(Decorated(compressed, true)));
+    const PackLayout compressed = test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
+    WriteFile(dir_ / "source.bin", test_support::PackBytes(Decorated(compressed, false)));
+    WriteFile(dir_ / "canonical.bin", test_support::PackBytes(Decorated(compressed, true)));
 
-    PackLayout names = fixtures::SamplePack(4, Storage::kPlain);
+    PackLayout names = test_support::SamplePack(4, Storage::kPlain);
     names.textures[0].name = "Q\"uo\\te\x01\xC3\xA9\xE2\x82\xAC";
-    WriteFile(dir_ / "names.bin", fixtures::PackBytes(names));
+    WriteFile(dir_ / "names.bin", test_support::PackBytes(names));
 
-    fixtures::ChunkBuilder empty;
+    test_support::ChunkBuilder empty;
     empty.Header(codes::kRootChunk, 0);
     WriteFile(dir_ / "empty.bin", empty.Take());
     WriteFile(dir_ / "notpack.bin", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0});
-    fixtures::ChunkBuilder damaged;
+    test_support::ChunkBuilder damaged;
     damaged.Begin(codes::kRootChunk);
     damaged.Header(codes::kPackInfoChunk, -4);
     damaged.End();
     WriteFile(dir_ / "damaged.bin", damaged.Take());
 
-    ByteArray texData = fixtures::PackBytes(fixtures::SamplePack(4, Storage::kPlain));
+    ByteArray texData = test_support::PackBytes(test_support::SamplePack(4, Storage::kPlain));
     StoreLe32(texData.data() + PayloadOf(texData, codes::kTextureHeaderChunk) + 56, 0xFFFFFFFFu);
     WriteFile(dir_ / "texdata.bin", texData);
 
-    PackLayout large = fixtures::SamplePack(4, Storage::kPlain);
-    large.textures = {fixtures::MakeTexture("LOGO", 0x33330001, fixtures::PixelFormat::kDxt1, 256, 64, true),
-                      fixtures::MakeTexture("PANEL", 0x33330002, fixtures::PixelFormat::kDxt5, 128, 64, true)};
-    WriteFile(dir_ / "large.bin", fixtures::PackBytes(large));
-    WriteFile(dir_ / "xbox-plain.bin", fixtures::PackBytes(fixtures::SamplePack(3, Storage::kPlain)));
-    PackLayout twins = fixtures::SamplePack(4, Storage::kPlain);
+    PackLayout large = test_support::SamplePack(4, Storage::kPlain);
+    large.textures = {
+        test_support::MakeTexture("LOGO", 0x33330001, test_support::PixelFormat::kDxt1, 256, 64, true),
+        test_support::MakeTexture("PANEL", 0x33330002, test_support::PixelFormat::kDxt5, 128, 64, true)};
+    WriteFile(dir_ / "large.bin", test_support::PackBytes(large));
+    WriteFile(dir_ / "xbox-plain.bin", test_support::PackBytes(test_support::SamplePack(3, Storage::kPlain)));
+    PackLayout twins = test_support::SamplePack(4, Storage::kPlain);
     twins.textures[4].name = "Twin";
     twins.textures[5].name = "TWIN";
-    WriteFile(dir_ / "twins.bin", fixtures::PackBytes(twins));
+    WriteFile(dir_ / "twins.bin", test_support::PackBytes(twins));
 
-    ByteArray noBlock = fixtures::PackBytes(fixtures::SamplePack(4, Storage::kCompressed));
+    ByteArray noBlock = test_support::PackBytes(test_support::SamplePack(4, Storage::kCompressed));
     StoreLe32(noBlock.data() + PayloadOf(noBlock, codes::kCompressedInfoChunk) + 8, 0);
     WriteFile(dir_ / "noblock.bin", noBlock);
   }
-  static void TearDownTestSuite() { fs::remove_all(dir_); }
+  static void TearDownTestSuite() { folder_.reset(); }
 
+  static std::unique_ptr<test_support::TempFolder> folder_;
   static fs::path dir_;
 };
 
+std::unique_ptr<test_support::TempFolder> CliTest::folder_;
 fs::path CliTest::dir_;
 
 TEST_P(CliTest, Runs) {
@@ -465,14 +470,14 @@ const CliCase kCases[] = {
      "",
      "",
      [](const fs::path& dir) {
-       CTpkLoader before;
-       CTpkLoader after;
-       ASSERT_TRUE(before.LoadFile(dir / "affix.bin"));
-       ASSERT_TRUE(after.LoadFile(dir / "decoded.bin")) << after.FailureText();
-       ASSERT_EQ(after.Data->TextureCount(), before.Data->TextureCount());
-       for (std::int32_t i = 0; i < after.Data->TextureCount(); ++i) {
-         EXPECT_EQ(after.Data->GetTexture(i).TexName, before.Data->GetTexture(i).TexName);
-         EXPECT_EQ(after.Data->GetTexture(i).CmpDataView()[0], 'R');  // stored blocks now
+       const LoadResult before = LoadPackFile(dir / "affix.bin");
+       const LoadResult after = LoadPackFile(dir / "decoded.bin");
+       ASSERT_TRUE(before);
+       ASSERT_TRUE(after) << after.failureText;
+       ASSERT_EQ(after.file->TextureCount(), before.file->TextureCount());
+       for (std::int32_t i = 0; i < after.file->TextureCount(); ++i) {
+         EXPECT_EQ(after.file->GetTexture(i).TexName, before.file->GetTexture(i).TexName);
+         EXPECT_EQ(after.file->GetTexture(i).CmpDataView()[0], 'R');  // stored blocks now
        }
      }},
     {"SaveDecodeAllCompressesPalettedTexturesAgain",
@@ -606,7 +611,11 @@ const CliCase kCases[] = {
      "The name twin is shared by the textures 4, 5",
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "twin.dds")); }},
-    {"ExportDdsEmptyTextureName", {"export-dds", "{dir}/pc4.bin", "", "{dir}/none.dds"}, 2, "an empty texture name", ""},
+    {"ExportDdsEmptyTextureName",
+     {"export-dds", "{dir}/pc4.bin", "", "{dir}/none.dds"},
+     2,
+     "an empty texture name",
+     ""},
     {"ExportPngOfEveryTexture",
      {"export", "{dir}/xbox.bin", "{dir}/png-all", "--png"},
      1,
@@ -665,7 +674,9 @@ const CliCase kCases[] = {
      0,
      "",
      "",
-     [](const fs::path& dir) { EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made" / "here"), {}), 9); }},
+     [](const fs::path& dir) {
+       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made" / "here"), {}), 9);
+     }},
     {"ExportAllIntoAFile",
      {"export", "{dir}/pc4.bin", "{dir}/pc4.bin"},
      1,
@@ -753,14 +764,18 @@ const CliCase kCases[] = {
        EXPECT_EQ(image->width, 32);
        EXPECT_EQ(image->rgba[3], 255);  // no alpha flag: opaque
      },
-     [](const fs::path& dir) { WriteFile(dir / "soft.png", PngPicture(32, 32, test_images::AlphaCase::kSoft)); }},
+     [](const fs::path& dir) {
+       WriteFile(dir / "soft.png", PngPicture(32, 32, test_support::AlphaCase::kSoft));
+     }},
     {"ImportPngIntoDxt5Fast",
      {"import", "{dir}/pc4.bin", "5", "{dir}/soft64.png", "-o", "{dir}/png-dxt5.bin", "--fast"},
      0,
      "",
      "",
      nullptr,
-     [](const fs::path& dir) { WriteFile(dir / "soft64.png", PngPicture(64, 16, test_images::AlphaCase::kSoft)); }},
+     [](const fs::path& dir) {
+       WriteFile(dir / "soft64.png", PngPicture(64, 16, test_support::AlphaCase::kSoft));
+     }},
     {"ImportTgaIntoXboxP8",
      {"import", "{dir}/xbox-plain.bin", "0x11110001", "{dir}/few.tga", "-o", "{dir}/tga-p8.bin"},
      0,
@@ -769,10 +784,11 @@ const CliCase kCases[] = {
      [](const fs::path& dir) {
        const auto image = TextureToImage(LoadPack(dir / "tga-p8.bin")->GetTexture(0));
        ASSERT_TRUE(image);
-       EXPECT_EQ(image->rgba, test_images::FewColours(32, 32, 150).rgba);
+       EXPECT_EQ(image->rgba, test_support::FewColours(32, 32, 150).rgba);
      },
      [](const fs::path& dir) {
-       WriteFile(dir / "few.tga", test_images::Tga(test_images::FewColours(32, 32, 150), false, true, false));
+       WriteFile(dir / "few.tga",
+                 test_support::Tga(test_support::FewColours(32, 32, 150), false, true, false));
      }},
     {"ImportJpegWithResizeIntoArgb",
      {"import", "{dir}/affix.bin", "6", "{dir}/photo.jpg", "-o", "{dir}/jpeg-argb.bin", "--resize"},
@@ -781,7 +797,8 @@ const CliCase kCases[] = {
      "",
      nullptr,
      [](const fs::path& dir) {
-       WriteFile(dir / "photo.jpg", test_images::Jpeg(test_images::TestPicture(50, 30, test_images::AlphaCase::kOpaque), 90));
+       WriteFile(dir / "photo.jpg",
+                 test_support::Jpeg(test_support::TestPicture(50, 30, test_support::AlphaCase::kOpaque), 90));
      }},
     {"ImportDdsOfAnotherFormat",
      {"import", "{dir}/pc4.bin", "ARGB_Caf\xC3\xA9", "{dir}/dxt5.dds", "-o", "{dir}/dds-argb.bin"},
@@ -817,7 +834,7 @@ const CliCase kCases[] = {
            p[3] = static_cast<std::uint8_t>(128 + 127 * std::sin(x / 10.0));
          }
        }
-       const ByteArray png = test_images::Png(picture, test_images::PngColour::kRgba);
+       const ByteArray png = test_support::Png(picture, test_support::PngColour::kRgba);
        WriteFile(dir / "large-folder" / "LOGO.png", png);
        WriteFile(dir / "large-folder" / "PANEL.png", png);
      }},
@@ -827,7 +844,9 @@ const CliCase kCases[] = {
      msg::ImageSizeMismatch(8, 8, 32, 32),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "small.bin")); },
-     [](const fs::path& dir) { WriteFile(dir / "small.png", PngPicture(8, 8, test_images::AlphaCase::kOpaque)); }},
+     [](const fs::path& dir) {
+       WriteFile(dir / "small.png", PngPicture(8, 8, test_support::AlphaCase::kOpaque));
+     }},
     {"ImportDamagedPngWritesNothing",
      {"import", "{dir}/pc4.bin", "0", "{dir}/damaged.png", "-o", "{dir}/damaged-png.bin"},
      1,
@@ -835,7 +854,7 @@ const CliCase kCases[] = {
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "damaged-png.bin")); },
      [](const fs::path& dir) {
-       ByteArray png = PngPicture(32, 32, test_images::AlphaCase::kOpaque);
+       ByteArray png = PngPicture(32, 32, test_support::AlphaCase::kOpaque);
        png.resize(png.size() / 2);
        WriteFile(dir / "damaged.png", png);
      }},
@@ -853,12 +872,15 @@ const CliCase kCases[] = {
      {"import-all", "{dir}/twins.bin", "{dir}/folder-bad", "-o", "{dir}/all-bad.bin"},
      1,
      Text(msg::kImportAllNotSaved),
-     "22220004.png: refused: " + msg::ImageSizeMismatch(4, 4, 16, 16) + "\n"
-     "DXT1_CHECKER (22220001).png: imported\n"
-     "notes.png: skipped: no such texture\n"
-     "twin.png: refused: " + msg::TextureNameShared("twin", "4, 5") + "\n"
-     "xrgb.bmp: imported\n"
-     "2 imported, 1 skipped, 2 refused.\n",
+     "22220004.png: refused: " + msg::ImageSizeMismatch(4, 4, 16, 16) +
+         "\n"
+         "DXT1_CHECKER (22220001).png: imported\n"
+         "notes.png: skipped: no such texture\n"
+         "twin.png: refused: " +
+         msg::TextureNameShared("twin", "4, 5") +
+         "\n"
+         "xrgb.bmp: imported\n"
+         "2 imported, 1 skipped, 2 refused.\n",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "all-bad.bin")); },
      [](const fs::path& dir) { MakeImportFolder(dir / "folder-bad", true); }},
     {"ImportAllKeepGoingSavesWhatImported",
@@ -869,7 +891,7 @@ const CliCase kCases[] = {
      [](const fs::path& dir) {
        const auto pack = LoadPack(dir / "all-keep.bin");
        EXPECT_EQ(TextureToImage(pack->GetTexture(7))->rgba,
-                 test_images::TestPicture(4, 2, test_images::AlphaCase::kOpaque).rgba);
+                 test_support::TestPicture(4, 2, test_support::AlphaCase::kOpaque).rgba);
        EXPECT_EQ(pack->GetTexture(3).GetData(false), LoadPack(dir / "twins.bin")->GetTexture(3).GetData(false));
      },
      [](const fs::path& dir) { MakeImportFolder(dir / "folder-keep", true); }},

@@ -6,7 +6,7 @@
 
 #include "codec/result_array.h"
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -16,4 +16,4 @@ inline std::optional<Bytes> ToBytes(const codec::ResultArray& result) {
   return Bytes(result->data, result->data + result->length);
 }
 
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

@@ -14,7 +14,7 @@
 #include "lz_test_encoder.h"
 #include "reference_decoders.h"
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 namespace {
 
 Bytes SampleBytes(std::mt19937& random, std::size_t length) {
@@ -81,4 +81,4 @@ TEST(Differential, ReferenceDecodersReadTheSoundBlocks) {
 }
 
 }  // namespace
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

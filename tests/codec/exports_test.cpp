@@ -7,7 +7,7 @@
 #include "common/platform/shared_library.h"
 #include "huffman_test_encoder.h"
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 namespace {
 
 using ::testing::ElementsAre;
@@ -92,4 +92,4 @@ TEST_F(CodecLibrary, ResultsMayBeFreedByTheCallersRuntime) {
 }
 
 }  // namespace
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

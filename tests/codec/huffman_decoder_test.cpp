@@ -11,7 +11,7 @@
 #include "codec_test_util.h"
 #include "huffman_test_encoder.h"
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 namespace {
 
 using ::testing::ElementsAre;
@@ -414,4 +414,4 @@ TEST(HuffmanDecoder, OutputExactlyFilledIsAccepted) {
 }
 
 }  // namespace
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

@@ -5,7 +5,7 @@
 #include <queue>
 #include <stdexcept>
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 namespace {
 
 constexpr unsigned kMaxCodeLength = 15;
@@ -282,4 +282,4 @@ Bytes EncodeHuffmanBlock(std::span<const std::uint8_t> data, const HuffmanBlockO
   return HuffmanBlock(static_cast<std::uint32_t>(data.size()), writer.Finish());
 }
 
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -107,4 +107,4 @@ Bytes EncodeHuffmanBlock(std::span<const std::uint8_t> data, const HuffmanBlockO
 // none. At least two symbols must have a count.
 std::vector<CodeEntry> BuildCodeLengths(const std::vector<std::uint64_t>& counts, unsigned maxLength);
 
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

@@ -9,7 +9,7 @@
 #include "codec_test_util.h"
 #include "lz_test_encoder.h"
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 namespace {
 
 using ::testing::Each;
@@ -320,4 +320,4 @@ TEST(LzDecoder, CutBlocksAreRefusedOrDecodeToAPrefix) {
 }
 
 }  // namespace
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

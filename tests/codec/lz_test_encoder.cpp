@@ -4,7 +4,7 @@
 #include <bit>
 #include <stdexcept>
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 
 LzBlockBuilder::LzBlockBuilder() : bytes_(18, 0) {}
 
@@ -140,4 +140,4 @@ Bytes EncodeLzBlockWithFarMatches(std::span<const std::uint8_t> data) {
   return builder.Finish(static_cast<std::uint32_t>(data.size()));
 }
 
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

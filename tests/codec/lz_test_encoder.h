@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -56,4 +56,4 @@ void PatchLe32(Bytes& block, std::size_t offset, std::uint32_t value);
 // found through a hash of three bytes).
 Bytes EncodeLzBlockWithFarMatches(std::span<const std::uint8_t> data);
 
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

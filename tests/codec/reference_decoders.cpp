@@ -4,7 +4,7 @@
 
 #include "codec/vrakcodec.h"
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -202,4 +202,4 @@ std::optional<Bytes> ReferenceDecodeHuffman(std::span<const std::uint8_t> input)
   return out;
 }
 
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 
 // What Decompress gives for `input`: nullopt for no array.
 std::optional<std::vector<std::uint8_t>> ReferenceDecodeLz(std::span<const std::uint8_t> input);
@@ -18,4 +18,4 @@ std::optional<std::vector<std::uint8_t>> ReferenceDecodeLz(std::span<const std::
 // What DecompressHuff gives for `input`: nullopt for no array.
 std::optional<std::vector<std::uint8_t>> ReferenceDecodeHuffman(std::span<const std::uint8_t> input);
 
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

@@ -9,7 +9,7 @@
 #include "codec/lz_decoder.h"
 #include "codec_test_util.h"
 
-namespace quillet::codec_test {
+namespace quillet::test_support {
 namespace {
 
 using ::testing::ElementsAre;
@@ -218,4 +218,4 @@ TEST(RleEncoder, CapacityHoldsTheLongestBlocks) {
 }
 
 }  // namespace
-}  // namespace quillet::codec_test
+}  // namespace quillet::test_support

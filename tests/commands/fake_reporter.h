@@ -9,7 +9,7 @@
 
 #include "commands/reporter.h"
 
-namespace quillet::testing_util {
+namespace quillet::test_support {
 
 // Records what the commands show and answers their dialogs from a queue.
 class FakeReporter : public Reporter {
@@ -81,4 +81,4 @@ class FakeReporter : public Reporter {
   }
 };
 
-}  // namespace quillet::testing_util
+}  // namespace quillet::test_support

@@ -25,18 +25,18 @@
 namespace quillet {
 namespace {
 
-using fixtures::BlockKind;
-using fixtures::Storage;
-using test_images::AlphaCase;
-using test_images::PngColour;
-using testing_util::OpenedPack;
-using testing_util::TempFolder;
+using test_support::AlphaCase;
+using test_support::BlockKind;
+using test_support::OpenedPack;
+using test_support::PngColour;
+using test_support::Storage;
+using test_support::TempFolder;
 
 // Texture 0 of the PC sample pack: "DXT1_CHECKER", 32 x 32, hash 22220001.
 constexpr std::int32_t kChecker = 0;
 
 ByteArray PngOf(std::int32_t width, std::int32_t height, AlphaCase alpha = AlphaCase::kOpaque) {
-  return test_images::Png(test_images::TestPicture(width, height, alpha), PngColour::kRgba);
+  return test_support::Png(test_support::TestPicture(width, height, alpha), PngColour::kRgba);
 }
 
 void Write(const std::filesystem::path& path, const ByteArray& bytes) { WriteFileReplacing(path, bytes); }
@@ -76,7 +76,7 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
       {"another size", PngOf(16, 8), kChecker, Outcome::kRefused, msg::ImageSizeMismatch(16, 8, 32, 32)},
       {"unknown kind", ByteArray(300, 'x'), kChecker, Outcome::kRefused, std::string(msg::kImageUnknownKind)},
       {"damaged picture", DamagedPng(), kChecker, Outcome::kRefused, std::string(msg::kImageDamaged)},
-      {"too large", test_images::Png(test_images::TestPicture(1, 1, AlphaCase::kOpaque), PngColour::kRgb),
+      {"too large", test_support::Png(test_support::TestPicture(1, 1, AlphaCase::kOpaque), PngColour::kRgb),
        kChecker, Outcome::kRefused, msg::ImageTooLarge(20000, 1, kMaxImageSide)},
       {"DDS of a format no reader knows", DdsOfFormat(0x30315844), kChecker, Outcome::kRefused,
        std::string(msg::kDdsSourceUnsupported)},
@@ -86,7 +86,7 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+    OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
     ByteArray file = c.file;
     if (std::string(c.name) == "too large") file[16 + 1] = 0, file[16 + 2] = 0x4E, file[16 + 3] = 0x20;  // 20000 wide
     Write(folder / "in.png", file);
@@ -100,7 +100,7 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
 
 TEST(ImportFile, AMissingFileFailsWithItsName) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "missing.png", {}), Outcome::kFailed);
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
   EXPECT_NE(pack.reporter.messages[0].text.find("missing.png could not be read"), std::string::npos);
@@ -108,7 +108,7 @@ TEST(ImportFile, AMissingFileFailsWithItsName) {
 
 TEST(ImportFile, ATextureOfUnknownFormatTakesNoPicture) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(3, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(8, 8));
   EXPECT_EQ(pack.session.ImportFile(4, folder / "in.png", {}), Outcome::kRefused);  // ODD_FORMAT
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kTextureFormatNotConvertible)});
@@ -118,11 +118,11 @@ TEST(ImportFile, ATextureOfUnknownFormatTakesNoPicture) {
 
 TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   Write(folder / "wide.png", PngOf(64, 40));
   EXPECT_EQ(pack.session.ImportFile(7, folder / "wide.png", {ResizeChoice::kScale, false}), Outcome::kDone);
   EXPECT_TRUE(pack.reporter.messages.empty());
-  const RgbaImage scaled = ScaleImage(test_images::TestPicture(64, 40, AlphaCase::kOpaque), 4, 2);
+  const RgbaImage scaled = ScaleImage(test_support::TestPicture(64, 40, AlphaCase::kOpaque), 4, 2);
   EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, scaled.rgba);  // XRGB, 4 x 2
 
   pack.reporter.yesNoAnswers = {true};
@@ -132,7 +132,7 @@ TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
 
 TEST(ImportFile, CancellingLeavesTheTextureAsItWas) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(32, 32));
   const ByteArray before = pack.Texture(kChecker).GetData(true);
   pack.reporter.cancelAfterProgress = 0;
@@ -143,7 +143,7 @@ TEST(ImportFile, CancellingLeavesTheTextureAsItWas) {
 
 TEST(ImportFile, ShowsProgressUpToTheWholeAndEndsIt) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(32, 32));
   ASSERT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}), Outcome::kDone);
   ASSERT_GE(pack.reporter.progress.size(), 2u);
@@ -162,7 +162,7 @@ class PicturesIntoEveryPack : public ::testing::TestWithParam<std::tuple<int, St
 TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
   const auto [platform, storage] = GetParam();
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(platform, storage, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(platform, storage, BlockKind::kLz), folder);
   const std::int32_t count = pack.File().TextureCount();
   std::vector<ByteArray> shown(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
@@ -190,21 +190,21 @@ TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, PicturesIntoEveryPack,
-                         ::testing::Values(std::make_tuple(3, Storage::kPlain), std::make_tuple(3, Storage::kCompressed),
-                                           std::make_tuple(4, Storage::kPlain), std::make_tuple(5, Storage::kAffix)),
-                         [](const auto& info) {
-                           return fixtures::SampleName(std::get<0>(info.param), std::get<1>(info.param),
-                                                       BlockKind::kLz);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Packs, PicturesIntoEveryPack,
+    ::testing::Values(std::make_tuple(3, Storage::kPlain), std::make_tuple(3, Storage::kCompressed),
+                      std::make_tuple(4, Storage::kPlain), std::make_tuple(5, Storage::kAffix)),
+    [](const auto& info) {
+      return test_support::SampleName(std::get<0>(info.param), std::get<1>(info.param), BlockKind::kLz);
+    });
 
 TEST(ImportFile, XboxP8PixelsAreStoredSwizzled) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(3, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
   CTpkTexture& road = pack.Texture(0);  // ROAD_P8, 32 x 32 with levels
   ASSERT_TRUE(road.IsSwizzled());
-  const RgbaImage picture = test_images::FewColours(32, 32, 100);
-  Write(folder / "few.png", test_images::Png(picture, PngColour::kRgb));
+  const RgbaImage picture = test_support::FewColours(32, 32, 100);
+  Write(folder / "few.png", test_support::Png(picture, PngColour::kRgb));
   ASSERT_EQ(pack.session.ImportFile(0, folder / "few.png", {}), Outcome::kDone);
   EXPECT_NE(road.GetData(true), road.GetData(false));
   EXPECT_EQ(TextureToImage(road)->rgba, picture.rgba);
@@ -214,7 +214,7 @@ TEST(ImportFile, XboxP8PixelsAreStoredSwizzled) {
 
 TEST(TextureLookup, FindsByIndexNameOrHash) {
   TempFolder folder;
-  fixtures::PackLayout layout = fixtures::SamplePack(4, Storage::kPlain);
+  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
   layout.textures[3].name = "dxt1_checker";  // the name of texture 0, in other case
   OpenedPack pack(layout, folder);
   struct Case {
@@ -247,15 +247,16 @@ TEST(TextureLookup, FindsByIndexNameOrHash) {
 
 TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
   TempFolder folder;
-  fixtures::PackLayout layout = fixtures::SamplePack(4, Storage::kPlain);
+  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
   layout.textures[4].name = "TWIN";
   layout.textures[5].name = "twin";
   OpenedPack pack(layout, folder);
   const auto in = folder / "in";
   std::filesystem::create_directories(in);
   Write(in / "Renamed (22220001).png", PngOf(32, 32));          // by the hash in brackets
-  Write(in / "xrgb.TGA", test_images::Tga(test_images::TestPicture(4, 2, AlphaCase::kOpaque), false, true, false));
-  Write(in / "22220004.bmp", test_images::Bmp(test_images::TestPicture(16, 16, AlphaCase::kOpaque), false));
+  Write(in / "xrgb.TGA",
+        test_support::Tga(test_support::TestPicture(4, 2, AlphaCase::kOpaque), false, true, false));
+  Write(in / "22220004.bmp", test_support::Bmp(test_support::TestPicture(16, 16, AlphaCase::kOpaque), false));
   Write(in / "nothing.png", PngOf(4, 4));                       // no such texture
   Write(in / "twin.png", PngOf(4, 4));                          // two textures of that name
   Write(in / "DXT1_ALPHA.png", PngOf(3, 3));                    // of another size
@@ -278,12 +279,12 @@ TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
   EXPECT_EQ(report.refused, 2);
   EXPECT_FALSE(report.AllMatchedImported());
   EXPECT_EQ(pack.Texture(1).GetData(true), refusedBefore);
-  EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, test_images::TestPicture(4, 2, AlphaCase::kOpaque).rgba);
+  EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, test_support::TestPicture(4, 2, AlphaCase::kOpaque).rgba);
 }
 
 TEST(ImportAll, TheCommandAsksForAFolderAndShowsTheLines) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   Write(folder / "XRGB (22220008).png", PngOf(4, 2));
   pack.reporter.answers = {folder.Path()};
   EXPECT_EQ(pack.session.ImportAllCommand(), Outcome::kDone);
@@ -294,7 +295,7 @@ TEST(ImportAll, TheCommandAsksForAFolderAndShowsTheLines) {
 
 TEST(ExportAllPng, WritesEveryTextureAsNameAndHash) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(3, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(3, Storage::kCompressed, BlockKind::kLz), folder);
   pack.reporter.answers = {folder.Path()};
   // The pack's fifth texture has a format of no known layout: the export stops there.
   EXPECT_EQ(pack.session.ExportAllPng(), Outcome::kFailed);

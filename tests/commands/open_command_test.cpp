@@ -7,11 +7,11 @@
 namespace quillet {
 namespace {
 
-using testing_util::FakeReporter;
-using testing_util::TempFolder;
+using test_support::FakeReporter;
+using test_support::TempFolder;
 
 ByteArray PackOfPlatform(std::int32_t platform) {
-  fixtures::ChunkBuilder b;
+  test_support::ChunkBuilder b;
   b.Begin(0xB3300000);
   b.Begin(0xB3310000);
   b.Begin(0x33310001);
@@ -24,7 +24,7 @@ ByteArray PackOfPlatform(std::int32_t platform) {
 }
 
 ByteArray EmptyRoot() {
-  fixtures::ChunkBuilder b;
+  test_support::ChunkBuilder b;
   b.Header(0xB3300000, 0);
   return b.Take();
 }
@@ -32,7 +32,8 @@ ByteArray EmptyRoot() {
 TEST(OpenFile, ListsThePackAndShowsItsFacts) {
   TempFolder folder;
   const auto path = folder / "GLOBAL.BIN";
-  WriteFileReplacing(path, fixtures::PackBytes(fixtures::SamplePack(5, fixtures::Storage::kAffix)));
+  WriteFileReplacing(path,
+                     test_support::PackBytes(test_support::SamplePack(5, test_support::Storage::kAffix)));
   FakeReporter reporter;
   Session session(reporter);
   EXPECT_EQ(session.Caption(), "Quillet");
@@ -46,7 +47,7 @@ TEST(OpenFile, ListsThePackAndShowsItsFacts) {
 
 TEST(OpenFile, MarksTexturesOfUnknownFormat) {
   TempFolder folder;
-  testing_util::OpenedPack pack(fixtures::SamplePack(3, fixtures::Storage::kPlain), folder);
+  test_support::OpenedPack pack(test_support::SamplePack(3, test_support::Storage::kPlain), folder);
   const CTpkFile& file = pack.File();
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     EXPECT_EQ(file.GetTexture(i).FmtFormatUnknown, file.GetTexture(i).TexName == "ODD_FORMAT") << i;
@@ -62,13 +63,14 @@ struct Refusal {
 
 TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
   const Refusal refusals[] = {
-      {"missing", {}, "File not found.", Icon::Warning},
-      {"dds", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, "Not a valid texture file.", Icon::Warning},
-      {"platform", PackOfPlatform(-7), "Unsupported Platform: -7", Icon::Error},
-      {"empty", EmptyRoot(), "There were no textures in the file!", Icon::Warning},
+      {"missing", {}, std::string(msg::kFileNotFound), Icon::Warning},
+      {"dds", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, std::string(msg::kNotTextureFile), Icon::Warning},
+      {"platform", PackOfPlatform(-7), msg::UnsupportedPlatform(-7), Icon::Error},
+      {"empty", EmptyRoot(), std::string(msg::kNoTextures), Icon::Warning},
   };
   TempFolder folder;
-  testing_util::OpenedPack pack(fixtures::SamplePack(4, fixtures::Storage::kPlain), folder, "first.bin");
+  test_support::OpenedPack pack(test_support::SamplePack(4, test_support::Storage::kPlain), folder,
+                                "first.bin");
   const CTpkFile* first = pack.session.CurrentFile();
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);

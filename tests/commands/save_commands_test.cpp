@@ -11,21 +11,21 @@
 namespace quillet {
 namespace {
 
-using fixtures::BlockKind;
-using fixtures::PixelFormat;
-using fixtures::Storage;
-using testing_util::OpenedPack;
-using testing_util::TempFolder;
+using test_support::BlockKind;
+using test_support::OpenedPack;
+using test_support::PixelFormat;
+using test_support::Storage;
+using test_support::TempFolder;
 
 std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
 
-fixtures::PackLayout ThreeTextures(Storage storage) {
-  fixtures::PackLayout layout;
+test_support::PackLayout ThreeTextures(Storage storage) {
+  test_support::PackLayout layout;
   layout.platform = 5;
   layout.storage = storage;
-  layout.textures = {fixtures::MakeTexture("A", 1, PixelFormat::kDxt1, 8, 8),
-                   fixtures::MakeTexture("B", 2, PixelFormat::kA8R8G8B8, 128, 128),
-                   fixtures::MakeTexture("C", 3, PixelFormat::kP8, 64, 64)};
+  layout.textures = {test_support::MakeTexture("A", 1, PixelFormat::kDxt1, 8, 8),
+                     test_support::MakeTexture("B", 2, PixelFormat::kA8R8G8B8, 128, 128),
+                     test_support::MakeTexture("C", 3, PixelFormat::kP8, 64, 64)};
   for (auto& texture : layout.textures) texture.block = BlockKind::kLz;
   return layout;
 }
@@ -56,7 +56,7 @@ TEST(Save, UncompressedPackShowsOnlySaving) {
   TempFolder folder;
   OpenedPack pack(ThreeTextures(Storage::kPlain), folder);
   EXPECT_EQ(pack.session.Save(), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Saving...", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kSaving), ""}));
 }
 
 TEST(Save, BlockKindAndImageFollowThePack) {
@@ -163,7 +163,7 @@ TEST(Save, ZeroFillAtTheEndOfTheDataIsWritten) {
 // knows: the save is refused rather than written without the textures.
 TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
   TempFolder folder;
-  ByteArray bytes = fixtures::PackBytes(ThreeTextures(Storage::kPlain));
+  ByteArray bytes = test_support::PackBytes(ThreeTextures(Storage::kPlain));
   ASSERT_EQ(LoadLe32(bytes.data() + 8), codes::kInfoContainer);
   StoreLe32(bytes.data() + 8, 0xBB310000u);
   const auto path = folder / "damaged.bin";

@@ -11,8 +11,7 @@
 #include "pack_builder.h"
 #include "temp_folder.h"
 
-namespace quillet::testing_util {
-
+namespace quillet::test_support {
 
 // A session on a pack written from `layout` into `folder`.
 struct OpenedPack {
@@ -20,9 +19,10 @@ struct OpenedPack {
   Session session{reporter};
   std::filesystem::path path;
 
-  OpenedPack(const fixtures::PackLayout& layout, const TempFolder& folder, const std::string& name = "pack.bin") {
+  OpenedPack(const test_support::PackLayout& layout, const TempFolder& folder,
+             const std::string& name = "pack.bin") {
     path = folder / name;
-    WriteFileReplacing(path, fixtures::PackBytes(layout));
+    WriteFileReplacing(path, test_support::PackBytes(layout));
     const Outcome opened = session.OpenFile(path);
     EXPECT_EQ(opened, Outcome::kDone);
     reporter.Clear();
@@ -37,4 +37,4 @@ struct OpenedPack {
   CTpkTexture& Texture(std::int32_t index) { return File().GetTexture(index); }
 };
 
-}  // namespace quillet::testing_util
+}  // namespace quillet::test_support

@@ -10,10 +10,10 @@
 namespace quillet {
 namespace {
 
-using fixtures::BlockKind;
-using fixtures::Storage;
-using testing_util::OpenedPack;
-using testing_util::TempFolder;
+using test_support::BlockKind;
+using test_support::OpenedPack;
+using test_support::Storage;
+using test_support::TempFolder;
 
 std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
 
@@ -24,7 +24,7 @@ struct PackCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<PackCase>& info) {
-  return fixtures::SampleName(info.param.platform, info.param.storage, info.param.block);
+  return test_support::SampleName(info.param.platform, info.param.storage, info.param.block);
 }
 
 class EveryPack : public ::testing::TestWithParam<PackCase> {};
@@ -35,7 +35,7 @@ class EveryPack : public ::testing::TestWithParam<PackCase> {};
 TEST_P(EveryPack, ExportThenImportKeepsTheData) {
   const PackCase param = GetParam();
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(param.platform, param.storage, param.block), folder);
+  OpenedPack pack(test_support::SamplePack(param.platform, param.storage, param.block), folder);
   const std::int32_t count = pack.File().TextureCount();
   std::vector<ByteArray> pixels(count), palettes(count);
   for (std::int32_t i = 0; i < count; ++i) {
@@ -83,10 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Export, DecodesProposesTheNameAndClearsTheStatus) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   pack.reporter.answers = {folder / "out.dds"};
   EXPECT_EQ(pack.session.Export(0), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Decompressing data...", "", "Exporting...", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "",
+                                                              std::string(msg::kExporting), ""}));
   EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{"Export"});
   EXPECT_EQ(pack.reporter.proposedNames, std::vector<std::string>{"DXT1_CHECKER.dds"});
   EXPECT_TRUE(pack.Texture(0).DataIsDecompressed);
@@ -95,21 +96,21 @@ TEST(Export, DecodesProposesTheNameAndClearsTheStatus) {
 
 TEST(Export, NoSelectionOrCancelledDialogWritesNothing) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   EXPECT_EQ(pack.session.Export(std::nullopt), Outcome::kCancelled);
   EXPECT_EQ(pack.session.Export(99), Outcome::kCancelled);
   EXPECT_TRUE(pack.reporter.dialogTitles.empty());
   EXPECT_EQ(pack.session.Export(0), Outcome::kCancelled);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Exporting...", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kExporting), ""}));
 }
 
 TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   layout.textures = {
-      fixtures::MakeTexture("SKY", 0xFFFFFFFFu, fixtures::PixelFormat::kDxt1, 4, 4),
-      fixtures::MakeTexture("SKY", 255, fixtures::PixelFormat::kDxt1, 4, 4),
-      fixtures::MakeTexture("../../escape", 1, fixtures::PixelFormat::kDxt1, 4, 4),
-      fixtures::MakeTexture("a\\b:c.", 2, fixtures::PixelFormat::kDxt1, 4, 4),
+      test_support::MakeTexture("SKY", 0xFFFFFFFFu, test_support::PixelFormat::kDxt1, 4, 4),
+      test_support::MakeTexture("SKY", 255, test_support::PixelFormat::kDxt1, 4, 4),
+      test_support::MakeTexture("../../escape", 1, test_support::PixelFormat::kDxt1, 4, 4),
+      test_support::MakeTexture("a\\b:c.", 2, test_support::PixelFormat::kDxt1, 4, 4),
   };
   TempFolder folder;
   OpenedPack pack(layout, folder);
@@ -118,7 +119,7 @@ TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
   pack.reporter.answers = {out};
 
   EXPECT_EQ(pack.session.ExportAll(), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{"Select a folder to export to:"});
+  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{std::string(msg::kSelectExportFolder)});
   EXPECT_EQ(pack.reporter.statuses,
             (std::vector<std::string>{"Exporting texture 1 of 4...", "Exporting texture 2 of 4...",
                                       "Exporting texture 3 of 4...", "Exporting texture 4 of 4...", ""}));
@@ -132,7 +133,7 @@ TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
 
 TEST(ExportAll, StopsAtATextureThatCannotBeDecoded) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   pack.Texture(1).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 9, 0, 0, 0, 99, 0, 0, 0, 0, 0});
   pack.reporter.answers = {folder.Path()};
 
@@ -145,7 +146,7 @@ TEST(ExportAll, StopsAtATextureThatCannotBeDecoded) {
 
 TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   const std::int32_t p8 = 8;
   ASSERT_EQ(pack.Texture(p8).FmtFormat, codes::kFormatP8);
   ASSERT_TRUE(pack.session.EnsureDecompressed(pack.Texture(p8)));
@@ -156,22 +157,22 @@ TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
   EXPECT_EQ(pack.session.FixPalette(p8), Outcome::kDone);
   const ByteArray fixed = pack.Texture(p8).GetPalette();
   EXPECT_EQ(ByteArray(fixed.begin(), fixed.begin() + 4), (ByteArray{30, 20, 10, 40}));
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Fixing palette...", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kFixingPalette), ""}));
   EXPECT_EQ(pack.session.FixPalette(p8), Outcome::kDone);
   EXPECT_EQ(pack.Texture(p8).GetPalette(), palette);
 }
 
 TEST(FixPalette, RefusesOtherFormatsWithoutDecoding) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   EXPECT_EQ(pack.session.FixPalette(0), Outcome::kRefused);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{"Only P8 textures have Palette data!"});
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kOnlyP8HasPalette)});
   EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
 }
 
 TEST(ExportBmp, RefusesFormatsWithoutABitmapFormWithoutDecoding) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   for (std::int32_t index : {0, 7}) {  // DXT1, X8R8G8B8
     pack.reporter.Clear();
     EXPECT_EQ(pack.session.ExportBmp(index), Outcome::kRefused);
@@ -186,7 +187,7 @@ TEST(ExportBmp, RefusesFormatsWithoutABitmapFormWithoutDecoding) {
 
 TEST(Import, RefusedFileLeavesTheTextureAsItWas) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   pack.reporter.answers = {folder / "small.dds", folder / "small.dds"};
   ASSERT_EQ(pack.session.Export(1), Outcome::kDone);  // 16 x 8, into the 32 x 32 texture 0
   const ByteArray before = pack.Texture(0).GetData(true);
@@ -202,7 +203,7 @@ TEST(Import, RefusedFileLeavesTheTextureAsItWas) {
 
 TEST(Import, ReadsOnlyWhatItTakesInOfAHugeFile) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   const auto dds = folder / "huge.dds";
   pack.reporter.answers = {dds, dds};
   ASSERT_EQ(pack.session.Export(0), Outcome::kDone);
@@ -221,11 +222,11 @@ TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
   const ByteArray damaged[] = {
       ByteArray{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 9, 0, 0, 0, 99, 0, 0, 0, 0, 0},  // runs past its end
       ByteArray{'J', 'U', 'N', 'K'},
-      fixtures::StoredBlock(ByteArray(100, 7)),  // far shorter than pixels and palette
+      test_support::StoredBlock(ByteArray(100, 7)),  // far shorter than pixels and palette
   };
   for (const ByteArray& block : damaged) {
     TempFolder folder;
-    OpenedPack pack(fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+    OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
     CTpkTexture& texture = pack.Texture(8);
     texture.SetCmpData(block);
     EXPECT_FALSE(pack.session.EnsureDecompressed(texture));
@@ -239,7 +240,7 @@ TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
 }
 
 TEST(EnsureDecompressed, WarnsAboutAP8TextureWithoutPaletteEveryTime) {
-  fixtures::PackLayout layout = fixtures::SamplePack(4, Storage::kCompressed, BlockKind::kStored);
+  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kCompressed, BlockKind::kStored);
   layout.textures[8].palette.clear();
   TempFolder folder;
   OpenedPack pack(layout, folder);
@@ -253,20 +254,20 @@ TEST(EnsureDecompressed, WarnsAboutAP8TextureWithoutPaletteEveryTime) {
 
 TEST(Preview, DecodesWithoutMakingTheBlockStale) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(5, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz), folder);
   const ByteArray block = pack.Texture(8).GetCmpData();
   CTpkTexture* shown = pack.session.PrepareForPreview(8);
   ASSERT_EQ(shown, &pack.Texture(8));
   EXPECT_FALSE(shown->DataIsDecompressed);
   EXPECT_FALSE(shown->GetData(true).empty());
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{"Decompressing data...", "", ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "", ""}));
   ASSERT_EQ(pack.session.Save(), Outcome::kDone);
   EXPECT_EQ(pack.Texture(8).GetCmpData(), block);
 }
 
 TEST(Preview, RefusesATextureOfUnknownFormat) {
   TempFolder folder;
-  OpenedPack pack(fixtures::SamplePack(3, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
   EXPECT_EQ(pack.session.PrepareForPreview(4), nullptr);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kPreviewUnknownFormat)});
 }

@@ -9,7 +9,7 @@
 #include "app/version_text.h"
 #include "gui_test_support.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
 TEST(VersionText, RevisionIsThreeDigitsAndDxMarksThePreview) {
@@ -108,4 +108,4 @@ TEST_F(About, AgreementOwnedByTheAboutWindowWhileShown) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

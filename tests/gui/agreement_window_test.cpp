@@ -13,7 +13,7 @@
 #include "app/app_texts.h"
 #include "gui_test_support.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
 using app::AgreementOutcome;
@@ -214,4 +214,4 @@ TEST(AgreementSettings, ConvertTheStoredTexts) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

@@ -5,9 +5,10 @@
 #include <QLineEdit>
 
 #include "app/dialog_service.h"
+#include "common/messages.h"
 #include "gui_test_support.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
 struct DialogCase {
@@ -58,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderDialog, AsksForAFolderWithThePrompt) {
-  const auto dialog = app::MakeFolderDialog(nullptr, "Select a folder to export to:");
-  EXPECT_EQ(dialog->windowTitle(), "Select a folder to export to:");
+  const auto dialog = app::MakeFolderDialog(nullptr, msg::kSelectExportFolder);
+  EXPECT_EQ(dialog->windowTitle().toStdString(), msg::kSelectExportFolder);
   EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
   EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
 }
@@ -70,4 +71,4 @@ TEST(QtFilter, AddsThePatternOnlyWhenTheNameLacksIt) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

@@ -10,10 +10,10 @@
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
-using fixtures::Storage;
+using test_support::Storage;
 
 class FileDrop : public MainWindowTest {
  protected:
@@ -43,8 +43,8 @@ class FileDrop : public MainWindowTest {
 };
 
 TEST_F(FileDrop, PackOpensAfterTheSaveQuestion) {
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
-  const auto other = WritePack(fixtures::SamplePack(3, Storage::kPlain), "other.bin");
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  const auto other = WritePack(test_support::SamplePack(3, Storage::kPlain), "other.bin");
   EXPECT_TRUE(DropAt(other, RowPoint(0)));
   EXPECT_EQ(Caption(), "Quillet - [other.bin]");
   EXPECT_TRUE(dialogs_.questions.empty());
@@ -58,7 +58,7 @@ TEST_F(FileDrop, PackOpensAfterTheSaveQuestion) {
 }
 
 TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   SelectName("DXT3");
   dialogs_.answers = {folder_ / "dxt3.dds"};
   Run("mnuTexExport");
@@ -73,7 +73,7 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(window_.SelectedTexture(), 3);
   EXPECT_TRUE(window_.Changes().IsChanged(3));
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Importing...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kImporting), ""}));
 
   // The same checks and questions as Import: a 16 x 16 file for a 32 x 32
   // texture is scaled only when the user agrees; declined, nothing changes.
@@ -84,7 +84,7 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
 }
 
 TEST_F(FileDrop, TextureFileOutsideTheRowsAndOtherFilesAreNotTaken) {
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   WriteFileReplacing(folder_ / "notes.txt", ByteArray{'x'});
   WriteFileReplacing(folder_ / "picture.png", ByteArray{'x'});
   const QPoint belowTheRows = List().viewport()->mapTo(&window_, QPoint(5, List().viewport()->height() - 2));
@@ -119,4 +119,4 @@ TEST(DroppedFiles, OnlyOneLocalFileIsTaken) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

@@ -6,13 +6,13 @@
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
 class Filter : public MainWindowTest {
  protected:
   Filter() {
-    Open(WritePack(fixtures::SamplePack(5, fixtures::Storage::kCompressed)));
+    Open(WritePack(test_support::SamplePack(5, test_support::Storage::kCompressed)));
     window_.show();
     window_.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
@@ -61,7 +61,7 @@ TEST_F(Filter, CtrlFFocusesItAndEscClearsIt) {
 
 TEST_F(Filter, StaysWhenAnotherPackOpensAndCountsItsRows) {
   Field().setText("dxt");
-  Open(WritePack(fixtures::SamplePack(3, fixtures::Storage::kPlain), "xbox.bin"));
+  Open(WritePack(test_support::SamplePack(3, test_support::Storage::kPlain), "xbox.bin"));
   EXPECT_EQ(window_.Status().Count(), "2 of 5 textures");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"SKY_DXT1", "CAR_DXT3"}));
 }
@@ -75,4 +75,4 @@ TEST_F(Filter, SortingStillAppliesToTheRowsKept) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

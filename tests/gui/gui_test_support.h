@@ -25,7 +25,7 @@
 #include "pack_builder.h"
 #include "temp_folder.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 
 // Answers the windows' dialogs from a queue and records what they asked and
 // showed.
@@ -114,7 +114,7 @@ class FakePreview : public app::PreviewPort {
   std::vector<std::string>& shown_;
 };
 
-using testing_util::TempFolder;
+using test_support::TempFolder;
 
 // The stored agreement values, set and read as the user's settings store
 // holds them; every test starts without any.
@@ -172,9 +172,10 @@ class MainWindowTest : public ::testing::Test {
     SelectRow(static_cast<int>(found - names.begin()));
   }
 
-  std::filesystem::path WritePack(const fixtures::PackLayout& layout, const std::string& name = "pack.bin") {
+  std::filesystem::path WritePack(const test_support::PackLayout& layout,
+                                  const std::string& name = "pack.bin") {
     const auto path = folder_ / name;
-    WriteFileReplacing(path, fixtures::PackBytes(layout));
+    WriteFileReplacing(path, test_support::PackBytes(layout));
     return path;
   }
   // Opens through "&Open" and forgets what that showed.
@@ -217,4 +218,4 @@ class MainWindowTest : public ::testing::Test {
   std::vector<std::string> statuses_;
 };
 
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

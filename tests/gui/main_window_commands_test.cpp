@@ -7,14 +7,16 @@
 #include "sample_packs.h"
 #include "texture/dds_import.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
-using fixtures::Storage;
+using test_support::Storage;
 
 class TextureCommands : public MainWindowTest {
  protected:
-  void OpenSample(int platform, Storage storage) { Open(WritePack(fixtures::SamplePack(platform, storage))); }
+  void OpenSample(int platform, Storage storage) {
+    Open(WritePack(test_support::SamplePack(platform, storage)));
+  }
 };
 
 TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
@@ -30,16 +32,17 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
   EXPECT_EQ(request.filter, "DirectDraw Surfaces (*.dds)");
   EXPECT_EQ(request.defaultExtension, "dds");
   EXPECT_EQ(request.proposedName, "DXT3.dds");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", "Exporting...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
+                                                 std::string(msg::kExporting), ""}));
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_TRUE(std::filesystem::exists(folder_ / "out.dds"));
   EXPECT_TRUE(Texture(3).DataIsDecompressed);
 }
 
 TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   layout.textures.push_back(
-      fixtures::MakeTexture("..\\UP/ONE", 0x101, fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+      test_support::MakeTexture("..\\UP/ONE", 0x101, test_support::PixelFormat::kA8R8G8B8, 4, 4));
   Open(WritePack(layout));
   Run("mnuTexExport");
   Run("mnuToolExportBMP");
@@ -51,7 +54,7 @@ TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
 TEST_F(TextureCommands, CancelledExportWritesNothing) {
   OpenSample(4, Storage::kPlain);
   Run("mnuTexExport");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Exporting...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kExporting), ""}));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 }
 
@@ -77,7 +80,7 @@ TEST_F(TextureCommands, ExportAllWritesEveryTextureWithProgress) {
 
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   EXPECT_EQ(dialogs_.requests[0].kind, "folder");
-  EXPECT_EQ(dialogs_.requests[0].title, "Select a folder to export to:");
+  EXPECT_EQ(dialogs_.requests[0].title, std::string(msg::kSelectExportFolder));
   ASSERT_EQ(statuses_.size(), 10u);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(statuses_[i], msg::ExportingTexture(i + 1, 9));
   EXPECT_EQ(statuses_.back(), "");
@@ -114,7 +117,8 @@ TEST_F(TextureCommands, ImportTakesAMatchingFileAndRefusesAnother) {
   Run("mnuTexImport");
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(dialogs_.modalWindows, std::vector<QString>{"question"});
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", "Importing...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
+                                                 std::string(msg::kImporting), ""}));
 
   // Yes: it is scaled and taken in.
   dialogs_.answers = {folder_ / "dxt3.dds"};
@@ -180,7 +184,7 @@ TEST_F(TextureCommands, UndecodableBlockShowsTheDecodingMessage) {
 using SaveCommands = TextureCommands;
 
 TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
-  const auto original = WritePack(fixtures::SamplePack(4, Storage::kPlain));
+  const auto original = WritePack(test_support::SamplePack(4, Storage::kPlain));
   Open(original);
   const ByteArray originalBytes = ReadFileBytes(original);
 
@@ -195,7 +199,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   dialogs_.answers.push_back(folder_ / "copy.bin");
   Run("mnuFileSaveAs");
   EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Saving...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kSaving), ""}));
   Texture(0).TexName = "RENAMED";
   Run("mnuFileSave");
   EXPECT_EQ(ReadFileBytes(original), originalBytes);
@@ -204,7 +208,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
 }
 
 TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   SelectRow(1);
   dialogs_.answers.push_back(folder_ / "one.dds");
   Run("mnuTexExport");
@@ -214,13 +218,13 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
   for (int i = 1; i <= 9; ++i) {
     expected.push_back(i == 2 ? msg::CompressingTexture(i, 9) : msg::CompressedDataExists(i, 9));
   }
-  expected.insert(expected.end(), {"", "Saving...", ""});
+  expected.insert(expected.end(), {"", std::string(msg::kSaving), ""});
   EXPECT_EQ(statuses_, expected);
   EXPECT_FALSE(window_.Status().ProgressVisible());
 }
 
 TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
   dialogs_.answers.push_back(folder_ / "missing-folder" / "copy.bin");
   Run("mnuFileSaveAs");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
@@ -233,7 +237,7 @@ TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
 }
 
 TEST_F(SaveCommands, FailedSaveOverAnExistingFileSaysItIsUnchanged) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
   std::filesystem::create_directories(folder_ / "taken.bin");  // a folder cannot be replaced by a pack
   dialogs_.answers.push_back(folder_ / "taken.bin");
   Run("mnuFileSaveAs");
@@ -242,4 +246,4 @@ TEST_F(SaveCommands, FailedSaveOverAnExistingFileSaysItIsUnchanged) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

@@ -15,10 +15,10 @@
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
-using fixtures::Storage;
+using test_support::Storage;
 
 const char* const kPackCommands[] = {"mnuFileSave",      "mnuFileSaveAs",     "mnuTexExport",
                                      "mnuTexExportAll",  "mnuTexExportAllPng", "mnuTexImport",
@@ -73,10 +73,11 @@ TEST_F(MainWindowMenus, WithoutPackOnlyOpenExitAndAboutAreEnabled) {
 }
 
 TEST_F(MainWindowMenus, FirstSizeShowsTheSixColumnsAndTwentyRows) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   for (int i = 0; i < 30; ++i) {
-    layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i), 0x100u + static_cast<std::uint32_t>(i),
-                                                    fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i),
+                                                        0x100u + static_cast<std::uint32_t>(i),
+                                                        test_support::PixelFormat::kA8R8G8B8, 4, 4));
   }
   Open(WritePack(layout));
   window_.show();
@@ -103,10 +104,11 @@ TEST_F(MainWindowMenus, ColumnsAndHeadings) {
 // Packs of more than 999 textures are common: the "#" column shows every
 // number whole, right-aligned, sorting as numbers, in a column wide enough.
 TEST_F(MainWindowMenus, NumberColumnShowsWholeNumbersFrom1000On) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   for (int i = 0; i < 1003; ++i) {
-    layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i), 0x1000u + static_cast<std::uint32_t>(i),
-                                                    fixtures::PixelFormat::kDxt1, 4, 4));
+    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i),
+                                                        0x1000u + static_cast<std::uint32_t>(i),
+                                                        test_support::PixelFormat::kDxt1, 4, 4));
   }
   Open(WritePack(layout));
   const std::vector<std::string> numbers = Column(0);
@@ -124,7 +126,7 @@ TEST_F(MainWindowMenus, NumberColumnShowsWholeNumbersFrom1000On) {
 using MainWindowOpen = MainWindowTest;
 
 TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
-  const auto path = WritePack(fixtures::SamplePack(5, Storage::kCompressed));
+  const auto path = WritePack(test_support::SamplePack(5, Storage::kCompressed));
   dialogs_.answers.push_back(path);
   Run("mnuFileOpen");
 
@@ -135,7 +137,8 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
   EXPECT_EQ(request.filter, "NFSU/U2/MW Texture Data Files (*.bin)");
   EXPECT_EQ(request.defaultExtension, "bin");
   EXPECT_EQ(request.proposedName, "");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kLoading),
+                                                 "Textures: 9   Platform: PC (NFS U2/MW)", ""}));
   EXPECT_EQ(window_.Status().Facts(), "Textures: 9   Platform: PC (NFS U2/MW)");
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
   EXPECT_EQ(Column(0).front(), "  1");
@@ -150,11 +153,11 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
 }
 
 TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   for (int i = 0; i < 12; ++i) {
-    layout.textures.push_back(fixtures::MakeTexture("T" + std::to_string(i),
-                                                    0x100u + static_cast<std::uint32_t>(i),
-                                                    fixtures::PixelFormat::kA8R8G8B8, 4, 4));
+    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i),
+                                                        0x100u + static_cast<std::uint32_t>(i),
+                                                        test_support::PixelFormat::kA8R8G8B8, 4, 4));
   }
   layout.textures[11].hash = 0xFFFFFFFFu;
   Open(WritePack(layout));
@@ -167,7 +170,7 @@ TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
 }
 
 TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
   const std::string caption = Caption();
   const std::vector<std::string> names = Column(1);
 
@@ -176,7 +179,7 @@ TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
   Run("mnuFileOpen");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0].owner, &window_);
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Loading...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kLoading), ""}));
   EXPECT_EQ(Caption(), caption);
   EXPECT_EQ(Column(1), names);
   for (const char* name : {"mnuFileSave", "mnuTexExport", "mnuToolExportBMP"})
@@ -184,8 +187,8 @@ TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
 }
 
 TEST_F(MainWindowOpen, PackWithoutTexturesIsRefusedAndThePreviousStays) {
-  Open(WritePack(fixtures::SamplePack(3, Storage::kPlain)));
-  fixtures::PackLayout empty;
+  Open(WritePack(test_support::SamplePack(3, Storage::kPlain)));
+  test_support::PackLayout empty;
   dialogs_.answers.push_back(WritePack(empty, "empty.bin"));
   Run("mnuFileOpen");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
@@ -204,8 +207,8 @@ TEST_F(MainWindowOpen, CancelledDialogChangesNothing) {
 }
 
 TEST_F(MainWindowOpen, SecondPackReplacesTheFirst) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain), "first.bin"));
-  Open(WritePack(fixtures::SamplePack(3, Storage::kCompressed), "second.bin"));
+  Open(WritePack(test_support::SamplePack(4, Storage::kPlain), "first.bin"));
+  Open(WritePack(test_support::SamplePack(3, Storage::kCompressed), "second.bin"));
   EXPECT_EQ(Caption(), "Quillet - [second.bin]");
   EXPECT_EQ(List().model()->rowCount(), 5);
   EXPECT_EQ(window_.Status().Facts(), "Textures: 5   Platform: XBOX (NFSU)");
@@ -239,7 +242,7 @@ TEST_F(PreviewEdition, ViewMenuDrawsThroughThePortOnly) {
 }
 
 TEST_F(PreviewEdition, PreviewIsEnabledOnlyWithAPort) {
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   EXPECT_FALSE(Action("mnuTexPreview")->isEnabled());
   window_.SetPreview(std::make_unique<FakePreview>(shown_));
   EXPECT_TRUE(Action("mnuTexPreview")->isEnabled());
@@ -247,12 +250,12 @@ TEST_F(PreviewEdition, PreviewIsEnabledOnlyWithAPort) {
 
 TEST_F(PreviewEdition, PreviewShowsTheSelectedTextureAndKeepsItsBlock) {
   window_.SetPreview(std::make_unique<FakePreview>(shown_));
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   SelectName("DXT3");
   Run("mnuTexPreview");
   EXPECT_EQ(shown_, (std::vector<std::string>{"DXT3"}));
   EXPECT_FALSE(Texture(3).DataIsDecompressed);
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Decompressing data...", "", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "", ""}));
 
   const QModelIndex row = List().model()->index(5, 1);
   List().setCurrentIndex(row);
@@ -262,7 +265,7 @@ TEST_F(PreviewEdition, PreviewShowsTheSelectedTextureAndKeepsItsBlock) {
 
 TEST_F(PreviewEdition, UnknownFormatIsNotPreviewed) {
   window_.SetPreview(std::make_unique<FakePreview>(shown_));
-  Open(WritePack(fixtures::SamplePack(3, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(3, Storage::kPlain)));
   SelectName("ODD_FORMAT");
   EXPECT_EQ(Column(5)[4], "Unknown");
   Run("mnuTexPreview");
@@ -317,7 +320,7 @@ class MainWindowKeys : public MainWindowTest {
 };
 
 TEST_F(MainWindowKeys, ShortcutsRunTheirCommands) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
   const std::pair<QKeyCombination, const char*> cases[] = {
       {Qt::CTRL | Qt::Key_O, "Open"},
       {Qt::CTRL | Qt::Key_E, "Export"},
@@ -334,11 +337,11 @@ TEST_F(MainWindowKeys, ShortcutsRunTheirCommands) {
   statuses_.clear();
   QTest::keyClick(&List(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(dialogs_.requests.empty());  // Save asks nothing
-  EXPECT_EQ(statuses_, (std::vector<std::string>{"Saving...", ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kSaving), ""}));
 }
 
 TEST_F(MainWindowKeys, F5AndDoubleClickDoNothingWithoutPreview) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(4, Storage::kCompressed)));
   QTest::keyClick(&List(), Qt::Key_F5);
   DoubleClick(List(), 2);
   EXPECT_TRUE(dialogs_.messages.empty());
@@ -353,7 +356,7 @@ class PreviewKeys : public MainWindowKeys {
 };
 
 TEST_F(PreviewKeys, F5AndDoubleClickPreview) {
-  Open(WritePack(fixtures::SamplePack(4, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(4, Storage::kCompressed)));
   QTest::keyClick(&List(), Qt::Key_F5);
   EXPECT_EQ(shown_, (std::vector<std::string>{"DXT1_CHECKER"}));
   DoubleClick(List(), 2);
@@ -361,4 +364,4 @@ TEST_F(PreviewKeys, F5AndDoubleClickPreview) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

@@ -7,7 +7,7 @@
 #include "app/texture_list_model.h"
 #include "gui_test_support.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
 using app::ColumnSortRule;
@@ -44,14 +44,14 @@ TEST(TextureIndexOfKey, ReadsTheHexadecimalAfterH) {
     EXPECT_EQ(app::TextureIndexOfKey(key), std::nullopt) << key;
 }
 
-fixtures::TextureLayout Argb(const char* name, std::uint32_t hash, int width) {
-  return fixtures::MakeTexture(name, hash, fixtures::PixelFormat::kA8R8G8B8, width, 4);
+test_support::TextureLayout Argb(const char* name, std::uint32_t hash, int width) {
+  return test_support::MakeTexture(name, hash, test_support::PixelFormat::kA8R8G8B8, width, 4);
 }
 
 class ListSorting : public MainWindowTest {
  protected:
   ListSorting() {
-    fixtures::PackLayout layout;
+    test_support::PackLayout layout;
     layout.textures = {Argb("beta", 0x30, 1024), Argb("Alpha", 0xFFFFFFFF, 64), Argb("gamma", 0x200, 128)};
     Open(WritePack(layout));
   }
@@ -94,7 +94,7 @@ TEST_F(ListSorting, RowsKeepTheirTexturesWhenSorted) {
 TEST_F(ListSorting, SortStaysForTheNextPack) {
   ClickHeading(1);
   ClickHeading(1);
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   layout.textures = {Argb("b", 1, 4), Argb("c", 2, 4), Argb("a", 3, 4)};
   Open(WritePack(layout, "second.bin"));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"c", "b", "a"}));
@@ -102,4 +102,4 @@ TEST_F(ListSorting, SortStaysForTheNextPack) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

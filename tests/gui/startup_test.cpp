@@ -9,7 +9,7 @@
 #include "pack/codec_glue.h"
 #include "sample_packs.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
 bool Unavailable() { return false; }
@@ -47,7 +47,7 @@ TEST(CommandLine, ArgumentsAreJoinedAsThePath) {
 using StartWindows = MainWindowTest;
 
 TEST_F(StartWindows, PackOpensOnlyAfterTheAgreementClosed) {
-  const auto path = WritePack(fixtures::SamplePack(4, fixtures::Storage::kPlain), "b.bin");
+  const auto path = WritePack(test_support::SamplePack(4, test_support::Storage::kPlain), "b.bin");
   bool fileOpenDuringAgreement = true;
   bool mainShownDuringAgreement = false;
   dialogs_.onModal = [&](QDialog& dialog) {
@@ -71,7 +71,7 @@ TEST_F(StartWindows, AgreedBeforeSkipsTheAgreement) {
 }
 
 TEST_F(StartWindows, ExitInTheAgreementOpensNothing) {
-  const auto path = WritePack(fixtures::SamplePack(4, fixtures::Storage::kPlain));
+  const auto path = WritePack(test_support::SamplePack(4, test_support::Storage::kPlain));
   dialogs_.onModal = [](QDialog& dialog) {
     dialog.findChild<QPushButton*>("cmdExit")->click();
     return dialog.result();
@@ -88,4 +88,4 @@ TEST_F(StartWindows, UnopenablePackLeavesTheWindowEmpty) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

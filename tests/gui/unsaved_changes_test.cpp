@@ -9,16 +9,16 @@
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
-using fixtures::Storage;
+using test_support::Storage;
 
 class UnsavedChanges : public MainWindowTest {
  protected:
   // Opens the sample pack and changes its P8 texture's palette.
   void OpenAndChange(Storage storage = Storage::kCompressed) {
-    pack_ = WritePack(fixtures::SamplePack(5, storage));
+    pack_ = WritePack(test_support::SamplePack(5, storage));
     original_ = ReadFileBytes(pack_);
     Open(pack_);
     SelectName("P8_RINGS");
@@ -36,7 +36,7 @@ class UnsavedChanges : public MainWindowTest {
 };
 
 TEST_F(UnsavedChanges, CaptionAndRowAreMarkedUntilTheSave) {
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
   SelectName("P8_RINGS");
   EXPECT_FALSE(Action("mnuTexRevert")->isEnabled());
@@ -66,7 +66,7 @@ class ChangeMarks : public MainWindowTest, public ::testing::WithParamInterface<
 
 TEST_P(ChangeMarks, FollowWhatASaveWouldWrite) {
   const MarkCase& c = GetParam();
-  Open(WritePack(fixtures::SamplePack(5, c.storage)));
+  Open(WritePack(test_support::SamplePack(5, c.storage)));
   SelectName("DXT3");
   dialogs_.answers.push_back(folder_ / "out.file");
   Run(c.command);
@@ -127,8 +127,11 @@ TEST_P(Revert, WithoutItTheSaveDiffers) {
   EXPECT_NE(ReadFileBytes(folder_ / "changed.bin"), original_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Storages, Revert, ::testing::Values(Storage::kPlain, Storage::kCompressed, Storage::kAffix),
-                         [](const auto& info) { return fixtures::SampleName(5, info.param, fixtures::BlockKind::kStored); });
+INSTANTIATE_TEST_SUITE_P(Storages, Revert,
+                         ::testing::Values(Storage::kPlain, Storage::kCompressed, Storage::kAffix),
+                         [](const auto& info) {
+                           return test_support::SampleName(5, info.param, test_support::BlockKind::kStored);
+                         });
 
 // The three ways to lose changes, each with the three answers.
 enum class Leave { kClose, kExit, kOpen };
@@ -154,7 +157,7 @@ class SaveQuestion : public UnsavedChanges, public ::testing::WithParamInterface
         break;
     }
   }
-  std::filesystem::path other_ = WritePack(fixtures::SamplePack(4, Storage::kPlain), "other.bin");
+  std::filesystem::path other_ = WritePack(test_support::SamplePack(4, Storage::kPlain), "other.bin");
 };
 
 TEST_P(SaveQuestion, AnswersDoWhatTheySay) {
@@ -207,7 +210,7 @@ TEST_F(UnsavedChanges, TheAgreementsExitFromAboutAsksToo) {
 }
 
 TEST_F(UnsavedChanges, WithoutChangesNothingIsAsked) {
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   window_.show();
   window_.close();
   EXPECT_TRUE(dialogs_.questions.empty());
@@ -216,7 +219,7 @@ TEST_F(UnsavedChanges, WithoutChangesNothingIsAsked) {
 
 TEST_F(UnsavedChanges, FailedSaveKeepsTheWindowAndTheChanges) {
   std::filesystem::create_directories(folder_ / "sub");
-  pack_ = WritePack(fixtures::SamplePack(5, Storage::kCompressed), "sub/pack.bin");
+  pack_ = WritePack(test_support::SamplePack(5, Storage::kCompressed), "sub/pack.bin");
   Open(pack_);
   SelectName("P8_RINGS");
   Run("mnuToolFixPalette");
@@ -233,4 +236,4 @@ TEST_F(UnsavedChanges, FailedSaveKeepsTheWindowAndTheChanges) {
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

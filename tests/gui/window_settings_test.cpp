@@ -8,10 +8,10 @@
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
-namespace quillet::gui_test {
+namespace quillet::test_support {
 namespace {
 
-using fixtures::Storage;
+using test_support::Storage;
 using RememberedSettings = MainWindowTest;
 
 TEST_F(RememberedSettings, AreRestoredOnTheNextStart) {
@@ -30,13 +30,13 @@ TEST_F(RememberedSettings, AreRestoredOnTheNextStart) {
   EXPECT_EQ(list.header()->sectionSize(1), 211);
   EXPECT_EQ(list.header()->sortIndicatorSection(), 2);
   EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
-  next.OpenFile(WritePack(fixtures::SamplePack(5, Storage::kCompressed)));
+  next.OpenFile(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   EXPECT_EQ(list.model()->index(0, 2).data().toString(), "A2220003");  // the largest hash first
 }
 
 TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {
   for (int i = 0; i < 10; ++i) {
-    Open(WritePack(fixtures::SamplePack(4, Storage::kPlain), "p" + std::to_string(i) + ".bin"));
+    Open(WritePack(test_support::SamplePack(4, Storage::kPlain), "p" + std::to_string(i) + ".bin"));
   }
   Open(folder_ / "p3.bin");
   const QStringList recent = app::ReadRecentPacks();
@@ -63,7 +63,7 @@ TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {
 TEST_F(RememberedSettings, DialogsStartInThePackFolderThenInTheLastOneOfTheirKind) {
   std::filesystem::create_directories(folder_ / "packs");
   std::filesystem::create_directories(folder_ / "exports");
-  Open(WritePack(fixtures::SamplePack(5, Storage::kCompressed), "packs/pack.bin"));
+  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed), "packs/pack.bin"));
   SelectName("DXT3");
   dialogs_.answers = {folder_ / "exports" / "a.dds"};
   Run("mnuTexExport");
@@ -80,4 +80,4 @@ TEST_F(RememberedSettings, DialogsStartInThePackFolderThenInTheLastOneOfTheirKin
 }
 
 }  // namespace
-}  // namespace quillet::gui_test
+}  // namespace quillet::test_support

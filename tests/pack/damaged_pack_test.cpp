@@ -5,24 +5,26 @@
 #include <fstream>
 #include <functional>
 
+#include "common/le_reader.h"
 #include "common/le_writer.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_loader.h"
 #include "pack_builder.h"
 #include "pack_test_util.h"
 #include "sample_packs.h"
+#include "temp_folder.h"
 
 namespace quillet {
 namespace {
 
 namespace c = codes;
-using fixtures::BlockKind;
-using fixtures::ChunkBuilder;
-using fixtures::Storage;
+using test_support::BlockKind;
+using test_support::ChunkBuilder;
+using test_support::Storage;
 
 // The payload offset of the first chunk with `id`, as the loader records it.
 std::size_t PayloadOf(const ByteArray& bytes, std::uint32_t id) {
-  const auto file = testing_util::Load(bytes);
+  const auto file = test_support::Load(bytes);
   for (std::int32_t i = 0; file && i < file->ChunkCount(); ++i) {
     if (static_cast<std::uint32_t>(file->GetChunk(i).Id) == id)
       return static_cast<std::size_t>(file->GetChunk(i).Offset);
@@ -36,7 +38,7 @@ void Put32(ByteArray& bytes, std::size_t at, std::int64_t value) {
 }
 
 ByteArray Sample(int platform, Storage storage, BlockKind block = BlockKind::kStored) {
-  return fixtures::PackBytes(fixtures::SamplePack(platform, storage, block));
+  return test_support::PackBytes(test_support::SamplePack(platform, storage, block));
 }
 
 ByteArray Nested(int depth) {
@@ -211,12 +213,12 @@ class DamagedPack : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedPack, IsRefusedWithItsMessage) {
   const ByteArray bytes = GetParam().make();
-  CTpkLoader loader;
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(loader.LoadBytes(bytes));
-  EXPECT_EQ(loader.Failure(), GetParam().failure);
-  EXPECT_EQ(loader.FailureText(), LoadFailureText(GetParam().failure));
-  EXPECT_FALSE(loader.FailureText().empty());
+  const LoadResult loaded = LoadPackBytes(bytes);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.failure, GetParam().failure);
+  EXPECT_EQ(loaded.failureText, LoadFailureText(GetParam().failure));
+  EXPECT_FALSE(loaded.failureText.empty());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));  // no endless walk
 }
 
@@ -232,7 +234,7 @@ TEST(DamagedPackMessages, TextsAndIcons) {
 }
 
 TEST(DamagedPackLimits, SixtyFourContainersDeepStillLoad) {
-  const auto file = testing_util::Load(Nested(64));
+  const auto file = test_support::Load(Nested(64));
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->ChunkCount(), 65);
 }
@@ -244,7 +246,7 @@ TEST(DamagedPackLimits, BlockRunningPartlyPastTheEndReadsZeros) {
   const std::size_t entry = PayloadOf(bytes, c::kCompressedInfoChunk);
   Put32(bytes, entry + 4, static_cast<std::int64_t>(bytes.size()) - 2);
   Put32(bytes, entry + 8, 10);
-  const auto file = testing_util::Load(bytes);
+  const auto file = test_support::Load(bytes);
   ASSERT_NE(file, nullptr);
   const ByteArray block = file->GetTexture(0).GetCmpData();
   EXPECT_EQ(block, (ByteArray{bytes[bytes.size() - 2], bytes[bytes.size() - 1], 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -252,29 +254,21 @@ TEST(DamagedPackLimits, BlockRunningPartlyPastTheEndReadsZeros) {
 
 class DamagedPackFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() /
-        ("quillet-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(DamagedPackFiles, AFolderIsNotReadable) {
-  CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(folder_));
-  EXPECT_EQ(loader.Failure(), LoadFailure::kFileUnreadable);
-  EXPECT_EQ(loader.FailureText(), msg::kFileUnreadable);
+  const LoadResult loaded = LoadPackFile(folder_.Path());
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.failure, LoadFailure::kFileUnreadable);
+  EXPECT_EQ(loaded.failureText, msg::kFileUnreadable);
 }
 
 TEST_F(DamagedPackFiles, AnEmptyFileIsNotAPack) {
   { std::ofstream(folder_ / "empty.bin", std::ios::binary); }
-  CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(folder_ / "empty.bin"));
-  EXPECT_EQ(loader.Failure(), LoadFailure::kNotTextureFile);
+  const LoadResult loaded = LoadPackFile(folder_ / "empty.bin");
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.failure, LoadFailure::kNotTextureFile);
 }
 
 TEST_F(DamagedPackFiles, AFileOfTwoGiBIsRefusedUnread) {
@@ -283,9 +277,9 @@ TEST_F(DamagedPackFiles, AFileOfTwoGiBIsRefusedUnread) {
   std::error_code error;
   std::filesystem::resize_file(path, std::uintmax_t{1} << 31, error);  // sparse
   if (error) GTEST_SKIP() << "cannot make a sparse file here";
-  CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(path));
-  EXPECT_EQ(loader.Failure(), LoadFailure::kFileTooLarge);
+  const LoadResult loaded = LoadPackFile(path);
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.failure, LoadFailure::kFileTooLarge);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include "pack_builder.h"
 #include "sample_packs.h"
 
-namespace quillet::testing_util {
+namespace quillet::test_support {
 
-using fixtures::BlockKind;
-using fixtures::Storage;
+using test_support::BlockKind;
+using test_support::Storage;
 
 struct SampleCase {
   int platform;
@@ -40,29 +40,29 @@ inline std::vector<SampleCase> AllSampleCases() {
 }
 
 inline void PrintTo(const SampleCase& c, std::ostream* out) {
-  *out << fixtures::SampleName(c.platform, c.storage, c.block);
+  *out << test_support::SampleName(c.platform, c.storage, c.block);
 }
 
 inline std::string SampleCaseName(const ::testing::TestParamInfo<SampleCase>& info) {
-  return fixtures::SampleName(info.param.platform, info.param.storage, info.param.block);
+  return test_support::SampleName(info.param.platform, info.param.storage, info.param.block);
 }
 
 // The sample pack with every decoration, or a skip when this build cannot
 // make its blocks.
-inline bool MakeSample(const SampleCase& c, bool canonical, fixtures::BuiltPack& built,
-                       fixtures::PackLayout& layout) {
-  layout = fixtures::SamplePack(c.platform, c.storage, c.block);
+inline bool MakeSample(const SampleCase& c, bool canonical, test_support::BuiltPack& built,
+                       test_support::PackLayout& layout) {
+  layout = test_support::SamplePack(c.platform, c.storage, c.block);
   layout.canonical = canonical;
   layout.paddingChunks = true;
   layout.unknownChunks = true;
   layout.nestedContainers = true;
   layout.trailingBytes = 3;
   try {
-    built = fixtures::BuildPack(layout);
+    built = test_support::BuildPack(layout);
     return true;
   } catch (const std::runtime_error&) {
     return false;  // no Huffman encoder in this build
   }
 }
 
-}  // namespace quillet::testing_util
+}  // namespace quillet::test_support

@@ -86,7 +86,7 @@ TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
   for (const FindingCase& finding : kFindings) {
     SCOPED_TRACE(finding.file);
     const ByteArray input = ReadFileBytes(kRegressions / finding.file);
-    const auto loaded = testing_util::Load(input);
+    const auto loaded = test_support::Load(input);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->TextureCount(), finding.textures);
 
@@ -101,14 +101,14 @@ TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
 // The saved short-tail packs hold every byte their root chunk announces, on
 // disk as in memory.
 TEST(FuzzRegressions, SavedShortTailFilesHoldTheirWholeRootChunk) {
-  testing_util::TempFolder folder;
+  test_support::TempFolder folder;
   for (const char* name : {"xbox-save-short-tail.bin", "pc-save-short-tail.bin"}) {
     SCOPED_TRACE(name);
-    const auto loaded = testing_util::Load(ReadFileBytes(kRegressions / "fuzz_load_save" / name));
+    const auto loaded = test_support::Load(ReadFileBytes(kRegressions / "fuzz_load_save" / name));
     ASSERT_NE(loaded, nullptr);
-    const ByteArray inMemory = testing_util::Save(*loaded);
+    const ByteArray inMemory = test_support::Save(*loaded);
     const fs::path target = folder / name;
-    CTpkWriter().SaveFile(target, *loaded);
+    SavePackFile(target, *loaded);
     const ByteArray onDisk = ReadFileBytes(target);
     EXPECT_EQ(onDisk, inMemory);
     ASSERT_GE(onDisk.size(), 8u);

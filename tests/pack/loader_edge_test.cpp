@@ -12,7 +12,7 @@ namespace quillet {
 namespace {
 
 namespace c = codes;
-using fixtures::ChunkBuilder;
+using test_support::ChunkBuilder;
 
 std::vector<std::uint32_t> Ids(const CTpkFile& file) {
   std::vector<std::uint32_t> ids;
@@ -49,7 +49,7 @@ ByteArray HashList(std::initializer_list<std::int32_t> hashes) {
 TEST(PackLoader, RootOfLengthZeroHoldsNoTextures) {
   ChunkBuilder out;
   out.Header(c::kRootChunk, 0);
-  const auto file = testing_util::Load(out.Peek());
+  const auto file = test_support::Load(out.Peek());
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->ChunkCount(), 1);
   EXPECT_EQ(file->TextureCount(), 0);
@@ -61,7 +61,7 @@ TEST(PackLoader, OneByteAfterTheRootIsNoted) {
   ChunkBuilder out;
   out.Header(c::kRootChunk, 0);
   out.Fill(0, 1);
-  const auto file = testing_util::Load(out.Peek());
+  const auto file = test_support::Load(out.Peek());
   ASSERT_NE(file, nullptr);
   EXPECT_TRUE(file->NullEndChunk);
   EXPECT_EQ(file->ChunkCount(), 1);
@@ -75,7 +75,7 @@ TEST(PackLoader, UnknownLeafIsRecordedAndSkippedByItsLength) {
   out.End();
   out.Leaf(c::kPackInfoChunk, PackInfo(5, Text("id"), Text("path"), 9));
   out.End();
-  const auto file = testing_util::Load(out.Peek());
+  const auto file = test_support::Load(out.Peek());
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(Ids(*file), (std::vector<std::uint32_t>{c::kRootChunk, 0x44440001, c::kPackInfoChunk}));
   EXPECT_EQ(file->GetChunk(1).Length, 8);
@@ -93,7 +93,7 @@ TEST(PackLoader, ContainersPrecedeTheirChildren) {
   out.Leaf(0x00000004, {});
   out.End();
   out.End();
-  const auto file = testing_util::Load(out.Peek());
+  const auto file = test_support::Load(out.Peek());
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(Ids(*file), (std::vector<std::uint32_t>{c::kRootChunk, 0x80000001, 0x80000002, 3, 4}));
   const CTpkChunk& inner = file->GetChunk(2);
@@ -109,7 +109,7 @@ TEST(PackLoader, ContainerRunningPastTheEndEndsAtTheEndOfTheFile) {
   ChunkBuilder out;
   out.Header(c::kRootChunk, 100000);
   out.Leaf(c::kPackInfoChunk, PackInfo(4, Text("id"), Text("path"), 1));
-  const auto file = testing_util::Load(out.Peek());
+  const auto file = test_support::Load(out.Peek());
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->ChunkCount(), 2);
   EXPECT_EQ(file->FileInfo.Platform, 4);
@@ -126,7 +126,7 @@ TEST(PackLoader, ReadersThatReadLessOrMoreDoNotDisturbTheNextChunk) {
   out.Leaf(c::kTextureHeaderChunk, ByteArray(10, 0));  // records run on past it
   out.Leaf(c::kHashListChunk, HashList({7}));
   out.End();
-  const auto file = testing_util::Load(out.Peek());
+  const auto file = test_support::Load(out.Peek());
   ASSERT_NE(file, nullptr);
   ASSERT_EQ(file->TextureCount(), 3);
   EXPECT_EQ(file->GetTexture(2).Hash, 7);
@@ -145,7 +145,7 @@ TEST(PackLoader, TextFieldsByPlatform) {
     out.Begin(c::kRootChunk);
     out.Leaf(c::kPackInfoChunk, PackInfo(k.platform, identifier, path, -77));
     out.End();
-    const auto file = testing_util::Load(out.Peek());
+    const auto file = test_support::Load(out.Peek());
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->FileInfo.Identifier, std::string(k.idWidth, 'I'));
     EXPECT_EQ(file->FileInfo.FilePath, std::string(96 - 4 - k.idWidth, 'P'));
@@ -158,7 +158,7 @@ TEST(PackLoader, TextEndsAtTheFirstNulAndIsWindows1252) {
   out.Begin(c::kRootChunk);
   out.Leaf(c::kPackInfoChunk, PackInfo(4, ByteArray{0, 'x', 'y'}, ByteArray{'a', 0x80, 0xE9, 0, 'z'}, 1));
   out.End();
-  const auto file = testing_util::Load(out.Peek());
+  const auto file = test_support::Load(out.Peek());
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->FileInfo.Identifier, "");
   EXPECT_EQ(file->FileInfo.FilePath, "a\xE2\x82\xAC\xC3\xA9");
@@ -178,7 +178,7 @@ TEST(PackLoader, HashListMakesTheTextures) {
     out.Leaf(c::kPackInfoChunk, PackInfo(4, Text("id"), Text("p"), 1));
     out.Leaf(c::kHashListChunk, k.payload);
     out.End();
-    const auto file = testing_util::Load(out.Peek());
+    const auto file = test_support::Load(out.Peek());
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(file->TextureCount(), static_cast<std::int32_t>(k.hashes.size()));
     for (std::size_t i = 0; i < k.hashes.size(); ++i) {
@@ -195,7 +195,7 @@ TEST(PackLoader, RecordsBeforeTheHashListReadNothing) {
   out.Leaf(c::kPackInfoChunk, PackInfo(4, Text("id"), Text("p"), 1));
   out.Leaf(c::kHashListChunk, HashList({3}));
   out.End();
-  const auto file = testing_util::Load(out.Peek());
+  const auto file = test_support::Load(out.Peek());
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->FileInfo.HeadLinkNull1, 0);
   EXPECT_EQ(file->GetTexture(0).FmtFormat, 0);
@@ -207,31 +207,30 @@ TEST(PackLoader, UnsupportedPlatform) {
     out.Begin(c::kRootChunk);
     out.Leaf(c::kPackInfoChunk, PackInfo(platform, Text("id"), Text("p"), 1));
     out.End();
-    CTpkLoader loader;
-    EXPECT_FALSE(loader.LoadBytes(out.Peek()));
-    EXPECT_EQ(loader.Failure(), LoadFailure::kUnsupportedPlatform);
-    EXPECT_EQ(loader.FailureText(), "Unsupported Platform: " + std::to_string(platform));
-    EXPECT_EQ(loader.FailureIcon(), Icon::Error);
+    const LoadResult loaded = LoadPackBytes(out.Peek());
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.failure, LoadFailure::kUnsupportedPlatform);
+    EXPECT_EQ(loaded.failureText, "Unsupported Platform: " + std::to_string(platform));
+    EXPECT_EQ(loaded.failureIcon, Icon::Error);
   }
 }
 
 TEST(PackLoader, NotATextureFile) {
   for (const ByteArray& bytes :
        {ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, ByteArray{}, ByteArray{0, 0, 0x30}}) {
-    CTpkLoader loader;
-    EXPECT_FALSE(loader.LoadBytes(bytes));
-    EXPECT_EQ(loader.FailureText(), "Not a valid texture file.");
-    EXPECT_EQ(loader.FailureIcon(), Icon::Warning);
+    const LoadResult loaded = LoadPackBytes(bytes);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.failureText, "Not a valid texture file.");
+    EXPECT_EQ(loaded.failureIcon, Icon::Warning);
   }
 }
 
 TEST(PackLoader, FileNotFound) {
-  CTpkLoader loader;
-  EXPECT_FALSE(loader.LoadFile(std::filesystem::temp_directory_path() / "quillet-no-such-file.bin"));
-  EXPECT_EQ(loader.FailureText(), "File not found.");
-  EXPECT_EQ(loader.FailureIcon(), Icon::Warning);
-  ASSERT_NE(loader.Data, nullptr);
-  EXPECT_EQ(loader.Data->TextureCount(), 0);
+  const LoadResult loaded = LoadPackFile(std::filesystem::temp_directory_path() / "quillet-no-such-file.bin");
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.file, nullptr);
+  EXPECT_EQ(loaded.failureText, "File not found.");
+  EXPECT_EQ(loaded.failureIcon, Icon::Warning);
 }
 
 // A plain pack whose single texture's bytes lie where its header says.
@@ -262,13 +261,13 @@ ByteArray PlainPack(std::int32_t platform, std::int32_t memStart, std::int32_t l
 
 TEST(PackLoader, PixelDataPartlyPastTheEndReadAsZeros) {
   const ByteArray bytes = PlainPack(4, 2, 6, 1, 0, 0, ByteArray{1, 2, 3, 4});
-  const auto file = testing_util::Load(bytes);
+  const auto file = test_support::Load(bytes);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->GetTexture(0).GetData(false), (ByteArray{3, 4, 0, 0, 0, 0}));
 }
 
 TEST(PackLoader, NegativePaletteLengthMeansNoPalette) {
-  const auto file = testing_util::Load(PlainPack(4, 0, 2, 1, 0, -5, ByteArray{1, 2}));
+  const auto file = test_support::Load(PlainPack(4, 0, 2, 1, 0, -5, ByteArray{1, 2}));
   ASSERT_NE(file, nullptr);
   EXPECT_TRUE(file->GetTexture(0).GetPalette().empty());
   EXPECT_EQ(file->GetTexture(0).TexPaletteLength, -5);
@@ -276,8 +275,8 @@ TEST(PackLoader, NegativePaletteLengthMeansNoPalette) {
 
 TEST(PackLoader, XboxP8IsStoredSwizzledAndXboxDxtAsItIs) {
   const ByteArray rows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  const auto p8 = testing_util::Load(PlainPack(3, 0, 16, 4, 11, 0, rows));
-  const auto dxt = testing_util::Load(PlainPack(3, 0, 16, 4, 12, 0, rows));
+  const auto p8 = test_support::Load(PlainPack(3, 0, 16, 4, 11, 0, rows));
+  const auto dxt = test_support::Load(PlainPack(3, 0, 16, 4, 12, 0, rows));
   ASSERT_TRUE(p8 && dxt);
   EXPECT_EQ(p8->GetTexture(0).GetData(true),
             (ByteArray{0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15}));
@@ -295,7 +294,7 @@ TEST(PackLoader, TheLastTextureDataChunkWins) {
   second.Leaf(c::kTextureDataChunk, data);
   bytes.insert(bytes.end(), second.Peek().begin(), second.Peek().end());
   StoreLe32(bytes.data() + 4, static_cast<std::uint32_t>(bytes.size() - 8));
-  const auto file = testing_util::Load(bytes);
+  const auto file = test_support::Load(bytes);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->GetTexture(0).GetData(false), (ByteArray{8, 9}));
 }

@@ -9,11 +9,11 @@
 namespace quillet {
 namespace {
 
-using fixtures::BuiltPack;
-using fixtures::BuiltTexture;
-using fixtures::PackLayout;
-using fixtures::TextureLayout;
-using testing_util::SampleCase;
+using test_support::BuiltPack;
+using test_support::BuiltTexture;
+using test_support::PackLayout;
+using test_support::SampleCase;
+using test_support::TextureLayout;
 
 void ExpectHeaderFields(const CTpkTexture& x, const TextureLayout& t, const BuiltTexture& b, int platform) {
   EXPECT_EQ(x.Hash, static_cast<std::int32_t>(t.hash));
@@ -66,8 +66,8 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
     SCOPED_TRACE(canonical ? "canonical" : "source");
     BuiltPack built;
     PackLayout layout;
-    if (!testing_util::MakeSample(c, canonical, built, layout)) GTEST_SKIP() << "no Huffman encoder";
-    const auto file = testing_util::Load(built.bytes);
+    if (!test_support::MakeSample(c, canonical, built, layout)) GTEST_SKIP() << "no Huffman encoder";
+    const auto file = test_support::Load(built.bytes);
     ASSERT_NE(file, nullptr);
 
     EXPECT_EQ(file->FileInfo.Platform, c.platform);
@@ -76,8 +76,8 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
     EXPECT_EQ(file->FileInfo.Hash, static_cast<std::int32_t>(layout.hash));
     EXPECT_EQ(file->FileInfo.HeadLinkUnk1, c.platform == 3 ? 0 : layout.linkUnk1);
     EXPECT_TRUE(file->NullEndChunk);
-    EXPECT_EQ(file->CompressedData, c.storage != fixtures::Storage::kPlain);
-    EXPECT_EQ(file->InnerMeta, c.storage == fixtures::Storage::kAffix);
+    EXPECT_EQ(file->CompressedData, c.storage != test_support::Storage::kPlain);
+    EXPECT_EQ(file->InnerMeta, c.storage == test_support::Storage::kAffix);
     ASSERT_EQ(file->TextureCount(), static_cast<std::int32_t>(layout.textures.size()));
 
     for (std::int32_t i = 0; i < file->TextureCount(); ++i) {
@@ -86,7 +86,7 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
       const TextureLayout& t = layout.textures[static_cast<std::size_t>(i)];
       const BuiltTexture& b = built.textures[static_cast<std::size_t>(i)];
       ExpectHeaderFields(x, t, b, c.platform);
-      if (c.storage == fixtures::Storage::kPlain) {
+      if (c.storage == test_support::Storage::kPlain) {
         EXPECT_TRUE(x.DataIsDecompressed);
         EXPECT_EQ(x.GetData(false), t.pixels);
         EXPECT_EQ(x.GetPalette(), t.palette);
@@ -106,8 +106,8 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPlatforms, LoadSample, ::testing::ValuesIn(testing_util::AllSampleCases()),
-                         testing_util::SampleCaseName);
+INSTANTIATE_TEST_SUITE_P(AllPlatforms, LoadSample, ::testing::ValuesIn(test_support::AllSampleCases()),
+                         test_support::SampleCaseName);
 
 }  // namespace
 }  // namespace quillet

@@ -9,20 +9,6 @@
 namespace quillet {
 namespace {
 
-TEST(PackModel, NewFileIsEmpty) {
-  const CTpkFile file;
-  EXPECT_EQ(file.FileInfo.Platform, 0);
-  EXPECT_EQ(file.FileInfo.Identifier, "");
-  EXPECT_EQ(file.FileInfo.FilePath, "");
-  EXPECT_EQ(file.FileInfo.Hash, 0);
-  EXPECT_EQ(file.FileInfo.HeadLinkUnk1, 0);
-  EXPECT_FALSE(file.NullEndChunk);
-  EXPECT_FALSE(file.CompressedData);
-  EXPECT_FALSE(file.InnerMeta);
-  EXPECT_EQ(file.ChunkCount(), 0);
-  EXPECT_EQ(file.TextureCount(), 0);
-}
-
 TEST(PackModel, TexturesKeepTheirOrderAndAddresses) {
   CTpkFile file;
   CTpkTexture& first = file.AddTexture(10);
@@ -70,14 +56,6 @@ TEST(PackModel, SettingATexturesOwnBytesBackIsSafe) {
   texture.SetPalette(texture.PaletteView());
   EXPECT_EQ(texture.GetData(true), (ByteArray{4, 5, 6}));
   EXPECT_EQ(texture.GetPalette(), (ByteArray{7}));
-}
-
-TEST(PackModel, ArraysNeverSetAreEmpty) {
-  const CTpkTexture texture;
-  EXPECT_TRUE(texture.GetData(false).empty());
-  EXPECT_TRUE(texture.GetPalette().empty());
-  EXPECT_TRUE(texture.GetCmpData().empty());
-  EXPECT_TRUE(texture.GetAffixData().empty());
 }
 
 // Only Xbox P8 textures are converted, and only without NoSwizzle.

@@ -10,17 +10,16 @@
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
 
-namespace quillet::testing_util {
+namespace quillet::test_support {
 
 // The pack in `bytes`; fails the test (and returns null) when it does not load.
 inline std::shared_ptr<CTpkFile> Load(ByteSpan bytes) {
-  CTpkLoader loader;
-  const bool loaded = loader.LoadBytes(bytes);
-  EXPECT_TRUE(loaded) << loader.FailureText();
-  return loaded ? loader.Data : nullptr;
+  LoadResult loaded = LoadPackBytes(bytes);
+  EXPECT_TRUE(loaded) << loaded.failureText;
+  return std::move(loaded.file);
 }
 
-inline ByteArray Save(const CTpkFile& file) { return CTpkWriter().WriteBytes(file); }
+inline ByteArray Save(const CTpkFile& file) { return WritePackBytes(file); }
 
 // Every field, array and chunk of two packs.
 inline void ExpectSameModel(const CTpkFile& a, const CTpkFile& b) {
@@ -91,4 +90,4 @@ inline void ExpectSameModel(const CTpkFile& a, const CTpkFile& b) {
   }
 }
 
-}  // namespace quillet::testing_util
+}  // namespace quillet::test_support

@@ -6,55 +6,56 @@
 namespace quillet {
 namespace {
 
-using testing_util::SampleCase;
+using test_support::SampleCase;
 
 class RoundTripSample : public ::testing::TestWithParam<SampleCase> {};
 
 // Saving a loaded pack gives exactly the bytes the writer defines: those of
 // the canonical file, whatever the source held in skipped places.
 TEST_P(RoundTripSample, SaveGivesTheCanonicalBytes) {
-  fixtures::BuiltPack source;
-  fixtures::BuiltPack canonical;
-  fixtures::PackLayout layout;
-  if (!testing_util::MakeSample(GetParam(), false, source, layout)) GTEST_SKIP() << "no Huffman encoder";
-  ASSERT_TRUE(testing_util::MakeSample(GetParam(), true, canonical, layout));
+  test_support::BuiltPack source;
+  test_support::BuiltPack canonical;
+  test_support::PackLayout layout;
+  if (!test_support::MakeSample(GetParam(), false, source, layout)) GTEST_SKIP() << "no Huffman encoder";
+  ASSERT_TRUE(test_support::MakeSample(GetParam(), true, canonical, layout));
   ASSERT_NE(source.bytes, canonical.bytes);
 
-  const auto fromSource = testing_util::Load(source.bytes);
-  const auto fromCanonical = testing_util::Load(canonical.bytes);
+  const auto fromSource = test_support::Load(source.bytes);
+  const auto fromCanonical = test_support::Load(canonical.bytes);
   ASSERT_TRUE(fromSource && fromCanonical);
-  EXPECT_EQ(testing_util::Save(*fromSource), canonical.bytes);
-  EXPECT_EQ(testing_util::Save(*fromCanonical), canonical.bytes);
+  EXPECT_EQ(test_support::Save(*fromSource), canonical.bytes);
+  EXPECT_EQ(test_support::Save(*fromCanonical), canonical.bytes);
 }
 
 TEST_P(RoundTripSample, LoadSaveLoadGivesTheSameModel) {
-  fixtures::BuiltPack canonical;
-  fixtures::PackLayout layout;
-  if (!testing_util::MakeSample(GetParam(), true, canonical, layout)) GTEST_SKIP() << "no Huffman encoder";
-  const auto first = testing_util::Load(canonical.bytes);
+  test_support::BuiltPack canonical;
+  test_support::PackLayout layout;
+  if (!test_support::MakeSample(GetParam(), true, canonical, layout)) GTEST_SKIP() << "no Huffman encoder";
+  const auto first = test_support::Load(canonical.bytes);
   ASSERT_NE(first, nullptr);
-  const auto second = testing_util::Load(testing_util::Save(*first));
+  const auto second = test_support::Load(test_support::Save(*first));
   ASSERT_NE(second, nullptr);
-  testing_util::ExpectSameModel(*first, *second);
+  test_support::ExpectSameModel(*first, *second);
 }
 
 // Without decorations: no padding, no closing chunk.
 TEST_P(RoundTripSample, PlainLayoutRoundTripsExactly) {
-  fixtures::PackLayout layout = fixtures::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
-  fixtures::BuiltPack built;
+  test_support::PackLayout layout =
+      test_support::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
+  test_support::BuiltPack built;
   try {
-    built = fixtures::BuildPack(layout);
+    built = test_support::BuildPack(layout);
   } catch (const std::runtime_error&) {
     GTEST_SKIP() << "no Huffman encoder";
   }
-  const auto file = testing_util::Load(built.bytes);
+  const auto file = test_support::Load(built.bytes);
   ASSERT_NE(file, nullptr);
   EXPECT_FALSE(file->NullEndChunk);
-  EXPECT_EQ(testing_util::Save(*file), built.bytes);
+  EXPECT_EQ(test_support::Save(*file), built.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPlatforms, RoundTripSample, ::testing::ValuesIn(testing_util::AllSampleCases()),
-                         testing_util::SampleCaseName);
+INSTANTIATE_TEST_SUITE_P(AllPlatforms, RoundTripSample, ::testing::ValuesIn(test_support::AllSampleCases()),
+                         test_support::SampleCaseName);
 
 }  // namespace
 }  // namespace quillet

@@ -6,10 +6,12 @@
 
 #include "common/file_io.h"
 #include "common/le_reader.h"
+#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_writer.h"
 #include "pack_builder.h"
 #include "pack_test_util.h"
+#include "temp_folder.h"
 
 namespace quillet {
 namespace {
@@ -32,7 +34,7 @@ void AddChunks(CTpkFile& file, const std::vector<ChunkEntry>& chunks) {
 std::uint32_t U32At(const ByteArray& bytes, std::size_t at) { return LoadLe32(bytes.data() + at); }
 
 std::vector<std::uint32_t> ChunkIds(const ByteArray& bytes) {
-  const auto file = testing_util::Load(bytes);
+  const auto file = test_support::Load(bytes);
   std::vector<std::uint32_t> ids;
   if (!file) return ids;
   for (std::int32_t i = 0; i < file->ChunkCount(); ++i)
@@ -94,7 +96,7 @@ TEST(PackWriter, ThreeBlocksArePackedAfterTheFill) {
   for (std::int32_t platform : {4, 5}) {
     SCOPED_TRACE(platform);
     const auto file = ThreeBlockPack(platform);
-    const ByteArray bytes = testing_util::Save(*file);
+    const ByteArray bytes = test_support::Save(*file);
     ASSERT_EQ(bytes.size(), 4388u);
     EXPECT_EQ(U32At(bytes, 4096), c::kTextureDataChunk);
     EXPECT_EQ(U32At(bytes, 4100), 284u);
@@ -143,8 +145,8 @@ TEST(PackWriter, PaddingOfLengthZeroIsAHeaderOnly) {
                      {c::kTextureDataChunk}});
   padded.AddTexture(0x55).SetData(ByteArray{1, 2, 3, 4}, true);
   padded.GetTexture(0).TexLength = 4;
-  const ByteArray plain = testing_util::Save(*file);
-  const ByteArray bytes = testing_util::Save(padded);
+  const ByteArray plain = test_support::Save(*file);
+  const ByteArray bytes = test_support::Save(padded);
   ASSERT_EQ(bytes.size(), plain.size() + 8);
   EXPECT_EQ(U32At(bytes, 148), 0u);
   EXPECT_EQ(U32At(bytes, 152), 0u);
@@ -171,7 +173,7 @@ TEST(PackWriter, UnknownChunksAreDropped) {
                           {c::kTextureDataChunk}});
   withUnknown.AddTexture(0x55).SetData(ByteArray{1, 2, 3, 4}, true);
   withUnknown.GetTexture(0).TexLength = 4;
-  EXPECT_EQ(testing_util::Save(withUnknown), testing_util::Save(*file));
+  EXPECT_EQ(test_support::Save(withUnknown), test_support::Save(*file));
 }
 
 TEST(PackWriter, XboxDataChunkMovesIntoTheRoot) {
@@ -188,7 +190,7 @@ TEST(PackWriter, XboxDataChunkMovesIntoTheRoot) {
                    {c::kLinkChunk},
                    {c::kPaddingChunk, 4}});
   file.AddTexture(1);
-  EXPECT_EQ(ChunkIds(testing_util::Save(file)),
+  EXPECT_EQ(ChunkIds(test_support::Save(file)),
             (std::vector<std::uint32_t>{c::kRootChunk, c::kInfoContainer, c::kPackInfoChunk,
                                         c::kHashListChunk, c::kTextureHeaderChunk, c::kFormatRecordChunk,
                                         c::kPaddingChunk, c::kLinkChunk}));
@@ -211,28 +213,28 @@ TEST(PackWriter, InnerMetaEndsTheInfoContainerAtTheCompressedInfo) {
                    {c::kLinkChunk},
                    {c::kTextureDataChunk}});
   file.AddTexture(1).SetCmpData(ByteArray{'R', 'A', 'W', 'W', 1, 0x10, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0});
-  const ByteArray bytes = testing_util::Save(file);
-  CTpkLoader loader;
-  ASSERT_FALSE(loader.LoadBytes(bytes));  // the block has no header copy to read back
-  EXPECT_EQ(loader.Failure(), LoadFailure::kTextureDataError);
+  const ByteArray bytes = test_support::Save(file);
+  const LoadResult loaded = LoadPackBytes(bytes);
+  ASSERT_FALSE(loaded);  // the block has no header copy to read back
+  EXPECT_EQ(loaded.failure, LoadFailure::kTextureDataError);
   // The texture header chunk is skipped; the padding after it lands in the root.
   file.InnerMeta = false;
-  ByteArray withHeaders = testing_util::Save(file);
+  ByteArray withHeaders = test_support::Save(file);
   EXPECT_EQ(withHeaders.size(), bytes.size() + 8 + 124 + 8 + 32);
 }
 
 TEST(PackWriter, NothingAfterTheDataChunkIsWritten) {
   auto file = PlainPack();
-  const ByteArray plain = testing_util::Save(*file);
+  const ByteArray plain = test_support::Save(*file);
   AddChunks(*file, {{c::kPaddingChunk, 16}, {0x12345678, 4}, {c::kInfoContainer}, {c::kPaddingChunk, 8}});
-  EXPECT_EQ(testing_util::Save(*file), plain);
+  EXPECT_EQ(test_support::Save(*file), plain);
 }
 
 TEST(PackWriter, BytesAfterTheRootBecomeOneClosingChunk) {
   auto file = PlainPack();
-  const ByteArray plain = testing_util::Save(*file);
+  const ByteArray plain = test_support::Save(*file);
   file->NullEndChunk = true;
-  const ByteArray closed = testing_util::Save(*file);
+  const ByteArray closed = test_support::Save(*file);
   ASSERT_EQ(closed.size(), plain.size() + 4104);
   EXPECT_TRUE(std::equal(plain.begin(), plain.end(), closed.begin()));
   EXPECT_EQ(U32At(closed, plain.size()), 0u);
@@ -247,7 +249,7 @@ TEST(PackWriter, FixedStringsAreCutOrFilled) {
     file->FileInfo.Identifier = std::string(40, 'I');
     file->FileInfo.FilePath = "C:\\\xE2\x82\xAC\xE2\x98\x83";  // a euro sign, then a snowman
     file->GetTexture(0).TexName = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const ByteArray bytes = testing_util::Save(*file);
+    const ByteArray bytes = test_support::Save(*file);
     const std::size_t idWidth = platform == 3 ? 32 : 28;
     const std::size_t pathWidth = platform == 3 ? 60 : 64;
     const std::size_t info = 8 + 8 + 8;
@@ -278,8 +280,8 @@ TEST(PackWriter, OverlappingRegionsKeepTheLaterWrite) {
   second.TexLength = 8;
   second.SetData(ByteArray(8, 0xBB), true);
   file->GetChunk(0);
-  const ByteArray bytes = testing_util::Save(*file);
-  const auto reloaded = testing_util::Load(bytes);
+  const ByteArray bytes = test_support::Save(*file);
+  const auto reloaded = test_support::Load(bytes);
   ASSERT_NE(reloaded, nullptr);
   EXPECT_EQ(reloaded->GetTexture(0).GetData(true),
             (ByteArray{0xAA, 0xAA, 0xAA, 0xAA, 0xBB, 0xBB, 0xBB, 0xBB}));
@@ -294,7 +296,7 @@ TEST(PackWriter, PaletteIsWrittenBeforeItsTexturesPixels) {
   texture.SetData(ByteArray{0xDD, 0xDD}, true);
   texture.TexPaletteLength = 4;
   texture.SetPalette(ByteArray(4, 0xCC));
-  const auto reloaded = testing_util::Load(testing_util::Save(*file));
+  const auto reloaded = test_support::Load(test_support::Save(*file));
   ASSERT_NE(reloaded, nullptr);
   EXPECT_EQ(reloaded->GetTexture(0).GetPalette(), (ByteArray{0xDD, 0xDD, 0xCC, 0xCC}));
 }
@@ -313,7 +315,7 @@ TEST(PackWriter, EmptyDataAreaEndsAtItsOrigin) {
                    {c::kDataContainer},
                    {c::kLinkChunk},
                    {c::kTextureDataChunk}});
-  const ByteArray bytes = testing_util::Save(file);
+  const ByteArray bytes = test_support::Save(file);
   ASSERT_EQ(U32At(bytes, bytes.size() - 128), c::kTextureDataChunk);
   EXPECT_EQ(U32At(bytes, bytes.size() - 124), 120u);
   EXPECT_EQ(U32At(bytes, 4), bytes.size() - 8);
@@ -327,18 +329,17 @@ TEST(PackWriter, EmptyRegionFarAwayExtendsTheFile) {
   texture.SetData(ByteArray{}, true);
   texture.TexLength = 0;
   texture.TexMemStart = 1001;
-  const ByteArray bytes = testing_util::Save(*file);
+  const ByteArray bytes = test_support::Save(*file);
   EXPECT_EQ(U32At(bytes, 4), bytes.size() - 8);
   EXPECT_EQ(U32At(bytes, bytes.size() - 1132), c::kTextureDataChunk);
   EXPECT_EQ(U32At(bytes, bytes.size() - 1128), 120u + 1001u + 3u);  // to a file offset of 4n
-  EXPECT_NE(testing_util::Load(bytes), nullptr);
+  EXPECT_NE(test_support::Load(bytes), nullptr);
 }
 
-TEST(PackWriter, AWriterServesOneSave) {
+TEST(PackWriter, SavingTwiceGivesTheSameBytes) {
   const auto file = PlainPack();
-  CTpkWriter writer;
-  writer.WriteBytes(*file);
-  EXPECT_THROW(writer.WriteBytes(*file), WriteError);
+  const ByteArray first = WritePackBytes(*file);
+  EXPECT_EQ(WritePackBytes(*file), first);
 }
 
 // ---- Refusals ----------------------------------------------------------------
@@ -351,11 +352,11 @@ struct Refusal {
 
 void ExpectRefused(CTpkFile& file, WriteFailure failure) {
   try {
-    testing_util::Save(file);
+    test_support::Save(file);
     ADD_FAILURE() << "not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), failure) << error.what();
-    EXPECT_EQ(std::string(error.what()).rfind("The pack cannot be saved: ", 0), 0u) << error.what();
+    EXPECT_EQ(std::string(error.what()).rfind(msg::kSaveRefused, 0), 0u) << error.what();
   }
 }
 
@@ -433,7 +434,7 @@ TEST(PackWriter, RefusesNegativeOffsets) {
   file->GetTexture(0).TexMemStart = 0;
   file->GetTexture(0).TexPaletteOffset = -4;
   file->GetTexture(0).SetPalette(ByteArray{1});
-  testing_util::Save(*file);  // no palette length: the offset is not used
+  test_support::Save(*file);  // no palette length: the offset is not used
   file->GetTexture(0).TexPaletteLength = 1;
   ExpectRefused(*file, WriteFailure::kDataBeforeArea);
 }
@@ -443,9 +444,7 @@ TEST(PackWriter, RefusesAFileLargerThan2GiB) {
   file->GetTexture(0).TexMemStart = 0x7FFFFFF0;
   ExpectRefused(*file, WriteFailure::kTooLarge);
   auto small = PlainPack();
-  CTpkWriter writer;
-  writer.SetSizeLimit(200);
-  EXPECT_THROW(writer.WriteBytes(*small), WriteError);
+  EXPECT_THROW(WritePackBytes(*small, 200), WriteError);
 }
 
 // Pixel data shorter than the levels of their size lose bytes between row and
@@ -474,20 +473,11 @@ TEST(PackWriter, RefusesAnXboxP8TextureWithoutLevelCount) {
 
 class PackWriterFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("quillet-writer-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::size_t FileCount() const {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_), {}));
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}));
   }
 
-  std::filesystem::path folder_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(PackWriterFiles, ARefusedSaveLeavesTheTargetAsItWas) {
@@ -496,7 +486,7 @@ TEST_F(PackWriterFiles, ARefusedSaveLeavesTheTargetAsItWas) {
   WriteFileReplacing(target, old);
   auto file = ThreeBlockPack(4);
   file->GetTexture(0).SetCmpData(ByteArray{});
-  EXPECT_THROW(CTpkWriter().SaveFile(target, *file), WriteError);
+  EXPECT_THROW(SavePackFile(target, *file), WriteError);
   EXPECT_EQ(ReadFileBytes(target), old);
   EXPECT_EQ(FileCount(), 1u);
 }
@@ -505,13 +495,13 @@ TEST_F(PackWriterFiles, SavingOverTheOpenedFileReplacesIt) {
   const auto target = folder_ / "pack.bin";
   const auto file = PlainPack();
   file->NullEndChunk = true;
-  const ByteArray expected = testing_util::Save(*file);
+  const ByteArray expected = test_support::Save(*file);
   ByteArray source = expected;
   source.resize(source.size() - 4096 + 7);  // other bytes after the root
   WriteFileReplacing(target, source);
-  CTpkLoader loader;
-  ASSERT_TRUE(loader.LoadFile(target)) << loader.FailureText();
-  CTpkWriter().SaveFile(target, *loader.Data);
+  const LoadResult loaded = LoadPackFile(target);
+  ASSERT_TRUE(loaded) << loaded.failureText;
+  SavePackFile(target, *loaded.file);
   EXPECT_EQ(ReadFileBytes(target), expected);
   EXPECT_EQ(FileCount(), 1u);
 }
@@ -523,7 +513,7 @@ TEST_F(PackWriterFiles, SavingOverAFileKeepsItsPermissions) {
   WriteFileReplacing(target, ByteArray{'o', 'l', 'd'});
   const perms own = perms::owner_read | perms::owner_write | perms::group_read;
   std::filesystem::permissions(target, own);
-  CTpkWriter().SaveFile(target, *PlainPack());
+  SavePackFile(target, *PlainPack());
   EXPECT_EQ(std::filesystem::status(target).permissions() & perms::all, own);
 }
 #endif
@@ -533,21 +523,22 @@ TEST_F(PackWriterFiles, SavingOverAFileKeepsItsPermissions) {
 // also for blocks larger than the pieces and for a file made longer than its
 // last write.
 TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
-  using fixtures::PixelFormat;
+  using test_support::PixelFormat;
   std::vector<std::shared_ptr<CTpkFile>> packs;
-  for (const fixtures::Storage storage : {fixtures::Storage::kPlain, fixtures::Storage::kCompressed}) {
-    fixtures::PackLayout layout;
+  for (const test_support::Storage storage :
+       {test_support::Storage::kPlain, test_support::Storage::kCompressed}) {
+    test_support::PackLayout layout;
     layout.platform = 5;
     layout.storage = storage;
     layout.trailingBytes = 1;
-    layout.textures = {fixtures::MakeTexture("SMALL", 1, PixelFormat::kDxt1, 8, 8),
-                     fixtures::MakeTexture("LARGE", 2, PixelFormat::kA8R8G8B8, 1024, 512),
-                     fixtures::MakeTexture("SMALL2", 3, PixelFormat::kP8, 16, 16)};
-    CTpkLoader loader;
-    ASSERT_TRUE(loader.LoadBytes(fixtures::PackBytes(layout))) << loader.FailureText();
-    const ByteArray canonical = fixtures::PackBytes(fixtures::Canonical(layout));
-    EXPECT_EQ(testing_util::Save(*loader.Data), canonical);
-    packs.push_back(loader.Data);
+    layout.textures = {test_support::MakeTexture("SMALL", 1, PixelFormat::kDxt1, 8, 8),
+                       test_support::MakeTexture("LARGE", 2, PixelFormat::kA8R8G8B8, 1024, 512),
+                       test_support::MakeTexture("SMALL2", 3, PixelFormat::kP8, 16, 16)};
+    const LoadResult loaded = LoadPackBytes(test_support::PackBytes(layout));
+    ASSERT_TRUE(loaded) << loaded.failureText;
+    const ByteArray canonical = test_support::PackBytes(test_support::Canonical(layout));
+    EXPECT_EQ(test_support::Save(*loaded.file), canonical);
+    packs.push_back(loaded.file);
   }
   std::shared_ptr<CTpkFile> extended = PlainPack();
   extended->GetTexture(0).SetData(ByteArray{}, true);
@@ -558,8 +549,8 @@ TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
   for (std::size_t i = 0; i < packs.size(); ++i) {
     SCOPED_TRACE("pack " + std::to_string(i));
     const auto target = folder_ / ("pack" + std::to_string(i) + ".bin");
-    CTpkWriter().SaveFile(target, *packs[i]);
-    EXPECT_EQ(ReadFileBytes(target), testing_util::Save(*packs[i]));
+    SavePackFile(target, *packs[i]);
+    EXPECT_EQ(ReadFileBytes(target), test_support::Save(*packs[i]));
   }
 }
 

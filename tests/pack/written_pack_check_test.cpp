@@ -17,7 +17,7 @@
 namespace quillet {
 namespace {
 
-using fixtures::Storage;
+using test_support::Storage;
 using Kind = WrittenPackDifference::Kind;
 
 // A sample pack as loaded, and its bytes as the writer writes them.
@@ -28,8 +28,8 @@ struct WrittenSample {
 
 WrittenSample Written(int platform, Storage storage) {
   WrittenSample sample;
-  sample.model = testing_util::Load(fixtures::PackBytes(fixtures::SamplePack(platform, storage)));
-  if (sample.model) sample.bytes = testing_util::Save(*sample.model);
+  sample.model = test_support::Load(test_support::PackBytes(test_support::SamplePack(platform, storage)));
+  if (sample.model) sample.bytes = test_support::Save(*sample.model);
   return sample;
 }
 
@@ -37,7 +37,7 @@ TEST(WrittenPackCheck, EverySamplePackReadsBackAsItsModel) {
   for (int platform : {3, 4, 5}) {
     for (Storage storage : {Storage::kPlain, Storage::kCompressed, Storage::kAffix}) {
       if (storage == Storage::kAffix && platform != 5) continue;
-      SCOPED_TRACE(fixtures::SampleName(platform, storage, fixtures::BlockKind::kStored));
+      SCOPED_TRACE(test_support::SampleName(platform, storage, test_support::BlockKind::kStored));
       const WrittenSample sample = Written(platform, storage);
       ASSERT_NE(sample.model, nullptr);
       const auto difference = FindWrittenPackDifference(sample.bytes, *sample.model);
@@ -126,7 +126,7 @@ TEST(WrittenPackCheck, BrokenFramingIsFoundAsSuch) {
 // A save whose new file reads back with other textures is refused, and the
 // target keeps its bytes.
 TEST(WrittenPackCheck, AFileThatDiffersNeverReplacesTheTarget) {
-  testing_util::TempFolder folder;
+  test_support::TempFolder folder;
   const auto target = folder / "pack.bin";
   const ByteArray old = {'o', 'l', 'd'};
   WriteFileReplacing(target, old);
@@ -138,7 +138,7 @@ TEST(WrittenPackCheck, AFileThatDiffersNeverReplacesTheTarget) {
     if (static_cast<std::uint32_t>(chunk.Id) == codes::kHashListChunk) chunk.Id = 0x33319999;
   }
   try {
-    CTpkWriter().SaveFile(target, *sample.model);
+    SavePackFile(target, *sample.model);
     ADD_FAILURE() << "the save was not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);

@@ -13,10 +13,10 @@
 namespace quillet::preview {
 namespace {
 
-using testing_util::FramelessWindow;
-using testing_util::kGreen;
-using testing_util::MakeRoot;
-using testing_util::PixelAt;
+using test_support::FramelessWindow;
+using test_support::kGreen;
+using test_support::MakeRoot;
+using test_support::PixelAt;
 
 // An adapter from a table that remembers which depth formats it was asked for.
 class RecordingAdapter : public TableAdapter {
@@ -116,7 +116,7 @@ TEST(SwapChain, ClearFillsTheBackBufferAndZeroesTheDepth) {
   chain->Clear(0x80102030u);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 5; ++x)
-      EXPECT_EQ(PixelAt(chain->BackBuffer(), x, y), (testing_util::Bgr{0x30, 0x20, 0x10}));
+      EXPECT_EQ(PixelAt(chain->BackBuffer(), x, y), (test_support::Bgr{0x30, 0x20, 0x10}));
   }
   // The unused byte of X8R8G8B8 is 255, so the buffer shows as an opaque picture.
   EXPECT_EQ(chain->BackBuffer().Bytes()[3], 255);
@@ -134,9 +134,6 @@ TEST(Render2D, WithoutATextureClearsToGreenAndPresents) {
     for (int x = 0; x < 7; ++x) EXPECT_EQ(PixelAt(back, x, y), kGreen) << x << ", " << y;
   }
   EXPECT_EQ(renderer->Chain().PresentedFrames(), 1);
-  EXPECT_EQ(renderer->HostWnd(), host.get());
-  EXPECT_FLOAT_EQ(renderer->CurrentScaling().x, 1.0f);
-  EXPECT_FLOAT_EQ(renderer->CurrentScaling().y, 1.0f);
 }
 
 TEST(Render2D, DrawsWithoutADepthSurfaceWhenTheDeviceHasNoDepthFormat) {

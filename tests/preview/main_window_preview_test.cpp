@@ -32,15 +32,15 @@ class MainWindowPreview : public ::testing::Test {
     window_.findChild<QAction*>("mnuTexPreview")->trigger();
   }
 
-  quillet::testing_util::TempFolder folder_;
-  gui_test::FakeDialogs dialogs_;
+  quillet::test_support::TempFolder folder_;
+  test_support::FakeDialogs dialogs_;
   app::MainWindow window_{dialogs_, app::Edition{.withPreview = true}};
 };
 
 TEST_F(MainWindowPreview, CompressedTexturesStayHeldByTheirBlocksAndSaveUnchanged) {
   const std::filesystem::path pack = folder_ / "pack.bin";
-  const ByteArray original =
-      fixtures::PackBytes(fixtures::SamplePack(5, fixtures::Storage::kCompressed, fixtures::BlockKind::kLz));
+  const ByteArray original = test_support::PackBytes(
+      test_support::SamplePack(5, test_support::Storage::kCompressed, test_support::BlockKind::kLz));
   WriteFileReplacing(pack, original);
   ASSERT_EQ(window_.OpenFile(pack), Outcome::kDone);
   const CTpkFile& file = *window_.CurrentSession().CurrentFile();

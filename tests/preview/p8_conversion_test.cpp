@@ -9,8 +9,8 @@
 namespace quillet::preview {
 namespace {
 
-using testing_util::MakeTexture;
-using testing_util::Pixels;
+using test_support::MakeTexture;
+using test_support::Pixels;
 
 // A palette of `count` entries; entry i holds i, i + 1, i + 2, i + 3.
 ByteArray Palette(int count) {

@@ -13,7 +13,7 @@
 #include "preview/d3d_root.h"
 #include "preview/d3d_surface.h"
 
-namespace quillet::preview::testing_util {
+namespace quillet::test_support {
 
 // Blue, green and red of one back buffer pixel. The back buffer is
 // X8R8G8B8: in memory each pixel is blue, green, red and an unused byte.
@@ -26,7 +26,7 @@ inline std::ostream& operator<<(std::ostream& out, const Bgr& bgr) {
 }
 inline constexpr Bgr kGreen{0, 255, 0};
 
-inline Bgr PixelAt(const Surface& surface, int x, int y) {
+inline Bgr PixelAt(const preview::Surface& surface, int x, int y) {
   const std::uint8_t* pixel =
       surface.Bytes().data() + (static_cast<std::size_t>(y) * surface.Width() + x) * 4;
   return {pixel[0], pixel[1], pixel[2]};
@@ -40,10 +40,10 @@ inline std::unique_ptr<QWidget> FramelessWindow(int width, int height) {
 }
 
 // A root whose device was made for `host`.
-inline std::shared_ptr<D3DRoot> MakeRoot(QWidget& host,
-                                         std::shared_ptr<const D3DAdapter> adapter = SoftwareAdapter()) {
-  std::shared_ptr<D3DRoot> root = D3DRoot::Create(std::move(adapter));
-  root->InitDX(host, kDeviceHardware);
+inline std::shared_ptr<preview::D3DRoot> MakeRoot(
+    QWidget& host, std::shared_ptr<const preview::D3DAdapter> adapter = preview::SoftwareAdapter()) {
+  std::shared_ptr<preview::D3DRoot> root = preview::D3DRoot::Create(std::move(adapter));
+  root->InitDX(host, preview::kDeviceHardware);
   return root;
 }
 
@@ -68,4 +68,4 @@ inline ByteArray Pixels(int count, std::uint8_t b, std::uint8_t g, std::uint8_t 
   return bytes;
 }
 
-}  // namespace quillet::preview::testing_util
+}  // namespace quillet::test_support

@@ -16,13 +16,13 @@
 namespace quillet::preview {
 namespace {
 
-using testing_util::Bgr;
-using testing_util::FramelessWindow;
-using testing_util::kGreen;
-using testing_util::MakeRoot;
-using testing_util::MakeTexture;
-using testing_util::PixelAt;
-using testing_util::Pixels;
+using test_support::Bgr;
+using test_support::FramelessWindow;
+using test_support::kGreen;
+using test_support::MakeRoot;
+using test_support::MakeTexture;
+using test_support::PixelAt;
+using test_support::Pixels;
 
 class PreviewWindowTest : public ::testing::Test {
  protected:

@@ -14,12 +14,12 @@
 namespace quillet::preview {
 namespace {
 
-using testing_util::Bgr;
-using testing_util::FramelessWindow;
-using testing_util::kGreen;
-using testing_util::MakeRoot;
-using testing_util::PixelAt;
-using testing_util::Pixels;
+using test_support::Bgr;
+using test_support::FramelessWindow;
+using test_support::kGreen;
+using test_support::MakeRoot;
+using test_support::PixelAt;
+using test_support::Pixels;
 
 // 5:6:5 colours as DXT blocks hold them, and what they decode to.
 constexpr std::uint16_t kBlue565 = 0x001F;    // (b 255, g 0, r 0)

@@ -24,7 +24,7 @@
 namespace quillet::preview {
 namespace {
 
-using fixtures::PixelFormat;
+using test_support::PixelFormat;
 
 struct FormatCase {
   const char* name;
@@ -40,12 +40,13 @@ const FormatCase kFormats[] = {
 };
 
 // Every format once, 16 x 16 with its mipmaps, in a pack of blocks.
-fixtures::PackLayout EveryFormat() {
-  fixtures::PackLayout layout;
+test_support::PackLayout EveryFormat() {
+  test_support::PackLayout layout;
   layout.platform = 5;
-  layout.storage = fixtures::Storage::kCompressed;
+  layout.storage = test_support::Storage::kCompressed;
   std::uint32_t hash = 0x51000001;
-  for (const FormatCase& c : kFormats) layout.textures.push_back(fixtures::MakeTexture(c.name, hash++, c.format, 16, 16, true));
+  for (const FormatCase& c : kFormats)
+    layout.textures.push_back(test_support::MakeTexture(c.name, hash++, c.format, 16, 16, true));
   return layout;
 }
 
@@ -58,7 +59,7 @@ class TexturePanel : public ::testing::Test {
         window_, [this](std::string_view text) { dialogs_.ShowMessage(&window_, text, Icon::Warning); }));
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    original_ = fixtures::PackBytes(layout_);
+    original_ = test_support::PackBytes(layout_);
     WriteFileReplacing(folder_ / "pack.bin", original_);
     EXPECT_EQ(window_.OpenFile(folder_ / "pack.bin"), Outcome::kDone);
   }
@@ -74,10 +75,10 @@ class TexturePanel : public ::testing::Test {
     EXPECT_EQ(ReadFileBytes(folder_ / "saved.bin"), original_);
   }
 
-  fixtures::PackLayout layout_ = EveryFormat();
+  test_support::PackLayout layout_ = EveryFormat();
   ByteArray original_;
-  quillet::testing_util::TempFolder folder_;
-  gui_test::FakeDialogs dialogs_;
+  quillet::test_support::TempFolder folder_;
+  test_support::FakeDialogs dialogs_;
   app::MainWindow window_{dialogs_, app::Edition{.withPreview = true}};
 };
 
@@ -90,7 +91,7 @@ TEST_F(TexturePanel, ShowsEveryFormatDecodedAndChangesNoTexture) {
     EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied) << c.name;
     if (c.format == PixelFormat::kP8) {
       // Indexes and palette of the fixture: blue, green, red, alpha; shown opaque.
-      const fixtures::TextureLayout& texture = layout_.textures[static_cast<std::size_t>(row)];
+      const test_support::TextureLayout& texture = layout_.textures[static_cast<std::size_t>(row)];
       for (const QPoint point : {QPoint(0, 0), QPoint(8, 5), QPoint(15, 15)}) {
         const std::size_t entry = 4u * texture.pixels[static_cast<std::size_t>(point.y() * 16 + point.x())];
         const QColor colour = image.pixelColor(point);
@@ -140,7 +141,7 @@ TEST_F(TexturePanel, AChangedTextureSaysSo) {
 
 TEST_F(TexturePanel, UnknownFormatSaysWhyWithoutAMessageBox) {
   layout_.textures[0].formatCode = 13;
-  original_ = fixtures::PackBytes(layout_);
+  original_ = test_support::PackBytes(layout_);
   WriteFileReplacing(folder_ / "odd.bin", original_);
   ASSERT_EQ(window_.OpenFile(folder_ / "odd.bin"), Outcome::kDone);
   SelectRow(0);
@@ -214,16 +215,16 @@ namespace quillet::preview {
 namespace {
 
 TEST(ThumbnailOrder, RowsScrolledIntoViewComeFirst) {
-  fixtures::PackLayout layout;
+  test_support::PackLayout layout;
   layout.platform = 5;
-  layout.storage = fixtures::Storage::kCompressed;
+  layout.storage = test_support::Storage::kCompressed;
   for (int i = 0; i < 3000; ++i) {
-    layout.textures.push_back(
-        fixtures::MakeTexture("T" + std::to_string(10000 + i), 0x1000u + static_cast<std::uint32_t>(i), PixelFormat::kDxt1, 8, 8));
+    layout.textures.push_back(test_support::MakeTexture(
+        "T" + std::to_string(10000 + i), 0x1000u + static_cast<std::uint32_t>(i), PixelFormat::kDxt1, 8, 8));
   }
-  quillet::testing_util::TempFolder folder;
-  WriteFileReplacing(folder / "many.bin", fixtures::PackBytes(layout));
-  gui_test::FakeDialogs dialogs;
+  quillet::test_support::TempFolder folder;
+  WriteFileReplacing(folder / "many.bin", test_support::PackBytes(layout));
+  test_support::FakeDialogs dialogs;
   app::MainWindow window(dialogs, app::Edition{.withPreview = true});
   window.SetPreview(MakePreviewPort(window, {}));
   window.show();

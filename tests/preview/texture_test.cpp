@@ -12,8 +12,8 @@
 namespace quillet::preview {
 namespace {
 
-using testing_util::FramelessWindow;
-using testing_util::MakeRoot;
+using test_support::FramelessWindow;
+using test_support::MakeRoot;
 
 // Bytes 1, 2, 3, ... (wrapping at 256), so that every byte tells where it came from.
 ByteArray Counting(std::size_t count) {

@@ -4,7 +4,7 @@
 #include "common/text_1252.h"
 #include "pack_builder.h"
 
-namespace quillet::fixtures {
+namespace quillet::test_support {
 
 void ChunkBuilder::Begin(std::uint32_t id) {
   U32(id);
@@ -57,4 +57,4 @@ void ChunkBuilder::Text(const std::string& text, std::size_t width, ByteSpan tai
 
 void ChunkBuilder::PatchU32(std::size_t at, std::uint32_t value) { StoreLe32(bytes_.data() + at, value); }
 
-}  // namespace quillet::fixtures
+}  // namespace quillet::test_support

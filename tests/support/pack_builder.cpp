@@ -10,7 +10,7 @@
 #include "huffman_test_encoder.h"
 #endif
 
-namespace quillet::fixtures {
+namespace quillet::test_support {
 namespace {
 
 // Chunk identifiers, written here from the format on purpose rather than
@@ -139,7 +139,7 @@ class Builder {
         break;
       case BlockKind::kHuffman:
 #if defined(QUILLET_FIXTURES_HAVE_HUFFMAN)
-        b.block = codec_test::EncodeHuffmanBlock(contents);
+        b.block = test_support::EncodeHuffmanBlock(contents);
 #else
         throw std::runtime_error("the Huffman test encoder is not part of this build");
 #endif
@@ -465,4 +465,4 @@ PackLayout Canonical(PackLayout layout) {
   return layout;
 }
 
-}  // namespace quillet::fixtures
+}  // namespace quillet::test_support

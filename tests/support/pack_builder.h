@@ -20,7 +20,7 @@
 //   written it, with junk in every byte the reader skips, blocks out of order
 //   with gaps, unknown and nested chunks, and raw bytes after the root chunk.
 // Loading either and saving gives the canonical bytes.
-namespace quillet::fixtures {
+namespace quillet::test_support {
 
 enum class Storage {
   kPlain,       // pixels and palettes in the texture data chunk
@@ -153,4 +153,4 @@ class ChunkBuilder {
   std::vector<std::size_t> open_;
 };
 
-}  // namespace quillet::fixtures
+}  // namespace quillet::test_support

@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace quillet::fixtures;
+using namespace quillet::test_support;
 
 void Shrink(PackLayout& layout) {
   for (TextureLayout& texture : layout.textures) {

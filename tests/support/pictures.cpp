@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace quillet::fixtures {
+namespace quillet::test_support {
 namespace {
 
 int DxtBlockBytes(PixelFormat format) { return format == PixelFormat::kDxt1 ? 8 : 16; }
@@ -180,4 +180,4 @@ std::int32_t PitchOrLinearSize(PixelFormat format, int width, int height) {
   return width * 4;
 }
 
-}  // namespace quillet::fixtures
+}  // namespace quillet::test_support

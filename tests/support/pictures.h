@@ -7,7 +7,7 @@
 
 // Small pictures for test textures, and their pixel data in every pixel
 // format a pack can hold.
-namespace quillet::fixtures {
+namespace quillet::test_support {
 
 struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 255;
@@ -58,4 +58,4 @@ ByteArray EncodeIndexed(const IndexedPicture& picture, bool mipmaps);
 // The pitch (32-bit and P8) or the linear size (DXT) of level 0.
 std::int32_t PitchOrLinearSize(PixelFormat format, int width, int height);
 
-}  // namespace quillet::fixtures
+}  // namespace quillet::test_support

@@ -1,6 +1,6 @@
 #include "sample_packs.h"
 
-namespace quillet::fixtures {
+namespace quillet::test_support {
 
 PackLayout SamplePack(int platform, Storage storage, BlockKind block) {
   PackLayout layout;
@@ -45,4 +45,4 @@ std::string SampleName(int platform, Storage storage, BlockKind block) {
   return name;
 }
 
-}  // namespace quillet::fixtures
+}  // namespace quillet::test_support

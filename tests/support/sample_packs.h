@@ -4,7 +4,7 @@
 
 #include "pack_builder.h"
 
-namespace quillet::fixtures {
+namespace quillet::test_support {
 
 // A small pack with textures of every pixel format the platform uses: on PC
 // DXT1 (plain and with alpha) to DXT5, A8R8G8B8, X8R8G8B8 and P8 (with
@@ -16,4 +16,4 @@ PackLayout SamplePack(int platform, Storage storage, BlockKind block = BlockKind
 // A readable name for a test parameter, such as "Pc5AffixLz".
 std::string SampleName(int platform, Storage storage, BlockKind block);
 
-}  // namespace quillet::fixtures
+}  // namespace quillet::test_support

@@ -12,15 +12,14 @@
 #include <unistd.h>
 #endif
 
-namespace quillet::testing_util {
+namespace quillet::test_support {
 
-// A folder of its own for the running test, named after it and removed
-// afterwards.
+// A folder of its own, made empty and removed afterwards: the running test's,
+// named after it, or one named `name` (for a whole suite).
 class TempFolder {
  public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+  TempFolder() : TempFolder(RunningTestName()) {}
+  explicit TempFolder(std::string name) {
     for (char& c : name) {
       if (c == '/') c = '_';
     }
@@ -41,6 +40,10 @@ class TempFolder {
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
  private:
+  static std::string RunningTestName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(info->test_suite_name()) + "-" + info->name();
+  }
   static long ProcessId() {
 #if defined(_WIN32)
     return _getpid();
@@ -52,4 +55,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace quillet::testing_util
+}  // namespace quillet::test_support

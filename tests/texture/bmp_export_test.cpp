@@ -12,16 +12,16 @@
 namespace quillet {
 namespace {
 
-using test::AllZero;
-using test::MakeTexture;
-using test::Pattern;
-using test::Slice;
-using test::TextureParams;
-using test::U16At;
-using test::U32At;
+using test_support::AllZero;
+using test_support::MakeTexture;
+using test_support::Pattern;
+using test_support::Slice;
+using test_support::TextureParams;
+using test_support::U16At;
+using test_support::U32At;
 
 TEST(BmpExport, PaletteTextureOf4By2) {
-  const ByteArray palette = test::TestPalette();
+  const ByteArray palette = test_support::TestPalette();
   const ByteArray file =
       MakeBmp(MakeTexture({codes::kFormatP8, 4, 2, 4}, ByteArray{0, 1, 2, 3, 4, 5, 6, 7}, palette));
   ASSERT_EQ(file.size(), 1086u);
@@ -64,7 +64,7 @@ TEST_P(BmpRows, RowsBottomUpEachPaddedToFourBytes) {
   const RowCase& c = GetParam();
   const bool hasPalette = c.params.format == codes::kFormatP8;
   const ByteArray file =
-      MakeBmp(MakeTexture(c.params, c.rowOrder, hasPalette ? test::TestPalette() : ByteArray{}));
+      MakeBmp(MakeTexture(c.params, c.rowOrder, hasPalette ? test_support::TestPalette() : ByteArray{}));
   const std::size_t offBits = hasPalette ? 1078 : 54;
   ASSERT_EQ(file.size(), offBits + c.rows.size());
   EXPECT_EQ(U32At(file, 2), file.size());
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BmpExport, SizeImageIsThePitchAsHeld) {
   const ByteArray file =
-      MakeBmp(MakeTexture({codes::kFormatP8, 256, 256, 256}, Pattern(65536), test::TestPalette()));
+      MakeBmp(MakeTexture({codes::kFormatP8, 256, 256, 256}, Pattern(65536), test_support::TestPalette()));
   EXPECT_EQ(U32At(file, 34), 256u);
 }
 
@@ -130,7 +130,7 @@ TEST(BmpExport, FailuresAreConversionErrors) {
 }
 
 TEST(BmpExport, ReplacesALongerFileWhole) {
-  testing_util::TempFolder folder;
+  test_support::TempFolder folder;
   const auto path = folder / "out.bmp";
   WriteFileReplacing(path, ByteArray(5000, 0xAB));
   const CTpkTexture texture = MakeTexture({codes::kFormatA8R8G8B8, 2, 2, 8}, Pattern(16));
@@ -139,7 +139,7 @@ TEST(BmpExport, ReplacesALongerFileWhole) {
 }
 
 TEST(BmpExport, RefusalLeavesTheOldFile) {
-  testing_util::TempFolder folder;
+  test_support::TempFolder folder;
   const auto path = folder / "out.bmp";
   const ByteArray old(300, 0xAB);
   WriteFileReplacing(path, old);

@@ -23,7 +23,7 @@ inline void PrintTo(DdsRefusal refusal, std::ostream* out) { *out << DdsRefusalT
 
 }  // namespace quillet
 
-namespace quillet::test {
+namespace quillet::test_support {
 
 // Bytes that differ from their neighbours and from other seeds' bytes.
 inline ByteArray Pattern(std::size_t length, std::uint8_t seed = 1) {
@@ -79,4 +79,4 @@ inline bool AllZero(ByteSpan bytes) {
   return true;
 }
 
-}  // namespace quillet::test
+}  // namespace quillet::test_support

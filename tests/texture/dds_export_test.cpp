@@ -15,22 +15,22 @@
 namespace quillet {
 namespace {
 
-using test::AllZero;
-using test::MakeTexture;
-using test::Pattern;
-using test::Slice;
-using test::TextureParams;
-using test::U32At;
+using test_support::AllZero;
+using test_support::MakeTexture;
+using test_support::Pattern;
+using test_support::Slice;
+using test_support::TextureParams;
+using test_support::U32At;
 
 constexpr std::uint32_t kDxt1Code = 0x31545844;  // "DXT1"
 
 // Full chains, counted by hand: 256 x 256 DXT1 has 9 levels of
 // 64x64, 32x32, 16x16, 8x8, 4x4, 2x2 blocks and three levels of one block.
-static_assert(dds::FullChainLength(*dds::FindFormat(codes::kFormatDxt1), 256, 256, 9) ==
+static_assert(codes::ChainBytes(*codes::FindPixelFormat(codes::kFormatDxt1), 256, 256, 9) ==
               (4096 + 1024 + 256 + 64 + 16 + 4 + 1 + 1 + 1) * 8);
-static_assert(dds::FullChainLength(*dds::FindFormat(codes::kFormatDxt5), 8, 2, 4) == 5 * 16);
-static_assert(dds::FullChainLength(*dds::FindFormat(codes::kFormatA8R8G8B8), 64, 64, 7) == 5461 * 4);
-static_assert(dds::FullChainLength(*dds::FindFormat(codes::kFormatP8), 16, 8, 5) == 128 + 32 + 8 + 2 + 1);
+static_assert(codes::ChainBytes(*codes::FindPixelFormat(codes::kFormatDxt5), 8, 2, 4) == 5 * 16);
+static_assert(codes::ChainBytes(*codes::FindPixelFormat(codes::kFormatA8R8G8B8), 64, 64, 7) == 5461 * 4);
+static_assert(codes::ChainBytes(*codes::FindPixelFormat(codes::kFormatP8), 16, 8, 5) == 128 + 32 + 8 + 2 + 1);
 
 TEST(DdsExport, Dxt1HeaderAndPaddingOf256By256) {
   const ByteArray pixels = Pattern(43704);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DdsExport, PaletteTextureHasPaletteBeforeIndexesAndCountsOnlyIndexes) {
-  const ByteArray palette = test::TestPalette();
+  const ByteArray palette = test_support::TestPalette();
   const ByteArray indexes = Pattern(256);
   // Alpha 1 must not reach the flags of a palette texture.
   const CTpkTexture texture = MakeTexture({codes::kFormatP8, 16, 16, 16, 1}, indexes, palette);
@@ -169,7 +169,7 @@ TEST(DdsExport, UnknownFormatIsFlaggedAndStillWritten) {
 TEST(DdsExport, XboxPaletteTextureIsWrittenInRowOrder) {
   const ByteArray rowOrder = Pattern(16 + 4 + 1);
   const CTpkTexture texture =
-      MakeTexture({codes::kFormatP8, 4, 4, 4, 0, true}, rowOrder, test::TestPalette());
+      MakeTexture({codes::kFormatP8, 4, 4, 4, 0, true}, rowOrder, test_support::TestPalette());
   ASSERT_NE(ByteArray(texture.DataView().begin(), texture.DataView().end()), rowOrder);  // held swizzled
   const ByteArray file = MakeDds(texture).bytes;
   EXPECT_EQ(Slice(file, 1152, rowOrder.size()), rowOrder);
@@ -203,7 +203,7 @@ TEST(DdsExport, FailuresAreConversionErrors) {
 }
 
 TEST(DdsExport, ReplacesALongerFileWhole) {
-  testing_util::TempFolder folder;
+  test_support::TempFolder folder;
   const auto path = folder / "out.dds";
   WriteFileReplacing(path, ByteArray(100000, 0xAB));
   const CTpkTexture texture = MakeTexture({codes::kFormatDxt1, 4, 4, 8}, Pattern(8));
@@ -212,7 +212,7 @@ TEST(DdsExport, ReplacesALongerFileWhole) {
 }
 
 TEST(DdsExport, FailureLeavesTheOldFile) {
-  testing_util::TempFolder folder;
+  test_support::TempFolder folder;
   const auto path = folder / "out.dds";
   const ByteArray old(300, 0xAB);
   WriteFileReplacing(path, old);

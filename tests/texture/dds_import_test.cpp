@@ -19,9 +19,9 @@
 namespace quillet {
 namespace {
 
-using test::MakeTexture;
-using test::Pattern;
-using test::TextureParams;
+using test_support::MakeTexture;
+using test_support::Pattern;
+using test_support::TextureParams;
 
 ByteArray Held(ByteSpan view) { return ByteArray(view.begin(), view.end()); }
 
@@ -35,7 +35,7 @@ void PutU32At(ByteArray& file, std::size_t offset, std::uint32_t value) {
 CTpkTexture Dxt1Texture() { return MakeTexture({codes::kFormatDxt1, 256, 256, 32768}, Pattern(43704)); }
 CTpkTexture ArgbTexture(std::int32_t format) { return MakeTexture({format, 8, 8, 32}, Pattern(8 * 8 * 4)); }
 CTpkTexture PaletteTexture() {
-  return MakeTexture({codes::kFormatP8, 8, 8, 8}, Pattern(64), test::TestPalette());
+  return MakeTexture({codes::kFormatP8, 8, 8, 8}, Pattern(64), test_support::TestPalette());
 }
 
 struct RefusalCase {
@@ -261,7 +261,7 @@ TEST(DdsImport, EveryRefusalHasItsOwnText) {
 }
 
 TEST(DdsImport, ReadsAReadOnlyFileAndLeavesItUnchanged) {
-  testing_util::TempFolder folder;
+  test_support::TempFolder folder;
   const auto path = folder / "in.dds";
   CTpkTexture texture = PaletteTexture();
   ByteArray file = MakeDds(texture).bytes;
@@ -277,7 +277,7 @@ TEST(DdsImport, ReadsAReadOnlyFileAndLeavesItUnchanged) {
 }
 
 TEST(DdsImport, MissingFileIsAFileError) {
-  testing_util::TempFolder folder;
+  test_support::TempFolder folder;
   CTpkTexture texture = Dxt1Texture();
   EXPECT_THROW((void)ImportDDS(folder / "missing.dds", texture), FileError);
 }
@@ -353,11 +353,11 @@ TEST_P(DdsRoundTrip, ExportThenImportKeepsDataAndPalette) {
   params.pitch = static_cast<std::int32_t>(LevelLength(params.format, params.width, params.height));
   const bool hasPalette = params.format == codes::kFormatP8;
   const CTpkTexture original =
-      MakeTexture(params, Pattern(length, 9), hasPalette ? test::TestPalette() : ByteArray{});
+      MakeTexture(params, Pattern(length, 9), hasPalette ? test_support::TestPalette() : ByteArray{});
 
   // Import into the same texture with other contents.
   CTpkTexture target =
-      MakeTexture(params, Pattern(length, 200), hasPalette ? test::TestPalette(77) : ByteArray{});
+      MakeTexture(params, Pattern(length, 200), hasPalette ? test_support::TestPalette(77) : ByteArray{});
   const ByteArray file = MakeDds(original).bytes;
   ASSERT_EQ(ImportDDS(ByteSpan(file), target), std::nullopt);
   EXPECT_EQ(Held(target.DataView()), Held(original.DataView()));  // as held: swizzled for Xbox P8

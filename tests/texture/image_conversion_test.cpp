@@ -25,8 +25,8 @@
 namespace quillet {
 namespace {
 
-using test_images::AlphaCase;
-using test_images::PngColour;
+using test_support::AlphaCase;
+using test_support::PngColour;
 
 // ---- Comparing pictures -------------------------------------------------------
 
@@ -82,32 +82,33 @@ struct ReadCase {
 };
 
 const ReadCase kReadCases[] = {
-    {"PngRgba8", [](const RgbaImage& i) { return test_images::Png(i, PngColour::kRgba); }, AlphaCase::kSoft, false, 0},
-    {"PngRgba16", [](const RgbaImage& i) { return test_images::Png(i, PngColour::kRgba, 16); }, AlphaCase::kSoft,
+    {"PngRgba8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgba); }, AlphaCase::kSoft,
      false, 0},
-    {"PngRgb8", [](const RgbaImage& i) { return test_images::Png(i, PngColour::kRgb); }, AlphaCase::kOpaque, false,
-     0},
-    {"PngRgb16", [](const RgbaImage& i) { return test_images::Png(i, PngColour::kRgb, 16); }, AlphaCase::kOpaque,
+    {"PngRgba16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgba, 16); },
+     AlphaCase::kSoft, false, 0},
+    {"PngRgb8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgb); }, AlphaCase::kOpaque,
      false, 0},
-    {"PngGrey8", [](const RgbaImage& i) { return test_images::Png(i, PngColour::kGrey); }, AlphaCase::kOpaque, true,
-     0},
-    {"PngGrey16", [](const RgbaImage& i) { return test_images::Png(i, PngColour::kGrey, 16); }, AlphaCase::kOpaque,
-     true, 0},
-    {"PngGreyAlpha", [](const RgbaImage& i) { return test_images::Png(i, PngColour::kGreyAlpha); }, AlphaCase::kSoft,
-     true, 0},
-    {"PngPaletteCutOut", [](const RgbaImage& i) { return test_images::Png(i, PngColour::kPalette); },
-     AlphaCase::kCutOut, false, 0},
-    {"TgaPlainBottomUp", [](const RgbaImage& i) { return test_images::Tga(i, true, false, false); }, AlphaCase::kSoft,
-     false, 0},
-    {"TgaPlainTopDown", [](const RgbaImage& i) { return test_images::Tga(i, true, false, true); }, AlphaCase::kSoft,
-     false, 0},
-    {"TgaRleBottomUp", [](const RgbaImage& i) { return test_images::Tga(i, true, true, false); }, AlphaCase::kCutOut,
-     false, 0},
-    {"TgaRleTopDown24", [](const RgbaImage& i) { return test_images::Tga(i, false, true, true); },
+    {"PngRgb16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kRgb, 16); },
      AlphaCase::kOpaque, false, 0},
-    {"Bmp24", [](const RgbaImage& i) { return test_images::Bmp(i, false); }, AlphaCase::kOpaque, false, 0},
-    {"Bmp32Alpha", [](const RgbaImage& i) { return test_images::Bmp(i, true); }, AlphaCase::kSoft, false, 0},
-    {"Jpeg", [](const RgbaImage& i) { return test_images::Jpeg(i, 95); }, AlphaCase::kOpaque, false, 24},
+    {"PngGrey8", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGrey); },
+     AlphaCase::kOpaque, true, 0},
+    {"PngGrey16", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGrey, 16); },
+     AlphaCase::kOpaque, true, 0},
+    {"PngGreyAlpha", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kGreyAlpha); },
+     AlphaCase::kSoft, true, 0},
+    {"PngPaletteCutOut", [](const RgbaImage& i) { return test_support::Png(i, PngColour::kPalette); },
+     AlphaCase::kCutOut, false, 0},
+    {"TgaPlainBottomUp", [](const RgbaImage& i) { return test_support::Tga(i, true, false, false); },
+     AlphaCase::kSoft, false, 0},
+    {"TgaPlainTopDown", [](const RgbaImage& i) { return test_support::Tga(i, true, false, true); },
+     AlphaCase::kSoft, false, 0},
+    {"TgaRleBottomUp", [](const RgbaImage& i) { return test_support::Tga(i, true, true, false); },
+     AlphaCase::kCutOut, false, 0},
+    {"TgaRleTopDown24", [](const RgbaImage& i) { return test_support::Tga(i, false, true, true); },
+     AlphaCase::kOpaque, false, 0},
+    {"Bmp24", [](const RgbaImage& i) { return test_support::Bmp(i, false); }, AlphaCase::kOpaque, false, 0},
+    {"Bmp32Alpha", [](const RgbaImage& i) { return test_support::Bmp(i, true); }, AlphaCase::kSoft, false, 0},
+    {"Jpeg", [](const RgbaImage& i) { return test_support::Jpeg(i, 95); }, AlphaCase::kOpaque, false, 24},
 };
 
 class ReadImageTest : public ::testing::TestWithParam<ReadCase> {};
@@ -115,7 +116,7 @@ class ReadImageTest : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadImageTest, GivesThePicture) {
   const ReadCase& c = GetParam();
   // Odd sizes, and fewer pixels than a palette holds.
-  const RgbaImage picture = test_images::TestPicture(15, 13, c.alpha, c.grey);
+  const RgbaImage picture = test_support::TestPicture(15, 13, c.alpha, c.grey);
   const RgbaImage read = ReadImage(c.file(picture));
   ASSERT_EQ(read.width, picture.width);
   ASSERT_EQ(read.height, picture.height);
@@ -132,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReadImageTest, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadImage, TheBmpExportOfATextureReadsBack) {
-  const RgbaImage picture = test_images::TestPicture(8, 4, AlphaCase::kOpaque);
+  const RgbaImage picture = test_support::TestPicture(8, 4, AlphaCase::kOpaque);
   ByteArray bgra;
   for (std::size_t i = 0; i < picture.PixelCount(); ++i) {
     const std::uint8_t* p = picture.rgba.data() + 4 * i;
     bgra.insert(bgra.end(), {p[2], p[1], p[0], p[3]});
   }
-  const CTpkTexture texture = test::MakeTexture({codes::kFormatA8R8G8B8, 8, 4, 32}, bgra);
+  const CTpkTexture texture = test_support::MakeTexture({codes::kFormatA8R8G8B8, 8, 4, 32}, bgra);
   EXPECT_TRUE(SamePixels(Opaque(ReadImage(MakeBmp(texture))), picture));
 }
 
@@ -149,13 +150,13 @@ struct RefusalCase {
 };
 
 ByteArray TruncatedPng() {
-  ByteArray png = test_images::Png(test_images::TestPicture(16, 16, AlphaCase::kSoft), PngColour::kRgba);
+  ByteArray png = test_support::Png(test_support::TestPicture(16, 16, AlphaCase::kSoft), PngColour::kRgba);
   png.resize(png.size() / 2);
   return png;
 }
 
 ByteArray PngOfSize(std::uint32_t width, std::uint32_t height) {
-  ByteArray png = test_images::Png(test_images::TestPicture(1, 1, AlphaCase::kOpaque), PngColour::kRgba);
+  ByteArray png = test_support::Png(test_support::TestPicture(1, 1, AlphaCase::kOpaque), PngColour::kRgba);
   // IHDR's width and height, big-endian, after the signature and chunk head.
   for (int i = 0; i < 4; ++i) {
     png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
@@ -167,7 +168,7 @@ ByteArray PngOfSize(std::uint32_t width, std::uint32_t height) {
 // A JPEG whose Huffman table announces 257 codes, more than the decoder's
 // table holds; the rest of the file is sound.
 ByteArray JpegWithOversizedHuffmanTable() {
-  ByteArray jpeg = test_images::Jpeg(test_images::TestPicture(8, 8, AlphaCase::kOpaque), 90);
+  ByteArray jpeg = test_support::Jpeg(test_support::TestPicture(8, 8, AlphaCase::kOpaque), 90);
   for (std::size_t at = 2; at + 4 < jpeg.size(); ++at) {
     if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xC4) {
       ByteArray table = {0xFF, 0xC4, 0x01, 0x13, 0x00};  // length 2 + 17 + 256, class 0, id 0
@@ -183,7 +184,7 @@ ByteArray JpegWithOversizedHuffmanTable() {
 // A PNG file whose data chunk announces 1.5 GiB: refused before the decoder
 // sets aside room for it.
 ByteArray PngWithHugeChunk() {
-  ByteArray png = test_images::Png(test_images::TestPicture(4, 4, AlphaCase::kOpaque), PngColour::kRgba);
+  ByteArray png = test_support::Png(test_support::TestPicture(4, 4, AlphaCase::kOpaque), PngColour::kRgba);
   const std::size_t idat = 8 + 25;  // the signature, then IHDR (12 + 13 bytes)
   png[idat] = 0x60;
   return png;
@@ -197,9 +198,9 @@ TEST(ReadImage, RefusesWithAMessage) {
       {"wider than 16384", PngOfSize(16385, 1), msg::ImageTooLarge(16385, 1, kMaxImageSide)},
       {"taller than 16384", PngOfSize(2, 100000), msg::ImageTooLarge(2, 100000, kMaxImageSide)},
       {"no pixels", PngOfSize(0, 5), std::string(msg::kImageUnknownKind)},
-      {"PNG chunk past the end", PngWithHugeChunk(), msg::ImageDamaged("a chunk runs past the end of the file")},
+      {"PNG chunk past the end", PngWithHugeChunk(), msg::ImageDamaged(msg::kImageChunkPastEnd)},
       {"JPEG Huffman table of 257 codes", JpegWithOversizedHuffmanTable(),
-       msg::ImageDamaged("a Huffman table holds more than 256 codes")},
+       msg::ImageDamaged(msg::kImageHuffmanTableTooLarge)},
   };
   for (const RefusalCase& c : cases) {
     try {
@@ -214,7 +215,7 @@ TEST(ReadImage, RefusesWithAMessage) {
 // ---- DDS files of any format ---------------------------------------------------------
 
 TEST(ReadDdsImage, RefusesWhatItCannotRead) {
-  CTpkTexture texture = test::MakeTexture({codes::kFormatDxt1, 8, 8}, ByteArray(40));
+  CTpkTexture texture = test_support::MakeTexture({codes::kFormatDxt1, 8, 8}, ByteArray(40));
   ByteArray dds = MakeDds(texture).bytes;
   ByteArray dx10 = dds;
   StoreLe32(dx10.data() + 84, static_cast<std::uint32_t>(codes::FourCc('D', 'X', '1', '0')));
@@ -267,8 +268,9 @@ RgbaImage Expected(const RgbaImage& picture, const FormatCase& format) {
 
 // A texture of `format` with a full chain of levels and room for it.
 CTpkTexture EmptyTexture(const FormatCase& format, std::int16_t width, std::int16_t height, bool xbox) {
-  CTpkTexture texture = test::MakeTexture({format.format, width, height, 0, format.alphaChannel, xbox}, {},
-                                          format.format == codes::kFormatP8 ? test::TestPalette() : ByteArray{});
+  CTpkTexture texture = test_support::MakeTexture(
+      {format.format, width, height, 0, format.alphaChannel, xbox}, {},
+      format.format == codes::kFormatP8 ? test_support::TestPalette() : ByteArray{});
   ConversionTarget target = TargetOf(texture);
   std::int64_t length = 0;
   for (std::int32_t level = 0; level < target.levels; ++level) {
@@ -293,7 +295,7 @@ TEST_P(ConvertTest, DecodesToThePictureWithinWhatTheFormatHolds) {
   const auto& [kind, format, alpha, xbox] = GetParam();
   // The picture as read from its file is the source; reading itself is
   // checked above.
-  const RgbaImage source = ReadImage(kind.file(test_images::TestPicture(16, 8, alpha, kind.grey)));
+  const RgbaImage source = ReadImage(kind.file(test_support::TestPicture(16, 8, alpha, kind.grey)));
   CTpkTexture texture = EmptyTexture(format, 16, 8, xbox);
   auto converted = ConvertImage(source, TargetOf(texture), {});
   ASSERT_TRUE(converted);
@@ -330,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
     ConvertCaseName);
 
 TEST(ReadDdsImage, ReadsTheExportOfEveryFormat) {
-  const RgbaImage picture = test_images::TestPicture(8, 8, AlphaCase::kSoft);
+  const RgbaImage picture = test_support::TestPicture(8, 8, AlphaCase::kSoft);
   for (const FormatCase& format : kFormats) {
     CTpkTexture texture = EmptyTexture(format, 8, 8, false);
     Store(texture, *ConvertImage(picture, TargetOf(texture), {}));
@@ -343,7 +345,7 @@ TEST(ReadDdsImage, ReadsTheExportOfEveryFormat) {
 
 TEST(ConvertImage, EveryLevelIsScaledFromTheWholePicture) {
   const FormatCase argb = kFormats[6];
-  const RgbaImage picture = test_images::TestPicture(16, 8, AlphaCase::kSoft);
+  const RgbaImage picture = test_support::TestPicture(16, 8, AlphaCase::kSoft);
   CTpkTexture texture = EmptyTexture(argb, 16, 8, false);
   Store(texture, *ConvertImage(picture, TargetOf(texture), {}));
   const ByteArray data = texture.GetData(false);
@@ -378,7 +380,7 @@ TEST(ConvertImage, LevelsAreMadeInLinearLightWithColourWeightedByAlpha) {
 
 TEST(ConvertImage, DataAreCutOrPaddedToTheTexturesLength) {
   const FormatCase argb = kFormats[6];
-  const RgbaImage picture = test_images::TestPicture(4, 4, AlphaCase::kOpaque);
+  const RgbaImage picture = test_support::TestPicture(4, 4, AlphaCase::kOpaque);
   CTpkTexture texture = EmptyTexture(argb, 4, 4, false);
   for (const std::int32_t length : {10, 4 * 4 * 4 + 4 * 4 + 4 + 9}) {
     texture.TexLength = length;
@@ -386,13 +388,13 @@ TEST(ConvertImage, DataAreCutOrPaddedToTheTexturesLength) {
     ASSERT_EQ(converted->data.size(), static_cast<std::size_t>(length));
     EXPECT_EQ(converted->data[0], picture.rgba[2]);
     if (length > 84) {
-      EXPECT_TRUE(test::AllZero(ByteSpan(converted->data).subspan(84)));
+      EXPECT_TRUE(test_support::AllZero(ByteSpan(converted->data).subspan(84)));
     }
   }
 }
 
 TEST(ConvertImage, StopsWhenProgressSaysSo) {
-  const RgbaImage picture = test_images::TestPicture(64, 64, AlphaCase::kOpaque);
+  const RgbaImage picture = test_support::TestPicture(64, 64, AlphaCase::kOpaque);
   CTpkTexture texture = EmptyTexture(kFormats[5], 64, 64, false);
   int calls = 0;
   const auto converted = ConvertImage(picture, TargetOf(texture), {}, [&](std::int64_t done, std::int64_t total) {
@@ -404,7 +406,7 @@ TEST(ConvertImage, StopsWhenProgressSaysSo) {
 }
 
 TEST(ConvertImage, FastAndClusterFitBothHoldThePicture) {
-  const RgbaImage picture = test_images::TestPicture(32, 32, AlphaCase::kSoft);
+  const RgbaImage picture = test_support::TestPicture(32, 32, AlphaCase::kSoft);
   CTpkTexture texture = EmptyTexture(kFormats[5], 32, 32, false);
   for (const bool fast : {false, true}) {
     Store(texture, *ConvertImage(picture, TargetOf(texture), {fast}));
@@ -414,7 +416,7 @@ TEST(ConvertImage, FastAndClusterFitBothHoldThePicture) {
 
 TEST(ConvertImage, P8OfManyColoursIsQuantisedWithinTheEntries) {
   for (const std::int32_t entries : {16, 256}) {
-    const RgbaImage picture = test_images::TestPicture(32, 32, AlphaCase::kOpaque);
+    const RgbaImage picture = test_support::TestPicture(32, 32, AlphaCase::kOpaque);
     CTpkTexture texture = EmptyTexture(kFormats[8], 32, 32, false);
     texture.TexPaletteLength = entries * 4;
     Store(texture, *ConvertImage(picture, TargetOf(texture), {}));
@@ -425,7 +427,7 @@ TEST(ConvertImage, P8OfManyColoursIsQuantisedWithinTheEntries) {
 }
 
 TEST(ConvertImage, P8WithNoMoreColoursThanEntriesIsExactAndPngRoundTripsIt) {
-  const RgbaImage picture = test_images::FewColours(32, 16, 200);
+  const RgbaImage picture = test_support::FewColours(32, 16, 200);
   CTpkTexture texture = EmptyTexture(kFormats[8], 32, 16, true);
   Store(texture, *ConvertImage(picture, TargetOf(texture), {}));
   EXPECT_TRUE(SamePixels(*TextureToImage(texture), picture));
@@ -440,15 +442,16 @@ TEST(MakePng, ReadsBackAsTheTexturesTopLevel) {
   for (const FormatCase& format : kFormats) {
     for (const bool xbox : {false, true}) {
       CTpkTexture texture = EmptyTexture(format, 12, 8, xbox);
-      Store(texture, *ConvertImage(test_images::TestPicture(12, 8, AlphaCase::kSoft), TargetOf(texture), {}));
+      Store(texture,
+            *ConvertImage(test_support::TestPicture(12, 8, AlphaCase::kSoft), TargetOf(texture), {}));
       EXPECT_TRUE(SamePixels(ReadImage(MakePng(texture)), *TextureToImage(texture))) << format.name << xbox;
     }
   }
 }
 
 TEST(MakePng, RefusesUnknownFormatsAndShortData) {
-  const CTpkTexture unknown = test::MakeTexture({12345, 4, 4}, ByteArray(64));
-  const CTpkTexture shortData = test::MakeTexture({codes::kFormatA8R8G8B8, 4, 4}, ByteArray(63));
+  const CTpkTexture unknown = test_support::MakeTexture({12345, 4, 4}, ByteArray(64));
+  const CTpkTexture shortData = test_support::MakeTexture({codes::kFormatA8R8G8B8, 4, 4}, ByteArray(63));
   EXPECT_THROW(MakePng(unknown), ImageError);
   EXPECT_THROW(MakePng(shortData), ImageError);
 }

@@ -13,7 +13,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
-namespace quillet::test_images {
+namespace quillet::test_support {
 namespace {
 
 // ---- PNG -----------------------------------------------------------------------
@@ -260,4 +260,4 @@ RgbaImage FewColours(std::int32_t width, std::int32_t height, int colours) {
   return image;
 }
 
-}  // namespace quillet::test_images
+}  // namespace quillet::test_support

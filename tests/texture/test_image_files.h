@@ -9,7 +9,7 @@
 #include "common/byte_array.h"
 #include "texture/rgba_image.h"
 
-namespace quillet::test_images {
+namespace quillet::test_support {
 
 enum class PngColour { kGrey, kGreyAlpha, kRgb, kRgba, kPalette };
 
@@ -37,4 +37,4 @@ RgbaImage TestPicture(std::int32_t width, std::int32_t height, AlphaCase alpha, 
 // A picture with `colours` distinct colours (up to 1024) in a repeating order.
 RgbaImage FewColours(std::int32_t width, std::int32_t height, int colours);
 
-}  // namespace quillet::test_images
+}  // namespace quillet::test_support
