@@ -1,6 +1,7 @@
 #include "app/gui_reporter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -68,7 +69,8 @@ bool GuiReporter::AskYesNo(std::string_view question) { return dialogs_.AskYesNo
 
 QString GuiReporter::StartFolder(std::string_view kind) const {
   const QString last = ReadLastFolder(kind);
-  if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  // Written as the system writes paths, as the pack's folder is.
+  if (!last.isEmpty() && QFileInfo(last).isDir()) return QDir::toNativeSeparators(last);
   return packFolder_.empty() ? QString() : PathToQString(packFolder_);
 }
 
