@@ -33,13 +33,7 @@ void CTpkLoader::ReadCompressedInfo() {
   file_.CompressedData = true;
   const bool withDecompLength = codes::HasDecompLength(file_.FileInfo.Platform);
   for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
-    CTpkTexture& texture = file_.GetTexture(i);
-    in_.SkipBytes(4);
-    texture.CompressedOffset = in_.ReadI32();
-    texture.CompressedLength = in_.ReadI32();
-    if (withDecompLength) texture.CompressedDecompLength = in_.ReadI32();
-    texture.CompressedUnk1 = in_.ReadI32();
-    in_.SkipBytes(4);
+    ReadCompressedEntry(in_, file_.GetTexture(i), withDecompLength);
   }
 }
 

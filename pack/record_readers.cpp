@@ -50,4 +50,13 @@ void ReadXboxFormatRecord(PackReader& in, CTpkTexture& texture) {
   texture.FmtFormat = codes::FormatFromXbox(texture.FmtFormatXBOX);
 }
 
+void ReadCompressedEntry(PackReader& in, CTpkTexture& texture, bool withDecompLength) {
+  in.SkipBytes(4);
+  texture.CompressedOffset = in.ReadI32();
+  texture.CompressedLength = in.ReadI32();
+  if (withDecompLength) texture.CompressedDecompLength = in.ReadI32();
+  texture.CompressedUnk1 = in.ReadI32();
+  in.SkipBytes(4);
+}
+
 }  // namespace quillet

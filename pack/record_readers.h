@@ -15,5 +15,8 @@ void ReadTextureHeader(PackReader& in, CTpkTexture& texture);
 void ReadPcFormatRecord(PackReader& in, CTpkTexture& texture);
 // 60 bytes (Xbox); the pixel format follows from the Xbox format code.
 void ReadXboxFormatRecord(PackReader& in, CTpkTexture& texture);
+// One entry of the compressed-block list: 20 bytes, 24 where the platform
+// keeps each block's decoded length.
+void ReadCompressedEntry(PackReader& in, CTpkTexture& texture, bool withDecompLength);
 
 }  // namespace quillet

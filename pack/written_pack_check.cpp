@@ -115,14 +115,7 @@ class OutlineReader {
   void ReadCompressedEntries() {
     outline_.hasCompressedInfo = true;
     const bool withDecompLength = codes::HasDecompLength(outline_.platform);
-    for (CTpkTexture& texture : outline_.textures) {
-      in_.SkipBytes(4);
-      texture.CompressedOffset = in_.ReadI32();
-      texture.CompressedLength = in_.ReadI32();
-      if (withDecompLength) texture.CompressedDecompLength = in_.ReadI32();
-      texture.CompressedUnk1 = in_.ReadI32();
-      in_.SkipBytes(4);
-    }
+    for (CTpkTexture& texture : outline_.textures) ReadCompressedEntry(in_, texture, withDecompLength);
   }
 
   void ReadFormatRecords() {
