@@ -33,13 +33,13 @@ std::uint32_t Be16(ByteSpan file, std::size_t at) {
   return at + 1 < file.size() ? (std::uint32_t{file[at]} << 8) | file[at + 1] : 0;
 }
 
-// Whether every Huffman table of a JPEG file holds at most 256 codes. The
-// decoder's table has room for 256 and writes past it for more, so such a
-// damaged file is refused before it is decoded. Segments are walked by their
-// lengths; after the start of a scan, entropy-coded bytes are skipped up to
-// the next marker (a 0xFF that is neither stuffing nor a restart marker).
-bool JpegHuffmanTablesFit(ByteSpan file) {
-  std::size_t at = 2;  // after the start-of-image marker
+// Whether every Huffman table of a JPEG file, whose segments begin at `at`,
+// holds at most 256 codes. The decoder's table has room for 256; the decoder
+// as built here refuses more as well (stb_image_fixes.cmake), but only this
+// check says what is wrong. Segments are walked by their lengths; after the
+// start of a scan, entropy-coded bytes are skipped up to the next marker (a
+// 0xFF that is neither stuffing nor a restart marker).
+bool JpegHuffmanTablesFit(ByteSpan file, std::size_t at) {
   while (at + 3 < file.size()) {
     if (file[at] != 0xFF) {
       ++at;  // entropy-coded data
@@ -70,6 +70,15 @@ bool JpegHuffmanTablesFit(ByteSpan file) {
   return true;
 }
 
+// Where the segments of a JPEG file begin, after its start-of-image marker,
+// or 0 when the file does not start with one. As for every marker, the
+// decoder takes any number of 0xFF fill bytes before it.
+std::size_t JpegSegmentsStart(ByteSpan file) {
+  std::size_t at = 0;
+  while (at < file.size() && file[at] == 0xFF) ++at;
+  return at >= 1 && at < file.size() && file[at] == 0xD8 ? at + 1 : 0;
+}
+
 // Whether every chunk of a PNG file lies inside the file. The decoder sets
 // aside room for a chunk's announced length before it reads the chunk, so a
 // small damaged file could make it ask for gigabytes.
@@ -91,7 +100,7 @@ bool PngChunksInside(ByteSpan file) {
 // survive, or would survive only by asking for far more memory than the file
 // could fill. Empty when there is none, else why the file is damaged.
 std::string DamageBeforeDecoding(ByteSpan file) {
-  if (StartsWith(file, {0xFF, 0xD8}) && !JpegHuffmanTablesFit(file))
+  if (const std::size_t segments = JpegSegmentsStart(file); segments != 0 && !JpegHuffmanTablesFit(file, segments))
     return std::string(msg::kImageHuffmanTableTooLarge);
   if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file))
     return std::string(msg::kImageChunkPastEnd);

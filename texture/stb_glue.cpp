@@ -4,6 +4,14 @@
 #include "texture/stb_image_glue.h"
 
 #include <climits>
+#include <cstdlib>
+
+// Every buffer the decoders ask for starts zeroed: a JPEG scan may name a
+// Huffman table that the file never defined, and the decoder would read it
+// from memory nothing wrote. A zeroed table decodes every code as 0.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
+#define STBI_FREE(pointer) std::free(pointer)
 
 #define STBI_ONLY_PNG
 #define STBI_ONLY_TGA

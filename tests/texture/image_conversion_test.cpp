@@ -19,6 +19,7 @@
 #include "texture/dxt_blocks.h"
 #include "texture/image_file.h"
 #include "texture/png_export.h"
+#include "texture/stb_image_glue.h"
 #include "texture/texture_conversion.h"
 #include "texture/texture_image.h"
 
@@ -181,6 +182,13 @@ ByteArray JpegWithOversizedHuffmanTable() {
   return jpeg;
 }
 
+// The same behind fill bytes, which the decoder takes before any marker.
+ByteArray FilledJpegWithOversizedHuffmanTable() {
+  ByteArray jpeg = JpegWithOversizedHuffmanTable();
+  jpeg.insert(jpeg.begin(), 5, 0xFF);
+  return jpeg;
+}
+
 // A PNG file whose data chunk announces 1.5 GiB: refused before the decoder
 // sets aside room for it.
 ByteArray PngWithHugeChunk() {
@@ -201,6 +209,8 @@ TEST(ReadImage, RefusesWithAMessage) {
       {"PNG chunk past the end", PngWithHugeChunk(), msg::ImageDamaged(msg::kImageChunkPastEnd)},
       {"JPEG Huffman table of 257 codes", JpegWithOversizedHuffmanTable(),
        msg::ImageDamaged(msg::kImageHuffmanTableTooLarge)},
+      {"the same after fill bytes", FilledJpegWithOversizedHuffmanTable(),
+       msg::ImageDamaged(msg::kImageHuffmanTableTooLarge)},
   };
   for (const RefusalCase& c : cases) {
     try {
@@ -209,6 +219,40 @@ TEST(ReadImage, RefusesWithAMessage) {
     } catch (const ImageError& error) {
       EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << c.name << ": " << error.what();
     }
+  }
+}
+
+// The decoder itself, as built, refuses the table too, whatever a check before
+// it misses.
+TEST(ReadImage, TheDecoderRefusesAnOversizedHuffmanTable) {
+  for (const ByteArray& jpeg : {JpegWithOversizedHuffmanTable(), FilledJpegWithOversizedHuffmanTable()}) {
+    int width = 0;
+    int height = 0;
+    std::uint8_t* pixels = stb::LoadRgba(jpeg, width, height);
+    EXPECT_EQ(pixels, nullptr);
+    if (pixels != nullptr) stb::FreeImage(pixels);
+    EXPECT_STREQ(stb::FailureReason(), "bad DHT header");
+  }
+}
+
+// A scan that names Huffman tables the file never defined (the writer defines
+// tables 0 and 1; this names 3) decodes from zeroed tables or is refused: the
+// decoder never reads memory that nothing wrote.
+TEST(ReadImage, AScanOfUndefinedHuffmanTablesReadsOrIsRefused) {
+  ByteArray jpeg = test_support::Jpeg(test_support::TestPicture(16, 16, AlphaCase::kOpaque), 90);
+  std::size_t scan = 0;
+  for (std::size_t at = 2; at + 1 < jpeg.size() && scan == 0; ++at) {
+    if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xDA) scan = at;
+  }
+  ASSERT_NE(scan, 0u);
+  // After the marker, the length and the count: a selector and a table byte per component.
+  for (std::size_t component = 0; component < jpeg[scan + 4]; ++component) jpeg[scan + 6 + 2 * component] = 0x33;
+  try {
+    const RgbaImage image = ReadImage(jpeg);
+    EXPECT_EQ(image.width, 16);
+    EXPECT_EQ(image.height, 16);
+  } catch (const ImageError& error) {
+    EXPECT_EQ(std::string(error.what()).rfind(std::string(msg::kImageDamaged), 0), 0u) << error.what();
   }
 }
 
