@@ -136,7 +136,7 @@ Result Stb(const RgbaImage& image, bool dxt5) {
 Result Nvcompress(const RgbaImage& image, bool dxt5, const fs::path& scratch) {
   const fs::path in = scratch / "nv-in.tga";
   const fs::path out = scratch / "nv-out.dds";
-  WriteFileReplacing(in, test_support::Tga(image, true, false, true));
+  WriteOutputFile(in, test_support::Tga(image, true, false, true));
   fs::remove(out);
   const std::string command = std::string("nvcompress -silent ") + (dxt5 ? "-bc3 -alpha " : "-bc1 ") + in.string() +
                               " " + out.string() + " >/dev/null 2>&1";
@@ -222,10 +222,10 @@ void TimeTheFolder(const fs::path& scratch) {
         dxt5 ? test_support::PixelFormat::kDxt5 : test_support::PixelFormat::kDxt1, 256, 256, true));
     RgbaImage picture = ScaleImage(ground, 256, 256);
     picture.Pixel(i % 256, 0)[0] = static_cast<std::uint8_t>(i);  // each file its own
-    WriteFileReplacing(folder / ("PICTURE_" + std::to_string(i) + ".png"),
+    WriteOutputFile(folder / ("PICTURE_" + std::to_string(i) + ".png"),
                        test_support::Png(picture, test_support::PngColour::kRgba));
   }
-  WriteFileReplacing(scratch / "folder.bin", test_support::PackBytes(layout));
+  WriteOutputFile(scratch / "folder.bin", test_support::PackBytes(layout));
 
   struct Silent : Reporter {
     void ShowMessage(std::string_view, Icon) override {}

@@ -78,7 +78,7 @@ double WritePlainFiles(const std::vector<std::pair<fs::path, std::uintmax_t>>& f
 void Report(const char* title, const fs::path& work, test_support::Storage storage,
             test_support::BlockKind block) {
   const fs::path pack = work / "pack.bin";
-  WriteFileReplacing(pack, test_support::PackBytes(LargePackSpec(storage, block)));
+  WriteOutputFile(pack, test_support::PackBytes(LargePackSpec(storage, block)));
   const fs::path exported = work / "exported";
   const fs::path plain = work / "plain";
 

@@ -36,7 +36,7 @@ const std::filesystem::path& WindowPack() {
     const auto folder = std::filesystem::temp_directory_path() / "quillet-gui-bench";
     std::filesystem::create_directories(folder);
     const auto file = folder / "large.bin";
-    WriteFileReplacing(file, test_support::PackBytes(layout));
+    WriteOutputFile(file, test_support::PackBytes(layout));
     return file;
   }();
   return path;

@@ -7,16 +7,24 @@
 //   read        the file's bytes into memory
 //   load        LoadPackFile
 //   write       the bytes to a new file, no sync
-//   write+sync  WriteFileReplacing (new file, fsync, rename)
+//   write+sync  WriteOutputFile (new file, fsync, rename)
 //   save-mem    WritePackBytes of a loaded pack (no file)
 //   save        SavePackFile of a loaded pack (fsync, rename, after
-//               reading the new file's structure back and comparing it)
+//               reading the new file back and comparing it: structure,
+//               and each block's bytes or decoded contents)
+//   save-structure
+//               the same, with the read-back of the structure only
+//   save-new, save-new-structure
+//               both again after every texture was decoded and given a new
+//               block, as `save --decode-all` does (the content check then
+//               decodes every block)
 //   read-back   that read-back alone, of a saved file
 //   load+save   both, for the peak memory of a whole open-and-save
 //
 // The figures of each step are the fastest of five runs, in wall-clock and in
 // processor time. The targets: load <= 1.5 x read, save <= 2 x write+sync,
-// peak memory of load+save < 3 x the pack's size. Arguments meant for Google
+// peak memory of load+save < 3 x the pack's size, the check of the blocks'
+// contents <= 10 % of a save of a compressed pack. Arguments meant for Google
 // Benchmark programs are ignored. `pack_bench --make-pack PACK` writes the
 // plain pack, and `pack_bench --step STEP PACK OUT` times one step of it.
 #include <sys/resource.h>
@@ -29,10 +37,14 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/file_io.h"
+#include "pack/block_contents.h"
+#include "pack/codec_glue.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
 #include "pack/written_pack_check.h"
@@ -58,6 +70,28 @@ class Timer {
   Clock::time_point wall_ = Clock::now();
   std::clock_t processor_ = std::clock();
 };
+
+// Every texture decoded and given a new block, as a save after decoding all
+// makes them: LZ for a palette texture of a pack with texture headers, stored
+// for the others.
+void RenewBlocks(CTpkFile& file) {
+  if (!file.CompressedData) return;
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+    CTpkTexture& texture = file.GetTexture(i);
+    std::optional<ByteArray> decoded = DecodeBlock(texture.CmpDataView());
+    std::optional<BlockContents> parts;
+    if (decoded) parts = SplitBlockContents(std::move(*decoded), texture, file.BlocksCarryHeaderCopy());
+    if (!parts) {
+      std::fprintf(stderr, "texture %d does not decode\n", i);
+      std::exit(1);
+    }
+    texture.SetData(std::move(parts->pixels), true);
+    texture.SetPalette(std::move(parts->palette));
+    texture.DataIsDecompressed = true;
+    const bool storeRaw = !(texture.TexPaletteLength > 0 && !file.InnerMeta);
+    texture.SetCmpData(CompressData(*JoinBlockContents(texture, file.BlocksCarryHeaderCopy()), storeRaw));
+  }
+}
 
 std::shared_ptr<CTpkFile> LoadOrDie(const fs::path& pack) {
   LoadResult loaded = LoadPackFile(pack);
@@ -93,24 +127,28 @@ int RunStep(const std::string& step, const fs::path& pack, const fs::path& out) 
       std::ofstream file(out, std::ios::binary);
       file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     } else {
-      WriteFileReplacing(out, bytes);
+      WriteOutputFile(out, bytes);
     }
     stop(timer);
-  } else if (step == "save-mem" || step == "save") {
+  } else if (step == "save-mem") {
     const auto file = LoadOrDie(pack);
+    const Timer timer;
+    WritePackBytes(*file);
+    stop(timer);
+  } else if (step.rfind("save", 0) == 0) {
+    const auto file = LoadOrDie(pack);
+    if (step.rfind("save-new", 0) == 0) RenewBlocks(*file);
+    const bool structureOnly = step.size() > 10 && step.substr(step.size() - 10) == "-structure";
     fs::remove(out);
     const Timer timer;
-    if (step == "save") {
-      SavePackFile(out, *file);
-    } else {
-      WritePackBytes(*file);
-    }
+    SavePackFile(out, *file, structureOnly ? ReadBackDepth::kStructure : ReadBackDepth::kContents);
     stop(timer);
   } else if (step == "read-back") {
     const auto file = LoadOrDie(pack);
     SavePackFile(out, *file);
     const Timer timer;
-    if (FindWrittenFileDifference(out, *file)) std::exit(1);
+    const ByteArray written = ReadFileBytes(out);
+    if (FindWrittenPackDifference(written, *file)) std::exit(1);
     stop(timer);
   } else if (step == "load+save") {
     const Timer timer;
@@ -162,7 +200,9 @@ void Report(const char* title, const std::string& self, const fs::path& pack, co
   const double sizeMiB = static_cast<double>(fs::file_size(pack)) / (1024.0 * 1024.0);
   std::printf("\n%s: %d textures, %.1f MiB\n", title, kLargePackTextures, sizeMiB);
   std::printf("  %-11s %12s %12s %10s\n", "step", "wall s", "processor s", "peak MiB");
-  const char* steps[] = {"read", "write", "write+sync", "load", "save-mem", "save", "load+save", "read-back"};
+  const char* steps[] = {"read",      "write",          "write+sync", "load",
+                         "save-mem",  "save",           "load+save",  "read-back",
+                         "save-structure", "save-new", "save-new-structure"};
   std::vector<Figure> figures;
   for (const char* step : steps) {
     const Figure figure = Measure(self, step, pack, out);
@@ -182,13 +222,15 @@ void Report(const char* title, const std::string& self, const fs::path& pack, co
               figures[6].peakMiB / sizeMiB);
   std::printf("  read-back of the saved file: %.4f s wall, %.4f s processor\n", figures[7].wall,
               figures[7].processor);
+  Ratio("save / save-structure", save, figures[8], "(target <= 1.10 for a compressed pack)");
+  Ratio("save-new / -structure", figures[9], figures[10], "(target <= 1.10 for a compressed pack)");
 }
 
 int Main(int argc, char** argv) {
   if (argc == 5 && std::string(argv[1]) == "--step") return RunStep(argv[2], argv[3], argv[4]);
   // The plain pack alone, for timing a step by hand.
   if (argc == 3 && std::string(argv[1]) == "--make-pack") {
-    WriteFileReplacing(argv[2], test_support::PackBytes(LargePackSpec(test_support::Storage::kPlain)));
+    WriteOutputFile(argv[2], test_support::PackBytes(LargePackSpec(test_support::Storage::kPlain)));
     return 0;
   }
   std::error_code error;
@@ -198,10 +240,12 @@ int Main(int argc, char** argv) {
   fs::create_directories(folder);
   const fs::path pack = folder / "pack.bin";
   const fs::path out = folder / "out.bin";
-  for (auto [title, storage] :
-       {std::pair{"Plain pack", test_support::Storage::kPlain},
-        std::pair{"Compressed pack (stored blocks)", test_support::Storage::kCompressed}}) {
-    WriteFileReplacing(pack, test_support::PackBytes(LargePackSpec(storage)));
+  for (auto [title, storage, block] :
+       {std::tuple{"Plain pack", test_support::Storage::kPlain, test_support::BlockKind::kStored},
+        std::tuple{"Compressed pack (stored blocks)", test_support::Storage::kCompressed,
+                   test_support::BlockKind::kStored},
+        std::tuple{"Compressed pack (LZ blocks)", test_support::Storage::kCompressed, test_support::BlockKind::kLz}}) {
+    WriteOutputFile(pack, test_support::PackBytes(LargePackSpec(storage, block)));
     Report(title, self, pack, out);
   }
   fs::remove_all(folder);

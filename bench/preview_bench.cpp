@@ -97,7 +97,7 @@ int Run() {
   const fs::path folder = fs::temp_directory_path() / "quillet-preview-bench";
   fs::create_directories(folder);
   const fs::path pack = folder / "large.bin";
-  WriteFileReplacing(pack, test_support::PackBytes(BenchLayout()));
+  WriteOutputFile(pack, test_support::PackBytes(BenchLayout()));
   // The DXT encoder of the fixture builder leaves its worker threads spinning
   // for a while; they would take the processor from the first runs.
   std::this_thread::sleep_for(std::chrono::seconds(1));

@@ -19,13 +19,13 @@ int Decode(const std::string& in, const std::string& out, Console& console) {
     console.err << msg::BlockDamaged(in) << '\n';
     return kExitFailed;
   }
-  WriteFileReplacing(PathFromArgument(out), data.value_or(ByteArray{}));
+  WriteOutputFile(PathFromArgument(out), data.value_or(ByteArray{}));
   return kExitOk;
 }
 
 int Encode(const std::string& in, const std::string& out, bool stored) {
   const ByteArray data = ReadFileBytes(PathFromArgument(in));
-  WriteFileReplacing(PathFromArgument(out), CompressData(data, stored));
+  WriteOutputFile(PathFromArgument(out), CompressData(data, stored));
   return kExitOk;
 }
 

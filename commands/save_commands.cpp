@@ -5,6 +5,7 @@
 #include "commands/session.h"
 #include "common/file_io.h"
 #include "common/messages.h"
+#include "pack/block_contents.h"
 #include "pack/codec_glue.h"
 #include "pack/tpk_writer.h"
 
@@ -17,32 +18,6 @@ class BlockImageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// The bytes that decoding the texture's new block must give back: pixel data,
-// palette at its offset, affix data at the end — the inverse of the split made
-// when the block was decoded.
-ByteArray BlockImage(const CTpkTexture& texture, std::int32_t index, bool innerMeta) {
-  const ByteSpan pixels = texture.DataView();
-  const ByteSpan affix = innerMeta ? texture.AffixDataView() : ByteSpan{};
-  if (texture.TexPaletteLength <= 0) {
-    ByteArray image(pixels.begin(), pixels.end());
-    image.insert(image.end(), affix.begin(), affix.end());
-    return image;
-  }
-  const std::int64_t pixelRoom = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
-  if (pixelRoom <= 0 || static_cast<std::int64_t>(pixels.size()) > pixelRoom) {
-    throw BlockImageError(msg::PixelDataDoNotFit(index, texture.TexName));
-  }
-  // The palette takes the room the pack gives it; a longer one (a full
-  // palette imported into a smaller one) keeps its first entries.
-  const std::size_t paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
-  const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
-  ByteArray image(static_cast<std::size_t>(pixelRoom) + paletteRoom + affix.size(), 0);
-  std::copy(pixels.begin(), pixels.end(), image.begin());
-  std::copy(palette.begin(), palette.end(), image.begin() + pixelRoom);
-  std::copy(affix.begin(), affix.end(), image.end() - static_cast<std::ptrdiff_t>(affix.size()));
-  return image;
-}
 
 }  // namespace
 
@@ -116,7 +91,9 @@ void Session::CompressTexture(CTpkTexture& texture, std::int32_t index) {
   // Textures with a palette in packs that keep their headers outside the
   // blocks get an LZ block; all others a stored block.
   const bool storeRaw = !(texture.TexPaletteLength > 0 && !file.InnerMeta);
-  texture.SetCmpData(CompressData(BlockImage(texture, index, file.InnerMeta), storeRaw));
+  const std::optional<ByteArray> contents = JoinBlockContents(texture, file.BlocksCarryHeaderCopy());
+  if (!contents) throw BlockImageError(msg::PixelDataDoNotFit(index, texture.TexName));
+  texture.SetCmpData(CompressData(*contents, storeRaw));
 }
 
 }  // namespace quillet

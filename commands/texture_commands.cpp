@@ -51,7 +51,7 @@ CTpkTexture* Session::FindTexture(std::optional<std::int32_t> index) {
 // large pack would otherwise wait for every one of thousands of files.
 bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes) {
   try {
-    WriteFileReplacing(path, bytes, Durability::kUnsynced);
+    WriteOutputFile(path, bytes, Durability::kUnsynced);
     return true;
   } catch (const FileError& error) {
     reporter_.ShowMessage(msg::ExportFailed(DisplayPath(path), error.what()), Icon::Warning);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/messages.h"
+#include "common/platform/mapped_file.h"
 
 namespace quillet {
 namespace {
@@ -44,32 +45,43 @@ ByteArray ReadFileBytes(const std::filesystem::path& path, std::uint64_t maxByte
   return bytes;
 }
 
-ReplacingFile::ReplacingFile(std::filesystem::path target)
-    : target_(std::move(target)), temporary_(TemporaryNameBeside(target_)) {
+OutputFile::OutputFile(std::filesystem::path target)
+    : requested_(std::move(target)), target_(ResolveOutputTarget(requested_)) {
+  if (target_.kind == OutputTarget::Kind::kDevice) return;
+  temporary_ = TemporaryNameBeside(target_.path);
   try {
     file_ = std::make_unique<platform::NewFile>(temporary_);
   } catch (const std::system_error& error) {
-    throw FileError(msg::CannotWrite(DisplayPath(target_), error.code().message()));
+    temporary_.clear();
+    throw FileError(msg::CannotWrite(DisplayPath(requested_), error.code().message()));
   }
 }
 
-ReplacingFile::~ReplacingFile() {
+OutputFile::~OutputFile() {
   if (temporary_.empty()) return;
   file_.reset();
   std::error_code ignored;
   std::filesystem::remove(temporary_, ignored);
 }
 
-void ReplacingFile::Fail(const std::system_error& error) {
+void OutputFile::Fail(const std::system_error& error) {
+  open_ = false;
+  deviceBytes_ = ByteArray();
   file_.reset();
-  std::error_code ignored;
-  std::filesystem::remove(temporary_, ignored);
-  temporary_.clear();
-  throw FileError(msg::CannotWrite(DisplayPath(target_), error.code().message()));
+  if (!temporary_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary_, ignored);
+    temporary_.clear();
+  }
+  throw FileError(msg::CannotWrite(DisplayPath(requested_), error.code().message()));
 }
 
-void ReplacingFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
-  if (!file_) throw FileError(msg::CannotWrite(DisplayPath(target_)));
+void OutputFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
+  if (!open_) throw FileError(msg::CannotWrite(DisplayPath(requested_)));
+  if (target_.kind == OutputTarget::Kind::kDevice) {
+    MemoryOutput(deviceBytes_).WriteAt(offset, bytes);
+    return;
+  }
   try {
     file_->WriteAt(offset, bytes);
   } catch (const std::system_error& error) {
@@ -77,22 +89,46 @@ void ReplacingFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
   }
 }
 
-// A check that throws leaves the new file to the destructor, which removes it.
-void ReplacingFile::Commit(Durability durability, const Check& check) {
-  if (!file_) throw FileError(msg::CannotWrite(DisplayPath(target_)));
+void OutputFile::Commit(Durability durability, const Check& check) {
+  if (!open_) throw FileError(msg::CannotWrite(DisplayPath(requested_)));
+  open_ = false;
   try {
-    file_->Close(durability == Durability::kSynced);
-    file_.reset();
-    if (check) check(temporary_);
-    platform::ReplaceFile(temporary_, target_);
-    temporary_.clear();
+    if (target_.kind == OutputTarget::Kind::kDevice) {
+      CommitDevice(check);
+    } else {
+      CommitFile(durability, check);
+    }
   } catch (const std::system_error& error) {
     Fail(error);
   }
 }
 
-void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes, Durability durability) {
-  ReplacingFile file(target);
+// A check that throws leaves the new file to the destructor, which removes it.
+void OutputFile::CommitFile(Durability durability, const Check& check) {
+  file_->Close(durability == Durability::kSynced);
+  file_.reset();
+  if (check) {
+    if (const auto mapped = MappedFile::Open(temporary_)) {
+      check(mapped->Bytes());
+    } else {
+      check(ReadFileBytes(temporary_));
+    }
+  }
+  platform::ReplaceFile(temporary_, target_.path);
+  temporary_.clear();
+}
+
+// Opened only now, so that a refused output never touches the device (and a
+// FIFO's reader sees nothing at all).
+void OutputFile::CommitDevice(const Check& check) {
+  if (check) check(deviceBytes_);
+  platform::DeviceFile device(target_.path);
+  device.Write(deviceBytes_);
+  deviceBytes_ = ByteArray();
+}
+
+void WriteOutputFile(const std::filesystem::path& target, ByteSpan bytes, Durability durability) {
+  OutputFile file(target);
   file.WriteAt(0, bytes);
   file.Commit(durability);
 }

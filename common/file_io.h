@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/byte_array.h"
+#include "common/output_target.h"
 #include "common/platform/files.h"
 #include "common/seekable_output.h"
 
@@ -28,38 +29,48 @@ ByteArray ReadFileBytes(const std::filesystem::path& path, std::uint64_t maxByte
 // file; the system may still lose the new one when the power fails).
 enum class Durability { kSynced, kUnsynced };
 
-// The new contents of a file, written into a new file beside it that takes
-// its place when committed. Until then, and whenever anything fails, the
-// target stays as it was; a new file that is never committed is removed.
-class ReplacingFile : public SeekableOutput {
+// The new contents of the file at a path the user named, let out only when
+// committed. For a regular file (or a path where none exists yet, or a
+// symbolic link, which leads to its target) the bytes go into a new file
+// beside it that takes its place; until then, and whenever anything fails,
+// the old file stays as it was, and a new file never committed is removed.
+// For a FIFO, a device or a socket (Windows' device names too) the bytes are
+// kept in memory and written through on commit: nothing is renamed over it.
+class OutputFile : public SeekableOutput {
  public:
-  // Throws FileError when the new file cannot be made.
-  explicit ReplacingFile(std::filesystem::path target);
-  ~ReplacingFile() override;
+  // Throws FileError when the path cannot take a file (its folder does not
+  // exist, say) or the new file cannot be made.
+  explicit OutputFile(std::filesystem::path target);
+  ~OutputFile() override;
 
   // Throws FileError.
   void WriteAt(std::uint64_t offset, ByteSpan bytes) override;
 
-  // Looks at the new file, complete and closed, before it takes the target's
-  // place; throws whatever should keep the target as it was.
-  using Check = std::function<void(const std::filesystem::path& newFile)>;
+  // Looks at the new contents, complete, before they are let out; throws
+  // whatever should keep the target as it was.
+  using Check = std::function<void(ByteSpan written)>;
 
-  // Puts the new file in the target's place, once `check` (when given) has
-  // passed it. Throws FileError, or what `check` throws.
+  // Lets the new contents out, once `check` (when given) has passed them.
+  // Throws FileError, or what `check` throws.
   void Commit(Durability durability = Durability::kSynced, const Check& check = {});
 
  private:
   [[noreturn]] void Fail(const std::system_error& error);
+  void CommitFile(Durability durability, const Check& check);
+  void CommitDevice(const Check& check);
 
-  std::filesystem::path target_;
+  std::filesystem::path requested_;  // for messages
+  OutputTarget target_;
   std::filesystem::path temporary_;
   std::unique_ptr<platform::NewFile> file_;
+  ByteArray deviceBytes_;
+  bool open_ = true;
 };
 
-// Writes `bytes` as the new contents of `target`, whole, through a
-// ReplacingFile. Throws FileError.
-void WriteFileReplacing(const std::filesystem::path& target, ByteSpan bytes,
-                        Durability durability = Durability::kSynced);
+// Writes `bytes` as the new contents of `target`, whole, through an
+// OutputFile. Throws FileError.
+void WriteOutputFile(const std::filesystem::path& target, ByteSpan bytes,
+                     Durability durability = Durability::kSynced);
 
 // A path for messages, in UTF-8.
 std::string DisplayPath(const std::filesystem::path& path);

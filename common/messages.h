@@ -88,6 +88,12 @@ inline constexpr std::string_view kReadBackDimensions = "width or height";
 inline constexpr std::string_view kReadBackDataPlace = "data or palette offset or length";
 inline constexpr std::string_view kReadBackFormat = "format";
 inline constexpr std::string_view kReadBackBlock = "compressed block";
+inline constexpr std::string_view kReadBackBlockBytes = "a block other than the one it had";
+inline constexpr std::string_view kReadBackBlockUndecodable = "a block that cannot be decoded";
+inline constexpr std::string_view kReadBackPixels = "other pixels or another palette";
+inline std::string ReadBackTextureContents(std::int64_t index, std::string_view name, std::string_view what) {
+  return "texture " + std::to_string(index) + " (" + std::string(name) + ") reads back with " + std::string(what);
+}
 inline std::string ReadBackTexture(std::int64_t index, std::string_view field) {
   return "texture " + std::to_string(index) + " reads back with a different " + std::string(field);
 }
@@ -158,6 +164,11 @@ inline std::string CannotWrite(std::string_view path) { return "Cannot write " +
 inline std::string CannotWrite(std::string_view path, std::string_view reason) {
   return "Cannot write " + std::string(path) + ": " + std::string(reason) + ".";
 }
+// Why an output path cannot take a file, before anything is written.
+inline std::string FolderMissing(std::string_view folder) {
+  return "the folder " + std::string(folder) + " does not exist";
+}
+inline constexpr std::string_view kLinkLoop = "its symbolic links go round in a loop";
 inline std::string SaveFailed(std::string_view path, std::string_view reason) {
   return "The pack could not be saved to " + std::string(path) + ". The file is unchanged.\n" +
          std::string(reason);

@@ -24,10 +24,10 @@ void CTpkLoader::ReadTextureData() {
   try {
     if (!hasCompressedInfo_) {
       ReadPlainData();
-    } else if (file_.FileInfo.Platform != codes::kPlatformPcU2 || !file_.InnerMeta) {
-      ReadBlocks();
-    } else {
+    } else if (file_.BlocksCarryHeaderCopy()) {
       ReadAffixBlocks();
+    } else {
+      ReadBlocks();
     }
   } catch (const CodecUnavailable&) {
     throw;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "pack/pack_codes.h"
+
 namespace quillet {
 namespace {
 
@@ -15,6 +17,10 @@ T& At(const std::vector<std::unique_ptr<T>>& list, std::int32_t index, const cha
 }
 
 }  // namespace
+
+bool CTpkFile::BlocksCarryHeaderCopy() const {
+  return CompressedData && InnerMeta && FileInfo.Platform == codes::kPlatformPcU2;
+}
 
 CTpkChunk& CTpkFile::AddChunk() { return *chunks_.emplace_back(std::make_unique<CTpkChunk>()); }
 

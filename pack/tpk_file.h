@@ -45,7 +45,15 @@ class CTpkFile {
   bool NullEndChunk = false;
   bool CompressedData = false;
   std::filesystem::path OriginalFilename;
+  // No texture header chunk: the textures' headers come from elsewhere (on
+  // platform 5 from the header copies at the ends of the blocks).
   bool InnerMeta = false;
+
+  // Whether each texture's decoded block ends with a copy of its header and
+  // format record (kAffixLength bytes): in compressed packs of platform 5
+  // without texture header chunk, and nowhere else. Reading, decoding,
+  // re-encoding and checking blocks all go by this.
+  bool BlocksCarryHeaderCopy() const;
 
   CTpkChunk& AddChunk();
   // Throw std::out_of_range for an index outside 0 to count - 1.

@@ -93,11 +93,11 @@ ByteArray WritePackBytes(const CTpkFile& file, std::int64_t sizeLimit) {
 // The file is written straight from the model's arrays into a new file beside
 // the target, which takes the target's place only once it is complete, on
 // disk, and reads back as the model.
-void SavePackFile(const std::filesystem::path& filename, const CTpkFile& file) {
-  ReplacingFile output(filename);
+void SavePackFile(const std::filesystem::path& filename, const CTpkFile& file, ReadBackDepth depth) {
+  OutputFile output(filename);
   Write(file, output, codes::kLargestPackFile);
-  output.Commit(Durability::kSynced, [&file](const std::filesystem::path& written) {
-    if (const auto difference = FindWrittenFileDifference(written, file)) throw WriteError(*difference);
+  output.Commit(Durability::kSynced, [&file, depth](ByteSpan written) {
+    if (const auto difference = FindWrittenPackDifference(written, file, depth)) throw WriteError(*difference);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "common/byte_array.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_file.h"
+#include "pack/written_pack_check.h"
 
 namespace quillet {
 
@@ -27,7 +28,6 @@ enum class WriteFailure {
   kReadBackDiffers,         // the written file reads back with other textures
 };
 
-struct WrittenPackDifference;
 
 class WriteError : public std::runtime_error {
  public:
@@ -58,6 +58,8 @@ ByteArray WritePackBytes(const CTpkFile& file, std::int64_t sizeLimit = codes::k
 // Writes the file, reads it back and checks it, and only then puts it in
 // place of `filename` in one step; on any failure the old file stays as it
 // was. Throws WriteError or FileError.
-void SavePackFile(const std::filesystem::path& filename, const CTpkFile& file);
+// `depth` is for measuring what the check of the blocks' contents costs.
+void SavePackFile(const std::filesystem::path& filename, const CTpkFile& file,
+                  ReadBackDepth depth = ReadBackDepth::kContents);
 
 }  // namespace quillet

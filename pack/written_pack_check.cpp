@@ -1,13 +1,14 @@
 #include "pack/written_pack_check.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
 
-#include "common/file_io.h"
 #include "common/messages.h"
-#include "common/platform/mapped_file.h"
 #include "common/text_1252.h"
+#include "pack/block_contents.h"
+#include "pack/codec_glue.h"
 #include "pack/load_error.h"
 #include "pack/pack_codes.h"
 #include "pack/pack_reader.h"
@@ -168,9 +169,7 @@ std::optional<std::string_view> TextureDifference(const PackOutline& outline, st
   // Packs whose blocks end in a header copy take each texture's header and
   // format record from there; all others from the texture header and format
   // record chunks (or from nothing: then the fields stay 0 on both sides).
-  const bool headersInBlocks =
-      pack.CompressedData && pack.InnerMeta && pack.FileInfo.Platform == codes::kPlatformPcU2;
-  if (!headersInBlocks) {
+  if (!pack.BlocksCarryHeaderCopy()) {
     if (found.TexName != StoredName(model.TexName)) return msg::kReadBackName;
     if (found.TexWidth != model.TexWidth || found.TexHeight != model.TexHeight) return msg::kReadBackDimensions;
     if (found.TexLength != model.TexLength || found.TexPaletteLength != model.TexPaletteLength ||
@@ -226,27 +225,52 @@ WrittenPackDifference Unreadable(std::string_view why) {
   return WrittenPackDifference{Kind::kFraming, msg::ReadBackUnreadable(why)};
 }
 
+// What the texture's block in the written file holds against the model: the
+// same bytes where the model kept the block untouched, else the same parts
+// once decoded. The block's place was checked with the structure.
+std::optional<std::string> BlockDifference(ByteSpan block, const CTpkTexture& model, bool withHeaderCopy) {
+  if (!model.DataIsDecompressed) {
+    const ByteSpan kept = model.CmpDataView();
+    if (std::equal(block.begin(), block.end(), kept.begin(), kept.end())) return std::nullopt;
+    return std::string(msg::kReadBackBlockBytes);
+  }
+  std::optional<ByteArray> decoded = DecodeBlock(block);
+  if (!decoded) return std::string(msg::kReadBackBlockUndecodable);
+  const std::optional<BlockContents> parts = SplitBlockContents(std::move(*decoded), model, withHeaderCopy);
+  if (!parts || !SameBlockContents(*parts, model, withHeaderCopy)) return std::string(msg::kReadBackPixels);
+  return std::nullopt;
+}
+
+std::optional<WrittenPackDifference> CompareBlocks(const PackOutline& outline, ByteSpan written,
+                                                   const CTpkFile& pack) {
+  const bool withHeaderCopy = pack.BlocksCarryHeaderCopy();
+  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
+    const CTpkTexture& found = outline.textures[static_cast<std::size_t>(i)];
+    const ByteSpan block = written.subspan(static_cast<std::size_t>(found.CompressedOffset),
+                                           static_cast<std::size_t>(found.CompressedLength));
+    const CTpkTexture& model = pack.GetTexture(i);
+    if (const auto difference = BlockDifference(block, model, withHeaderCopy)) {
+      return WrittenPackDifference{Kind::kContents, msg::ReadBackTextureContents(i, model.TexName, *difference)};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written, const CTpkFile& model) {
+std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written, const CTpkFile& model,
+                                                               ReadBackDepth depth) {
+  PackOutline outline;
   try {
-    const PackOutline outline = OutlineReader(written).Read();
-    return CompareOutline(outline, static_cast<std::int64_t>(written.size()), model);
+    outline = OutlineReader(written).Read();
   } catch (const LoadError& error) {
     return Unreadable(LoadFailureText(error.Failure(), error.Value()));
   }
-}
-
-std::optional<WrittenPackDifference> FindWrittenFileDifference(const std::filesystem::path& path,
-                                                               const CTpkFile& model) {
-  if (const auto mapped = MappedFile::Open(path)) return FindWrittenPackDifference(mapped->Bytes(), model);
-  ByteArray bytes;
-  try {
-    bytes = ReadFileBytes(path);
-  } catch (const FileError& error) {
-    return Unreadable(error.what());
+  if (auto difference = CompareOutline(outline, static_cast<std::int64_t>(written.size()), model)) {
+    return difference;
   }
-  return FindWrittenPackDifference(bytes, model);
+  if (depth == ReadBackDepth::kContents && model.CompressedData) return CompareBlocks(outline, written, model);
+  return std::nullopt;
 }
 
 }  // namespace quillet

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -9,11 +8,10 @@
 
 namespace quillet {
 
-// Reads back the structure of a newly written pack and compares it with the
-// pack it was written from, before the new file is let out: the chunk tree,
-// the pack info chunk, the hash list, the texture headers and format records
-// and the compressed-info entries. Pixel data are not looked at and no block
-// is decoded, so the check costs next to nothing beside writing the file.
+// Reads back a newly written pack and compares it with the pack it was
+// written from, before the new file is let out: the chunk tree, the pack info
+// chunk, the hash list, the texture headers and format records and the
+// compressed-info entries, and then what each block holds.
 //
 // It holds the file to what the loader will find in it: a size equal to what
 // the root chunk (and the closing chunk, where the pack has one) announces,
@@ -22,9 +20,12 @@ namespace quillet {
 // hashes, and for each texture the name, width, height, data and palette
 // lengths and format code that its records hold, or the block length that its
 // compressed-info entry holds and a block that lies inside the data chunk.
-// Packs that carry their headers inside their blocks keep them there: the
-// blocks are the pack's own bytes, copied whole, and are not decoded here.
 //
+// The contents of a compressed pack's blocks are compared too: a block the
+// model holds only as a block must be the same bytes; a block made anew from
+// the model's pixels must decode, and split as decoding splits it, to the
+// same pixels, palette and header copy. So a save never reports success for a
+// texture whose pixels changed on the way.
 // The difference found first.
 struct WrittenPackDifference {
   enum class Kind {
@@ -41,11 +42,10 @@ struct WrittenPackDifference {
 
 // The difference found first, or nothing when the file would open again with
 // the same textures.
-std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written, const CTpkFile& model);
-
-// The same for the file at `path` (mapped, or read whole where it cannot be
-// mapped). A file that cannot be read back counts as cut short.
-std::optional<WrittenPackDifference> FindWrittenFileDifference(const std::filesystem::path& path,
-                                                               const CTpkFile& model);
+// With kStructure the blocks' contents are not looked at (for measuring what
+// the content check costs).
+enum class ReadBackDepth { kStructure, kContents };
+std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written, const CTpkFile& model,
+                                                               ReadBackDepth depth = ReadBackDepth::kContents);
 
 }  // namespace quillet

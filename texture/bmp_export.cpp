@@ -104,7 +104,7 @@ ByteArray MakeBmp(const CTpkTexture& texture) {
 }
 
 void ExportBMP(const std::filesystem::path& path, const CTpkTexture& texture) {
-  WriteFileReplacing(path, MakeBmp(texture));
+  WriteOutputFile(path, MakeBmp(texture));
 }
 
 }  // namespace quillet

@@ -73,7 +73,7 @@ DdsFile MakeDds(const CTpkTexture& texture) {
 
 bool ExportDDS(const std::filesystem::path& path, const CTpkTexture& texture) {
   const DdsFile file = MakeDds(texture);
-  WriteFileReplacing(path, file.bytes);
+  WriteOutputFile(path, file.bytes);
   return file.unknownFormat;
 }
 

@@ -136,7 +136,7 @@ void WritePack(const std::filesystem::path& path, std::int32_t platform, test_su
   layout.identifier = "QuilletDemo";
   layout.filePath = "DEMO\\TEXTURES.BIN";
   layout.textures = std::move(textures);
-  WriteFileReplacing(path, test_support::PackBytes(layout));
+  WriteOutputFile(path, test_support::PackBytes(layout));
   std::printf("%s\n", DisplayPath(path).c_str());
 }
 

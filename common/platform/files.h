@@ -27,6 +27,28 @@ class NewFile {
   std::intptr_t handle_;
 };
 
+// A FIFO, a device or a socket, written straight through, in order: no file
+// is made and nothing is renamed. Opening a FIFO waits for its reader.
+// Failures throw std::system_error.
+class DeviceFile {
+ public:
+  explicit DeviceFile(const std::filesystem::path& path);
+  ~DeviceFile();
+  DeviceFile(const DeviceFile&) = delete;
+  DeviceFile& operator=(const DeviceFile&) = delete;
+
+  // A reader that went away fails the write; it never ends the program.
+  void Write(ByteSpan bytes);
+
+ private:
+  std::intptr_t handle_;
+};
+
+// Whether the system takes `path` for a device whatever folder it names:
+// Windows' reserved names (NUL, CON, COM1, ... with or without an extension)
+// and its \\.\ paths. No name is reserved on POSIX systems.
+bool IsReservedDeviceName(const std::filesystem::path& path);
+
 // Puts `source` in the place of `target` in one step: a reader sees either the
 // old target or the new one, never a mixture. Throws std::system_error.
 void ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cwctype>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +54,55 @@ bool IsTransient(DWORD error) {
   return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_LOCK_VIOLATION;
 }
 
+// The names Windows keeps for devices in every folder, compared without case.
+constexpr std::wstring_view kReservedNames[] = {
+    L"CON",  L"PRN",  L"AUX",  L"NUL",  L"COM1", L"COM2", L"COM3",   L"COM4",   L"COM5", L"COM6", L"COM7",
+    L"COM8", L"COM9", L"LPT1", L"LPT2", L"LPT3", L"LPT4", L"LPT5",   L"LPT6",   L"LPT7", L"LPT8", L"LPT9",
+    L"CONIN$", L"CONOUT$"};
+
+bool SameNameIgnoringCase(std::wstring_view a, std::wstring_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) { return towupper(x) == towupper(y); });
+}
+
 }  // namespace
+
+DeviceFile::DeviceFile(const std::filesystem::path& path)
+    : handle_(reinterpret_cast<std::intptr_t>(CreateFileW(path.c_str(), GENERIC_WRITE,
+                                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {
+  if (reinterpret_cast<HANDLE>(handle_) == INVALID_HANDLE_VALUE) ThrowError(GetLastError(), "open");
+}
+
+DeviceFile::~DeviceFile() {
+  if (reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+void DeviceFile::Write(ByteSpan bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
+    DWORD n = 0;
+    if (!WriteFile(reinterpret_cast<HANDLE>(handle_), bytes.data() + written, chunk, &n, nullptr)) {
+      ThrowError(GetLastError(), "write");
+    }
+    if (n == 0) ThrowError(ERROR_WRITE_FAULT, "write");
+    written += n;
+  }
+}
+
+// NUL, nul.txt, C:\folder\COM1.log and the paths that start with \\.\ name
+// devices; a name is what comes before its first dot, trailing blanks aside.
+bool IsReservedDeviceName(const std::filesystem::path& path) {
+  const std::wstring& text = path.native();
+  if (text.rfind(L"\\\\.\\", 0) == 0 || text.rfind(L"//./", 0) == 0) return true;
+  const std::filesystem::path file = path.filename();
+  std::wstring_view name = file.native();
+  name = name.substr(0, name.find(L'.'));
+  while (!name.empty() && (name.back() == L' ' || name.back() == L':')) name.remove_suffix(1);
+  return std::any_of(std::begin(kReservedNames), std::end(kReservedNames),
+                     [name](std::wstring_view reserved) { return SameNameIgnoringCase(name, reserved); });
+}
 
 NewFile::NewFile(const std::filesystem::path& path)
     : handle_(reinterpret_cast<std::intptr_t>(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

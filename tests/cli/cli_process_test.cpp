@@ -63,7 +63,7 @@ TEST(CliSave, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
   test_support::TempFolder folder;
   const fs::path pack = folder / "pack.bin";
   const ByteArray before = test_support::PackBytes(BigSourcePack());
-  WriteFileReplacing(pack, before);
+  WriteOutputFile(pack, before);
 
   // One save to completion gives the new bytes and the time a save takes.
   const auto start = Clock::now();
@@ -76,7 +76,7 @@ TEST(CliSave, KilledAtAnyMomentLeavesTheOldOrTheNewFileWhole) {
   int sawNew = 0;
   for (int step = 0; step <= 10; ++step) {
     SCOPED_TRACE("killed after " + std::to_string(step) + "/10 of a save");
-    WriteFileReplacing(pack, before);
+    WriteOutputFile(pack, before);
     const pid_t pid = Start(QUILLET_CLI_PATH, {"save", pack.string(), "-o", pack.string()});
     std::this_thread::sleep_for(saveTime * step / 10);
     ::kill(pid, SIGKILL);
@@ -97,7 +97,7 @@ TEST(CliProgram, NamesTheCodecLibraryItCannotFind) {
   test_support::TempFolder folder;
   const fs::path lonely = folder / "quillet-cli";
   fs::copy_file(QUILLET_CLI_PATH, lonely);
-  WriteFileReplacing(folder / "in.raw", ByteArray(10, 1));
+  WriteOutputFile(folder / "in.raw", ByteArray(10, 1));
   const fs::path err = folder / "stderr.txt";
 
   EXPECT_EQ(Wait(Start(lonely.string(), {"block", "encode", (folder / "in.raw").string(),

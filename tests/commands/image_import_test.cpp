@@ -39,7 +39,7 @@ ByteArray PngOf(std::int32_t width, std::int32_t height, AlphaCase alpha = Alpha
   return test_support::Png(test_support::TestPicture(width, height, alpha), PngColour::kRgba);
 }
 
-void Write(const std::filesystem::path& path, const ByteArray& bytes) { WriteFileReplacing(path, bytes); }
+void Write(const std::filesystem::path& path, const ByteArray& bytes) { WriteOutputFile(path, bytes); }
 
 // ---- Refusals ------------------------------------------------------------------
 

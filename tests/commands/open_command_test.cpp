@@ -32,7 +32,7 @@ ByteArray EmptyRoot() {
 TEST(OpenFile, ListsThePackAndShowsItsFacts) {
   TempFolder folder;
   const auto path = folder / "GLOBAL.BIN";
-  WriteFileReplacing(path,
+  WriteOutputFile(path,
                      test_support::PackBytes(test_support::SamplePack(5, test_support::Storage::kAffix)));
   FakeReporter reporter;
   Session session(reporter);
@@ -75,7 +75,7 @@ TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);
     const auto path = folder / (std::string(refusal.name) + ".bin");
-    if (!refusal.bytes.empty()) WriteFileReplacing(path, refusal.bytes);
+    if (!refusal.bytes.empty()) WriteOutputFile(path, refusal.bytes);
     pack.reporter.Clear();
 
     EXPECT_NE(pack.session.OpenFile(path), Outcome::kDone);

@@ -167,7 +167,7 @@ TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
   ASSERT_EQ(LoadLe32(bytes.data() + 8), codes::kInfoContainer);
   StoreLe32(bytes.data() + 8, 0xBB310000u);
   const auto path = folder / "damaged.bin";
-  WriteFileReplacing(path, bytes);
+  WriteOutputFile(path, bytes);
   OpenedPack pack(path);
   ASSERT_EQ(pack.File().TextureCount(), 3);
 

@@ -22,7 +22,7 @@ struct OpenedPack {
   OpenedPack(const test_support::PackLayout& layout, const TempFolder& folder,
              const std::string& name = "pack.bin") {
     path = folder / name;
-    WriteFileReplacing(path, test_support::PackBytes(layout));
+    WriteOutputFile(path, test_support::PackBytes(layout));
     const Outcome opened = session.OpenFile(path);
     EXPECT_EQ(opened, Outcome::kDone);
     reporter.Clear();

@@ -64,7 +64,7 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
   Run("mnuTexExport");
   ByteArray dds = ReadFileBytes(folder_ / "dxt3.dds");
   dds[128 + 8] ^= 0xFF;
-  WriteFileReplacing(folder_ / "dxt3.dds", dds);
+  WriteOutputFile(folder_ / "dxt3.dds", dds);
   SelectRow(0);
   Forget();
 
@@ -85,8 +85,8 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
 
 TEST_F(FileDrop, TextureFileOutsideTheRowsAndOtherFilesAreNotTaken) {
   Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
-  WriteFileReplacing(folder_ / "notes.txt", ByteArray{'x'});
-  WriteFileReplacing(folder_ / "picture.png", ByteArray{'x'});
+  WriteOutputFile(folder_ / "notes.txt", ByteArray{'x'});
+  WriteOutputFile(folder_ / "picture.png", ByteArray{'x'});
   const QPoint belowTheRows = List().viewport()->mapTo(&window_, QPoint(5, List().viewport()->height() - 2));
   EXPECT_FALSE(DropAt(folder_ / "picture.png", belowTheRows));
   EXPECT_FALSE(DropAt(folder_ / "notes.txt", RowPoint(1)));

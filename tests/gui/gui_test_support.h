@@ -175,7 +175,7 @@ class MainWindowTest : public ::testing::Test {
   std::filesystem::path WritePack(const test_support::PackLayout& layout,
                                   const std::string& name = "pack.bin") {
     const auto path = folder_ / name;
-    WriteFileReplacing(path, test_support::PackBytes(layout));
+    WriteOutputFile(path, test_support::PackBytes(layout));
     return path;
   }
   // Opens through "&Open" and forgets what that showed.

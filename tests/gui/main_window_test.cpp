@@ -174,7 +174,7 @@ TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
   const std::string caption = Caption();
   const std::vector<std::string> names = Column(1);
 
-  WriteFileReplacing(folder_ / "damaged.bin", ByteArray(64, 0x5A));
+  WriteOutputFile(folder_ / "damaged.bin", ByteArray(64, 0x5A));
   dialogs_.answers.push_back(folder_ / "damaged.bin");
   Run("mnuFileOpen");
   ASSERT_EQ(dialogs_.messages.size(), 1u);

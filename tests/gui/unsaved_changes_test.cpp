@@ -97,7 +97,7 @@ TEST_P(Revert, MakesTheSaveWriteTheOriginalBytes) {
   Run("mnuTexExport");
   ByteArray dds = ReadFileBytes(folder_ / "dxt3.dds");
   dds[128 + 8] ^= 0xFF;  // a colour of the first block, after the 128-byte header
-  WriteFileReplacing(folder_ / "dxt3.dds", dds);
+  WriteOutputFile(folder_ / "dxt3.dds", dds);
   dialogs_.answers = {folder_ / "dxt3.dds"};
   Run("mnuTexImport");
   EXPECT_TRUE(dialogs_.messages.empty());

@@ -483,7 +483,7 @@ class PackWriterFiles : public ::testing::Test {
 TEST_F(PackWriterFiles, ARefusedSaveLeavesTheTargetAsItWas) {
   const auto target = folder_ / "pack.bin";
   const ByteArray old = {'o', 'l', 'd'};
-  WriteFileReplacing(target, old);
+  WriteOutputFile(target, old);
   auto file = ThreeBlockPack(4);
   file->GetTexture(0).SetCmpData(ByteArray{});
   EXPECT_THROW(SavePackFile(target, *file), WriteError);
@@ -498,7 +498,7 @@ TEST_F(PackWriterFiles, SavingOverTheOpenedFileReplacesIt) {
   const ByteArray expected = test_support::Save(*file);
   ByteArray source = expected;
   source.resize(source.size() - 4096 + 7);  // other bytes after the root
-  WriteFileReplacing(target, source);
+  WriteOutputFile(target, source);
   const LoadResult loaded = LoadPackFile(target);
   ASSERT_TRUE(loaded) << loaded.failureText;
   SavePackFile(target, *loaded.file);
@@ -510,7 +510,7 @@ TEST_F(PackWriterFiles, SavingOverTheOpenedFileReplacesIt) {
 TEST_F(PackWriterFiles, SavingOverAFileKeepsItsPermissions) {
   using std::filesystem::perms;
   const auto target = folder_ / "pack.bin";
-  WriteFileReplacing(target, ByteArray{'o', 'l', 'd'});
+  WriteOutputFile(target, ByteArray{'o', 'l', 'd'});
   const perms own = perms::owner_read | perms::owner_write | perms::group_read;
   std::filesystem::permissions(target, own);
   SavePackFile(target, *PlainPack());

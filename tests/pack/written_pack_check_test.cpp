@@ -129,7 +129,7 @@ TEST(WrittenPackCheck, AFileThatDiffersNeverReplacesTheTarget) {
   test_support::TempFolder folder;
   const auto target = folder / "pack.bin";
   const ByteArray old = {'o', 'l', 'd'};
-  WriteFileReplacing(target, old);
+  WriteOutputFile(target, old);
   const WrittenSample sample = Written(4, Storage::kPlain);
   ASSERT_NE(sample.model, nullptr);
   // The hash list sits inside a container that the writer does not know.

@@ -41,7 +41,7 @@ TEST_F(MainWindowPreview, CompressedTexturesStayHeldByTheirBlocksAndSaveUnchange
   const std::filesystem::path pack = folder_ / "pack.bin";
   const ByteArray original = test_support::PackBytes(
       test_support::SamplePack(5, test_support::Storage::kCompressed, test_support::BlockKind::kLz));
-  WriteFileReplacing(pack, original);
+  WriteOutputFile(pack, original);
   ASSERT_EQ(window_.OpenFile(pack), Outcome::kDone);
   const CTpkFile& file = *window_.CurrentSession().CurrentFile();
 

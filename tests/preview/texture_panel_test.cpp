@@ -60,7 +60,7 @@ class TexturePanel : public ::testing::Test {
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
     original_ = test_support::PackBytes(layout_);
-    WriteFileReplacing(folder_ / "pack.bin", original_);
+    WriteOutputFile(folder_ / "pack.bin", original_);
     EXPECT_EQ(window_.OpenFile(folder_ / "pack.bin"), Outcome::kDone);
   }
   QTreeView& List() { return *window_.findChild<QTreeView*>("lv"); }
@@ -142,7 +142,7 @@ TEST_F(TexturePanel, AChangedTextureSaysSo) {
 TEST_F(TexturePanel, UnknownFormatSaysWhyWithoutAMessageBox) {
   layout_.textures[0].formatCode = 13;
   original_ = test_support::PackBytes(layout_);
-  WriteFileReplacing(folder_ / "odd.bin", original_);
+  WriteOutputFile(folder_ / "odd.bin", original_);
   ASSERT_EQ(window_.OpenFile(folder_ / "odd.bin"), Outcome::kDone);
   SelectRow(0);
   EXPECT_TRUE(Shown().isNull());
@@ -223,7 +223,7 @@ TEST(ThumbnailOrder, RowsScrolledIntoViewComeFirst) {
         "T" + std::to_string(10000 + i), 0x1000u + static_cast<std::uint32_t>(i), PixelFormat::kDxt1, 8, 8));
   }
   quillet::test_support::TempFolder folder;
-  WriteFileReplacing(folder / "many.bin", test_support::PackBytes(layout));
+  WriteOutputFile(folder / "many.bin", test_support::PackBytes(layout));
   test_support::FakeDialogs dialogs;
   app::MainWindow window(dialogs, app::Edition{.withPreview = true});
   window.SetPreview(MakePreviewPort(window, {}));

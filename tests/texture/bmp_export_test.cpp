@@ -132,7 +132,7 @@ TEST(BmpExport, FailuresAreConversionErrors) {
 TEST(BmpExport, ReplacesALongerFileWhole) {
   test_support::TempFolder folder;
   const auto path = folder / "out.bmp";
-  WriteFileReplacing(path, ByteArray(5000, 0xAB));
+  WriteOutputFile(path, ByteArray(5000, 0xAB));
   const CTpkTexture texture = MakeTexture({codes::kFormatA8R8G8B8, 2, 2, 8}, Pattern(16));
   ExportBMP(path, texture);
   EXPECT_EQ(ReadFileBytes(path), MakeBmp(texture));
@@ -142,7 +142,7 @@ TEST(BmpExport, RefusalLeavesTheOldFile) {
   test_support::TempFolder folder;
   const auto path = folder / "out.bmp";
   const ByteArray old(300, 0xAB);
-  WriteFileReplacing(path, old);
+  WriteOutputFile(path, old);
   EXPECT_THROW(ExportBMP(path, MakeTexture({codes::kFormatP8, 4, 4, 4}, Pattern(15))), ConversionError);
   EXPECT_EQ(ReadFileBytes(path), old);
 }

@@ -205,7 +205,7 @@ TEST(DdsExport, FailuresAreConversionErrors) {
 TEST(DdsExport, ReplacesALongerFileWhole) {
   test_support::TempFolder folder;
   const auto path = folder / "out.dds";
-  WriteFileReplacing(path, ByteArray(100000, 0xAB));
+  WriteOutputFile(path, ByteArray(100000, 0xAB));
   const CTpkTexture texture = MakeTexture({codes::kFormatDxt1, 4, 4, 8}, Pattern(8));
   EXPECT_FALSE(ExportDDS(path, texture));
   EXPECT_EQ(ReadFileBytes(path), MakeDds(texture).bytes);
@@ -215,7 +215,7 @@ TEST(DdsExport, FailureLeavesTheOldFile) {
   test_support::TempFolder folder;
   const auto path = folder / "out.dds";
   const ByteArray old(300, 0xAB);
-  WriteFileReplacing(path, old);
+  WriteOutputFile(path, old);
   EXPECT_THROW((void)ExportDDS(path, MakeTexture({codes::kFormatDxt1, 0, 0}, Pattern(8))), ConversionError);
   EXPECT_EQ(ReadFileBytes(path), old);
 }

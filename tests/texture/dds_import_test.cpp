@@ -266,7 +266,7 @@ TEST(DdsImport, ReadsAReadOnlyFileAndLeavesItUnchanged) {
   CTpkTexture texture = PaletteTexture();
   ByteArray file = MakeDds(texture).bytes;
   for (std::size_t i = 128; i < file.size(); ++i) file[i] ^= 0x5A;
-  WriteFileReplacing(path, file);
+  WriteOutputFile(path, file);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   const auto writeTime = std::filesystem::last_write_time(path);
 

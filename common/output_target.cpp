@@ -1,0 +1,53 @@
+#include "common/output_target.h"
+
+#include <system_error>
+
+#include "common/file_io.h"
+#include "common/messages.h"
+#include "common/platform/files.h"
+
+namespace quillet {
+namespace {
+
+// As many links as a POSIX system follows before it gives up (ELOOP).
+constexpr int kMaxLinks = 40;
+
+bool IsStream(std::filesystem::file_type type) {
+  using std::filesystem::file_type;
+  return type == file_type::fifo || type == file_type::character || type == file_type::block ||
+         type == file_type::socket;
+}
+
+// The folder that holds `path`; the current one for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+}  // namespace
+
+OutputTarget ResolveOutputTarget(const std::filesystem::path& requested) {
+  std::filesystem::path path = requested;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    if (platform::IsReservedDeviceName(path)) return {OutputTarget::Kind::kDevice, path};
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (std::filesystem::is_symlink(status)) {
+      std::filesystem::path next = std::filesystem::read_symlink(path, error);
+      if (error) throw FileError(msg::CannotWrite(DisplayPath(requested), error.message()));
+      path = next.is_absolute() ? next : FolderOf(path) / next;
+      continue;
+    }
+    if (IsStream(status.type())) return {OutputTarget::Kind::kDevice, path};
+    if (status.type() == std::filesystem::file_type::not_found) {
+      const std::filesystem::path folder = FolderOf(path);
+      if (!std::filesystem::is_directory(folder, error)) {
+        throw FileError(msg::CannotWrite(DisplayPath(requested), msg::FolderMissing(DisplayPath(folder))));
+      }
+    }
+    return {OutputTarget::Kind::kFile, path};
+  }
+  throw FileError(msg::CannotWrite(DisplayPath(requested), msg::kLinkLoop));
+}
+
+}  // namespace quillet

@@ -1,0 +1,88 @@
+#include "pack/block_contents.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "pack/pack_codes.h"
+
+namespace quillet {
+namespace {
+
+// The room before the palette, or nothing where the fields place no palette
+// after the pixels.
+std::optional<std::size_t> PixelRoom(const CTpkTexture& texture) {
+  const std::int64_t room = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
+  if (room <= 0) return std::nullopt;
+  return static_cast<std::size_t>(room);
+}
+
+bool HasPalette(const CTpkTexture& texture) { return texture.TexPaletteLength > 0; }
+
+// `bytes` are `expected` followed by zeros only.
+bool StartsWithThenZeros(ByteSpan bytes, ByteSpan expected) {
+  if (bytes.size() < expected.size()) return false;
+  return std::equal(expected.begin(), expected.end(), bytes.begin()) &&
+         std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(expected.size()), bytes.end(),
+                     [](std::uint8_t b) { return b == 0; });
+}
+
+bool SameBytes(ByteSpan a, ByteSpan b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+
+}  // namespace
+
+std::optional<BlockContents> SplitBlockContents(ByteArray decoded, const CTpkTexture& texture,
+                                                bool withHeaderCopy) {
+  BlockContents parts;
+  if (withHeaderCopy) {
+    constexpr auto kCopyLength = static_cast<std::size_t>(codes::kAffixLength);
+    if (decoded.size() < kCopyLength) return std::nullopt;
+    parts.headerCopy.assign(decoded.end() - kCopyLength, decoded.end());
+    decoded.resize(decoded.size() - kCopyLength);
+  }
+  if (texture.TexPaletteLength < 0) return std::nullopt;
+  if (!HasPalette(texture)) {
+    parts.pixels = std::move(decoded);
+    return parts;
+  }
+  const auto pixelRoom = PixelRoom(texture);
+  const auto paletteLength = static_cast<std::size_t>(texture.TexPaletteLength);
+  if (!pixelRoom || decoded.size() < *pixelRoom || decoded.size() - *pixelRoom < paletteLength) {
+    return std::nullopt;
+  }
+  const auto paletteStart = decoded.begin() + static_cast<std::ptrdiff_t>(*pixelRoom);
+  parts.palette.assign(paletteStart, paletteStart + static_cast<std::ptrdiff_t>(paletteLength));
+  decoded.resize(*pixelRoom);
+  parts.pixels = std::move(decoded);
+  return parts;
+}
+
+std::optional<ByteArray> JoinBlockContents(const CTpkTexture& texture, bool withHeaderCopy) {
+  const ByteSpan pixels = texture.DataView();
+  const ByteSpan copy = withHeaderCopy ? texture.AffixDataView() : ByteSpan{};
+  if (!HasPalette(texture)) {
+    ByteArray image;
+    image.reserve(pixels.size() + copy.size());
+    image.assign(pixels.begin(), pixels.end());
+    image.insert(image.end(), copy.begin(), copy.end());
+    return image;
+  }
+  const auto pixelRoom = PixelRoom(texture);
+  if (!pixelRoom || pixels.size() > *pixelRoom) return std::nullopt;
+  const auto paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
+  const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
+  ByteArray image(*pixelRoom + paletteRoom + copy.size(), 0);
+  std::copy(pixels.begin(), pixels.end(), image.begin());
+  std::copy(palette.begin(), palette.end(), image.begin() + static_cast<std::ptrdiff_t>(*pixelRoom));
+  std::copy(copy.begin(), copy.end(), image.end() - static_cast<std::ptrdiff_t>(copy.size()));
+  return image;
+}
+
+bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, bool withHeaderCopy) {
+  if (withHeaderCopy && !SameBytes(found.headerCopy, texture.AffixDataView())) return false;
+  if (!HasPalette(texture)) return SameBytes(found.pixels, texture.DataView()) && found.palette.empty();
+  const auto paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
+  const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
+  return StartsWithThenZeros(found.pixels, texture.DataView()) && StartsWithThenZeros(found.palette, palette);
+}
+
+}  // namespace quillet

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "common/byte_array.h"
+#include "pack/tpk_texture.h"
+
+namespace quillet {
+
+// What a texture's decoded block holds: its pixel data, its palette (where
+// the texture has one) and, where the pack's blocks carry one
+// (CTpkFile::BlocksCarryHeaderCopy), the copy of its header that ends it.
+struct BlockContents {
+  ByteArray pixels;
+  ByteArray palette;
+  ByteArray headerCopy;
+};
+
+// Splits a decoded block by the texture's fields: the header copy off its
+// end, then the pixels up to the palette's offset and the palette after them
+// (bytes past the palette belong to neither). Without a palette all the rest
+// is pixels. Nothing when the block is too short for those parts.
+std::optional<BlockContents> SplitBlockContents(ByteArray decoded, const CTpkTexture& texture,
+                                                bool withHeaderCopy);
+
+// The inverse: what the texture's new block must decode to, from the pixels,
+// palette and header copy it holds. The pixels are padded with zeros up to
+// the palette's offset, and the palette takes the room the texture's fields
+// give it (a longer one keeps its first entries). Nothing when the pixels do
+// not fit before the palette.
+std::optional<ByteArray> JoinBlockContents(const CTpkTexture& texture, bool withHeaderCopy);
+
+// Whether `found`, split from a block read back, holds what the texture
+// does: the parts JoinBlockContents would write for it.
+bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, bool withHeaderCopy);
+
+}  // namespace quillet
