@@ -40,8 +40,12 @@
 #include "texture/texture_image.h"
 
 #if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace quillet {
@@ -999,6 +1003,216 @@ const CliCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Where outputs land -----------------------------------------------------
+//
+// Each command that writes a file, into each kind of path: its bytes must be
+// those it writes into a plain new file, and the path must stay what it was.
+
+#if !defined(_WIN32)
+// Reads a FIFO in the background into a file, as a program at the other end
+// of a pipe would.
+class FifoReader {
+ public:
+  static void Start(const fs::path& fifo, const fs::path& into) {
+    Stop();
+    thread() = std::thread([fifo, into] {
+      std::ifstream in(fifo, std::ios::binary);
+      std::ofstream(into, std::ios::binary) << in.rdbuf();
+    });
+  }
+  // A reader still waiting for a writer (the command failed before it
+  // opened the FIFO) is let go by a writer that opens and closes at once.
+  static void Stop() {
+    if (!thread().joinable()) return;
+    for (int attempt = 0; attempt < 100 && thread().joinable(); ++attempt) {
+      const int fd = ::open(Latest().c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      if (fd >= 0 || errno == ENXIO || errno == ENOENT) break;
+    }
+    thread().join();
+  }
+  static fs::path& Latest() {
+    static fs::path path;
+    return path;
+  }
+
+ private:
+  static std::thread& thread() {
+    static std::thread reader;
+    return reader;
+  }
+};
+#endif
+
+struct OutputCommand {
+  const char* name;
+  std::vector<std::string> args;  // "{out}" stands for the output path
+};
+
+// Each row's own folder holds game/ (the folder links point into) and the
+// kinds of output path.
+const OutputCommand kOutputCommands[] = {
+    {"Save", {"save", "{dir}/pc4.bin", "-o", "{out}"}},
+    {"Import", {"import", "{dir}/pc4.bin", "0", "{dir}/kinds-t0.dds", "-o", "{out}"}},
+    {"FixPalette", {"fix-palette", "{dir}/pc4.bin", "8", "-o", "{out}"}},
+    {"ExportDds", {"export-dds", "{dir}/pc4.bin", "0", "{out}"}},
+    {"ExportPng", {"export-png", "{dir}/pc4.bin", "0", "{out}"}},
+    {"BlockDecode", {"block", "decode", "{dir}/kinds-in.vrak", "{out}"}},
+};
+
+enum class OutputKind { kLink, kLinkChain, kDanglingLink, kFifo, kMissingFolder };
+
+struct OutputKindRow {
+  const char* name;
+  OutputKind kind;
+  const char* out;  // relative to the row's folder
+};
+
+const OutputKindRow kOutputKinds[] = {
+    {"IntoALink", OutputKind::kLink, "link"},
+    {"IntoALinkChain", OutputKind::kLinkChain, "first"},
+    {"IntoADanglingLink", OutputKind::kDanglingLink, "link"},
+    {"IntoAFifo", OutputKind::kFifo, "pipe"},
+    {"IntoAMissingFolder", OutputKind::kMissingFolder, "nowhere/out"},
+};
+
+std::vector<std::string> WithOutput(const std::vector<std::string>& args, const std::string& out) {
+  std::vector<std::string> result;
+  for (std::string arg : args) result.push_back(arg == "{out}" ? out : arg);
+  return result;
+}
+
+void PrepareOutputInputs(const fs::path& dir) {
+  if (!fs::exists(dir / "kinds-t0.dds")) WriteDdsOf(dir / "pc4.bin", 0, dir / "kinds-t0.dds");
+  if (!fs::exists(dir / "kinds-in.vrak")) WriteFile(dir / "kinds-in.vrak", CompressData(ByteArray(700, 7), false));
+}
+
+void PrepareOutputPath(const fs::path& row, OutputKind kind) {
+  fs::remove_all(row);
+  fs::create_directories(row / "game");
+  switch (kind) {
+    case OutputKind::kLink:
+      WriteFile(row / "game" / "real", ByteArray{'o', 'l', 'd'});
+      fs::permissions(row / "game" / "real", fs::perms::owner_read | fs::perms::owner_write);
+      fs::create_symlink("game/real", row / "link");
+      break;
+    case OutputKind::kLinkChain:
+      WriteFile(row / "game" / "real", ByteArray{'o', 'l', 'd'});
+      fs::create_symlink("../game/real", row / "game" / "second");
+      fs::create_symlink(row / "game" / "second", row / "first");
+      break;
+    case OutputKind::kDanglingLink:
+      fs::create_symlink("game/new", row / "link");
+      break;
+    case OutputKind::kFifo:
+#if !defined(_WIN32)
+      ASSERT_EQ(::mkfifo((row / "pipe").c_str(), 0600), 0);
+      FifoReader::Latest() = row / "pipe";
+      FifoReader::Start(row / "pipe", row / "pipe-read");
+#endif
+      break;
+    case OutputKind::kMissingFolder:
+      break;
+  }
+}
+
+// Where the bytes of a row's output are to be found, and that the path kept
+// its kind.
+void CheckOutputPath(const fs::path& row, OutputKind kind, const ByteArray& plain) {
+  switch (kind) {
+    case OutputKind::kLink:
+      EXPECT_TRUE(fs::is_symlink(row / "link"));
+      EXPECT_EQ(Bytes(row / "game" / "real"), plain);
+      EXPECT_EQ(fs::status(row / "game" / "real").permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write);
+      break;
+    case OutputKind::kLinkChain:
+      EXPECT_TRUE(fs::is_symlink(row / "first"));
+      EXPECT_TRUE(fs::is_symlink(row / "game" / "second"));
+      EXPECT_EQ(Bytes(row / "game" / "real"), plain);
+      break;
+    case OutputKind::kDanglingLink:
+      EXPECT_TRUE(fs::is_symlink(row / "link"));
+      EXPECT_EQ(Bytes(row / "game" / "new"), plain);
+      break;
+    case OutputKind::kFifo:
+#if !defined(_WIN32)
+      FifoReader::Stop();
+      EXPECT_TRUE(fs::is_fifo(row / "pipe"));
+      EXPECT_EQ(Bytes(row / "pipe-read"), plain);
+#endif
+      break;
+    case OutputKind::kMissingFolder:
+      EXPECT_FALSE(fs::exists(row / "nowhere"));
+      break;
+  }
+  ExpectNoTemporaryFiles(row);
+  ExpectNoTemporaryFiles(row / "game");
+}
+
+std::vector<CliCase> OutputCases() {
+  static std::vector<std::string> names;
+  std::vector<CliCase> cases;
+  names.reserve(std::size(kOutputCommands) * std::size(kOutputKinds));
+  for (const OutputCommand& command : kOutputCommands) {
+    for (const OutputKindRow& kind : kOutputKinds) {
+      const std::string name = std::string(command.name) + kind.name;
+      names.push_back(name);
+      const std::string rowFolder = "kinds-" + name;
+      const bool missing = kind.kind == OutputKind::kMissingFolder;
+      CliCase row{names.back().c_str(), WithOutput(command.args, "{dir}/" + rowFolder + "/" + kind.out),
+                  missing ? 1 : 0, missing ? "does not exist" : ""};
+      // The bytes the command writes into a plain new file, made first.
+      row.setup = [args = command.args, rowFolder, kind](const fs::path& dir) {
+        PrepareOutputInputs(dir);
+        const fs::path plain = dir / (rowFolder + "-plain");
+        fs::remove(plain);
+        std::vector<std::string> plainArgs;
+        for (const std::string& arg : WithOutput(args, plain.string())) plainArgs.push_back(Expanded(arg, dir));
+        ASSERT_EQ(RunCli(plainArgs, dir, Program().path).exitCode, 0);
+        PrepareOutputPath(dir / rowFolder, kind.kind);
+      };
+      row.check = [rowFolder, kind](const fs::path& dir) {
+        CheckOutputPath(dir / rowFolder, kind.kind, Bytes(dir / (rowFolder + "-plain")));
+      };
+      row.notOnWindows = "links and FIFOs of the test's own system, which wine shows to the program as files";
+      cases.push_back(std::move(row));
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, CliTest, ::testing::ValuesIn(OutputCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Windows' device names go to the device: nothing is written into a file of
+// that name in the current folder.
+const CliCase kDeviceCases[] = {
+    {"ExportDdsToNulWritesNothing",
+     {"export-dds", "{dir}/pc4.bin", "0", "NUL"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "NUL")); },
+     nullptr,
+     nullptr,
+     nullptr,
+     "Windows' device names"},
+    {"ExportDdsToConLeavesNoFile",
+     {"export-dds", "{dir}/pc4.bin", "0", "CON"},
+     -1,
+     "",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "CON")); },
+     nullptr,
+     nullptr,
+     nullptr,
+     "Windows' device names"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Devices, CliTest, ::testing::ValuesIn(kDeviceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

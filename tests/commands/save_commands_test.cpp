@@ -182,3 +182,44 @@ TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Every texture's pixels and palette, decoded as the commands decode them.
+std::vector<std::pair<ByteArray, ByteArray>> DecodedTextures(test_support::OpenedPack& pack) {
+  EXPECT_EQ(pack.session.DecodeAll(), Outcome::kDone);
+  std::vector<std::pair<ByteArray, ByteArray>> textures;
+  for (std::int32_t i = 0; i < pack.File().TextureCount(); ++i) {
+    textures.emplace_back(pack.Texture(i).GetData(true), pack.Texture(i).GetPalette());
+  }
+  return textures;
+}
+
+// A save after decoding every texture makes every block anew; opened again,
+// each texture decodes to the same pixels, on every platform, with and
+// without texture header chunk. (Blocks of platforms 3 and 4 carry no header
+// copy: decoding them keeps all their bytes.)
+TEST(Save, DecodingAllAndSavingKeepsEveryTexturesPixels) {
+  for (int platform : {3, 4, 5}) {
+    for (Storage storage : {Storage::kCompressed, platform == 5 ? Storage::kAffix : Storage::kHeaderless}) {
+      for (BlockKind block : {BlockKind::kStored, BlockKind::kLz}) {
+        SCOPED_TRACE(test_support::SampleName(platform, storage, block));
+        TempFolder folder;
+        OpenedPack pack(test_support::SamplePack(platform, storage, block), folder);
+        const auto before = DecodedTextures(pack);
+        ASSERT_EQ(pack.session.SaveFile(folder / "saved.bin"), Outcome::kDone);
+        OpenedPack saved(folder / "saved.bin");
+        EXPECT_EQ(DecodedTextures(saved), before);
+        if (storage == Storage::kHeaderless) {
+          // The blocks hold all of the pixels the fixture gave them.
+          const auto layout = test_support::SamplePack(platform, storage, block);
+          EXPECT_EQ(before[0].first.size(), layout.textures[0].pixels.size() + layout.textures[0].palette.size());
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillet

@@ -29,7 +29,7 @@ inline std::vector<SampleCase> AllSampleCases() {
   for (int platform : {3, 4, 5}) {
     cases.push_back({platform, Storage::kPlain, BlockKind::kStored});
     std::vector<Storage> packed = {Storage::kCompressed};
-    if (platform == 5) packed.push_back(Storage::kAffix);
+    packed.push_back(platform == 5 ? Storage::kAffix : Storage::kHeaderless);
     for (Storage storage : packed) {
       for (BlockKind block : {BlockKind::kStored, BlockKind::kLz, BlockKind::kHuffman}) {
         cases.push_back({platform, storage, block});

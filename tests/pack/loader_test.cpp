@@ -51,8 +51,9 @@ void ExpectHeaderFields(const CTpkTexture& x, const TextureLayout& t, const Buil
 
 // What decoding a texture's block gives: its pixels as the pack keeps them,
 // its palette and, in affix packs, its header copy.
-ByteArray ExpectedContents(const CTpkTexture& x, const TextureLayout& t, const BuiltTexture& b) {
-  ByteArray contents = x.IsSwizzled() ? SwizzleLevels(t.width, t.height, t.pixels) : t.pixels;
+ByteArray ExpectedContents(const TextureLayout& t, const BuiltTexture& b) {
+  const bool swizzled = b.xboxFormatCode != 0 && b.formatCode == test_support::FormatCode(test_support::PixelFormat::kP8);
+  ByteArray contents = swizzled ? SwizzleLevels(t.width, t.height, t.pixels) : t.pixels;
   contents.insert(contents.end(), t.palette.begin(), t.palette.end());
   contents.insert(contents.end(), b.affix.begin(), b.affix.end());
   return contents;
@@ -77,7 +78,8 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
     EXPECT_EQ(file->FileInfo.HeadLinkUnk1, c.platform == 3 ? 0 : layout.linkUnk1);
     EXPECT_TRUE(file->NullEndChunk);
     EXPECT_EQ(file->CompressedData, c.storage != test_support::Storage::kPlain);
-    EXPECT_EQ(file->InnerMeta, c.storage == test_support::Storage::kAffix);
+    const bool headerless = c.storage == test_support::Storage::kHeaderless;
+    EXPECT_EQ(file->InnerMeta, c.storage == test_support::Storage::kAffix || headerless);
     ASSERT_EQ(file->TextureCount(), static_cast<std::int32_t>(layout.textures.size()));
 
     for (std::int32_t i = 0; i < file->TextureCount(); ++i) {
@@ -85,7 +87,14 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
       const CTpkTexture& x = file->GetTexture(i);
       const TextureLayout& t = layout.textures[static_cast<std::size_t>(i)];
       const BuiltTexture& b = built.textures[static_cast<std::size_t>(i)];
-      ExpectHeaderFields(x, t, b, c.platform);
+      if (headerless) {
+        // Nothing in the file gives the header fields.
+        EXPECT_EQ(x.Hash, static_cast<std::int32_t>(t.hash));
+        EXPECT_EQ(x.TexWidth, 0);
+        EXPECT_EQ(x.FmtFormat, 0);
+      } else {
+        ExpectHeaderFields(x, t, b, c.platform);
+      }
       if (c.storage == test_support::Storage::kPlain) {
         EXPECT_TRUE(x.DataIsDecompressed);
         EXPECT_EQ(x.GetData(false), t.pixels);
@@ -101,7 +110,7 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
       EXPECT_EQ(x.CompressedDecompLength, c.platform == 5 ? b.decodedLength : 0);
       EXPECT_EQ(x.CompressedUnk1, canonical ? 256 : 0x5A5A);
       EXPECT_EQ(x.GetAffixData(), b.affix);
-      EXPECT_EQ(DecompressData(x.GetCmpData()), ExpectedContents(x, t, b));
+      EXPECT_EQ(DecompressData(x.GetCmpData()), ExpectedContents(t, b));
     }
   }
 }

@@ -40,7 +40,10 @@ class Builder {
 
   BuiltPack Build() {
     if (spec_.storage == Storage::kAffix && spec_.platform != 5) {
-      throw std::invalid_argument("packs without texture header chunk exist on platform 5 only");
+      throw std::invalid_argument("blocks with header copies exist on platform 5 only");
+    }
+    if (spec_.storage == Storage::kHeaderless && spec_.platform == 5) {
+      throw std::invalid_argument("blocks of platform 5 without texture header chunk carry header copies");
     }
     Layout();
     out_.Begin(kRoot);
@@ -192,7 +195,7 @@ class Builder {
     HashList();
     if (spec_.paddingChunks) Padding(40);
     if (Compressed()) CompressedInfo();
-    if (spec_.storage != Storage::kAffix) {
+    if (spec_.storage != Storage::kAffix && spec_.storage != Storage::kHeaderless) {
       TextureHeaders();
       FormatRecords();
     }

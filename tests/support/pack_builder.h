@@ -26,6 +26,8 @@ enum class Storage {
   kPlain,       // pixels and palettes in the texture data chunk
   kCompressed,  // blocks, with a texture header chunk
   kAffix,       // blocks that end in the texture's header copy (platform 5 only)
+  kHeaderless,  // blocks, with neither texture header chunk nor format records nor
+                // header copies (platforms 3 and 4: such a pack's fields read as 0)
 };
 
 enum class BlockKind { kStored, kLz, kHuffman };

@@ -38,8 +38,11 @@ int main(int argc, char** argv) {
   const fs::path folders[] = {fs::path(argv[1]) / "fuzz_load_save", fs::path(argv[1]) / "fuzz_save_reload"};
   for (const fs::path& folder : folders) fs::create_directories(folder);
   for (int platform : {3, 4, 5}) {
-    for (Storage storage : {Storage::kPlain, Storage::kCompressed, Storage::kAffix}) {
-      if (storage == Storage::kAffix && platform != 5) continue;
+    for (Storage storage : {Storage::kPlain, Storage::kCompressed, Storage::kAffix, Storage::kHeaderless}) {
+      if ((storage == Storage::kAffix) != (platform == 5) && storage != Storage::kPlain &&
+          storage != Storage::kCompressed) {
+        continue;
+      }
       for (BlockKind block : {BlockKind::kStored, BlockKind::kHuffman}) {
         if (storage == Storage::kPlain && block != BlockKind::kStored) continue;
         for (bool canonical : {true, false}) {

@@ -38,7 +38,10 @@ PackLayout SamplePack(int platform, Storage storage, BlockKind block) {
 
 std::string SampleName(int platform, Storage storage, BlockKind block) {
   std::string name = (platform == 3 ? "Xbox" : "Pc") + std::to_string(platform);
-  name += storage == Storage::kPlain ? "Plain" : storage == Storage::kCompressed ? "Compressed" : "Affix";
+  name += storage == Storage::kPlain        ? "Plain"
+          : storage == Storage::kCompressed ? "Compressed"
+          : storage == Storage::kAffix      ? "Affix"
+                                            : "Headerless";
   if (storage != Storage::kPlain) {
     name += block == BlockKind::kStored ? "Stored" : block == BlockKind::kLz ? "Lz" : "Huffman";
   }

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "common/messages.h"
+#include "pack/block_contents.h"
+#include "pack/codec_glue.h"
+#include "pack/pack_codes.h"
+#include "fixture_params.h"
+#include "pack_test_util.h"
+
+namespace quillet {
+namespace {
+
+using test_support::SampleCase;
+
+class BlockContentsSample : public ::testing::TestWithParam<SampleCase> {};
+
+// Splitting each block of a sample pack and joining the parts again gives
+// the block's contents back, with the header copy only where the pack's
+// blocks carry one.
+TEST_P(BlockContentsSample, SplitAndJoinAreInverse) {
+  test_support::BuiltPack built;
+  test_support::PackLayout layout;
+  if (!test_support::MakeSample(GetParam(), true, built, layout)) GTEST_SKIP() << "no Huffman encoder";
+  const auto file = test_support::Load(built.bytes);
+  ASSERT_NE(file, nullptr);
+  const bool withCopy = file->BlocksCarryHeaderCopy();
+  EXPECT_EQ(withCopy, GetParam().storage == test_support::Storage::kAffix);
+
+  for (std::int32_t i = 0; i < file->TextureCount(); ++i) {
+    SCOPED_TRACE("texture " + std::to_string(i));
+    CTpkTexture texture = file->GetTexture(i);
+    const std::optional<ByteArray> decoded = DecodeBlock(texture.CmpDataView());
+    ASSERT_TRUE(decoded);
+    std::optional<BlockContents> parts = SplitBlockContents(*decoded, texture, withCopy);
+    ASSERT_TRUE(parts);
+    // Nothing of the block is lost: the pixels the fixture put in it come out.
+    EXPECT_EQ(parts->headerCopy.size(), withCopy ? static_cast<std::size_t>(codes::kAffixLength) : 0u);
+    EXPECT_EQ(parts->pixels.size() + parts->palette.size() + parts->headerCopy.size(), decoded->size());
+    EXPECT_TRUE(SameBlockContents(*parts, texture, false) || texture.DataView().empty());
+
+    texture.SetData(std::move(parts->pixels), true);
+    texture.SetPalette(std::move(parts->palette));
+    EXPECT_TRUE(SameBlockContents(*SplitBlockContents(*decoded, texture, withCopy), texture, withCopy));
+    EXPECT_EQ(JoinBlockContents(texture, withCopy), decoded);
+  }
+}
+
+// Plain packs have no blocks.
+std::vector<SampleCase> BlockSampleCases() {
+  std::vector<SampleCase> cases = test_support::AllSampleCases();
+  std::erase_if(cases, [](const SampleCase& c) { return c.storage == test_support::Storage::kPlain; });
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPlatforms, BlockContentsSample, ::testing::ValuesIn(BlockSampleCases()),
+                         test_support::SampleCaseName);
+
+CTpkTexture PaletteTexture() {
+  CTpkTexture texture;
+  texture.TexMemStart = 0;
+  texture.TexPaletteOffset = 8;
+  texture.TexLength = 6;
+  texture.TexPaletteLength = 4;
+  return texture;
+}
+
+TEST(BlockContents, JoinPadsThePixelsAndFitsThePalette) {
+  CTpkTexture texture = PaletteTexture();
+  texture.SetData(ByteArray{1, 2, 3, 4, 5, 6}, true);
+  texture.SetPalette(ByteArray{9, 8, 7, 6, 5, 4});  // longer than its room: the first entries stay
+  const auto joined = JoinBlockContents(texture, false);
+  ASSERT_TRUE(joined);
+  EXPECT_EQ(*joined, (ByteArray{1, 2, 3, 4, 5, 6, 0, 0, 9, 8, 7, 6}));
+  const auto parts = SplitBlockContents(*joined, texture, false);
+  ASSERT_TRUE(parts);
+  EXPECT_TRUE(SameBlockContents(*parts, texture, false));
+
+  texture.SetData(ByteArray(9, 1), true);  // past the palette's offset
+  EXPECT_FALSE(JoinBlockContents(texture, false));
+}
+
+TEST(BlockContents, SplitRefusesBlocksTooShortForTheirParts) {
+  const CTpkTexture texture = PaletteTexture();
+  EXPECT_FALSE(SplitBlockContents(ByteArray(11, 0), texture, false));  // palette cut
+  EXPECT_TRUE(SplitBlockContents(ByteArray(12, 0), texture, false));
+  EXPECT_FALSE(SplitBlockContents(ByteArray(12 + 155, 0), texture, true));  // no room for the copy
+  EXPECT_TRUE(SplitBlockContents(ByteArray(12 + 156, 0), texture, true));
+}
+
+// The save's read-back decodes every new block: a block that no longer holds
+// the texture's pixels is refused, naming the texture.
+TEST(BlockContents, TheReadBackRefusesABlockWithOtherPixels) {
+  for (int platform : {3, 4, 5}) {
+    for (auto storage : {test_support::Storage::kCompressed,
+                         platform == 5 ? test_support::Storage::kAffix : test_support::Storage::kHeaderless}) {
+      SCOPED_TRACE(test_support::SampleName(platform, storage, test_support::BlockKind::kLz));
+      const auto file = test_support::Load(
+          test_support::PackBytes(test_support::SamplePack(platform, storage, test_support::BlockKind::kLz)));
+      ASSERT_NE(file, nullptr);
+      CTpkTexture& texture = file->GetTexture(1);
+      auto parts = SplitBlockContents(*DecodeBlock(texture.CmpDataView()), texture, file->BlocksCarryHeaderCopy());
+      ASSERT_TRUE(parts);
+      texture.SetData(std::move(parts->pixels), true);
+      texture.SetPalette(std::move(parts->palette));
+      texture.DataIsDecompressed = true;
+      ByteArray contents = *JoinBlockContents(texture, file->BlocksCarryHeaderCopy());
+      texture.SetCmpData(CompressData(contents, false));
+      EXPECT_NO_THROW(test_support::Save(*file));
+
+      contents[0] ^= 0xFF;
+      texture.SetCmpData(CompressData(contents, false));
+      try {
+        test_support::Save(*file);
+        ADD_FAILURE() << "saved a block with other pixels";
+      } catch (const WriteError& error) {
+        EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
+        EXPECT_NE(std::string(error.what()).find(msg::ReadBackTextureContents(1, texture.TexName, msg::kReadBackPixels)),
+                  std::string::npos)
+            << error.what();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillet
