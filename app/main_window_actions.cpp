@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "app/app_texts.h"
+#include "app/command_input_block.h"
 #include "app/image_import_actions.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
@@ -94,8 +95,12 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::ConnectCommands() {
+  // One command at a time: the window takes no input while one runs.
   const auto run = [this](QAction* action, auto command) {
-    connect(action, &QAction::triggered, this, command);
+    connect(action, &QAction::triggered, this, [this, command] {
+      const CommandInputBlock block(*this);
+      command();
+    });
   };
   run(actions_.open, [this] { OpenCommand(); });
   run(actions_.save, [this] { AfterSave(session_.Save()); });

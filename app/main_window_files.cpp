@@ -13,6 +13,7 @@
 #include <QTreeView>
 
 #include "app/file_drop.h"
+#include "app/command_input_block.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/qt_text.h"
@@ -52,7 +53,10 @@ void MainWindow::FillRecentMenu() {
     // "&1 name" puts an access key on each of the first nine.
     QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
     item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
-    connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    connect(item, &QAction::triggered, this, [this, path] {
+      const CommandInputBlock block(*this);
+      OpenRecent(path);
+    });
   }
   recentMenu_->setEnabled(!recent.isEmpty());
 }
@@ -116,6 +120,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   const std::optional<QString> file = DroppedLocalFile(*event->mimeData());
   if (!file) return;
   event->acceptProposedAction();
+  const CommandInputBlock block(*this);
   DropFile(ToPath(*file), TextureAt(event->position().toPoint()));
 }
 

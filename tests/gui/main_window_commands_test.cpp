@@ -1,6 +1,9 @@
 // Every texture and save command from the main window's menus, end to end on
 // fixture packs.
+#include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QTest>
 
 #include "common/messages.h"
 #include "gui_test_support.h"
@@ -243,6 +246,69 @@ TEST_F(SaveCommands, FailedSaveOverAnExistingFileSaysItIsUnchanged) {
   Run("mnuFileSaveAs");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_NE(dialogs_.messages[0].text.find("The file is unchanged."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quillet::test_support
+
+namespace quillet::test_support {
+namespace {
+
+class OneCommandAtATime : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
+    window_.show();
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    List().setFocus();
+    Forget();
+  }
+  // Ctrl+S as the user types it, waiting in the event queue.
+  void PressSave() {
+    QCoreApplication::postEvent(&List(), new QKeyEvent(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier));
+    QCoreApplication::postEvent(&List(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier));
+  }
+  bool Saved() const {
+    return std::find(statuses_.begin(), statuses_.end(), std::string(msg::kSaving)) != statuses_.end();
+  }
+};
+
+// Export All and an import that converts a picture let events through for
+// their progress; Ctrl+S waiting in the queue is taken then, and starts no
+// save inside them (nor after them: it was dropped). Typed once they are
+// done, it saves.
+TEST_F(OneCommandAtATime, AShortcutTypedDuringACommandStartsNothingInsideIt) {
+  const auto out = folder_ / "out";
+  std::filesystem::create_directories(out);
+  QImage picture(32, 32, QImage::Format_ARGB32);
+  picture.fill(QColor(40, 120, 200));
+  ASSERT_TRUE(picture.save(app::PathToQString(folder_ / "picture.png"), "PNG"));
+  const std::function<void()> commands[] = {
+      [&] {
+        dialogs_.answers.push_back(out);
+        Run("mnuTexExportAll");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 9);
+      },
+      [&] {
+        SelectName("DXT1_CHECKER");
+        dialogs_.answers.push_back(folder_ / "picture.png");
+        Run("mnuTexImport");
+        EXPECT_TRUE(dialogs_.messages.empty());
+        EXPECT_TRUE(window_.isWindowModified());
+      },
+  };
+  for (std::size_t i = 0; i < std::size(commands); ++i) {
+    SCOPED_TRACE("command " + std::to_string(i));
+    PressSave();
+    commands[i]();
+    EXPECT_FALSE(Saved());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Saved());
+  }
+  PressSave();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Saved());
 }
 
 }  // namespace
