@@ -44,7 +44,6 @@
 
 #include "common/file_io.h"
 #include "pack/block_contents.h"
-#include "pack/codec_glue.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
 #include "pack/written_pack_check.h"
@@ -72,15 +71,12 @@ class Timer {
 };
 
 // Every texture decoded and given a new block, as a save after decoding all
-// makes them: LZ for a palette texture of a pack with texture headers, stored
-// for the others.
+// makes them.
 void RenewBlocks(CTpkFile& file) {
   if (!file.CompressedData) return;
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     CTpkTexture& texture = file.GetTexture(i);
-    std::optional<ByteArray> decoded = DecodeBlock(texture.CmpDataView());
-    std::optional<BlockContents> parts;
-    if (decoded) parts = SplitBlockContents(std::move(*decoded), texture, file.BlocksCarryHeaderCopy());
+    std::optional<BlockContents> parts = DecodeTextureBlock(file, texture);
     if (!parts) {
       std::fprintf(stderr, "texture %d does not decode\n", i);
       std::exit(1);
@@ -88,8 +84,7 @@ void RenewBlocks(CTpkFile& file) {
     texture.SetData(std::move(parts->pixels), true);
     texture.SetPalette(std::move(parts->palette));
     texture.DataIsDecompressed = true;
-    const bool storeRaw = !(texture.TexPaletteLength > 0 && !file.InnerMeta);
-    texture.SetCmpData(CompressData(*JoinBlockContents(texture, file.BlocksCarryHeaderCopy()), storeRaw));
+    texture.SetCmpData(*MakeTextureBlock(file, texture));
   }
 }
 

@@ -3,7 +3,6 @@
 #include "commands/session.h"
 #include "common/messages.h"
 #include "pack/block_contents.h"
-#include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {
@@ -14,9 +13,7 @@ namespace {
 std::optional<BlockContents> TextureParts(const CTpkFile& file, const CTpkTexture& texture, bool& decoded) {
   decoded = file.CompressedData && !texture.DataIsDecompressed;
   if (!decoded) return BlockContents{texture.GetData(true), texture.GetPalette(), {}};
-  std::optional<ByteArray> raw = DecodeBlock(texture.CmpDataView());
-  if (!raw) return std::nullopt;
-  return SplitBlockContents(std::move(*raw), texture, file.BlocksCarryHeaderCopy());
+  return DecodeTextureBlock(file, texture);
 }
 
 }  // namespace

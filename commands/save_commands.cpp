@@ -88,12 +88,9 @@ void Session::CompressAllTextures() {
 void Session::CompressTexture(CTpkTexture& texture, std::int32_t index) {
   const CTpkFile& file = *currentFile_;
   if (!file.CompressedData || !texture.DataIsDecompressed) return;
-  // Textures with a palette in packs that keep their headers outside the
-  // blocks get an LZ block; all others a stored block.
-  const bool storeRaw = !(texture.TexPaletteLength > 0 && !file.InnerMeta);
-  const std::optional<ByteArray> contents = JoinBlockContents(texture, file.BlocksCarryHeaderCopy());
-  if (!contents) throw BlockImageError(msg::PixelDataDoNotFit(index, texture.TexName));
-  texture.SetCmpData(CompressData(*contents, storeRaw));
+  std::optional<ByteArray> block = MakeTextureBlock(file, texture);
+  if (!block) throw BlockImageError(msg::PixelDataDoNotFit(index, texture.TexName));
+  texture.SetCmpData(std::move(*block));
 }
 
 }  // namespace quillet

@@ -2,12 +2,16 @@
 
 // The property that a save keeps a pack whole: whatever loads and saves loads
 // again with the same texture list and the same texture data, and saving that
-// again gives the same bytes. The fuzz targets and the regression test of the
-// unit tests hold every input to it.
+// again gives the same bytes. And a save after decoding every texture (as
+// `save --decode-all` makes every block anew) is refused with a message or
+// loads again with every texture decoding to the same pixels and palette.
+// The fuzz targets and the regression test of the unit tests hold every input
+// to it.
 #include <cstdint>
 #include <string>
 
 #include "common/byte_array.h"
+#include "pack/block_contents.h"
 #include "pack/texture_list_text.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
@@ -56,6 +60,37 @@ inline std::string TextureDifference(CTpkFile& first, CTpkFile& second) {
   return {};
 }
 
+// Decodes every texture of a compressed pack and gives it a new block, as a
+// save after decoding all does; false where a block does not decode or its
+// pixels do not fit back (the command line then refuses with a message).
+inline bool RenewAllBlocks(CTpkFile& file) {
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+    CTpkTexture& texture = file.GetTexture(i);
+    std::optional<BlockContents> parts = DecodeTextureBlock(file, texture);
+    if (!parts) return false;
+    if (texture.TexPaletteLength > 0) texture.SetPalette(std::move(parts->palette));
+    texture.SetData(std::move(parts->pixels), true);
+    texture.DataIsDecompressed = true;
+    std::optional<ByteArray> block = MakeTextureBlock(file, texture);
+    if (!block) return false;
+    texture.SetCmpData(std::move(*block));
+  }
+  return true;
+}
+
+// The first texture of `saved` whose block does not decode to the pixels and
+// palette that `decoded` holds, or an empty text.
+inline std::string DecodedDifference(const CTpkFile& decoded, const CTpkFile& saved) {
+  for (std::int32_t i = 0; i < decoded.TextureCount(); ++i) {
+    const std::optional<BlockContents> parts = DecodeTextureBlock(saved, saved.GetTexture(i));
+    if (!parts) return "texture " + std::to_string(i) + " does not decode after a save of decoded textures";
+    if (!SameBlockContents(*parts, decoded.GetTexture(i), decoded.BlocksCarryHeaderCopy())) {
+      return "texture " + std::to_string(i) + " decodes to other pixels after a save of decoded textures";
+    }
+  }
+  return {};
+}
+
 // A refusal that the writer's read-back made because its own framing went
 // wrong is a fault, not a refusal of the pack.
 inline bool IsSoundRefusal(const WriteError& error) { return error.Failure() != WriteFailure::kReadBackBroken; }
@@ -90,6 +125,19 @@ inline SaveReloadOutcome CheckSaveReload(ByteSpan input, std::int64_t sizeLimit)
     return {Kind::kBroken, std::string("the reloaded pack cannot be saved again: ") + error.what()};
   }
   if (savedAgain != saved) return {Kind::kBroken, "saving the reloaded pack gives other bytes"};
+  if (!again.file->CompressedData || !d::RenewAllBlocks(*again.file)) return {Kind::kKept, {}};
+
+  ByteArray decodedSave;
+  try {
+    decodedSave = WritePackBytes(*again.file, sizeLimit);
+  } catch (const WriteError& error) {
+    return {d::IsSoundRefusal(error) ? Kind::kKept : Kind::kBroken, error.what()};
+  }
+  const LoadResult decodedAgain = LoadPackBytes(decodedSave);
+  if (!decodedAgain) return {Kind::kBroken, "the save of decoded textures does not load: " + decodedAgain.failureText};
+  if (std::string difference = d::DecodedDifference(*again.file, *decodedAgain.file); !difference.empty()) {
+    return {Kind::kBroken, difference};
+  }
   return {Kind::kKept, {}};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {
@@ -83,6 +84,19 @@ bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, b
   const auto paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
   const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
   return StartsWithThenZeros(found.pixels, texture.DataView()) && StartsWithThenZeros(found.palette, palette);
+}
+
+std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture) {
+  std::optional<ByteArray> decoded = DecodeBlock(texture.CmpDataView());
+  if (!decoded) return std::nullopt;
+  return SplitBlockContents(std::move(*decoded), texture, pack.BlocksCarryHeaderCopy());
+}
+
+std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture) {
+  const std::optional<ByteArray> contents = JoinBlockContents(texture, pack.BlocksCarryHeaderCopy());
+  if (!contents) return std::nullopt;
+  const bool storeRaw = !(texture.TexPaletteLength > 0 && !pack.InnerMeta);
+  return CompressData(*contents, storeRaw);
 }
 
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/byte_array.h"
+#include "pack/tpk_file.h"
 #include "pack/tpk_texture.h"
 
 namespace quillet {
@@ -33,5 +34,16 @@ std::optional<ByteArray> JoinBlockContents(const CTpkTexture& texture, bool with
 // Whether `found`, split from a block read back, holds what the texture
 // does: the parts JoinBlockContents would write for it.
 bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, bool withHeaderCopy);
+
+// The texture's block decoded and split as its pack's blocks are laid out;
+// nothing when the block cannot be decoded or is too short for its parts.
+// Throws CodecUnavailable when the codec library cannot be reached.
+std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture);
+
+// A new block for the pixels and palette the texture holds: an LZ block for
+// a texture with a palette in a pack with texture headers, a stored block for
+// all others. Nothing when the pixels do not fit before the palette. Throws
+// as CompressData does.
+std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture);
 
 }  // namespace quillet
