@@ -27,6 +27,12 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 OutputTarget ResolveOutputTarget(const std::filesystem::path& requested) {
+  // A link that ends at a FIFO or a device is written through as the system
+  // follows it: the links of /proc (such as /dev/stdout's) name no path.
+  if (!platform::IsReservedDeviceName(requested)) {
+    std::error_code error;
+    if (IsStream(std::filesystem::status(requested, error).type())) return {OutputTarget::Kind::kDevice, requested};
+  }
   std::filesystem::path path = requested;
   for (int links = 0; links <= kMaxLinks; ++links) {
     if (platform::IsReservedDeviceName(path)) return {OutputTarget::Kind::kDevice, path};

@@ -1062,7 +1062,7 @@ const OutputCommand kOutputCommands[] = {
     {"BlockDecode", {"block", "decode", "{dir}/kinds-in.vrak", "{out}"}},
 };
 
-enum class OutputKind { kLink, kLinkChain, kDanglingLink, kFifo, kMissingFolder };
+enum class OutputKind { kLink, kLinkChain, kDanglingLink, kFifo, kLinkToAFifo, kMissingFolder };
 
 struct OutputKindRow {
   const char* name;
@@ -1075,6 +1075,7 @@ const OutputKindRow kOutputKinds[] = {
     {"IntoALinkChain", OutputKind::kLinkChain, "first"},
     {"IntoADanglingLink", OutputKind::kDanglingLink, "link"},
     {"IntoAFifo", OutputKind::kFifo, "pipe"},
+    {"IntoALinkToAFifo", OutputKind::kLinkToAFifo, "link"},
     {"IntoAMissingFolder", OutputKind::kMissingFolder, "nowhere/out"},
 };
 
@@ -1107,7 +1108,9 @@ void PrepareOutputPath(const fs::path& row, OutputKind kind) {
       fs::create_symlink("game/new", row / "link");
       break;
     case OutputKind::kFifo:
+    case OutputKind::kLinkToAFifo:
 #if !defined(_WIN32)
+      if (kind == OutputKind::kLinkToAFifo) fs::create_symlink("pipe", row / "link");
       ASSERT_EQ(::mkfifo((row / "pipe").c_str(), 0600), 0);
       FifoReader::Latest() = row / "pipe";
       FifoReader::Start(row / "pipe", row / "pipe-read");
@@ -1138,8 +1141,10 @@ void CheckOutputPath(const fs::path& row, OutputKind kind, const ByteArray& plai
       EXPECT_EQ(Bytes(row / "game" / "new"), plain);
       break;
     case OutputKind::kFifo:
+    case OutputKind::kLinkToAFifo:
 #if !defined(_WIN32)
       FifoReader::Stop();
+      if (kind == OutputKind::kLinkToAFifo) EXPECT_TRUE(fs::is_symlink(row / "link"));
       EXPECT_TRUE(fs::is_fifo(row / "pipe"));
       EXPECT_EQ(Bytes(row / "pipe-read"), plain);
 #endif
