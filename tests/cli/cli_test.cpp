@@ -8,6 +8,9 @@
 //   QUILLET_CLI_KEEP     a folder that receives, per row, the files the run
 //                        made or changed and its standard output, so that two
 //                        builds can be compared byte for byte
+//   QUILLET_CLI_KEEP_STDERR  when set, standard error is kept too (for two
+//                        builds on one system: messages name paths as each
+//                        system writes them)
 // A program whose name ends in ".exe" is taken to be a Windows program run
 // under wine: it is given its folders as paths on wine's drive Z:, which
 // stands for the root of the file system.
@@ -194,7 +197,7 @@ std::map<fs::path, std::string> FilesBelow(const fs::path& dir) {
 // Copies what a row's run made or changed, and its standard output, to
 // `keep`/NAME for comparison with another build's run of the same row.
 void KeepOutputs(const fs::path& keep, const char* name, const std::map<fs::path, std::string>& before,
-                 const fs::path& dir, const std::string& out) {
+                 const fs::path& dir, const std::string& out, const std::string& err) {
   const fs::path rowFolder = keep / name;
   fs::remove_all(rowFolder);
   fs::create_directories(rowFolder);
@@ -205,6 +208,9 @@ void KeepOutputs(const fs::path& keep, const char* name, const std::map<fs::path
     std::ofstream(rowFolder / "files" / relative, std::ios::binary) << bytes;
   }
   if (!out.empty()) std::ofstream(rowFolder / "stdout.txt", std::ios::binary) << out;
+  if (!err.empty() && !Environment("QUILLET_CLI_KEEP_STDERR").empty()) {
+    std::ofstream(rowFolder / "stderr.txt", std::ios::binary) << err;
+  }
 }
 
 // Marks a row that this build skips, with the reason, in place of its outputs.
@@ -380,7 +386,7 @@ TEST_P(CliTest, Runs) {
   const auto before = keep.empty() ? std::map<fs::path, std::string>() : FilesBelow(dir_);
 
   const RunResult run = RunCli(args, dir_, program);
-  if (!keep.empty()) KeepOutputs(keep, c.name, before, dir_, run.out);
+  if (!keep.empty()) KeepOutputs(keep, c.name, before, dir_, run.out, run.err);
   EXPECT_FALSE(run.signalled);
   EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
   if (c.err.empty()) {
