@@ -1,7 +1,6 @@
 #include "app/texture_changes.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace quillet::app {
 namespace {
@@ -9,19 +8,15 @@ namespace {
 bool SameBytes(ByteSpan a, ByteSpan b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
 
 // Every value of the header, format record and compressed-info entry.
-auto HeaderValues(const CTpkTexture& t) {
-  return std::tie(t.Hash, t.CompressedOffset, t.CompressedLength, t.CompressedDecompLength, t.CompressedUnk1,
-                  t.TexNull1, t.TexNull2, t.TexNull3, t.TexName, t.TexF1, t.TexNull4, t.TexMemStart,
-                  t.TexPaletteOffset, t.TexLength, t.TexPaletteLength, t.TexPitchOrLinearSize, t.TexWidth,
-                  t.TexHeight, t.TexF2, t.TexF3, t.TexF4, t.TexF5, t.TexF6, t.TexF7, t.TexF8, t.TexF9,
-                  t.FmtNull1, t.FmtNull2, t.FmtAlphaChannel, t.FmtD1, t.FmtD2, t.FmtFormat, t.FmtFormatXBOX,
-                  t.FmtFormatUnknown, t.FmtNull3, t.FmtNull4);
+bool SameValues(const CTpkTexture& a, const CTpkTexture& b) {
+  return a.Hash == b.Hash && a.FmtFormatUnknown == b.FmtFormatUnknown && a.Header() == b.Header() &&
+         a.Format() == b.Format() && a.CompressedInfo() == b.CompressedInfo();
 }
 
 }  // namespace
 
 bool SavedAlike(const CTpkTexture& a, const CTpkTexture& b, bool blocks) {
-  if (a.DataIsDecompressed != b.DataIsDecompressed || HeaderValues(a) != HeaderValues(b)) return false;
+  if (a.DataIsDecompressed != b.DataIsDecompressed || !SameValues(a, b)) return false;
   if (!SameBytes(a.AffixDataView(), b.AffixDataView())) return false;
   // A texture still held by its block is saved as that block; pixel data
   // that the preview decoded beside it are not written.

@@ -34,6 +34,20 @@ ByteSpan CTpkTexture::GetDataView(ByteArray& converted) const {
   return converted;
 }
 
+CTpkTexture CTpkTexture::WithPixels(ByteArray pixels, ByteArray palette) const {
+  CTpkTexture copy;
+  copy.Header() = Header();
+  copy.Format() = Format();
+  copy.CompressedInfo() = CompressedInfo();
+  copy.Hash = Hash;
+  copy.FmtFormatUnknown = FmtFormatUnknown;
+  copy.DataIsDecompressed = true;
+  copy.data_ = std::move(pixels);
+  copy.palette_ = std::move(palette);
+  copy.affixData_ = affixData_;
+  return copy;
+}
+
 void CTpkTexture::RemoveDecompData() {
   data_.clear();
   data_.shrink_to_fit();

@@ -8,24 +8,14 @@
 
 namespace quillet {
 
-// One texture of a pack: the fields of its header, format record and
-// compressed-info entry, and four byte arrays (pixel data, palette, compressed
-// block, affix data), each empty until first set.
-//
-// Every Set stores its own copy and every Get returns a new copy, so a texture
-// never shares an array with its callers (a span of the texture's own array
-// may be passed back in). The rvalue Sets take over the
-// caller's array instead of copying it, which shares nothing either. The Views
-// let code that only reads look at an array without copying it; a view is
-// valid until the next change of that array.
-class CTpkTexture {
- public:
-  bool DataIsDecompressed = false;
-  std::int32_t Hash = 0;
-  std::int32_t CompressedOffset = 0;
-  std::int32_t CompressedLength = 0;
-  std::int32_t CompressedDecompLength = 0;
-  std::int32_t CompressedUnk1 = 0;
+// The records a texture's values come from, as the file holds them. Each
+// compares whole, so that code which asks "is it the same texture?" names the
+// record instead of listing its fields.
+
+// The texture header record (texture header chunk, or the header copy that
+// ends a block): 124 bytes, of which the hash (the hash list's counts) and a
+// tail of 20 bytes are not kept here.
+struct TextureHeaderRecord {
   std::int32_t TexNull1 = 0;
   std::int32_t TexNull2 = 0;
   std::int32_t TexNull3 = 0;
@@ -47,6 +37,12 @@ class CTpkTexture {
   std::int32_t TexF7 = 0;
   std::int32_t TexF8 = 0;
   std::int32_t TexF9 = 0;
+  bool operator==(const TextureHeaderRecord&) const = default;
+};
+
+// The format record: PC (32 bytes) or Xbox (60 bytes, with its own format
+// code, from which FmtFormat is derived).
+struct FormatRecord {
   std::int32_t FmtNull1 = 0;
   std::int32_t FmtNull2 = 0;
   std::int32_t FmtAlphaChannel = 0;
@@ -54,9 +50,52 @@ class CTpkTexture {
   std::int32_t FmtD2 = 0;
   std::int32_t FmtFormat = 0;
   std::int32_t FmtFormatXBOX = 0;
-  bool FmtFormatUnknown = false;
   std::int32_t FmtNull3 = 0;
   std::int32_t FmtNull4 = 0;
+  bool operator==(const FormatRecord&) const = default;
+};
+
+// The compressed-info entry of a compressed pack.
+struct CompressedInfoEntry {
+  std::int32_t CompressedOffset = 0;
+  std::int32_t CompressedLength = 0;
+  std::int32_t CompressedDecompLength = 0;
+  std::int32_t CompressedUnk1 = 0;
+  bool operator==(const CompressedInfoEntry&) const = default;
+};
+
+// One texture of a pack: its hash, the values of its three records, and four
+// byte arrays (pixel data, palette, compressed block, affix data), each empty
+// until first set.
+//
+// Every Set stores its own copy and every Get returns a new copy, so a texture
+// never shares an array with its callers (a span of the texture's own array
+// may be passed back in). The rvalue Sets take over the
+// caller's array instead of copying it, which shares nothing either. The Views
+// let code that only reads look at an array without copying it; a view is
+// valid until the next change of that array.
+class CTpkTexture : public TextureHeaderRecord, public FormatRecord, public CompressedInfoEntry {
+ public:
+  // Whether the pixel data and palette are what a save writes: the texture
+  // was decoded (or changed) and its block is made anew from them. Textures of
+  // plain packs always hold their pixels.
+  bool DataIsDecompressed = false;
+  bool HoldsPixels() const { return DataIsDecompressed; }
+  std::int32_t Hash = 0;
+  // The format code is none that Quillet knows (set when the pack is opened).
+  bool FmtFormatUnknown = false;
+
+  const TextureHeaderRecord& Header() const { return *this; }
+  const FormatRecord& Format() const { return *this; }
+  const CompressedInfoEntry& CompressedInfo() const { return *this; }
+  TextureHeaderRecord& Header() { return *this; }
+  FormatRecord& Format() { return *this; }
+  CompressedInfoEntry& CompressedInfo() { return *this; }
+
+  // The same texture's values with the given pixel data and palette (stored
+  // as they are) and no block: what decoding it shows, made without copying
+  // its block.
+  CTpkTexture WithPixels(ByteArray pixels, ByteArray palette) const;
 
   void SetAffixData(ByteSpan data) { affixData_ = ByteArray(data.begin(), data.end()); }
   void SetAffixData(ByteArray&& data) { affixData_ = std::move(data); }
