@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "commands/dialogs.h"
 #include "commands/reporter.h"
 
 class QDialog;

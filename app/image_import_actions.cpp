@@ -6,7 +6,6 @@
 
 #include "app/app_texts.h"
 #include "app/qt_text.h"
-#include "commands/session.h"
 
 namespace quillet::app {
 namespace {
@@ -19,28 +18,26 @@ QAction* MakeAction(QWidget& owner, const char* name, std::string_view caption) 
 
 }  // namespace
 
-void AddImageActions(QWidget& window, QMenu& textureMenu, Session& session, QAction& followed,
-                     QAction& importAction, WholePackRunner onWholePack) {
+void AddImageActions(QWidget& window, QMenu& textureMenu, QAction& followed, QAction& importAction,
+                     const std::function<void()>& exportAllPng, const std::function<void()>& importAll) {
   QAction* exportPng = MakeAction(window, "mnuTexExportAllPng", text::kTexExportAllPng);
-  QAction* importAll = MakeAction(window, "mnuTexImportAll", text::kTexImportAll);
+  QAction* importAllAction = MakeAction(window, "mnuTexImportAll", text::kTexImportAll);
   // Export All as PNG right after Export All, Import All right after Import.
   const QList<QAction*> items = textureMenu.actions();
   const qsizetype afterExportAll = items.indexOf(&followed) + 1;
   textureMenu.insertAction(afterExportAll < items.size() ? items[afterExportAll] : nullptr, exportPng);
   const QList<QAction*> withPng = textureMenu.actions();
   const qsizetype afterImport = withPng.indexOf(&importAction) + 1;
-  textureMenu.insertAction(afterImport < withPng.size() ? withPng[afterImport] : nullptr, importAll);
+  textureMenu.insertAction(afterImport < withPng.size() ? withPng[afterImport] : nullptr, importAllAction);
 
-  for (QAction* action : {exportPng, importAll}) {
+  for (QAction* action : {exportPng, importAllAction}) {
     action->setEnabled(followed.isEnabled());
     QObject::connect(&followed, &QAction::changed, action, [action, &followed] {
       action->setEnabled(followed.isEnabled());
     });
   }
-  QObject::connect(exportPng, &QAction::triggered, &window,
-                   [&session, onWholePack] { onWholePack([&session] { session.ExportAllPng(); }); });
-  QObject::connect(importAll, &QAction::triggered, &window,
-                   [&session, onWholePack] { onWholePack([&session] { session.ImportAllCommand(); }); });
+  QObject::connect(exportPng, &QAction::triggered, &window, exportAllPng);
+  QObject::connect(importAllAction, &QAction::triggered, &window, importAll);
 }
 
 }  // namespace quillet::app

@@ -40,6 +40,7 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
       edition_(edition),
       status_(new StatusPanel(*statusBar())),
       reporter_(*this, dialogs, *status_),
+      choices_(*this, dialogs),
       session_(reporter_) {
   setObjectName("frmMain");
   setFont(WindowFont(font()));
@@ -194,15 +195,14 @@ std::optional<std::int32_t> MainWindow::SelectedTexture() const {
 }
 
 Outcome MainWindow::OpenFile(const std::filesystem::path& path) {
-  const Outcome outcome = session_.OpenFile(path);
-  ShowOpenedPack(outcome);
-  return outcome;
+  const CommandResult opened = session_.OpenFile(path);
+  ShowOpenedPack(opened);
+  return opened.outcome;
 }
 
-void MainWindow::ShowOpenedPack(Outcome outcome) {
-  if (outcome != Outcome::kDone) return;
+void MainWindow::ShowOpenedPack(const CommandResult& opened) {
+  if (!opened.Done()) return;
   CTpkFile& file = *session_.CurrentFile();
-  changes_.Reset();
   model_->SetRows(FillTextureList(file));
   FitNumberColumn();
   list_->setCurrentIndex(sorted_->index(0, 0));
@@ -237,15 +237,21 @@ void MainWindow::UpdateActions() {
   }
   actions_.preview->setEnabled(open && preview_ != nullptr);
   const std::optional<std::int32_t> selected = SelectedTexture();
-  actions_.revert->setEnabled(open && selected && changes_.IsChanged(*selected));
+  actions_.revert->setEnabled(open && selected && session_.IsChanged(*selected));
   // The views that draw textures exist once the preview is there.
   actions_.thumbnails->setEnabled(thumbs_ != nullptr);
   actions_.panel->setEnabled(panel_ != nullptr);
 }
 
 void MainWindow::PreviewCommand() {
-  if (preview_ == nullptr) return;
-  if (const CTpkTexture* texture = session_.PrepareForPreview(SelectedTexture())) preview_->Show(*texture);
+  const std::optional<std::int32_t> selected = SelectedTexture();
+  if (preview_ == nullptr || !selected) return;
+  const DecodedTexture decoded = session_.Decode(*selected);
+  if (decoded.texture) {
+    preview_->Show(*decoded.texture);
+  } else if (!decoded.failure.empty()) {
+    reporter_.ShowMessage(decoded.failure, Icon::Warning);
+  }
 }
 
 void MainWindow::AboutCommand() {

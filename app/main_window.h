@@ -12,7 +12,7 @@
 #include "app/edition.h"
 #include "app/gui_reporter.h"
 #include "app/preview_port.h"
-#include "app/texture_changes.h"
+#include "app/file_choices.h"
 #include "commands/session.h"
 
 class QAction;
@@ -65,7 +65,6 @@ class MainWindow : public QMainWindow {
   // Whether unsaved changes may go: true without changes, or after the save
   // question was answered Discard, or Save and the save succeeded.
   bool MayDiscardChanges();
-  const TextureChanges& Changes() const { return changes_; }
 
   AgreementWindow& Agreement() { return *agreement_; }
   Session& CurrentSession() { return session_; }
@@ -116,7 +115,7 @@ class MainWindow : public QMainWindow {
   void UpdateActions();
 
   // After an open: the list, its selection, the caption and the commands.
-  void ShowOpenedPack(Outcome outcome);
+  void ShowOpenedPack(const CommandResult& opened);
   void ShowCaption();
   void ColumnClicked(int column);
   void ApplySort();
@@ -128,14 +127,22 @@ class MainWindow : public QMainWindow {
   void PreviewCommand();
   void AboutCommand();
 
-  // Change tracking (main_window_changes.cpp).
-  void RunOnTexture(Outcome (Session::*command)(std::optional<std::int32_t>));
-  // A command that may change any texture (Export All decodes them, Import
-  // All from Folder replaces them).
-  void RunOnWholePack(const std::function<void()>& command);
-  void AfterCommand();
-  void AfterSave(Outcome outcome);
-  void RevertCommand();
+  // The commands, each asking what it needs and then running the session's
+  // (main_window_commands.cpp).
+  void ExportCommand(ExportKind kind);
+  void ExportAllCommand(ExportKind kind);
+  void ImportCommand();
+  // The import of `path` into texture `index`, asking whether to scale a
+  // picture of another size.
+  CommandResult ImportInto(std::int32_t index, const std::filesystem::path& path);
+  void ImportAllCommand();
+  void SaveCommand();
+  void SaveAsCommand();
+
+  // What a command changed (main_window_changes.cpp): the rows of the
+  // textures it names and the marks of changed textures and of the window.
+  void AfterCommand(const CommandResult& result);
+  void AfterSave(const CommandResult& result);
   void ShowChanges();
 
   // The panel and the thumbnails (main_window_panel.cpp).
@@ -157,8 +164,8 @@ class MainWindow : public QMainWindow {
   Edition edition_;
   StatusPanel* status_;
   GuiReporter reporter_;
+  FileChoices choices_;
   Session session_;
-  TextureChanges changes_;
   TextureListModel* model_ = nullptr;
   TextureFilterModel* sorted_ = nullptr;
   QSplitter* splitter_ = nullptr;

@@ -72,8 +72,16 @@ void MainWindow::CreateMenus() {
   texture->addActions({actions_.import, actions_.revert});
   texture->addSeparator();
   texture->addAction(actions_.preview);
-  AddImageActions(*this, *texture, session_, *actions_.exportAll, *actions_.import,
-                  [this](const std::function<void()>& command) { RunOnWholePack(command); });
+  AddImageActions(
+      *this, *texture, *actions_.exportAll, *actions_.import,
+      [this] {
+        const CommandInputBlock block(*this);
+        ExportAllCommand(ExportKind::kPng);
+      },
+      [this] {
+        const CommandInputBlock block(*this);
+        ImportAllCommand();
+      });
 
   // The views that draw textures, in the program with the preview only.
   if (edition_.withPreview) {
@@ -103,16 +111,16 @@ void MainWindow::ConnectCommands() {
     });
   };
   run(actions_.open, [this] { OpenCommand(); });
-  run(actions_.save, [this] { AfterSave(session_.Save()); });
-  run(actions_.saveAs, [this] { AfterSave(session_.SaveAs()); });
+  run(actions_.save, [this] { SaveCommand(); });
+  run(actions_.saveAs, [this] { SaveAsCommand(); });
   run(actions_.exit, [this] { close(); });
-  run(actions_.exportOne, [this] { RunOnTexture(&Session::Export); });
-  run(actions_.exportAll, [this] { RunOnWholePack([this] { session_.ExportAll(); }); });
-  run(actions_.import, [this] { RunOnTexture(&Session::Import); });
-  run(actions_.revert, [this] { RevertCommand(); });
+  run(actions_.exportOne, [this] { ExportCommand(ExportKind::kDds); });
+  run(actions_.exportAll, [this] { ExportAllCommand(ExportKind::kDds); });
+  run(actions_.import, [this] { ImportCommand(); });
+  run(actions_.revert, [this] { AfterCommand(session_.Revert(SelectedTexture())); });
   run(actions_.preview, [this] { PreviewCommand(); });
-  run(actions_.fixPalette, [this] { RunOnTexture(&Session::FixPalette); });
-  run(actions_.exportBmp, [this] { RunOnTexture(&Session::ExportBmp); });
+  run(actions_.fixPalette, [this] { AfterCommand(session_.FixPalette(SelectedTexture())); });
+  run(actions_.exportBmp, [this] { ExportCommand(ExportKind::kBmp); });
   run(actions_.process, [] {});
   run(actions_.about, [this] { AboutCommand(); });
   run(actions_.find, [this] {

@@ -13,52 +13,24 @@
 
 namespace quillet::app {
 
-void MainWindow::RunOnTexture(Outcome (Session::*command)(std::optional<std::int32_t>)) {
-  const std::optional<std::int32_t> selected = SelectedTexture();
-  if (selected && session_.CurrentFile() != nullptr) changes_.Keep(*session_.CurrentFile(), *selected);
-  (session_.*command)(selected);
-  AfterCommand();
-}
-
-void MainWindow::RunOnWholePack(const std::function<void()>& command) {
-  if (session_.CurrentFile() != nullptr) changes_.KeepAll(*session_.CurrentFile());
-  command();
-  AfterCommand();
-}
-
-void MainWindow::AfterCommand() {
+void MainWindow::AfterCommand(const CommandResult& result) {
   CTpkFile* file = session_.CurrentFile();
   if (file == nullptr) return;
-  for (const std::int32_t index : changes_.Update(*file)) {
+  for (const std::int32_t index : result.changed) {
     // An import may have changed the texture's size or format.
     model_->SetRow(index, MakeTextureListRow(file->GetTexture(index), index));
-    model_->SetChanged(index, changes_.IsChanged(index));
+    model_->SetChanged(index, session_.IsChanged(index));
   }
   ShowChanges();
   UpdatePanel();
 }
 
-void MainWindow::AfterSave(Outcome outcome) {
+void MainWindow::AfterSave(const CommandResult& result) {
   ShowCaption();
-  if (outcome == Outcome::kDone) {
-    // What was saved is the state that counts as unchanged from now on.
-    changes_.Reset();
-    for (std::int32_t i = 0; i < model_->rowCount(); ++i) {
-      if (model_->index(i, 0).data(TextureListModel::kChangedRole).toBool()) model_->SetChanged(i, false);
-    }
+  if (result.Done()) {
+    for (const std::int32_t index : result.changed) model_->SetChanged(index, false);
     RememberPack(session_.CurrentFile()->OriginalFilename);
-    reporter_.SetPackFolder(session_.CurrentFile()->OriginalFilename.parent_path());
   }
-  ShowChanges();
-  UpdatePanel();
-}
-
-void MainWindow::RevertCommand() {
-  const std::optional<std::int32_t> selected = SelectedTexture();
-  CTpkFile* file = session_.CurrentFile();
-  if (!selected || file == nullptr || !changes_.Revert(*file, *selected)) return;
-  model_->SetRow(*selected, MakeTextureListRow(file->GetTexture(*selected), *selected));
-  model_->SetChanged(*selected, false);
   ShowChanges();
   UpdatePanel();
 }
@@ -66,12 +38,12 @@ void MainWindow::RevertCommand() {
 void MainWindow::ShowChanges() {
   // Rows whose texture changed lost their thumbnails; they are made again.
   if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
-  setWindowModified(changes_.AnyChanged());
+  setWindowModified(session_.AnyChanged());
   UpdateActions();
 }
 
 bool MainWindow::MayDiscardChanges() {
-  if (!changes_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
+  if (!session_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
   QString question = ToQString(text::kSaveChangesQuestion);
   question.replace(QStringLiteral("NAME"), PathToQString(session_.CurrentFile()->OriginalFilename.filename()));
   switch (dialogs_.AskToSave(this, question)) {
@@ -82,9 +54,9 @@ bool MainWindow::MayDiscardChanges() {
     case SaveAnswer::kSave:
       break;
   }
-  const Outcome saved = session_.Save();
+  const CommandResult saved = session_.Save();
   AfterSave(saved);
-  return saved == Outcome::kDone;
+  return saved.Done();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

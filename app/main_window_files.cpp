@@ -23,11 +23,6 @@
 
 namespace quillet::app {
 
-void MainWindow::OpenCommand() {
-  if (!MayDiscardChanges()) return;
-  ShowOpenedPack(session_.OpenCommand());
-}
-
 void MainWindow::OpenRecent(const QString& path) {
   if (!MayDiscardChanges()) return;
   if (!QFileInfo(path).isFile()) {
@@ -42,7 +37,7 @@ void MainWindow::OpenRecent(const QString& path) {
 void MainWindow::RememberPack(const std::filesystem::path& path) {
   const QString absolute = QFileInfo(PathToQString(path)).absoluteFilePath();
   WriteRecentPacks(WithRecentPack(ReadRecentPacks(), absolute));
-  reporter_.SetPackFolder(path.parent_path());
+  choices_.SetPackFolder(path.parent_path());
 }
 
 void MainWindow::FillRecentMenu() {
@@ -87,10 +82,7 @@ Outcome MainWindow::DropFile(const std::filesystem::path& path, std::optional<st
           break;
         }
       }
-      changes_.Keep(*session_.CurrentFile(), *target);
-      const Outcome outcome = session_.ImportFile(target, path, {ResizeChoice::kAsk, false});
-      AfterCommand();
-      return outcome;
+      return ImportInto(*target, path).outcome;
     }
     case DroppedFileKind::kOther:
       break;

@@ -116,36 +116,30 @@ void MainWindow::UpdatePanel() {
   }
   PanelContent content;
   const int level = panel_->Level();
-  {
-    GuiReporter::Quiet quiet(reporter_);
-    // The preview's own decoding step, which leaves the texture's state as
-    // it was.
-    if (const CTpkTexture* texture = session_.PrepareForPreview(selected)) {
-      TexturePicture picture = preview_->Picture(*texture, level);
-      if (picture.image.isNull() && level > 0) picture = preview_->Picture(*texture, 0);
-      content.picture = picture.image;
-      content.failure = ToQString(picture.failure);
-      content.levels = std::max(1, picture.levels);
-      content.level = picture.image.isNull() ? 0 : std::min(level, content.levels - 1);
-    } else {
-      content.failure = ToQString(quiet.FirstMessage());
-    }
+  // Decoded beside the pack, which stays as it was.
+  const DecodedTexture decoded = session_.Decode(*selected);
+  if (decoded.texture) {
+    TexturePicture picture = preview_->Picture(*decoded.texture, level);
+    if (picture.image.isNull() && level > 0) picture = preview_->Picture(*decoded.texture, 0);
+    content.picture = picture.image;
+    content.failure = ToQString(picture.failure);
+    content.levels = std::max(1, picture.levels);
+    content.level = picture.image.isNull() ? 0 : std::min(level, content.levels - 1);
+  } else {
+    content.failure = ToQString(decoded.failure);
   }
   const CTpkTexture& texture = file->GetTexture(*selected);
   content.name = ToQString(texture.TexName);
-  content.facts = FactsOf(*file, texture, content.levels, changes_.IsChanged(*selected));
+  content.facts = FactsOf(*file, texture, content.levels, session_.IsChanged(*selected));
   panel_->Show(content);
 }
 
 QImage MainWindow::MakeThumbnail(std::int32_t index) {
   CTpkFile* file = session_.CurrentFile();
   if (file == nullptr || preview_ == nullptr || index < 0 || index >= file->TextureCount()) return {};
-  // A copy is decoded, so the texture itself is never touched.
-  CTpkTexture copy = file->GetTexture(index);
-  if (copy.FmtFormatUnknown) return {};
-  GuiReporter::Quiet quiet(reporter_);
-  if (!copy.DataIsDecompressed && !session_.EnsureDecompressed(copy)) return {};
-  const TexturePicture picture = preview_->Picture(copy, 0);
+  const DecodedTexture decoded = session_.Decode(index);
+  if (!decoded.texture) return {};
+  const TexturePicture picture = preview_->Picture(*decoded.texture, 0);
   const int side = static_cast<int>(ThumbnailMaker::kSide * devicePixelRatioF());
   return FitThumbnail(picture.image, side);
 }

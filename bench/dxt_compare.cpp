@@ -231,9 +231,6 @@ void TimeTheFolder(const fs::path& scratch) {
     void ShowMessage(std::string_view, Icon) override {}
     void SetStatus(std::string_view) override {}
     void SetProgress(std::int64_t, std::int64_t) override {}
-    std::optional<fs::path> ChooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<fs::path> ChooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<fs::path> ChooseFolder(std::string_view) override { return std::nullopt; }
   } reporter;
   Session session(reporter);
   const auto start = Clock::now();

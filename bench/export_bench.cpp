@@ -30,19 +30,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 3;
 
-// Answers the folder dialog and shows nothing.
+// Shows only messages, on standard error.
 class QuietReporter : public Reporter {
  public:
-  explicit QuietReporter(fs::path folder) : folder_(std::move(folder)) {}
   void ShowMessage(std::string_view text, Icon) override { std::fprintf(stderr, "%.*s\n", int(text.size()), text.data()); }
   void SetStatus(std::string_view) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
-  std::optional<fs::path> ChooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<fs::path> ChooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<fs::path> ChooseFolder(std::string_view) override { return folder_; }
-
- private:
-  fs::path folder_;
 };
 
 void EmptyFolder(const fs::path& folder) {
@@ -54,11 +47,11 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 
 double ExportAll(const fs::path& pack, const fs::path& folder) {
   EmptyFolder(folder);
-  QuietReporter reporter(folder);
+  QuietReporter reporter;
   Session session(reporter);
-  if (session.OpenFile(pack) != Outcome::kDone) std::exit(1);
+  if (!session.OpenFile(pack).Done()) std::exit(1);
   const auto start = Clock::now();
-  if (session.ExportAll() != Outcome::kDone) std::exit(1);
+  if (!session.ExportAll(folder, ExportKind::kDds).Done()) std::exit(1);
   return Seconds(start);
 }
 

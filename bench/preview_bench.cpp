@@ -4,7 +4,7 @@
 // an LZ block, is made by the fixture builder and opened. Each run then does
 // what "&Preview" does and waits for the preview's first frame:
 //
-//   decode   Session::PrepareForPreview: the block decoded into pixel data
+//   decode   Session::Decode: the block decoded into pixel data beside the pack
 //   show     PreviewWindow::Show: device texture, window size, swap chain,
 //            the top level decoded for the sprite, the window shown
 //   frame    the event loop until the first timer tick has drawn the frame
@@ -59,9 +59,6 @@ class ConsoleReporter : public Reporter {
   }
   void SetStatus(std::string_view) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
-  std::optional<fs::path> ChooseFileToOpen(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<fs::path> ChooseFileToSave(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<fs::path> ChooseFolder(std::string_view) override { return std::nullopt; }
 };
 
 test_support::PackLayout BenchLayout() {
@@ -104,7 +101,7 @@ int Run() {
 
   ConsoleReporter reporter;
   Session session(reporter);
-  if (session.OpenFile(pack) != Outcome::kDone) return 1;
+  if (!session.OpenFile(pack).Done()) return 1;
 
   if (!ProbeCodecLibrary()) return 1;
   QWidget owner;
@@ -120,8 +117,9 @@ int Run() {
   for (int run = 0; run < kRuns; ++run) {
     const Clock::time_point start = Clock::now();
     const std::clock_t startClock = std::clock();
-    CTpkTexture* texture = session.PrepareForPreview(0);
-    if (texture == nullptr) return 1;
+    const DecodedTexture decodedTexture = session.Decode(0);
+    if (!decodedTexture.texture) return 1;
+    const CTpkTexture* texture = decodedTexture.texture.get();
     const Clock::time_point decoded = Clock::now();
     window.Show(*texture);
     const Clock::time_point shown = Clock::now();

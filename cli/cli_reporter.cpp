@@ -32,10 +32,4 @@ void CliReporter::SetProgress(std::int64_t done, std::int64_t total) {
   progressShown_ = true;
 }
 
-std::optional<std::filesystem::path> CliReporter::ChooseFileToOpen(const FileDialogRequest&) {
-  return std::nullopt;
-}
-std::optional<std::filesystem::path> CliReporter::ChooseFileToSave(const FileDialogRequest&) { return save_; }
-std::optional<std::filesystem::path> CliReporter::ChooseFolder(std::string_view) { return folder_; }
-
 }  // namespace quillet::cli

@@ -23,8 +23,7 @@ int RunExport(Arguments arguments, Console& console) {
     console.err << msg::FolderUnusable(DisplayPath(folder)) << '\n';
     return kExitFailed;
   }
-  pack.reporter.AnswerFolder(folder);
-  return ExitStatus(png ? pack.session.ExportAllPng() : pack.session.ExportAll());
+  return ExitStatus(pack.session.ExportAll(folder, png ? ExportKind::kPng : ExportKind::kDds));
 }
 
 }  // namespace quillet::cli

@@ -4,28 +4,26 @@
 namespace quillet::cli {
 namespace {
 
-// PACK TEXTURE OUT: one texture written by `command` as OUT.
-int ExportTexture(Arguments arguments, Console& console,
-                  Outcome (Session::*command)(std::optional<std::int32_t>)) {
+// PACK TEXTURE OUT: one texture written as a file of `kind` at OUT.
+int ExportTexture(Arguments arguments, Console& console, ExportKind kind) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   ExpectCount(args, 3);
   PackSession pack(console);
   if (!pack.Open(args[0])) return kExitFailed;
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;
-  pack.reporter.AnswerSave(PathFromArgument(args[2]));
-  return ExitStatus((pack.session.*command)(index));
+  return ExitStatus(pack.session.ExportTexture(index, PathFromArgument(args[2]), kind));
 }
 
 }  // namespace
 
 // export-dds PACK TEXTURE OUT.dds
-int RunExportDds(Arguments args, Console& console) { return ExportTexture(args, console, &Session::Export); }
+int RunExportDds(Arguments args, Console& console) { return ExportTexture(args, console, ExportKind::kDds); }
 
 // export-png PACK TEXTURE OUT.png
-int RunExportPng(Arguments args, Console& console) { return ExportTexture(args, console, &Session::ExportPng); }
+int RunExportPng(Arguments args, Console& console) { return ExportTexture(args, console, ExportKind::kPng); }
 
 // export-bmp PACK TEXTURE OUT.bmp
-int RunExportBmp(Arguments args, Console& console) { return ExportTexture(args, console, &Session::ExportBmp); }
+int RunExportBmp(Arguments args, Console& console) { return ExportTexture(args, console, ExportKind::kBmp); }
 
 }  // namespace quillet::cli

@@ -14,8 +14,8 @@ int RunFixPalette(Arguments arguments, Console& console) {
   if (!pack.Open(args[0])) return kExitFailed;
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;
-  const Outcome fixed = pack.session.FixPalette(index);
-  if (fixed != Outcome::kDone) return ExitStatus(fixed);
+  const CommandResult fixed = pack.session.FixPalette(index);
+  if (!fixed.Done()) return ExitStatus(fixed);
   return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
 }
 

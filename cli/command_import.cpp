@@ -24,8 +24,8 @@ int RunImport(Arguments arguments, Console& console) {
   if (!pack.Open(args[0])) return kExitFailed;
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;
-  const Outcome imported = pack.session.ImportFile(index, PathFromArgument(args[2]), options);
-  if (imported != Outcome::kDone) return ExitStatus(imported);
+  const CommandResult imported = pack.session.ImportFile(index, PathFromArgument(args[2]), options);
+  if (!imported.Done()) return ExitStatus(imported);
   return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
 }
 

@@ -15,8 +15,8 @@ int RunSave(Arguments arguments, Console& console) {
   PackSession pack(console);
   if (!pack.Open(args[0])) return kExitFailed;
   if (decodeAll) {
-    const Outcome decoded = pack.session.DecodeAll();
-    if (decoded != Outcome::kDone) return ExitStatus(decoded);
+    const CommandResult decoded = pack.session.DecodeAll();
+    if (!decoded.Done()) return ExitStatus(decoded);
   }
   return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
 }

@@ -5,7 +5,7 @@
 namespace quillet::cli {
 
 bool PackSession::Open(const std::string& packArgument) {
-  return session.OpenFile(PathFromArgument(packArgument)) == Outcome::kDone;
+  return session.OpenFile(PathFromArgument(packArgument)).Done();
 }
 
 std::optional<std::int32_t> PackSession::TextureIndex(const std::string& argument) {

@@ -27,7 +27,8 @@ class PackSession {
   Session session;
 };
 
-// The exit status for the outcome of a command.
+// The exit status for how a command ended.
 int ExitStatus(Outcome outcome);
+inline int ExitStatus(const CommandResult& result) { return ExitStatus(result.outcome); }
 
 }  // namespace quillet::cli

@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 
 #include "commands/session.h"
@@ -16,7 +17,56 @@ std::optional<BlockContents> TextureParts(const CTpkFile& file, const CTpkTextur
   return DecodeTextureBlock(file, texture);
 }
 
+// The texture with its block decoded beside it, or nothing.
+std::optional<CTpkTexture> DecodedCopy(const CTpkFile& file, const CTpkTexture& texture) {
+  std::optional<BlockContents> parts;
+  try {
+    parts = DecodeTextureBlock(file, texture);
+  } catch (const std::exception&) {
+    return std::nullopt;  // the codec library cannot be reached, or memory ran out
+  }
+  if (!parts) return std::nullopt;
+  ByteArray palette = texture.TexPaletteLength > 0 ? std::move(parts->palette) : texture.GetPalette();
+  return texture.WithPixels(std::move(parts->pixels), std::move(palette));
+}
+
+// A texture that holds its pixels is shown as it is: a pointer that owns
+// nothing.
+std::shared_ptr<const CTpkTexture> Itself(const CTpkTexture& texture) {
+  return std::shared_ptr<const CTpkTexture>(std::shared_ptr<const void>(), &texture);
+}
+
+bool NeedsDecoding(const CTpkFile& file, const CTpkTexture& texture) {
+  return file.CompressedData && !texture.DataIsDecompressed;
+}
+
 }  // namespace
+
+DecodedTexture Session::Decode(std::int32_t index) const {
+  if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};
+  const CTpkTexture& texture = currentFile_->GetTexture(index);
+  if (texture.FmtFormatUnknown) return {nullptr, std::string(msg::kPreviewUnknownFormat)};
+  if (!NeedsDecoding(*currentFile_, texture)) return {Itself(texture), {}};
+  std::optional<CTpkTexture> decoded = DecodedCopy(*currentFile_, texture);
+  if (!decoded) return {nullptr, std::string(msg::kDecompressFailed)};
+  return {std::make_shared<const CTpkTexture>(std::move(*decoded)), {}};
+}
+
+std::shared_ptr<const CTpkTexture> Session::DecodeForReading(const CTpkTexture& texture, bool quietStatus) {
+  if (!NeedsDecoding(*currentFile_, texture)) return Itself(texture);
+  if (!quietStatus) reporter_.SetStatus(msg::kDecompressing);
+  std::optional<CTpkTexture> decoded = DecodedCopy(*currentFile_, texture);
+  if (!decoded) {
+    reporter_.ShowMessage(msg::kDecompressFailed, Icon::Warning);
+    if (!quietStatus) reporter_.SetStatus({});
+    return nullptr;
+  }
+  if (texture.TexPaletteLength == 0 && texture.FmtFormat == codes::kFormatP8) {
+    reporter_.ShowMessage(msg::kP8WithoutPalette, Icon::Warning);
+  }
+  if (!quietStatus) reporter_.SetStatus({});
+  return std::make_shared<const CTpkTexture>(std::move(*decoded));
+}
 
 bool Session::EnsureDecompressed(CTpkTexture& texture) {
   bool decoded = false;

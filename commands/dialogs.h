@@ -2,9 +2,23 @@
 
 #include <string>
 
-#include "commands/reporter.h"
+#include <string_view>
 
-// The file dialogs that the commands open.
+namespace quillet {
+
+// What a file dialog shows: its title, one filter, the extension added to a
+// name typed without one, and a proposed file name.
+struct FileDialogRequest {
+  std::string_view title;
+  std::string_view filterName;     // "DirectDraw Surfaces (*.dds)"
+  std::string_view filterPattern;  // "*.dds"
+  std::string_view defaultExtension;
+  std::string proposedName;
+};
+
+}  // namespace quillet
+
+// The file dialogs that the front ends open before they run a command.
 namespace quillet::dialogs {
 
 inline constexpr std::string_view kPackFilterName = "NFSU/U2/MW Texture Data Files (*.bin)";

@@ -4,7 +4,6 @@
 #include <new>
 #include <utility>
 
-#include "commands/reporter.h"
 #include "common/file_io.h"
 #include "common/messages.h"
 #include "pack/tpk_texture.h"
@@ -18,7 +17,7 @@
 namespace quillet {
 namespace {
 
-ImportResult Refused(std::string message) { return {Outcome::kRefused, std::move(message)}; }
+ImportResult Refused(std::string message) { return {Outcome::kRefused, std::move(message), {}}; }
 
 // A DDS file that the plain import takes as it is: its header names exactly
 // the texture's size, levels and format.
@@ -43,36 +42,35 @@ RgbaImage ReadPicture(ByteSpan file) {
 
 // The picture at the texture's size, or the result that ends the import.
 std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarget& target,
-                                         const ImportOptions& options, Reporter& reporter) {
+                                         const ImportOptions& options) {
   if (image.width == target.width && image.height == target.height) return std::nullopt;
-  const bool scale = options.resize == ResizeChoice::kScale ||
-                     (options.resize == ResizeChoice::kAsk &&
-                      reporter.AskYesNo(msg::ScaleImageQuestion(target.width, target.height)));
-  if (!scale) {
-    if (options.resize == ResizeChoice::kAsk) return ImportResult{Outcome::kCancelled, {}};
+  if (options.resize == ResizeChoice::kAsk) {
+    return ImportResult{Outcome::kCancelled, {}, msg::ScaleImageQuestion(target.width, target.height)};
+  }
+  if (options.resize == ResizeChoice::kRefuse) {
     return Refused(msg::ImageSizeMismatch(image.width, image.height, target.width, target.height));
   }
   image = ScaleImage(image, target.width, target.height);
   return std::nullopt;
 }
 
-ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& options, Reporter& reporter) {
+ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& options,
+                     const ImportProgress& progress) {
   const ConversionTarget target = TargetOf(texture);
   if (!CanConvertTo(target.format)) return Refused(std::string(msg::kTextureFormatNotConvertible));
   RgbaImage image = ReadPicture(file);
   // The file's bytes are not needed once it is read: the conversion has the
   // memory of the picture, its levels and the texture's data to itself.
   ByteArray().swap(file);
-  if (auto ended = FitToTexture(image, target, options, reporter)) return *ended;
+  if (auto ended = FitToTexture(image, target, options)) return *ended;
 
-  reporter.SetStatus(msg::kConverting);
-  const auto progress = [&reporter](std::int64_t done, std::int64_t total) {
-    reporter.SetProgress(done, total);
-    return !reporter.CancelRequested();
+  if (progress.converting) progress.converting();
+  const auto step = [&progress](std::int64_t done, std::int64_t total) {
+    return !progress.step || progress.step(done, total);
   };
-  std::optional<ConvertedSurface> converted = ConvertImage(std::move(image), target, {options.fast}, progress);
-  reporter.SetProgress(0, 0);
-  if (!converted) return {Outcome::kCancelled, std::string(msg::kConversionCancelled)};
+  std::optional<ConvertedSurface> converted = ConvertImage(std::move(image), target, {options.fast}, step);
+  if (progress.step) progress.step(0, 0);
+  if (!converted) return {Outcome::kCancelled, std::string(msg::kConversionCancelled), {}};
 
   // As in the DDS import: the pixel data first, whose store is the only step
   // that could still fail, then the palette.
@@ -84,7 +82,7 @@ ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& 
 }  // namespace
 
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
-                                   const ImportOptions& options, Reporter& reporter) {
+                                   const ImportOptions& options, const ImportProgress& progress) {
   try {
     // The header tells a DDS file of exactly the texture's format, which the
     // plain import reads only as far as it takes in, from any other file.
@@ -94,15 +92,15 @@ ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTextur
       return {};
     }
     ByteArray file = dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
-    return Convert(std::move(file), texture, options, reporter);
+    return Convert(std::move(file), texture, options, progress);
   } catch (const FileError& error) {
-    return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), error.what())};
+    return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), error.what()), {}};
   } catch (const ImageError& error) {
     return Refused(error.what());
   } catch (const ConversionError& error) {
-    return {Outcome::kFailed, error.what()};
+    return {Outcome::kFailed, error.what(), {}};
   } catch (const std::bad_alloc&) {
-    return {Outcome::kFailed, std::string(msg::kNotEnoughMemory)};
+    return {Outcome::kFailed, std::string(msg::kNotEnoughMemory), {}};
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "commands/image_import_options.h"
@@ -9,13 +11,22 @@
 namespace quillet {
 
 class CTpkTexture;
-class Reporter;
 
 // How an import of one file ended, and the message that says why when it did
-// not (empty when it did).
+// not (empty when it did). `question` as CommandResult's.
 struct ImportResult {
   Outcome outcome = Outcome::kDone;
   std::string message;
+  std::string question;
+};
+
+// What an import tells while it converts a picture (a DDS file taken as it
+// is needs no conversion).
+struct ImportProgress {
+  // Once, when the conversion starts.
+  std::function<void()> converting;
+  // Its progress; false asks it to stop. A total of 0 ends it.
+  std::function<bool(std::int64_t done, std::int64_t total)> step;
 };
 
 // Takes the file at `path` into a texture whose pixel data are decoded. The
@@ -23,10 +34,10 @@ struct ImportResult {
 // size, level count and format is taken byte for byte; any other DDS file or
 // PNG, TGA, BMP or JPEG picture is converted into the texture's format with
 // all its levels. The texture changes only when the import succeeds, through
-// the same setters as the DDS import (so Xbox P8 pixels are swizzled). The
-// reporter shows the progress of long conversions, may cancel them, and is
-// asked whether to scale when `options` say so.
+// the same setters as the DDS import (so Xbox P8 pixels are swizzled). A
+// picture of another size is refused, scaled, or (ResizeChoice::kAsk) ends
+// the import with the question to ask.
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
-                                   const ImportOptions& options, Reporter& reporter);
+                                   const ImportOptions& options, const ImportProgress& progress);
 
 }  // namespace quillet

@@ -10,7 +10,7 @@ namespace quillet {
 enum class ResizeChoice {
   kRefuse,  // refuse it, naming both sizes
   kScale,   // scale it to the texture's size
-  kAsk,     // ask the user ("Scale the image to W x H?")
+  kAsk,     // end the import with the question to ask ("Scale the image to W x H?")
 };
 
 struct ImportOptions {
@@ -32,6 +32,7 @@ struct ImportAllReport {
   std::int64_t skipped = 0;
   std::int64_t refused = 0;
   bool cancelled = false;  // the user stopped it; later files were not tried
+  std::vector<std::int32_t> changed;  // the textures whose saved form changed
   // Every file matched to a texture was imported (nothing was refused).
   bool AllMatchedImported() const { return refused == 0 && !cancelled; }
 };

@@ -63,34 +63,8 @@ TextureLookup MatchFileName(const CTpkFile& pack, const std::string& stem) {
   return byName;
 }
 
-// Passes everything on, except that the progress of one file's conversion
-// becomes a part of the progress over all files.
-class FileProgressReporter : public Reporter {
- public:
-  FileProgressReporter(Reporter& outer, std::int64_t file, std::int64_t files)
-      : outer_(outer), file_(file), files_(files) {}
-  void ShowMessage(std::string_view text, Icon icon) override { outer_.ShowMessage(text, icon); }
-  void SetStatus(std::string_view) override {}
-  void SetProgress(std::int64_t done, std::int64_t total) override {
-    if (total > 0) outer_.SetProgress(file_ * kSteps + done * kSteps / total, files_ * kSteps);
-  }
-  std::optional<fs::path> ChooseFileToOpen(const FileDialogRequest& request) override {
-    return outer_.ChooseFileToOpen(request);
-  }
-  std::optional<fs::path> ChooseFileToSave(const FileDialogRequest& request) override {
-    return outer_.ChooseFileToSave(request);
-  }
-  std::optional<fs::path> ChooseFolder(std::string_view prompt) override { return outer_.ChooseFolder(prompt); }
-  bool AskYesNo(std::string_view question) override { return outer_.AskYesNo(question); }
-  bool CancelRequested() override { return outer_.CancelRequested(); }
-
-  static constexpr std::int64_t kSteps = 1000;
-
- private:
-  Reporter& outer_;
-  std::int64_t file_;
-  std::int64_t files_;
-};
+// Each file's conversion is a thousandth part of the progress over all files.
+constexpr std::int64_t kStepsPerFile = 1000;
 
 void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Result result, std::string_view text) {
   report.entries.push_back({file, result, msg::ImportAllLine(file, text)});
@@ -117,7 +91,7 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
   for (std::int64_t i = 0; i < count && !report.cancelled; ++i) {
     const std::string name = Utf8(files[i].filename());
     reporter_.SetStatus(msg::ImportingFile(i + 1, count));
-    reporter_.SetProgress(i * FileProgressReporter::kSteps, count * FileProgressReporter::kSteps);
+    reporter_.SetProgress(i * kStepsPerFile, count * kStepsPerFile);
     const TextureLookup match = MatchFileName(*currentFile_, Utf8(files[i].stem()));
     if (!match.index) {
       if (match.ambiguous) {
@@ -127,41 +101,35 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
       }
       continue;
     }
-    CTpkTexture& texture = currentFile_->GetTexture(*match.index);
-    if (!texture.DataIsDecompressed && !EnsureDecompressed(texture)) {
+    const std::int32_t index = *match.index;
+    CTpkTexture& texture = currentFile_->GetTexture(index);
+    WillChange(index);
+    const bool heldByBlock = currentFile_->CompressedData && !texture.DataIsDecompressed;
+    if (heldByBlock && !EnsureDecompressed(texture)) {
       Add(report, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
       continue;
     }
-    FileProgressReporter fileReporter(reporter_, i, count);
-    const ImportResult result = ImportFileIntoTexture(files[i], texture, options, fileReporter);
+    const ImportProgress progress{{}, [this, i, count](std::int64_t done, std::int64_t total) {
+                                    if (total <= 0) return true;
+                                    reporter_.SetProgress(i * kStepsPerFile + done * kStepsPerFile / total,
+                                                          count * kStepsPerFile);
+                                    return !reporter_.CancelRequested();
+                                  }};
+    const ImportResult result = ImportFileIntoTexture(files[i], texture, options, progress);
     if (result.outcome == Outcome::kDone) {
       Add(report, name, ImportAllEntry::Result::kImported, msg::kImportedLine);
     } else {
+      if (heldByBlock) texture.RemoveDecompData();
       if (result.outcome == Outcome::kCancelled && reporter_.CancelRequested()) report.cancelled = true;
       Add(report, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + result.message);
     }
+    CommandResult changes;
+    HasChanged(index, changes);
+    report.changed.insert(report.changed.end(), changes.changed.begin(), changes.changed.end());
   }
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});
   return report;
-}
-
-Outcome Session::ImportAllCommand() {
-  if (!currentFile_) return Outcome::kCancelled;
-  const auto folder = reporter_.ChooseFolder(msg::kSelectImportFolder);
-  if (!folder) return Outcome::kCancelled;
-  ImportAllReport report;
-  try {
-    report = ImportAll(*folder, {ResizeChoice::kRefuse, false});
-  } catch (const FileError& error) {
-    reporter_.ShowMessage(error.what(), Icon::Warning);
-    return Outcome::kFailed;
-  }
-  std::string summary;
-  for (const ImportAllEntry& entry : report.entries) summary += entry.line + '\n';
-  summary += msg::ImportAllSummary(report.imported, report.skipped, report.refused);
-  reporter_.ShowMessage(summary, Icon::Warning);
-  return report.AllMatchedImported() ? Outcome::kDone : Outcome::kRefused;
 }
 
 }  // namespace quillet

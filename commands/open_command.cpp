@@ -1,4 +1,3 @@
-#include "commands/dialogs.h"
 #include "commands/session.h"
 #include "common/messages.h"
 #include "pack/texture_list_text.h"
@@ -12,32 +11,33 @@ std::string Session::Caption() const {
   return caption;
 }
 
-Outcome Session::OpenCommand() {
-  const auto path = reporter_.ChooseFileToOpen(dialogs::OpenPack());
-  if (!path) return Outcome::kCancelled;
-  return OpenFile(*path);
+CommandResult Session::Show(Outcome outcome, std::string_view message, Icon icon) {
+  reporter_.ShowMessage(message, icon);
+  return {outcome, std::string(message), {}, {}};
 }
 
-Outcome Session::OpenFile(const std::filesystem::path& path) {
+CommandResult Session::OpenFile(const std::filesystem::path& path) {
   reporter_.SetStatus(msg::kLoading);
   LoadResult loaded = LoadPackFile(path);
   if (!loaded) {
     if (!loaded.failureText.empty()) reporter_.ShowMessage(loaded.failureText, loaded.failureIcon);
     reporter_.SetStatus({});
-    return Outcome::kFailed;
+    return {Outcome::kFailed, loaded.failureText, {}, {}};
   }
   if (loaded.file->TextureCount() == 0) {
     reporter_.ShowMessage(msg::kNoTextures, Icon::Warning);
     reporter_.SetStatus({});
-    return Outcome::kRefused;
+    return {Outcome::kRefused, std::string(msg::kNoTextures), {}, {}};
   }
   currentFile_ = std::move(loaded.file);
+  before_.clear();
+  changed_.clear();
   MarkUnknownFormats(*currentFile_);
   currentFile_->OriginalFilename = path;
   const auto title = path.filename().u8string();
   fileTitle_.assign(title.begin(), title.end());
   reporter_.SetStatus(PackStatusText(*currentFile_));
-  return Outcome::kDone;
+  return {};
 }
 
 }  // namespace quillet

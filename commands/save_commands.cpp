@@ -1,7 +1,8 @@
-#include <algorithm>
-#include <cstring>
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+#include <system_error>
 
-#include "commands/dialogs.h"
 #include "commands/session.h"
 #include "common/file_io.h"
 #include "common/messages.h"
@@ -21,27 +22,15 @@ class BlockImageError : public std::runtime_error {
 
 }  // namespace
 
-Outcome Session::Save() {
-  if (!currentFile_) return Outcome::kCancelled;
+CommandResult Session::Save() {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
   return SaveFile(currentFile_->OriginalFilename);
-}
-
-Outcome Session::SaveAs() {
-  if (!currentFile_) return Outcome::kCancelled;
-  const auto path = reporter_.ChooseFileToSave(dialogs::SavePackAs(fileTitle_));
-  if (!path) return Outcome::kCancelled;
-  const Outcome outcome = SaveFile(*path);
-  if (outcome == Outcome::kDone) {
-    const auto title = path->filename().u8string();
-    fileTitle_.assign(title.begin(), title.end());
-  }
-  return outcome;
 }
 
 // The pack goes to a new file beside the target, which then takes the
 // target's place: a failure at any point leaves the old file as it was.
-Outcome Session::SaveFile(const std::filesystem::path& path) {
-  if (!currentFile_) return Outcome::kCancelled;
+CommandResult Session::SaveFile(const std::filesystem::path& path) {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
   std::string failure;
   std::error_code ignored;
   const bool targetExisted = std::filesystem::exists(path, ignored);
@@ -59,13 +48,20 @@ Outcome Session::SaveFile(const std::filesystem::path& path) {
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});
   if (!failure.empty()) {
-    reporter_.ShowMessage(targetExisted ? msg::SaveFailed(DisplayPath(path), failure)
-                                        : msg::SaveFailedNoFileWritten(DisplayPath(path), failure),
-                          Icon::Error);
-    return Outcome::kFailed;
+    return Show(Outcome::kFailed,
+                targetExisted ? msg::SaveFailed(DisplayPath(path), failure)
+                              : msg::SaveFailedNoFileWritten(DisplayPath(path), failure),
+                Icon::Error);
   }
   currentFile_->OriginalFilename = path;
-  return Outcome::kDone;
+  const auto title = path.filename().u8string();
+  fileTitle_.assign(title.begin(), title.end());
+  // What was saved is the state that counts as unchanged from now on.
+  CommandResult result;
+  result.changed.assign(changed_.begin(), changed_.end());
+  changed_.clear();
+  before_.clear();
+  return result;
 }
 
 void Session::CompressAllTextures() {

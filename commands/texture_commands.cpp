@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "commands/dialogs.h"
 #include "commands/image_import.h"
 #include "commands/safe_file_name.h"
 #include "commands/session.h"
@@ -11,31 +10,52 @@
 #include "texture/bmp_export.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_export.h"
-#include "texture/dds_import.h"
 #include "texture/image_file.h"
 #include "texture/png_export.h"
 
 namespace quillet {
 namespace {
 
+std::string_view ExtensionOf(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::kDds:
+      return ".dds";
+    case ExportKind::kPng:
+      return ".png";
+    case ExportKind::kBmp:
+      return ".bmp";
+  }
+  return {};
+}
+
 // "SKY (FF).dds": the texture's name, made safe for a file name, and its hash
 // in uppercase hexadecimal without leading zeros.
-std::string ExportAllFileName(const CTpkTexture& texture, std::string_view extension) {
+std::string ExportAllFileName(const CTpkTexture& texture, ExportKind kind) {
   char hash[9];
   std::snprintf(hash, sizeof hash, "%X", static_cast<unsigned>(texture.Hash));
-  return SafeFileNamePart(texture.TexName) + " (" + hash + ")" + std::string(extension);
+  return SafeFileNamePart(texture.TexName) + " (" + hash + ")" + std::string(ExtensionOf(kind));
 }
 
 std::filesystem::path Utf8Path(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
-// The import of one file into a decoded texture, with its message shown.
-Outcome ImportInto(CTpkTexture& texture, const std::filesystem::path& path, const ImportOptions& options,
-                   Reporter& reporter) {
-  const ImportResult result = ImportFileIntoTexture(path, texture, options, reporter);
-  if (!result.message.empty()) reporter.ShowMessage(result.message, Icon::Warning);
-  return result.outcome;
+// The file's bytes. Throws ConversionError or ImageError when the texture
+// cannot be written in that kind; a DDS file of a format it does not know
+// is written with a warning.
+ByteArray ExportBytes(const CTpkTexture& texture, ExportKind kind, Reporter& reporter) {
+  switch (kind) {
+    case ExportKind::kDds: {
+      DdsFile dds = MakeDds(texture);
+      if (dds.unknownFormat) reporter.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
+      return std::move(dds.bytes);
+    }
+    case ExportKind::kPng:
+      return MakePng(texture);
+    case ExportKind::kBmp:
+      return MakeBmp(texture);
+  }
+  return {};
 }
 
 }  // namespace
@@ -49,85 +69,83 @@ CTpkTexture* Session::FindTexture(std::optional<std::int32_t> index) {
 // leaves any file of that name as it was. Exports are copies that can be made
 // again, so they are not waited for until they reach the disk: Export All of a
 // large pack would otherwise wait for every one of thousands of files.
-bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes) {
+bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes, std::string& failure) {
   try {
     WriteOutputFile(path, bytes, Durability::kUnsynced);
     return true;
   } catch (const FileError& error) {
-    reporter_.ShowMessage(msg::ExportFailed(DisplayPath(path), error.what()), Icon::Warning);
+    failure = msg::ExportFailed(DisplayPath(path), error.what());
     return false;
   }
 }
 
-Outcome Session::Export(std::optional<std::int32_t> index) {
-  CTpkTexture* texture = FindTexture(index);
-  if (texture == nullptr) return Outcome::kCancelled;
-  if (!DecodingStep(*texture)) return Outcome::kFailed;
-  reporter_.SetStatus(msg::kExporting);
-  Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportDds(SafeFileNamePart(texture->TexName)))) {
-    outcome = Outcome::kFailed;
-    try {
-      const DdsFile dds = MakeDds(*texture);
-      if (dds.unknownFormat) reporter_.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
-      if (WriteExport(*path, dds.bytes)) outcome = Outcome::kDone;
-    } catch (const ConversionError& error) {
-      reporter_.ShowMessage(error.what(), Icon::Warning);
-    }
+std::string Session::ExportRefusal(std::int32_t index, ExportKind kind) const {
+  if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};
+  if (kind == ExportKind::kBmp && !HasBmpForm(currentFile_->GetTexture(index).FmtFormat)) {
+    return std::string(msg::kBmpWrongFormat);
   }
-  reporter_.SetStatus({});
-  return outcome;
+  return {};
 }
 
-Outcome Session::ExportAll() { return ExportAllAs(false); }
-Outcome Session::ExportAllPng() { return ExportAllAs(true); }
+CommandResult Session::ExportTexture(std::optional<std::int32_t> index, const std::filesystem::path& path,
+                                     ExportKind kind) {
+  const CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  if (const std::string refusal = ExportRefusal(*index, kind); !refusal.empty()) {
+    return Show(Outcome::kRefused, refusal);
+  }
+  const std::shared_ptr<const CTpkTexture> decoded = DecodeForReading(*texture);
+  if (!decoded) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  reporter_.SetStatus(msg::kExporting);
+  CommandResult result;
+  try {
+    std::string failure;
+    if (!WriteExport(path, ExportBytes(*decoded, kind, reporter_), failure)) result = Show(Outcome::kFailed, failure);
+  } catch (const ConversionError& error) {
+    result = Show(Outcome::kRefused, error.what());
+  } catch (const ImageError& error) {
+    result = Show(Outcome::kRefused, error.what());
+  }
+  reporter_.SetStatus({});
+  return result;
+}
 
-Outcome Session::ExportAllAs(bool png) {
-  if (!currentFile_) return Outcome::kCancelled;
-  const auto folder = reporter_.ChooseFolder(msg::kSelectExportFolder);
-  if (!folder) return Outcome::kCancelled;
+CommandResult Session::ExportAll(const std::filesystem::path& folder, ExportKind kind) {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
   const std::int32_t count = currentFile_->TextureCount();
-  Outcome outcome = Outcome::kDone;
-  for (std::int32_t i = 0; i < count && outcome == Outcome::kDone; ++i) {
-    CTpkTexture& texture = currentFile_->GetTexture(i);
+  CommandResult result;
+  for (std::int32_t i = 0; i < count && result.Done(); ++i) {
+    const CTpkTexture& texture = currentFile_->GetTexture(i);
     reporter_.SetStatus(msg::ExportingTexture(i + 1, count));
     reporter_.SetProgress(i, count);
-    if (!texture.DataIsDecompressed && !EnsureDecompressed(texture)) {
-      outcome = Outcome::kFailed;
+    const std::shared_ptr<const CTpkTexture> decoded = DecodeForReading(texture, true);
+    if (!decoded) {
+      result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
       break;
     }
     try {
-      ByteArray bytes;
-      if (png) {
-        bytes = MakePng(texture);
-      } else {
-        DdsFile dds = MakeDds(texture);
-        if (dds.unknownFormat) reporter_.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
-        bytes = std::move(dds.bytes);
+      std::string failure;
+      const ByteArray bytes = ExportBytes(*decoded, kind, reporter_);
+      if (!WriteExport(folder / Utf8Path(ExportAllFileName(texture, kind)), bytes, failure)) {
+        result = Show(Outcome::kFailed, failure);
       }
-      const std::string name = ExportAllFileName(texture, png ? ".png" : ".dds");
-      if (!WriteExport(*folder / Utf8Path(name), bytes)) outcome = Outcome::kFailed;
     } catch (const ConversionError& error) {
-      reporter_.ShowMessage(error.what(), Icon::Warning);
-      outcome = Outcome::kFailed;
+      result = Show(Outcome::kRefused, error.what());
     } catch (const ImageError& error) {
-      reporter_.ShowMessage(error.what(), Icon::Warning);
-      outcome = Outcome::kFailed;
+      result = Show(Outcome::kRefused, error.what());
     }
   }
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});
-  return outcome;
+  return result;
 }
 
-Outcome Session::FixPalette(std::optional<std::int32_t> index) {
+CommandResult Session::FixPalette(std::optional<std::int32_t> index) {
   CTpkTexture* texture = FindTexture(index);
-  if (texture == nullptr) return Outcome::kCancelled;
-  if (texture->FmtFormat != codes::kFormatP8) {
-    reporter_.ShowMessage(msg::kOnlyP8HasPalette, Icon::Warning);
-    return Outcome::kRefused;
-  }
-  if (!DecodingStep(*texture)) return Outcome::kFailed;
+  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  if (texture->FmtFormat != codes::kFormatP8) return Show(Outcome::kRefused, msg::kOnlyP8HasPalette);
+  WillChange(*index);
+  if (!DecodingStep(*texture)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
   reporter_.SetStatus(msg::kFixingPalette);
   // Red and blue are the first and third byte of each 4-byte entry; only the
   // entries the palette really holds are swapped.
@@ -136,103 +154,57 @@ Outcome Session::FixPalette(std::optional<std::int32_t> index) {
   for (std::size_t i = 0; i < entries; ++i) std::swap(palette[4 * i], palette[4 * i + 2]);
   texture->SetPalette(std::move(palette));
   reporter_.SetStatus({});
-  return Outcome::kDone;
+  CommandResult result;
+  HasChanged(*index, result);
+  return result;
 }
 
-Outcome Session::Import(std::optional<std::int32_t> index) {
+CommandResult Session::ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path,
+                                  const ImportOptions& options) {
   CTpkTexture* texture = FindTexture(index);
-  if (texture == nullptr) return Outcome::kCancelled;
-  if (!DecodingStep(*texture)) return Outcome::kFailed;
-  reporter_.SetStatus(msg::kImporting);
-  Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToOpen(dialogs::ImportDds())) {
-    outcome = ImportInto(*texture, *path, {ResizeChoice::kAsk, false}, reporter_);
+  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  WillChange(*index);
+  const bool heldByBlock = currentFile_->CompressedData && !texture->DataIsDecompressed;
+  CommandResult result;
+  if (!DecodingStep(*texture)) {
+    result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  } else {
+    reporter_.SetStatus(msg::kImporting);
+    const ImportProgress progress{[this] { reporter_.SetStatus(msg::kConverting); },
+                                  [this](std::int64_t done, std::int64_t total) {
+                                    reporter_.SetProgress(done, total);
+                                    return total <= 0 || !reporter_.CancelRequested();
+                                  }};
+    ImportResult imported = ImportFileIntoTexture(path, *texture, options, progress);
+    if (!imported.message.empty()) reporter_.ShowMessage(imported.message, Icon::Warning);
+    result = {imported.outcome, std::move(imported.message), {}, std::move(imported.question)};
+    reporter_.SetStatus({});
   }
-  reporter_.SetStatus({});
-  return outcome;
+  // A texture only decoded for an import that did not happen keeps its block.
+  if (!result.Done() && heldByBlock) texture->RemoveDecompData();
+  HasChanged(*index, result);
+  return result;
 }
 
-Outcome Session::ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path,
-                            const ImportOptions& options) {
-  CTpkTexture* texture = FindTexture(index);
-  if (texture == nullptr) return Outcome::kCancelled;
-  if (!DecodingStep(*texture)) return Outcome::kFailed;
-  reporter_.SetStatus(msg::kImporting);
-  const Outcome outcome = ImportInto(*texture, path, options, reporter_);
-  reporter_.SetStatus({});
-  return outcome;
-}
-
-Outcome Session::ExportBmp(std::optional<std::int32_t> index) {
-  CTpkTexture* texture = FindTexture(index);
-  if (texture == nullptr) return Outcome::kCancelled;
-  if (!HasBmpForm(texture->FmtFormat)) {
-    reporter_.ShowMessage(msg::kBmpWrongFormat, Icon::Warning);
-    return Outcome::kRefused;
-  }
-  if (!DecodingStep(*texture)) return Outcome::kFailed;
-  reporter_.SetStatus(msg::kExporting);
-  Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportBmp(SafeFileNamePart(texture->TexName)))) {
-    try {
-      outcome = WriteExport(*path, MakeBmp(*texture)) ? Outcome::kDone : Outcome::kFailed;
-    } catch (const ConversionError& error) {
-      reporter_.ShowMessage(error.what(), Icon::Warning);
-      outcome = Outcome::kRefused;
-    }
-  }
-  reporter_.SetStatus({});
-  return outcome;
-}
-
-Outcome Session::ExportPng(std::optional<std::int32_t> index) {
-  CTpkTexture* texture = FindTexture(index);
-  if (texture == nullptr) return Outcome::kCancelled;
-  if (!DecodingStep(*texture)) return Outcome::kFailed;
-  reporter_.SetStatus(msg::kExporting);
-  Outcome outcome = Outcome::kCancelled;
-  if (const auto path = reporter_.ChooseFileToSave(dialogs::ExportPng(SafeFileNamePart(texture->TexName)))) {
-    try {
-      outcome = WriteExport(*path, MakePng(*texture)) ? Outcome::kDone : Outcome::kFailed;
-    } catch (const ImageError& error) {
-      reporter_.ShowMessage(error.what(), Icon::Warning);
-      outcome = Outcome::kRefused;
-    }
-  }
-  reporter_.SetStatus({});
-  return outcome;
-}
-
-CTpkTexture* Session::PrepareForPreview(std::optional<std::int32_t> index) {
-  CTpkTexture* texture = FindTexture(index);
-  if (texture == nullptr) return nullptr;
-  if (texture->FmtFormatUnknown) {
-    reporter_.ShowMessage(msg::kPreviewUnknownFormat, Icon::Warning);
-    return nullptr;
-  }
-  const bool hadToDecode = !texture->DataIsDecompressed;
-  if (!DecodingStep(*texture)) return nullptr;
-  // Decoded only for showing: the block stays the texture's data, so the next
-  // command decodes it again and a save keeps it as it was.
-  if (hadToDecode) texture->DataIsDecompressed = false;
-  reporter_.SetStatus({});
-  return texture;
-}
-
-Outcome Session::DecodeAll() {
-  if (!currentFile_) return Outcome::kCancelled;
+CommandResult Session::DecodeAll() {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
   const std::int32_t count = currentFile_->TextureCount();
-  Outcome outcome = Outcome::kDone;
+  CommandResult result;
   for (std::int32_t i = 0; i < count; ++i) {
     CTpkTexture& texture = currentFile_->GetTexture(i);
     reporter_.SetProgress(i, count);
-    if (!texture.DataIsDecompressed && !EnsureDecompressed(texture)) {
-      outcome = Outcome::kFailed;
+    if (texture.DataIsDecompressed) continue;
+    WillChange(i);
+    const bool decoded = EnsureDecompressed(texture);
+    HasChanged(i, result);
+    if (!decoded) {
+      result.outcome = Outcome::kFailed;
+      result.message = msg::kDecompressFailed;
       break;
     }
   }
   reporter_.SetProgress(0, 0);
-  return outcome;
+  return result;
 }
 
 }  // namespace quillet

@@ -10,7 +10,11 @@
 #include <cstdint>
 #include <string>
 
+#include "codec/huffman_format.h"
+#include "codec/lz_format.h"
 #include "common/byte_array.h"
+#include "common/le_reader.h"
+#include "pack/codec_glue.h"
 #include "pack/block_contents.h"
 #include "pack/texture_list_text.h"
 #include "pack/tpk_loader.h"
@@ -60,14 +64,36 @@ inline std::string TextureDifference(CTpkFile& first, CTpkFile& second) {
   return {};
 }
 
+// What the pack's blocks announce they decode to, in all: LZ and Huffman
+// blocks name it in their header, a stored block holds it.
+inline std::int64_t AnnouncedDecodedBytes(const CTpkFile& file) {
+  std::int64_t total = 0;
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+    const ByteSpan block = file.GetTexture(i).CmpDataView();
+    const BlockKind kind = KindOfBlock(block);
+    if ((kind == BlockKind::Lz || kind == BlockKind::Huffman) && block.size() >= codec::lz::kHeaderLength) {
+      static_assert(codec::lz::kDecompressedSizeOffset == codec::huff::kDecompressedSizeOffset);
+      total += LoadLe32(block.data() + codec::lz::kDecompressedSizeOffset);
+    } else {
+      total += static_cast<std::int64_t>(block.size());
+    }
+  }
+  return total;
+}
+
 // Decodes every texture of a compressed pack and gives it a new block, as a
 // save after decoding all does; false where a block does not decode or its
-// pixels do not fit back (the command line then refuses with a message).
-inline bool RenewAllBlocks(CTpkFile& file) {
+// pixels do not fit back (the command line then refuses with a message), and
+// where the decoded textures outgrow `sizeLimit` (blocks that announce far
+// more than they hold are the loader's matter, not this property's).
+inline bool RenewAllBlocks(CTpkFile& file, std::int64_t sizeLimit) {
+  std::int64_t decodedBytes = 0;
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     CTpkTexture& texture = file.GetTexture(i);
     std::optional<BlockContents> parts = DecodeTextureBlock(file, texture);
     if (!parts) return false;
+    decodedBytes += static_cast<std::int64_t>(parts->pixels.size() + parts->palette.size());
+    if (decodedBytes > sizeLimit) return false;
     if (texture.TexPaletteLength > 0) texture.SetPalette(std::move(parts->palette));
     texture.SetData(std::move(parts->pixels), true);
     texture.DataIsDecompressed = true;
@@ -125,7 +151,12 @@ inline SaveReloadOutcome CheckSaveReload(ByteSpan input, std::int64_t sizeLimit)
     return {Kind::kBroken, std::string("the reloaded pack cannot be saved again: ") + error.what()};
   }
   if (savedAgain != saved) return {Kind::kBroken, "saving the reloaded pack gives other bytes"};
-  if (!again.file->CompressedData || !d::RenewAllBlocks(*again.file)) return {Kind::kKept, {}};
+  // Packs whose blocks announce more than a save may hold are left out:
+  // decoding them again and again is time this target spends better elsewhere.
+  if (!again.file->CompressedData || d::AnnouncedDecodedBytes(*again.file) > sizeLimit ||
+      !d::RenewAllBlocks(*again.file, sizeLimit)) {
+    return {Kind::kKept, {}};
+  }
 
   ByteArray decodedSave;
   try {

@@ -386,7 +386,6 @@ TEST_P(CliTest, Runs) {
   const auto before = keep.empty() ? std::map<fs::path, std::string>() : FilesBelow(dir_);
 
   const RunResult run = RunCli(args, dir_, program);
-  if (!keep.empty()) KeepOutputs(keep, c.name, before, dir_, run.out, run.err);
   EXPECT_FALSE(run.signalled);
   EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
   if (c.err.empty()) {
@@ -396,6 +395,8 @@ TEST_P(CliTest, Runs) {
   }
   EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
   if (c.check) c.check(dir_);
+  // After the check, which waits for whatever still reads the run's output.
+  if (!keep.empty()) KeepOutputs(keep, c.name, before, dir_, run.out, run.err);
 }
 
 std::string Text(std::string_view text) { return std::string(text); }

@@ -91,7 +91,7 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
     if (std::string(c.name) == "too large") file[16 + 1] = 0, file[16 + 2] = 0x4E, file[16 + 3] = 0x20;  // 20000 wide
     Write(folder / "in.png", file);
     const ByteArray before = pack.Texture(c.texture).GetData(true);
-    EXPECT_EQ(pack.session.ImportFile(c.texture, folder / "in.png", {}), c.outcome);
+    EXPECT_EQ(pack.session.ImportFile(c.texture, folder / "in.png", {}).outcome, c.outcome);
     ASSERT_EQ(pack.reporter.messages.size(), 1u);
     EXPECT_EQ(pack.reporter.messages[0].text.rfind(c.message, 0), 0u) << pack.reporter.messages[0].text;
     EXPECT_EQ(pack.Texture(c.texture).GetData(true), before);
@@ -101,7 +101,7 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
 TEST(ImportFile, AMissingFileFailsWithItsName) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
-  EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "missing.png", {}), Outcome::kFailed);
+  EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "missing.png", {}).outcome, Outcome::kFailed);
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
   EXPECT_NE(pack.reporter.messages[0].text.find("missing.png could not be read"), std::string::npos);
 }
@@ -110,7 +110,7 @@ TEST(ImportFile, ATextureOfUnknownFormatTakesNoPicture) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(8, 8));
-  EXPECT_EQ(pack.session.ImportFile(4, folder / "in.png", {}), Outcome::kRefused);  // ODD_FORMAT
+  EXPECT_EQ(pack.session.ImportFile(4, folder / "in.png", {}).outcome, Outcome::kRefused);  // ODD_FORMAT
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kTextureFormatNotConvertible)});
 }
 
@@ -120,14 +120,18 @@ TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   Write(folder / "wide.png", PngOf(64, 40));
-  EXPECT_EQ(pack.session.ImportFile(7, folder / "wide.png", {ResizeChoice::kScale, false}), Outcome::kDone);
+  EXPECT_EQ(pack.session.ImportFile(7, folder / "wide.png", {ResizeChoice::kScale, false}).outcome, Outcome::kDone);
   EXPECT_TRUE(pack.reporter.messages.empty());
   const RgbaImage scaled = ScaleImage(test_support::TestPicture(64, 40, AlphaCase::kOpaque), 4, 2);
   EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, scaled.rgba);  // XRGB, 4 x 2
 
-  pack.reporter.yesNoAnswers = {true};
-  EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "wide.png", {ResizeChoice::kAsk, false}), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.questions, std::vector<std::string>{"Scale the image to 32 \xC3\x97 32?"});
+  // Asked to ask: the question comes back, and nothing is shown or changed.
+  const ByteArray before = pack.Texture(kChecker).GetData(true);
+  const CommandResult asked = pack.session.ImportFile(kChecker, folder / "wide.png", {ResizeChoice::kAsk, false});
+  EXPECT_EQ(asked.outcome, Outcome::kCancelled);
+  EXPECT_EQ(asked.question, "Scale the image to 32 \xC3\x97 32?");
+  EXPECT_TRUE(pack.reporter.messages.empty());
+  EXPECT_EQ(pack.Texture(kChecker).GetData(true), before);
 }
 
 TEST(ImportFile, CancellingLeavesTheTextureAsItWas) {
@@ -136,7 +140,7 @@ TEST(ImportFile, CancellingLeavesTheTextureAsItWas) {
   Write(folder / "in.png", PngOf(32, 32));
   const ByteArray before = pack.Texture(kChecker).GetData(true);
   pack.reporter.cancelAfterProgress = 0;
-  EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}), Outcome::kCancelled);
+  EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}).outcome, Outcome::kCancelled);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kConversionCancelled)});
   EXPECT_EQ(pack.Texture(kChecker).GetData(true), before);
 }
@@ -145,7 +149,7 @@ TEST(ImportFile, ShowsProgressUpToTheWholeAndEndsIt) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(32, 32));
-  ASSERT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}), Outcome::kDone);
+  ASSERT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}).outcome, Outcome::kDone);
   ASSERT_GE(pack.reporter.progress.size(), 2u);
   const auto last = pack.reporter.progress[pack.reporter.progress.size() - 2];
   EXPECT_EQ(last.first, last.second);
@@ -171,11 +175,11 @@ TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
     SCOPED_TRACE(texture.TexName);
     const auto png = folder / ("t" + std::to_string(i) + ".png");
     Write(png, PngOf(texture.TexWidth, texture.TexHeight, AlphaCase::kSoft));
-    ASSERT_EQ(pack.session.ImportFile(i, png, {}), Outcome::kDone);
+    ASSERT_EQ(pack.session.ImportFile(i, png, {}).outcome, Outcome::kDone);
     shown[static_cast<std::size_t>(i)] = MakePng(texture);
   }
   const auto saved = folder / "saved.bin";
-  ASSERT_EQ(pack.session.SaveFile(saved), Outcome::kDone);
+  ASSERT_EQ(pack.session.SaveFile(saved).outcome, Outcome::kDone);
   OpenedPack reopened(saved);
   for (std::int32_t i = 0; i < count; ++i) {
     CTpkTexture& texture = reopened.Texture(i);
@@ -185,7 +189,7 @@ TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
     EXPECT_EQ(MakePng(texture), shown[static_cast<std::size_t>(i)]);
     const ByteArray before = texture.GetData(true);
     Write(folder / "again.dds", MakeDds(texture).bytes);
-    ASSERT_EQ(reopened.session.ImportFile(i, folder / "again.dds", {}), Outcome::kDone);
+    ASSERT_EQ(reopened.session.ImportFile(i, folder / "again.dds", {}).outcome, Outcome::kDone);
     EXPECT_EQ(texture.GetData(true), before);
   }
 }
@@ -205,7 +209,7 @@ TEST(ImportFile, XboxP8PixelsAreStoredSwizzled) {
   ASSERT_TRUE(road.IsSwizzled());
   const RgbaImage picture = test_support::FewColours(32, 32, 100);
   Write(folder / "few.png", test_support::Png(picture, PngColour::kRgb));
-  ASSERT_EQ(pack.session.ImportFile(0, folder / "few.png", {}), Outcome::kDone);
+  ASSERT_EQ(pack.session.ImportFile(0, folder / "few.png", {}).outcome, Outcome::kDone);
   EXPECT_NE(road.GetData(true), road.GetData(false));
   EXPECT_EQ(TextureToImage(road)->rgba, picture.rgba);
 }
@@ -282,26 +286,25 @@ TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
   EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, test_support::TestPicture(4, 2, AlphaCase::kOpaque).rgba);
 }
 
-TEST(ImportAll, TheCommandAsksForAFolderAndShowsTheLines) {
+TEST(ImportAll, NamesTheTexturesItChanged) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   Write(folder / "XRGB (22220008).png", PngOf(4, 2));
-  pack.reporter.answers = {folder.Path()};
-  EXPECT_EQ(pack.session.ImportAllCommand(), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{std::string(msg::kSelectImportFolder)});
-  EXPECT_EQ(pack.reporter.MessageTexts(),
-            std::vector<std::string>{"XRGB (22220008).png: imported\n" + msg::ImportAllSummary(1, 0, 0)});
+  const ImportAllReport report = pack.session.ImportAll(folder.Path(), {});
+  EXPECT_EQ(report.imported, 1);
+  EXPECT_EQ(report.changed, std::vector<std::int32_t>{7});
+  EXPECT_TRUE(pack.session.IsChanged(7));
+  EXPECT_TRUE(pack.reporter.messages.empty());
 }
 
 TEST(ExportAllPng, WritesEveryTextureAsNameAndHash) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(3, Storage::kCompressed, BlockKind::kLz), folder);
-  pack.reporter.answers = {folder.Path()};
   // The pack's fifth texture has a format of no known layout: the export stops there.
-  EXPECT_EQ(pack.session.ExportAllPng(), Outcome::kFailed);
+  EXPECT_EQ(pack.session.ExportAll(folder.Path(), ExportKind::kPng).outcome, Outcome::kRefused);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kPngUnsupportedFormat)});
   const ByteArray road = ReadFileBytes(folder / "ROAD_P8 (11110001).png");
-  EXPECT_EQ(ReadImage(road).rgba, TextureToImage(pack.Texture(0))->rgba);
+  EXPECT_EQ(ReadImage(road).rgba, TextureToImage(*pack.session.Decode(0).texture)->rgba);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(OpenFile, ListsThePackAndShowsItsFacts) {
   Session session(reporter);
   EXPECT_EQ(session.Caption(), "Quillet");
 
-  EXPECT_EQ(session.OpenFile(path), Outcome::kDone);
+  EXPECT_EQ(session.OpenFile(path).outcome, Outcome::kDone);
   EXPECT_EQ(reporter.statuses, (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)"}));
   EXPECT_TRUE(reporter.messages.empty());
   EXPECT_EQ(session.Caption(), "Quillet - [GLOBAL.BIN]");
@@ -78,7 +78,7 @@ TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
     if (!refusal.bytes.empty()) WriteOutputFile(path, refusal.bytes);
     pack.reporter.Clear();
 
-    EXPECT_NE(pack.session.OpenFile(path), Outcome::kDone);
+    EXPECT_NE(pack.session.OpenFile(path).outcome, Outcome::kDone);
     ASSERT_EQ(pack.reporter.messages.size(), 1u);
     EXPECT_EQ(pack.reporter.messages[0].text, refusal.message);
     EXPECT_EQ(pack.reporter.messages[0].icon, refusal.icon);
@@ -86,15 +86,6 @@ TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
     EXPECT_EQ(pack.session.CurrentFile(), first);
     EXPECT_EQ(pack.session.Caption(), "Quillet - [first.bin]");
   }
-}
-
-TEST(OpenFile, OpenCommandCancelledDoesNothing) {
-  FakeReporter reporter;
-  Session session(reporter);
-  EXPECT_EQ(session.OpenCommand(), Outcome::kCancelled);
-  EXPECT_EQ(reporter.dialogTitles, std::vector<std::string>{"Open"});
-  EXPECT_TRUE(reporter.statuses.empty());
-  EXPECT_EQ(session.CurrentFile(), nullptr);
 }
 
 }  // namespace

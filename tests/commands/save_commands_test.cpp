@@ -34,11 +34,10 @@ TEST(Save, RemakesOnlyTheBlocksOfDecodedTextures) {
   TempFolder folder;
   OpenedPack pack(ThreeTextures(Storage::kCompressed), folder);
   const ByteArray first = pack.Texture(0).GetCmpData();
-  pack.reporter.answers = {folder / "b.dds"};
-  ASSERT_EQ(pack.session.Export(1), Outcome::kDone);
+  ASSERT_TRUE(pack.session.EnsureDecompressed(pack.Texture(1)));
   pack.reporter.Clear();
 
-  EXPECT_EQ(pack.session.Save(), Outcome::kDone);
+  EXPECT_EQ(pack.session.Save().outcome, Outcome::kDone);
   EXPECT_EQ(pack.reporter.statuses,
             (std::vector<std::string>{"Compressed data exists for texture 1 of 3",
                                       "Compressing data for texture 2 of 3",
@@ -48,14 +47,14 @@ TEST(Save, RemakesOnlyTheBlocksOfDecodedTextures) {
 
   // A second save makes the block anew again.
   pack.Texture(1).SetCmpData(ByteArray{});
-  EXPECT_EQ(pack.session.Save(), Outcome::kDone);
+  EXPECT_EQ(pack.session.Save().outcome, Outcome::kDone);
   EXPECT_EQ(Magic(pack.Texture(1).GetCmpData()), "RAWW");
 }
 
 TEST(Save, UncompressedPackShowsOnlySaving) {
   TempFolder folder;
   OpenedPack pack(ThreeTextures(Storage::kPlain), folder);
-  EXPECT_EQ(pack.session.Save(), Outcome::kDone);
+  EXPECT_EQ(pack.session.Save().outcome, Outcome::kDone);
   EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kSaving), ""}));
 }
 
@@ -66,7 +65,7 @@ TEST(Save, BlockKindAndImageFollowThePack) {
     OpenedPack pack(ThreeTextures(Storage::kAffix), folder);
     CTpkTexture& texture = pack.Texture(1);
     ASSERT_TRUE(pack.session.EnsureDecompressed(texture));
-    ASSERT_EQ(pack.session.Save(), Outcome::kDone);
+    ASSERT_EQ(pack.session.Save().outcome, Outcome::kDone);
     const ByteArray block = texture.GetCmpData();
     EXPECT_EQ(block.size(), 16u + 65536u + 156u);
     EXPECT_EQ(Magic(block), "RAWW");
@@ -78,7 +77,7 @@ TEST(Save, BlockKindAndImageFollowThePack) {
     OpenedPack pack(ThreeTextures(Storage::kCompressed), folder);
     CTpkTexture& texture = pack.Texture(2);
     ASSERT_TRUE(pack.session.EnsureDecompressed(texture));
-    ASSERT_EQ(pack.session.Save(), Outcome::kDone);
+    ASSERT_EQ(pack.session.Save().outcome, Outcome::kDone);
     EXPECT_EQ(Magic(texture.GetCmpData()), "VRAK");
     const std::size_t pixelRoom = static_cast<std::size_t>(texture.TexPaletteOffset - texture.TexMemStart);
     ByteArray expected = texture.GetData(true);
@@ -89,21 +88,16 @@ TEST(Save, BlockKindAndImageFollowThePack) {
   }
 }
 
-TEST(SaveAs, ChoosesTheTargetOfLaterSaves) {
+TEST(SaveFile, ChoosesTheTargetOfLaterSaves) {
   TempFolder folder;
   OpenedPack pack(ThreeTextures(Storage::kPlain), folder);
   const ByteArray original = ReadFileBytes(pack.path);
 
-  EXPECT_EQ(pack.session.SaveAs(), Outcome::kCancelled);  // no answer: cancelled
-  EXPECT_EQ(pack.session.Caption(), "Quillet - [pack.bin]");
-  EXPECT_EQ(pack.File().OriginalFilename, pack.path);
-
-  pack.reporter.answers = {folder / "copy.bin"};
-  EXPECT_EQ(pack.session.SaveAs(), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.dialogTitles, (std::vector<std::string>{"Save As", "Save As"}));
+  EXPECT_EQ(pack.session.SaveFile(folder / "copy.bin").outcome, Outcome::kDone);
   EXPECT_EQ(pack.session.Caption(), "Quillet - [copy.bin]");
+  EXPECT_EQ(pack.session.FileTitle(), "copy.bin");
   pack.Texture(0).TexName = "RENAMED";
-  EXPECT_EQ(pack.session.Save(), Outcome::kDone);
+  EXPECT_EQ(pack.session.Save().outcome, Outcome::kDone);
   EXPECT_EQ(ReadFileBytes(pack.path), original);
   OpenedPack copy(folder / "copy.bin");
   EXPECT_EQ(copy.Texture(0).TexName, "RENAMED");
@@ -115,7 +109,7 @@ TEST(Save, RefusalLeavesTheTargetAsItWas) {
   const ByteArray original = ReadFileBytes(pack.path);
   pack.Texture(2).SetCmpData(ByteArray{});  // a texture of a compressed pack without block
 
-  EXPECT_EQ(pack.session.Save(), Outcome::kFailed);
+  EXPECT_EQ(pack.session.Save().outcome, Outcome::kFailed);
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
   EXPECT_EQ(pack.reporter.messages[0].icon, Icon::Error);
   EXPECT_NE(pack.reporter.messages[0].text.find("The file is unchanged."), std::string::npos);
@@ -134,7 +128,7 @@ TEST(Save, PixelDataLongerThanTheirRoomAreRefused) {
   longer.resize(static_cast<std::size_t>(texture.TexPaletteOffset - texture.TexMemStart) + 1);
   texture.SetData(longer, true);
 
-  EXPECT_EQ(pack.session.Save(), Outcome::kFailed);
+  EXPECT_EQ(pack.session.Save().outcome, Outcome::kFailed);
   EXPECT_EQ(ReadFileBytes(pack.path), original);
 }
 
@@ -150,7 +144,7 @@ TEST(Save, ZeroFillAtTheEndOfTheDataIsWritten) {
   last.TexPaletteLength = 0;
   last.TexMemStart = 300000;
 
-  ASSERT_EQ(pack.session.Save(), Outcome::kDone);
+  ASSERT_EQ(pack.session.Save().outcome, Outcome::kDone);
   const ByteArray saved = ReadFileBytes(pack.path);
   ASSERT_GT(saved.size(), 300000u);
   EXPECT_EQ(std::uint64_t{LoadLe32(saved.data() + 4)} + 8, saved.size());
@@ -171,7 +165,7 @@ TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
   OpenedPack pack(path);
   ASSERT_EQ(pack.File().TextureCount(), 3);
 
-  EXPECT_EQ(pack.session.Save(), Outcome::kFailed);
+  EXPECT_EQ(pack.session.Save().outcome, Outcome::kFailed);
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
   EXPECT_EQ(pack.reporter.messages[0].text,
             msg::SaveFailed(DisplayPath(path), std::string(msg::kSaveRefused) +
@@ -188,7 +182,7 @@ namespace {
 
 // Every texture's pixels and palette, decoded as the commands decode them.
 std::vector<std::pair<ByteArray, ByteArray>> DecodedTextures(test_support::OpenedPack& pack) {
-  EXPECT_EQ(pack.session.DecodeAll(), Outcome::kDone);
+  EXPECT_EQ(pack.session.DecodeAll().outcome, Outcome::kDone);
   std::vector<std::pair<ByteArray, ByteArray>> textures;
   for (std::int32_t i = 0; i < pack.File().TextureCount(); ++i) {
     textures.emplace_back(pack.Texture(i).GetData(true), pack.Texture(i).GetPalette());
@@ -208,7 +202,7 @@ TEST(Save, DecodingAllAndSavingKeepsEveryTexturesPixels) {
         TempFolder folder;
         OpenedPack pack(test_support::SamplePack(platform, storage, block), folder);
         const auto before = DecodedTextures(pack);
-        ASSERT_EQ(pack.session.SaveFile(folder / "saved.bin"), Outcome::kDone);
+        ASSERT_EQ(pack.session.SaveFile(folder / "saved.bin").outcome, Outcome::kDone);
         OpenedPack saved(folder / "saved.bin");
         EXPECT_EQ(DecodedTextures(saved), before);
         if (storage == Storage::kHeaderless) {

@@ -23,14 +23,12 @@ struct OpenedPack {
              const std::string& name = "pack.bin") {
     path = folder / name;
     WriteOutputFile(path, test_support::PackBytes(layout));
-    const Outcome opened = session.OpenFile(path);
-    EXPECT_EQ(opened, Outcome::kDone);
+    EXPECT_EQ(session.OpenFile(path).outcome, Outcome::kDone);
     reporter.Clear();
   }
   // A session on the pack file at `existing`.
   explicit OpenedPack(const std::filesystem::path& existing) : path(existing) {
-    const Outcome opened = session.OpenFile(path);
-    EXPECT_EQ(opened, Outcome::kDone);
+    EXPECT_EQ(session.OpenFile(path).outcome, Outcome::kDone);
     reporter.Clear();
   }
   CTpkFile& File() { return *session.CurrentFile(); }

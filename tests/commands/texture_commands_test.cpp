@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/file_io.h"
 #include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "sample_packs.h"
@@ -43,18 +44,19 @@ TEST_P(EveryPack, ExportThenImportKeepsTheData) {
     if (texture.FmtFormatUnknown) continue;
     SCOPED_TRACE(texture.TexName);
     const auto dds = folder / ("t" + std::to_string(i) + ".dds");
-    pack.reporter.answers = {dds, dds};
-    ASSERT_EQ(pack.session.Export(i), Outcome::kDone);
-    pixels[i] = texture.GetData(true);
-    palettes[i] = texture.GetPalette();
-    ASSERT_EQ(pack.session.Import(i), Outcome::kDone);
+    ASSERT_EQ(pack.session.ExportTexture(i, dds, ExportKind::kDds).outcome, Outcome::kDone);
+    const DecodedTexture decoded = pack.session.Decode(i);
+    ASSERT_NE(decoded.texture, nullptr);
+    pixels[i] = decoded.texture->GetData(true);
+    palettes[i] = decoded.texture->GetPalette();
+    ASSERT_EQ(pack.session.ImportFile(i, dds, {}).outcome, Outcome::kDone);
     EXPECT_TRUE(pack.reporter.messages.empty());
     EXPECT_EQ(texture.GetData(true), pixels[i]);
     EXPECT_EQ(texture.GetPalette(), palettes[i]);
   }
 
   const auto saved = folder / "saved.bin";
-  ASSERT_EQ(pack.session.SaveFile(saved), Outcome::kDone);
+  ASSERT_EQ(pack.session.SaveFile(saved).outcome, Outcome::kDone);
   OpenedPack reopened(saved);
   const bool compressed = param.storage != Storage::kPlain;
   for (std::int32_t i = 0; i < count; ++i) {
@@ -81,27 +83,34 @@ INSTANTIATE_TEST_SUITE_P(
                       PackCase{5, Storage::kAffix, BlockKind::kLz}),
     CaseName);
 
-TEST(Export, DecodesProposesTheNameAndClearsTheStatus) {
+// Looking is not changing: an export decodes the texture beside the pack,
+// which keeps its block and counts as unchanged.
+TEST(Export, DecodesBesideThePackAndClearsTheStatus) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
-  pack.reporter.answers = {folder / "out.dds"};
-  EXPECT_EQ(pack.session.Export(0), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "",
-                                                              std::string(msg::kExporting), ""}));
-  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{"Export"});
-  EXPECT_EQ(pack.reporter.proposedNames, std::vector<std::string>{"DXT1_CHECKER.dds"});
-  EXPECT_TRUE(pack.Texture(0).DataIsDecompressed);
-  EXPECT_TRUE(std::filesystem::exists(folder / "out.dds"));
+  const ByteArray block = pack.Texture(0).GetCmpData();
+  for (const ExportKind kind : {ExportKind::kDds, ExportKind::kPng}) {
+    pack.reporter.Clear();
+    const CommandResult result = pack.session.ExportTexture(0, folder / "out", kind);
+    EXPECT_EQ(result.outcome, Outcome::kDone);
+    EXPECT_TRUE(result.changed.empty());
+    EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "",
+                                                                std::string(msg::kExporting), ""}));
+  }
+  EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
+  EXPECT_EQ(pack.Texture(0).GetCmpData(), block);
+  EXPECT_FALSE(pack.session.AnyChanged());
+  ASSERT_TRUE(pack.session.Save().Done());
+  EXPECT_EQ(pack.Texture(0).GetCmpData(), block);
 }
 
-TEST(Export, NoSelectionOrCancelledDialogWritesNothing) {
+TEST(Export, NoSelectionWritesNothing) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
-  EXPECT_EQ(pack.session.Export(std::nullopt), Outcome::kCancelled);
-  EXPECT_EQ(pack.session.Export(99), Outcome::kCancelled);
-  EXPECT_TRUE(pack.reporter.dialogTitles.empty());
-  EXPECT_EQ(pack.session.Export(0), Outcome::kCancelled);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kExporting), ""}));
+  EXPECT_EQ(pack.session.ExportTexture(std::nullopt, folder / "a.dds", ExportKind::kDds).outcome, Outcome::kCancelled);
+  EXPECT_EQ(pack.session.ExportTexture(99, folder / "a.dds", ExportKind::kDds).outcome, Outcome::kCancelled);
+  EXPECT_FALSE(std::filesystem::exists(folder / "a.dds"));
+  EXPECT_TRUE(pack.reporter.statuses.empty());
 }
 
 TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
@@ -116,10 +125,8 @@ TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
   OpenedPack pack(layout, folder);
   const auto out = folder / "out";
   std::filesystem::create_directory(out);
-  pack.reporter.answers = {out};
 
-  EXPECT_EQ(pack.session.ExportAll(), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{std::string(msg::kSelectExportFolder)});
+  EXPECT_EQ(pack.session.ExportAll(out, ExportKind::kDds).outcome, Outcome::kDone);
   EXPECT_EQ(pack.reporter.statuses,
             (std::vector<std::string>{"Exporting texture 1 of 4...", "Exporting texture 2 of 4...",
                                       "Exporting texture 3 of 4...", "Exporting texture 4 of 4...", ""}));
@@ -135,9 +142,8 @@ TEST(ExportAll, StopsAtATextureThatCannotBeDecoded) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   pack.Texture(1).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 9, 0, 0, 0, 99, 0, 0, 0, 0, 0});
-  pack.reporter.answers = {folder.Path()};
 
-  EXPECT_EQ(pack.session.ExportAll(), Outcome::kFailed);
+  EXPECT_EQ(pack.session.ExportAll(folder.Path(), ExportKind::kDds).outcome, Outcome::kFailed);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kDecompressFailed)});
   EXPECT_TRUE(std::filesystem::exists(folder / "DXT1_CHECKER (22220001).dds"));
   EXPECT_FALSE(std::filesystem::exists(folder / "DXT1_ALPHA (22220002).dds"));
@@ -154,18 +160,44 @@ TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
   palette[0] = 10, palette[1] = 20, palette[2] = 30, palette[3] = 40;
   pack.Texture(p8).SetPalette(palette);
 
-  EXPECT_EQ(pack.session.FixPalette(p8), Outcome::kDone);
+  const CommandResult first = pack.session.FixPalette(p8);
+  EXPECT_EQ(first.outcome, Outcome::kDone);
+  EXPECT_EQ(first.changed, std::vector<std::int32_t>{p8});
+  EXPECT_TRUE(pack.session.IsChanged(p8));
   const ByteArray fixed = pack.Texture(p8).GetPalette();
   EXPECT_EQ(ByteArray(fixed.begin(), fixed.begin() + 4), (ByteArray{30, 20, 10, 40}));
   EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kFixingPalette), ""}));
-  EXPECT_EQ(pack.session.FixPalette(p8), Outcome::kDone);
+  // Twice is the palette as it was: the mark goes again.
+  const CommandResult second = pack.session.FixPalette(p8);
+  EXPECT_EQ(second.changed, std::vector<std::int32_t>{p8});
   EXPECT_EQ(pack.Texture(p8).GetPalette(), palette);
+  EXPECT_FALSE(pack.session.IsChanged(p8));
+}
+
+TEST(Changes, RevertAndSaveEndTheMark) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  const ByteArray block = pack.Texture(8).GetCmpData();
+  ASSERT_TRUE(pack.session.FixPalette(8).Done());
+  EXPECT_TRUE(pack.session.AnyChanged());
+  const CommandResult reverted = pack.session.Revert(8);
+  EXPECT_EQ(reverted.changed, std::vector<std::int32_t>{8});
+  EXPECT_FALSE(pack.session.AnyChanged());
+  EXPECT_FALSE(pack.Texture(8).DataIsDecompressed);
+  EXPECT_EQ(pack.Texture(8).GetCmpData(), block);
+  EXPECT_EQ(pack.session.Revert(8).outcome, Outcome::kCancelled);
+
+  ASSERT_TRUE(pack.session.FixPalette(8).Done());
+  const CommandResult saved = pack.session.Save();
+  EXPECT_EQ(saved.changed, std::vector<std::int32_t>{8});
+  EXPECT_FALSE(pack.session.AnyChanged());
+  EXPECT_EQ(pack.session.Revert(8).outcome, Outcome::kCancelled);
 }
 
 TEST(FixPalette, RefusesOtherFormatsWithoutDecoding) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
-  EXPECT_EQ(pack.session.FixPalette(0), Outcome::kRefused);
+  EXPECT_EQ(pack.session.FixPalette(0).outcome, Outcome::kRefused);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kOnlyP8HasPalette)});
   EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
 }
@@ -175,45 +207,58 @@ TEST(ExportBmp, RefusesFormatsWithoutABitmapFormWithoutDecoding) {
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   for (std::int32_t index : {0, 7}) {  // DXT1, X8R8G8B8
     pack.reporter.Clear();
-    EXPECT_EQ(pack.session.ExportBmp(index), Outcome::kRefused);
+    EXPECT_EQ(pack.session.ExportRefusal(index, ExportKind::kBmp), msg::kBmpWrongFormat);
+    EXPECT_EQ(pack.session.ExportTexture(index, folder / "x.bmp", ExportKind::kBmp).outcome, Outcome::kRefused);
     EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kBmpWrongFormat)});
     EXPECT_FALSE(pack.Texture(index).DataIsDecompressed);
   }
-  pack.reporter.answers = {folder / "rings.bmp"};
-  EXPECT_EQ(pack.session.ExportBmp(8), Outcome::kDone);
-  EXPECT_EQ(pack.reporter.dialogTitles, std::vector<std::string>{"Export"});
+  EXPECT_FALSE(std::filesystem::exists(folder / "x.bmp"));
+  EXPECT_EQ(pack.session.ExportRefusal(8, ExportKind::kBmp), "");
+  EXPECT_EQ(pack.session.ExportTexture(8, folder / "rings.bmp", ExportKind::kBmp).outcome, Outcome::kDone);
   EXPECT_TRUE(std::filesystem::exists(folder / "rings.bmp"));
 }
 
-TEST(Import, RefusedFileLeavesTheTextureAsItWas) {
+// A file of another size, with the question to ask: the import ends with
+// the question and leaves the texture (and its block) alone; a refused file
+// too. Neither marks the texture.
+TEST(Import, AQuestionOrARefusalLeavesTheTextureAsItWas) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
-  pack.reporter.answers = {folder / "small.dds", folder / "small.dds"};
-  ASSERT_EQ(pack.session.Export(1), Outcome::kDone);  // 16 x 8, into the 32 x 32 texture 0
-  const ByteArray before = pack.Texture(0).GetData(true);
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  const auto small = folder / "small.dds";  // 16 x 8, for the 32 x 32 texture 0
+  ASSERT_TRUE(pack.session.ExportTexture(1, small, ExportKind::kDds).Done());
+  WriteOutputFile(folder / "text.png", ByteArray{'n', 'o', 't'});
+  const ByteArray block = pack.Texture(0).GetCmpData();
 
-  // The desktop programs ask whether to scale a file of another size; No
-  // leaves the texture alone.
-  EXPECT_EQ(pack.session.Import(0), Outcome::kCancelled);
-  EXPECT_EQ(pack.reporter.questions, std::vector<std::string>{msg::ScaleImageQuestion(32, 32)});
-  EXPECT_TRUE(pack.reporter.messages.empty());
-  EXPECT_EQ(pack.Texture(0).GetData(true), before);
+  const CommandResult asked = pack.session.ImportFile(0, small, {ResizeChoice::kAsk, false});
+  EXPECT_EQ(asked.outcome, Outcome::kCancelled);
+  EXPECT_EQ(asked.question, msg::ScaleImageQuestion(32, 32));
+  const CommandResult refused = pack.session.ImportFile(0, folder / "text.png", {});
+  EXPECT_EQ(refused.outcome, Outcome::kRefused);
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{refused.message});
+  EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
+  EXPECT_EQ(pack.Texture(0).GetCmpData(), block);
+  EXPECT_FALSE(pack.session.AnyChanged());
   EXPECT_EQ(pack.reporter.statuses.back(), "");
+
+  // With the answer Yes the front end runs it again, scaling.
+  const CommandResult scaled = pack.session.ImportFile(0, small, {ResizeChoice::kScale, false});
+  EXPECT_EQ(scaled.outcome, Outcome::kDone);
+  EXPECT_EQ(scaled.changed, std::vector<std::int32_t>{0});
+  EXPECT_TRUE(pack.session.IsChanged(0));
 }
 
 TEST(Import, ReadsOnlyWhatItTakesInOfAHugeFile) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   const auto dds = folder / "huge.dds";
-  pack.reporter.answers = {dds, dds};
-  ASSERT_EQ(pack.session.Export(0), Outcome::kDone);
+  ASSERT_TRUE(pack.session.ExportTexture(0, dds, ExportKind::kDds).Done());
   const ByteArray before = pack.Texture(0).GetData(true);
   // Far more than memory holds; the file system keeps the zeros sparse.
   std::error_code error;
   std::filesystem::resize_file(dds, std::uintmax_t{1} << 40, error);
   if (error) GTEST_SKIP() << "cannot make a sparse file here";
 
-  EXPECT_EQ(pack.session.Import(0), Outcome::kDone);
+  EXPECT_EQ(pack.session.ImportFile(0, dds, {}).outcome, Outcome::kDone);
   EXPECT_TRUE(pack.reporter.messages.empty());
   EXPECT_EQ(pack.Texture(0).GetData(true), before);
 }
@@ -233,7 +278,7 @@ TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
     EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kDecompressFailed)});
     EXPECT_FALSE(texture.DataIsDecompressed);
     EXPECT_TRUE(texture.GetData(true).empty());
-    ASSERT_EQ(pack.session.Save(), Outcome::kDone);
+    ASSERT_EQ(pack.session.Save().outcome, Outcome::kDone);
     OpenedPack reopened(pack.path);
     EXPECT_EQ(reopened.Texture(8).GetCmpData(), block);
   }
@@ -245,31 +290,38 @@ TEST(EnsureDecompressed, WarnsAboutAP8TextureWithoutPaletteEveryTime) {
   TempFolder folder;
   OpenedPack pack(layout, folder);
   ASSERT_EQ(pack.Texture(8).TexPaletteLength, 0);
-  pack.reporter.answers = {folder / "a.dds", folder / "b.dds"};
-  EXPECT_EQ(pack.session.Export(8), Outcome::kDone);
-  pack.Texture(8).DataIsDecompressed = false;
-  EXPECT_EQ(pack.session.Export(8), Outcome::kDone);
+  EXPECT_EQ(pack.session.ExportTexture(8, folder / "a.dds", ExportKind::kDds).outcome, Outcome::kDone);
+  EXPECT_EQ(pack.session.ExportTexture(8, folder / "b.dds", ExportKind::kDds).outcome, Outcome::kDone);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>(2, std::string(msg::kP8WithoutPalette)));
 }
 
-TEST(Preview, DecodesWithoutMakingTheBlockStale) {
+// The read-only decoding of the panel, the preview and the thumbnails.
+TEST(Decode, LeavesThePackAsItWasAndShowsNothing) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz), folder);
   const ByteArray block = pack.Texture(8).GetCmpData();
-  CTpkTexture* shown = pack.session.PrepareForPreview(8);
-  ASSERT_EQ(shown, &pack.Texture(8));
-  EXPECT_FALSE(shown->DataIsDecompressed);
-  EXPECT_FALSE(shown->GetData(true).empty());
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "", ""}));
-  ASSERT_EQ(pack.session.Save(), Outcome::kDone);
+  const DecodedTexture shown = pack.session.Decode(8);
+  ASSERT_NE(shown.texture, nullptr);
+  EXPECT_NE(shown.texture.get(), &pack.Texture(8));
+  EXPECT_FALSE(shown.texture->GetData(true).empty());
+  EXPECT_EQ(shown.texture->GetPalette().size(), 1024u);
+  EXPECT_FALSE(pack.Texture(8).DataIsDecompressed);
+  EXPECT_TRUE(pack.Texture(8).GetData(true).empty());
+  EXPECT_TRUE(pack.reporter.statuses.empty());
+  EXPECT_TRUE(pack.reporter.messages.empty());
+  ASSERT_TRUE(pack.session.Save().Done());
   EXPECT_EQ(pack.Texture(8).GetCmpData(), block);
+
+  pack.Texture(1).SetCmpData(ByteArray{'J', 'U', 'N', 'K'});
+  EXPECT_EQ(pack.session.Decode(1).failure, msg::kDecompressFailed);
+  EXPECT_TRUE(pack.reporter.messages.empty());
 }
 
-TEST(Preview, RefusesATextureOfUnknownFormat) {
+TEST(Decode, APlainTextureIsShownAsItIs) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
-  EXPECT_EQ(pack.session.PrepareForPreview(4), nullptr);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kPreviewUnknownFormat)});
+  EXPECT_EQ(pack.session.Decode(0).texture.get(), &pack.Texture(0));
+  EXPECT_EQ(pack.session.Decode(4).failure, msg::kPreviewUnknownFormat);
 }
 
 }  // namespace

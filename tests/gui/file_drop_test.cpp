@@ -72,8 +72,9 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
   EXPECT_TRUE(dialogs_.requests.empty());  // no dialog: the file is given
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(window_.SelectedTexture(), 3);
-  EXPECT_TRUE(window_.Changes().IsChanged(3));
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kImporting), ""}));
+  EXPECT_TRUE(window_.CurrentSession().IsChanged(3));
+  // The export only looked at the texture: its block is decoded for the import.
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "", std::string(msg::kImporting), ""}));
 
   // The same checks and questions as Import: a 16 x 16 file for a 32 x 32
   // texture is scaled only when the user agrees; declined, nothing changes.

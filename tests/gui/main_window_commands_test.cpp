@@ -39,7 +39,9 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
                                                  std::string(msg::kExporting), ""}));
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_TRUE(std::filesystem::exists(folder_ / "out.dds"));
-  EXPECT_TRUE(Texture(3).DataIsDecompressed);
+  // Looking is not changing: the texture keeps its block and no mark.
+  EXPECT_FALSE(Texture(3).DataIsDecompressed);
+  EXPECT_FALSE(window_.isWindowModified());
 }
 
 TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
@@ -57,7 +59,7 @@ TEST_F(TextureCommands, ExportsProposeTheNameMadeSafe) {
 TEST_F(TextureCommands, CancelledExportWritesNothing) {
   OpenSample(4, Storage::kPlain);
   Run("mnuTexExport");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kExporting), ""}));
+  EXPECT_TRUE(statuses_.empty());  // the file is asked for before anything runs
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()), {}), 1);
 }
 
@@ -178,9 +180,10 @@ TEST_F(TextureCommands, ExportAsBmpWritesP8AndRefusesDxt) {
 TEST_F(TextureCommands, UndecodableBlockShowsTheDecodingMessage) {
   OpenSample(5, Storage::kCompressed);
   Texture(0).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 1, 2});
+  dialogs_.answers.push_back(folder_ / "out.dds");
   Run("mnuTexExport");
   EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kDecompressFailed)}));
-  EXPECT_TRUE(dialogs_.requests.empty());
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "out.dds"));
   EXPECT_EQ(statuses_.back(), "");
 }
 
@@ -212,14 +215,13 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
 
 TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
   Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
-  SelectRow(1);
-  dialogs_.answers.push_back(folder_ / "one.dds");
-  Run("mnuTexExport");
+  SelectName("P8_RINGS");
+  Run("mnuToolFixPalette");
   statuses_.clear();
   Run("mnuFileSave");
   std::vector<std::string> expected;
   for (int i = 1; i <= 9; ++i) {
-    expected.push_back(i == 2 ? msg::CompressingTexture(i, 9) : msg::CompressedDataExists(i, 9));
+    expected.push_back(i == 9 ? msg::CompressingTexture(i, 9) : msg::CompressedDataExists(i, 9));
   }
   expected.insert(expected.end(), {"", std::string(msg::kSaving), ""});
   EXPECT_EQ(statuses_, expected);

@@ -255,7 +255,7 @@ TEST_F(PreviewEdition, PreviewShowsTheSelectedTextureAndKeepsItsBlock) {
   Run("mnuTexPreview");
   EXPECT_EQ(shown_, (std::vector<std::string>{"DXT3"}));
   EXPECT_FALSE(Texture(3).DataIsDecompressed);
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "", ""}));
+  EXPECT_TRUE(statuses_.empty());  // decoded beside the pack, which shows nothing
 
   const QModelIndex row = List().model()->index(5, 1);
   List().setCurrentIndex(row);

@@ -71,14 +71,17 @@ TEST_P(ChangeMarks, FollowWhatASaveWouldWrite) {
   dialogs_.answers.push_back(folder_ / "out.file");
   Run(c.command);
   EXPECT_EQ(window_.isWindowModified(), c.marked);
-  EXPECT_EQ(window_.Changes().IsChanged(3), c.marked);
+  EXPECT_EQ(window_.CurrentSession().IsChanged(3), c.marked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ChangeMarks,
     ::testing::Values(
-        // Decoded for the export: the next save makes its block anew.
-        MarkCase{"ExportFromBlocks", Storage::kCompressed, "mnuTexExport", true},
+        // Looking is not changing: exported from its block, the texture keeps it.
+        MarkCase{"ExportFromBlocks", Storage::kCompressed, "mnuTexExport", false},
+        MarkCase{"ExportAllFromBlocks", Storage::kCompressed, "mnuTexExportAll", false},
+        MarkCase{"ExportAllPngFromBlocks", Storage::kCompressed, "mnuTexExportAllPng", false},
+        MarkCase{"FixPaletteOfAnotherFormatIsRefused", Storage::kCompressed, "mnuToolFixPalette", false},
         MarkCase{"ExportPlain", Storage::kPlain, "mnuTexExport", false},
         MarkCase{"PreviewNeverChanges", Storage::kCompressed, "mnuTexPreview", false},
         MarkCase{"RefusedBmpExport", Storage::kCompressed, "mnuToolExportBMP", false},
@@ -102,11 +105,11 @@ TEST_P(Revert, MakesTheSaveWriteTheOriginalBytes) {
   Run("mnuTexImport");
   EXPECT_TRUE(dialogs_.messages.empty());
   Forget();
-  EXPECT_TRUE(window_.Changes().IsChanged(3));
+  EXPECT_TRUE(window_.CurrentSession().IsChanged(3));
 
   for (const char* name : {"P8_RINGS", "DXT3"}) {
     SelectName(name);
-    if (!window_.Changes().IsChanged(static_cast<std::int32_t>(window_.SelectedTexture().value()))) continue;
+    if (!window_.CurrentSession().IsChanged(static_cast<std::int32_t>(window_.SelectedTexture().value()))) continue;
     EXPECT_TRUE(Action("mnuTexRevert")->isEnabled()) << name;
     Run("mnuTexRevert");
     EXPECT_FALSE(RowChanged(name)) << name;

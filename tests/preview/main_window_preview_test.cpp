@@ -56,7 +56,7 @@ TEST_F(MainWindowPreview, CompressedTexturesStayHeldByTheirBlocksAndSaveUnchange
   EXPECT_EQ(window_.findChildren<PreviewWindow*>().size(), 1);
 
   const std::filesystem::path saved = folder_ / "saved.bin";
-  ASSERT_EQ(window_.CurrentSession().SaveFile(saved), Outcome::kDone);
+  ASSERT_EQ(window_.CurrentSession().SaveFile(saved).outcome, Outcome::kDone);
   EXPECT_EQ(ReadFileBytes(saved), original);
 }
 

@@ -71,7 +71,7 @@ class TexturePanel : public ::testing::Test {
   void ExpectUnchanged() {
     for (int i = 0; i < File().TextureCount(); ++i) EXPECT_FALSE(File().GetTexture(i).DataIsDecompressed) << i;
     EXPECT_FALSE(window_.isWindowModified());
-    ASSERT_EQ(window_.CurrentSession().SaveFile(folder_ / "saved.bin"), Outcome::kDone);
+    ASSERT_EQ(window_.CurrentSession().SaveFile(folder_ / "saved.bin").outcome, Outcome::kDone);
     EXPECT_EQ(ReadFileBytes(folder_ / "saved.bin"), original_);
   }
 
@@ -133,8 +133,10 @@ TEST_F(TexturePanel, ShowsFactsAndTheChosenLevel) {
 
 TEST_F(TexturePanel, AChangedTextureSaysSo) {
   SelectRow(0);
-  dialogs_.answers.push_back(folder_ / "a.dds");
+  dialogs_.answers = {folder_ / "a.dds", folder_ / "a.dds"};
   window_.findChild<QAction*>("mnuTexExport")->trigger();
+  EXPECT_TRUE(Panel().Facts().contains("Changed: no"));  // looking is not changing
+  window_.findChild<QAction*>("mnuTexImport")->trigger();
   EXPECT_TRUE(Panel().Facts().contains("Changed: yes"));
   EXPECT_TRUE(Panel().Facts().contains("Block: decoded, made anew on save"));
 }

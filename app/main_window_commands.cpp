@@ -1,0 +1,95 @@
+// The commands that ask the user first: the window asks for the file, folder
+// or answer, then runs the session's command with it.
+#include "app/main_window.h"
+#include "commands/dialogs.h"
+#include "commands/safe_file_name.h"
+#include "common/file_io.h"
+#include "common/messages.h"
+
+namespace quillet::app {
+namespace {
+
+FileDialogRequest ExportRequest(ExportKind kind, const std::string& name) {
+  switch (kind) {
+    case ExportKind::kPng:
+      return dialogs::ExportPng(name);
+    case ExportKind::kBmp:
+      return dialogs::ExportBmp(name);
+    case ExportKind::kDds:
+      break;
+  }
+  return dialogs::ExportDds(name);
+}
+
+}  // namespace
+
+void MainWindow::OpenCommand() {
+  if (!MayDiscardChanges()) return;
+  if (const auto path = choices_.FileToOpen(dialogs::OpenPack())) OpenFile(*path);
+}
+
+void MainWindow::ExportCommand(ExportKind kind) {
+  const std::optional<std::int32_t> index = SelectedTexture();
+  const CTpkFile* file = session_.CurrentFile();
+  if (!index || file == nullptr) return;
+  if (const std::string refusal = session_.ExportRefusal(*index, kind); !refusal.empty()) {
+    reporter_.ShowMessage(refusal, Icon::Warning);
+    return;
+  }
+  const std::string name = SafeFileNamePart(file->GetTexture(*index).TexName);
+  if (const auto path = choices_.FileToSave(ExportRequest(kind, name))) {
+    AfterCommand(session_.ExportTexture(index, *path, kind));
+  }
+}
+
+void MainWindow::ExportAllCommand(ExportKind kind) {
+  if (session_.CurrentFile() == nullptr) return;
+  if (const auto folder = choices_.Folder(msg::kSelectExportFolder)) {
+    AfterCommand(session_.ExportAll(*folder, kind));
+  }
+}
+
+CommandResult MainWindow::ImportInto(std::int32_t index, const std::filesystem::path& path) {
+  CommandResult result = session_.ImportFile(index, path, {ResizeChoice::kAsk, false});
+  if (!result.question.empty() && choices_.YesOrNo(result.question)) {
+    result = session_.ImportFile(index, path, {ResizeChoice::kScale, false});
+  }
+  AfterCommand(result);
+  return result;
+}
+
+void MainWindow::ImportCommand() {
+  const std::optional<std::int32_t> index = SelectedTexture();
+  if (!index || session_.CurrentFile() == nullptr) return;
+  if (const auto path = choices_.FileToOpen(dialogs::ImportDds())) ImportInto(*index, *path);
+}
+
+void MainWindow::ImportAllCommand() {
+  if (session_.CurrentFile() == nullptr) return;
+  const auto folder = choices_.Folder(msg::kSelectImportFolder);
+  if (!folder) return;
+  ImportAllReport report;
+  try {
+    report = session_.ImportAll(*folder, {ResizeChoice::kRefuse, false});
+  } catch (const FileError& error) {
+    reporter_.ShowMessage(error.what(), Icon::Warning);
+    return;
+  }
+  std::string summary;
+  for (const ImportAllEntry& entry : report.entries) summary += entry.line + '\n';
+  summary += msg::ImportAllSummary(report.imported, report.skipped, report.refused);
+  reporter_.ShowMessage(summary, Icon::Warning);
+  CommandResult changes;
+  changes.changed = report.changed;
+  AfterCommand(changes);
+}
+
+void MainWindow::SaveCommand() { AfterSave(session_.Save()); }
+
+void MainWindow::SaveAsCommand() {
+  if (session_.CurrentFile() == nullptr) return;
+  const auto path = choices_.FileToSave(dialogs::SavePackAs(session_.FileTitle()));
+  AfterSave(path ? session_.SaveFile(*path) : CommandResult{Outcome::kCancelled, {}, {}, {}});
+}
+
+}  // namespace quillet::app
