@@ -11,5 +11,5 @@ target_include_directories(lz_test_encoder PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 quillet_warnings(lz_test_encoder)
 
 add_library(codec_reference_decoders STATIC ${CMAKE_CURRENT_LIST_DIR}/reference_decoders.cpp)
-target_include_directories(codec_reference_decoders PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_SOURCE_DIR})
+target_include_directories(codec_reference_decoders PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_SOURCE_DIR})
 quillet_warnings(codec_reference_decoders)

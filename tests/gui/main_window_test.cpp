@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/about_window.h"
+#include "app/version_text.h"
 #include "app/texture_list_model.h"
 #include "common/messages.h"
 #include "gui_test_support.h"
@@ -274,13 +275,18 @@ TEST_F(PreviewEdition, UnknownFormatIsNotPreviewed) {
 }
 
 TEST_F(PreviewEdition, AboutShowsTheVersionWithDx) {
-  EXPECT_EQ(AboutVersionLabel(), "Version 0.1.000.DX");
+  // This build's version, as the About window writes it ("0.1.000.DX").
+  EXPECT_EQ(AboutVersionLabel(),
+            "Version " + app::VersionText(QUILLET_VERSION_MAJOR, QUILLET_VERSION_MINOR, QUILLET_VERSION_PATCH, true));
   EXPECT_EQ(dialogs_.modalWindows, (std::vector<QString>{"frmAbout"}));
 }
 
 using LiteEdition = MainWindowTest;
 
-TEST_F(LiteEdition, AboutShowsTheVersionWithoutDx) { EXPECT_EQ(AboutVersionLabel(), "Version 0.1.000"); }
+TEST_F(LiteEdition, AboutShowsTheVersionWithoutDx) {
+  EXPECT_EQ(AboutVersionLabel(),
+            "Version " + app::VersionText(QUILLET_VERSION_MAJOR, QUILLET_VERSION_MINOR, QUILLET_VERSION_PATCH, false));
+}
 
 TEST_F(LiteEdition, AgreementExitFromAboutEndsTheProgram) {
   dialogs_.onModal = [&](QDialog& dialog) {
