@@ -28,21 +28,20 @@ void Session::WillChange(std::int32_t index) {
   if (!before_.contains(index)) before_.emplace(index, currentFile_->GetTexture(index));
 }
 
+// A texture that is changed now, or whose mark went, is named in the result:
+// its row may show other values.
 void Session::HasChanged(std::int32_t index, CommandResult& result) {
   const auto before = before_.find(index);
   if (before == before_.end()) return;
   const bool changed = !SavedAlike(before->second, currentFile_->GetTexture(index), currentFile_->CompressedData);
-  if (changed == IsChanged(index)) {
-    if (!changed) before_.erase(before);  // nothing to go back to
-    return;
-  }
+  const bool markWent = !changed && IsChanged(index);
   if (changed) {
     changed_.insert(index);
   } else {
     changed_.erase(index);
-    before_.erase(before);
+    before_.erase(before);  // as it was: nothing to go back to
   }
-  result.changed.push_back(index);
+  if (changed || markWent) result.changed.push_back(index);
 }
 
 CommandResult Session::Revert(std::optional<std::int32_t> index) {

@@ -28,6 +28,9 @@ std::int64_t PeakResidentBytes() {
 bool ResetPeakResident() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
 
 TEST(ExportAllMemory, StaysWithinAFifthOverThePacksSize) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory aside and adds its own";
+#endif
   // 512 textures of 256 KiB: a plain pack of 128 MiB.
   test_support::PackLayout layout;
   layout.platform = 4;
