@@ -19,11 +19,13 @@ void TextureFilterModel::SetFilterText(const QString& text) {
 bool TextureFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
   if (filter_.isEmpty()) return true;
   const QAbstractItemModel& rows = *sourceModel();
-  for (const int column : {TextureListModel::kName, TextureListModel::kHash}) {
-    if (rows.index(sourceRow, column, sourceParent).data().toString().contains(filter_, Qt::CaseInsensitive))
-      return true;
-  }
-  return false;
+  const auto contains = [&](int column, const QString& text) {
+    return rows.index(sourceRow, column, sourceParent).data().toString().contains(text, Qt::CaseInsensitive);
+  };
+  // A hash may be typed as the command line writes it, with "0x".
+  const bool hexPrefix = filter_.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
+  return contains(TextureListModel::kName, filter_) ||
+         contains(TextureListModel::kHash, hexPrefix ? filter_.mid(2) : filter_);
 }
 
 }  // namespace quillet::app

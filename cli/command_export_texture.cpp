@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 #include "cli/pack_session.h"
 
+#include <ostream>
+
 namespace quillet::cli {
 namespace {
 
@@ -12,7 +14,9 @@ int ExportTexture(Arguments arguments, Console& console, ExportKind kind) {
   if (!pack.Open(args[0])) return kExitFailed;
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;
-  return ExitStatus(pack.session.ExportTexture(index, PathFromArgument(args[2]), kind));
+  const CommandResult exported = pack.session.ExportTexture(index, PathFromArgument(args[2]), kind);
+  if (exported.Done()) console.out << pack.Describe(*index) << " written to " << args[2] << '\n';
+  return ExitStatus(exported);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 #include "cli/pack_session.h"
 
+#include <ostream>
+
 namespace quillet::cli {
 
 // fix-palette PACK INDEX -o OUT.bin: red and blue swapped in one P8 palette,
@@ -16,7 +18,9 @@ int RunFixPalette(Arguments arguments, Console& console) {
   if (!index) return kExitFailed;
   const CommandResult fixed = pack.session.FixPalette(index);
   if (!fixed.Done()) return ExitStatus(fixed);
-  return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
+  const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
+  if (saved.Done()) console.out << pack.Describe(*index) << ": palette fixed, saved as " << out << '\n';
+  return ExitStatus(saved);
 }
 
 }  // namespace quillet::cli

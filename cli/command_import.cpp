@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 #include "cli/pack_session.h"
 
+#include <ostream>
+
 namespace quillet::cli {
 
 // The conversion options of the import commands: --resize and --fast.
@@ -26,7 +28,9 @@ int RunImport(Arguments arguments, Console& console) {
   if (!index) return kExitFailed;
   const CommandResult imported = pack.session.ImportFile(index, PathFromArgument(args[2]), options);
   if (!imported.Done()) return ExitStatus(imported);
-  return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
+  const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
+  if (saved.Done()) console.out << pack.Describe(*index) << " imported from " << args[2] << ", saved as " << out << '\n';
+  return ExitStatus(saved);
 }
 
 }  // namespace quillet::cli

@@ -77,11 +77,14 @@ void PrintText(const CTpkFile& file, std::ostream& out) {
   const auto padded = [&](const std::string& name) {
     return name + std::string(nameWidth - CodePoints(name), ' ');
   };
-  out << "Index  " << padded("Name") << "  Hash      Width  Height  Format\n";
+  // The index counts from 0, the window's "#" from 1; both name a texture.
+  out << "Index      #  " << padded("Name") << "  Hash      Width  Height  Format\n";
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     const TextureListRow row = MakeTextureListRow(file.GetTexture(i), i);
-    out << RightAligned(i, 5) << "  " << padded(Printable(row.name)) << "  " << row.hash << "   " << row.width
-        << "    " << row.height << "  " << row.format << '\n';
+    const std::string number = "#" + std::to_string(i + 1);
+    out << RightAligned(i, 5) << "  " << std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') << number
+        << "  " << padded(Printable(row.name)) << "  " << row.hash << "   " << row.width << "    " << row.height
+        << "  " << row.format << '\n';
   }
 }
 

@@ -24,7 +24,9 @@ void PrintHelp(std::ostream& out) {
     out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary << '\n';
   }
   out << "\nTEXTURE is a texture's index (digits only, counting from 0 in the order of the pack's texture\n"
-      << "list), its name (ignoring case; a name that two textures share is refused), or its hash written\n"
+      << "list), its number in the desktop program's \"#\" column written #N (counting from 1; quote it,\n"
+      << "as shells take # for a comment: '#19'), its name (ignoring case; a name that two textures share\n"
+      << "is refused), or its hash written\n"
       << "0x and 8 hexadecimal digits (0x22220001).\n"
       << "Images are read by their content (PNG, TGA, BMP, JPEG, DDS), whatever their extension.\n"
       << "Exit status: 0 done, 1 refused or failed (the message says why), 2 wrong usage.\n";

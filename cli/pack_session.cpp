@@ -15,6 +15,12 @@ std::optional<std::int32_t> PackSession::TextureIndex(const std::string& argumen
   return lookup.index;
 }
 
+std::string PackSession::Describe(std::int32_t index) {
+  const CTpkTexture& texture = session.CurrentFile()->GetTexture(index);
+  return texture.TexName + " (texture " + std::to_string(index) + ", #" + std::to_string(index + 1) + ", " +
+         std::to_string(texture.TexWidth) + " \xC3\x97 " + std::to_string(texture.TexHeight) + ")";
+}
+
 int ExitStatus(Outcome outcome) { return outcome == Outcome::kDone ? kExitOk : kExitFailed; }
 
 }  // namespace quillet::cli

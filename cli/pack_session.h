@@ -23,6 +23,10 @@ class PackSession {
   // when no texture, or more than one, fits.
   std::optional<std::int32_t> TextureIndex(const std::string& argument);
 
+  // Which texture a command took, as it tells the user: "P8_CHECKER (texture
+  // 18, #19, 32 × 32)".
+  std::string Describe(std::int32_t index);
+
   CliReporter reporter;
   Session session;
 };

@@ -55,17 +55,45 @@ TextureLookup FindTextureByHash(const CTpkFile& file, std::uint32_t hash, std::s
   return {std::nullopt, msg::NoTextureWithHash(written)};
 }
 
+namespace {
+
+// The number that the digits stand for, when it fits.
+std::optional<std::int64_t> Number(std::string_view digits) {
+  std::int64_t value = -1;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// A refusal for a text of 8 hexadecimal digits that names no texture, but is
+// the hash of one written without its "0x": says which, and how to write it.
+std::string WithHashHint(const CTpkFile& file, std::string_view argument, std::string refusal) {
+  if (argument.size() != 8) return refusal;
+  const std::optional<std::uint32_t> hash = ParseHexDigits(argument);
+  if (!hash) return refusal;
+  const TextureLookup byHash = FindTextureByHash(file, *hash, argument);
+  if (!byHash.index) return refusal;
+  return msg::NoTextureButHash(argument, *byHash.index, file.GetTexture(*byHash.index).TexName, *hash);
+}
+
+}  // namespace
+
 TextureLookup FindTextureByArgument(const CTpkFile& file, std::string_view argument) {
   if (IsIndexArgument(argument)) {
-    std::int64_t index = -1;
-    const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), index);
-    if (error == std::errc() && end == argument.data() + argument.size() && index < file.TextureCount()) {
-      return {static_cast<std::int32_t>(index), {}};
-    }
-    return {std::nullopt, msg::NoSuchTexture(argument, file.TextureCount())};
+    const std::optional<std::int64_t> index = Number(argument);
+    if (index && *index < file.TextureCount()) return {static_cast<std::int32_t>(*index), {}};
+    return {std::nullopt, WithHashHint(file, argument, msg::NoSuchTexture(argument, file.TextureCount()))};
+  }
+  // "#19": the number of the window's "#" column, which counts from 1.
+  if (argument.size() > 1 && argument[0] == '#' && IsIndexArgument(argument.substr(1))) {
+    const std::optional<std::int64_t> number = Number(argument.substr(1));
+    if (number && *number >= 1 && *number <= file.TextureCount()) return {static_cast<std::int32_t>(*number - 1), {}};
+    return {std::nullopt, msg::NoSuchTextureNumber(argument, file.TextureCount())};
   }
   if (IsHexArgument(argument)) return FindTextureByHash(file, *ParseHexDigits(argument.substr(2)), argument);
-  return FindTextureByName(file, argument);
+  TextureLookup byName = FindTextureByName(file, argument);
+  if (!byName.index && !byName.ambiguous) byName.refusal = WithHashHint(file, argument, std::move(byName.refusal));
+  return byName;
 }
 
 }  // namespace quillet

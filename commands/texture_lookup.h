@@ -9,9 +9,10 @@ namespace quillet {
 
 class CTpkFile;
 
-// A texture named by the user: a 0-based index (digits only), a hash written
-// "0x" and 8 hexadecimal digits, or a name (compared ignoring the case of
-// ASCII letters).
+// A texture named by the user: a 0-based index (digits only), the window's
+// 1-based row number ("#19"), a hash written "0x" and 8 hexadecimal digits,
+// or a name (compared ignoring the case of ASCII letters). A refusal of 8
+// hexadecimal digits that are a texture's hash says so.
 struct TextureLookup {
   std::optional<std::int32_t> index;  // the texture, when exactly one fits
   std::string refusal;                // else why not, as the user is told

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -268,6 +269,19 @@ inline std::string BlockDamaged(std::string_view in) {
 }
 
 // Textures named on the command line and files matched to textures.
+inline std::string NoSuchTextureNumber(std::string_view number, std::int64_t count) {
+  return "There is no texture " + std::string(number) + ": the pack has " + std::to_string(count) +
+         " textures, numbered #1 to #" + std::to_string(count) + ".";
+}
+// "There is no texture named 476DE8A5; texture 17 (P8_RINGS) has the hash
+// 0x476DE8A5 (write 0x476DE8A5)."
+inline std::string NoTextureButHash(std::string_view written, std::int64_t index, std::string_view name,
+                                    std::uint32_t hash) {
+  char hex[11];
+  std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(hash));
+  return "There is no texture named " + std::string(written) + "; texture " + std::to_string(index) + " (" +
+         std::string(name) + ") has the hash " + hex + " (write " + hex + ").";
+}
 inline std::string NoTextureNamed(std::string_view name) {
   return "There is no texture named " + std::string(name) + ".";
 }

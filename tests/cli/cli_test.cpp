@@ -194,6 +194,21 @@ std::map<fs::path, std::string> FilesBelow(const fs::path& dir) {
   return files;
 }
 
+// `text` with the fixture folder, as either system writes it, in the form
+// "{dir}": the lines that name a file compare alike.
+std::string WithoutFolder(std::string text, const fs::path& dir) {
+  for (const std::string& folder : {dir.string(), ProgramPath(dir.string())}) {
+    for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at + 5)) {
+      text.replace(at, folder.size(), "{dir}");
+      // The rest of the path with the separators of POSIX.
+      for (auto c = at + 5; c < text.size() && text[c] != ' ' && text[c] != '\n' && text[c] != ','; ++c) {
+        if (text[c] == '\\') text[c] = '/';
+      }
+    }
+  }
+  return text;
+}
+
 // Copies what a row's run made or changed, and its standard output, to
 // `keep`/NAME for comparison with another build's run of the same row.
 void KeepOutputs(const fs::path& keep, const char* name, const std::map<fs::path, std::string>& before,
@@ -207,9 +222,9 @@ void KeepOutputs(const fs::path& keep, const char* name, const std::map<fs::path
     fs::create_directories((rowFolder / "files" / relative).parent_path());
     std::ofstream(rowFolder / "files" / relative, std::ios::binary) << bytes;
   }
-  if (!out.empty()) std::ofstream(rowFolder / "stdout.txt", std::ios::binary) << out;
+  if (!out.empty()) std::ofstream(rowFolder / "stdout.txt", std::ios::binary) << WithoutFolder(out, dir);
   if (!err.empty() && !Environment("QUILLET_CLI_KEEP_STDERR").empty()) {
-    std::ofstream(rowFolder / "stderr.txt", std::ios::binary) << err;
+    std::ofstream(rowFolder / "stderr.txt", std::ios::binary) << WithoutFolder(err, dir);
   }
 }
 
@@ -408,16 +423,16 @@ const CliCase kCases[] = {
      0,
      "",
      "Textures: 9   Platform: PC (NFSU)\n"
-     "Index  Name                      Hash      Width  Height  Format\n"
-     "    0  DXT1_CHECKER              22220001     32      32  DXT1\n"
-     "    1  DXT1_ALPHA                22220002     16       8  DXT1 (A)\n"
-     "    2  DXT2_PREMULTIPLIED        A2220003      8      16  DXT2\n"},
+     "Index      #  Name                      Hash      Width  Height  Format\n"
+     "    0     #1  DXT1_CHECKER              22220001     32      32  DXT1\n"
+     "    1     #2  DXT1_ALPHA                22220002     16       8  DXT1 (A)\n"
+     "    2     #3  DXT2_PREMULTIPLIED        A2220003      8      16  DXT2\n"},
     {"InfoXbox", {"info", "{dir}/xbox.bin"}, 0, "", "Textures: 5   Platform: XBOX (NFSU)"},
     {"InfoUnknownFormat",
      {"info", "{dir}/xbox.bin"},
      0,
      "",
-     "    4  ODD_FORMAT                11110005      8       8  Unknown\n"},
+     "    4     #5  ODD_FORMAT                11110005      8       8  Unknown\n"},
     {"InfoAffixPack", {"info", "{dir}/affix.bin"}, 0, "", "Platform: PC (NFS U2/MW)"},
     {"InfoControlCharactersAreShownAsQuestionMarks",
      {"info", "{dir}/names.bin"},
@@ -1003,6 +1018,27 @@ const CliCase kCases[] = {
      .setup = [](const fs::path& dir) { WriteFile(dir / "plain.raw", ByteArray(10, 1)); },
      .aloneIn = "lonely"},
     {"Version", {"--version"}, 0, "", "quillet-cli " QUILLET_VERSION "\n"},
+    // The window's "#" numbers and the index name the same textures; every
+    // command says which texture it took.
+    {"ExportByTheWindowsNumber",
+     {"export-png", "{dir}/pc4.bin", "#9", "{dir}/number.png"},
+     0,
+     "",
+     "P8_RINGS (texture 8, #9, 32 \xC3\x97 16) written to ",
+     [](const fs::path& dir) {
+       EXPECT_EQ(ReadImage(Bytes(dir / "number.png")).rgba, TextureToImage(LoadPack(dir / "pc4.bin")->GetTexture(8))->rgba);
+     }},
+    {"NumberOutsideTheList", {"export-png", "{dir}/pc4.bin", "#10", "{dir}/none.png"}, 1,
+     "There is no texture #10: the pack has 9 textures, numbered #1 to #9.", ""},
+    {"NumberZeroIsOutsideTheList", {"export-png", "{dir}/pc4.bin", "#0", "{dir}/none.png"}, 1,
+     "There is no texture #0", ""},
+    {"AHashWithoutItsPrefixGetsHelp", {"export-png", "{dir}/pc4.bin", "A2220003", "{dir}/none.png"}, 1,
+     "There is no texture named A2220003; texture 2 (DXT2_PREMULTIPLIED) has the hash 0xA2220003 (write 0xA2220003).",
+     ""},
+    {"AllDigitHashWithoutItsPrefixGetsHelp", {"export-png", "{dir}/pc4.bin", "22220009", "{dir}/none.png"}, 1,
+     "texture 8 (P8_RINGS) has the hash 0x22220009 (write 0x22220009).", ""},
+    {"FixPaletteSaysWhichTexture", {"fix-palette", "{dir}/pc4.bin", "#9", "-o", "{dir}/fixed9.bin"}, 0, "",
+     "P8_RINGS (texture 8, #9, 32 \xC3\x97 16): palette fixed, saved as "},
     {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin\n"},
     {"HelpSaysHowTexturesAreNamed", {"--help"}, 0, "", "or its hash written\n0x and 8 hexadecimal digits"},
     {"NoCommand", {}, 2, "Usage: quillet-cli COMMAND", ""},
