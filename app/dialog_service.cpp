@@ -1,5 +1,8 @@
 #include "app/dialog_service.h"
 
+#include <utility>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -20,12 +23,22 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 
 }  // namespace
 
+namespace {
+
+// The name already carries its pattern in brackets, which is Qt's form; one
+// that does not gets it appended.
+QString QtFilterOf(std::string_view name, std::string_view pattern) {
+  QString filter = ToQString(name);
+  const QString qtPattern = ToQString(pattern);
+  if (!filter.contains(QLatin1Char('(') + qtPattern + QLatin1Char(')'))) filter += " (" + qtPattern + ")";
+  return filter;
+}
+
+}  // namespace
+
 QString QtFilter(const FileDialogRequest& request) {
-  // The name already carries its pattern in brackets, which is Qt's form;
-  // one that does not gets it appended.
-  QString filter = ToQString(request.filterName);
-  const QString pattern = ToQString(request.filterPattern);
-  if (!filter.contains(QLatin1Char('(') + pattern + QLatin1Char(')'))) filter += " (" + pattern + ")";
+  QString filter = QtFilterOf(request.filterName, request.filterPattern);
+  for (const FileFilter& other : request.alsoOffered) filter += ";;" + QtFilterOf(other.name, other.pattern);
   return filter;
 }
 
@@ -37,6 +50,20 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequ
   dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog->setNameFilter(QtFilter(request));
   dialog->setDefaultSuffix(ToQString(request.defaultExtension));
+  // A name typed without extension gets the one of the kind chosen.
+  if (!request.alsoOffered.empty()) {
+    std::vector<std::pair<QString, QString>> suffixes{
+        {QtFilterOf(request.filterName, request.filterPattern), ToQString(request.defaultExtension)}};
+    for (const FileFilter& other : request.alsoOffered) {
+      suffixes.emplace_back(QtFilterOf(other.name, other.pattern), ToQString(other.extension));
+    }
+    QFileDialog* raw = dialog.get();
+    QObject::connect(raw, &QFileDialog::filterSelected, raw, [raw, suffixes](const QString& chosen) {
+      for (const auto& [filter, suffix] : suffixes) {
+        if (filter == chosen) raw->setDefaultSuffix(suffix);
+      }
+    });
+  }
   // Saving asks before an existing file is replaced: Qt's default, stated.
   dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
   if (!request.proposedName.empty()) dialog->selectFile(ToQString(request.proposedName));

@@ -130,6 +130,8 @@ class MainWindow : public QMainWindow {
   // The commands, each asking what it needs and then running the session's
   // (main_window_commands.cpp).
   void ExportCommand(ExportKind kind);
+  // Export (Ctrl+E): DDS, PNG or, where the format allows, BMP.
+  void ExportAnyKindCommand();
   void ExportAllCommand(ExportKind kind);
   void ImportCommand();
   // The import of `path` into texture `index`, asking whether to scale a

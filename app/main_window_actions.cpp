@@ -114,7 +114,7 @@ void MainWindow::ConnectCommands() {
   run(actions_.save, [this] { SaveCommand(); });
   run(actions_.saveAs, [this] { SaveAsCommand(); });
   run(actions_.exit, [this] { close(); });
-  run(actions_.exportOne, [this] { ExportCommand(ExportKind::kDds); });
+  run(actions_.exportOne, [this] { ExportAnyKindCommand(); });
   run(actions_.exportAll, [this] { ExportAllCommand(ExportKind::kDds); });
   run(actions_.import, [this] { ImportCommand(); });
   run(actions_.revert, [this] { AfterCommand(session_.Revert(SelectedTexture())); });

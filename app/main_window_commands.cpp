@@ -42,6 +42,23 @@ void MainWindow::ExportCommand(ExportKind kind) {
   }
 }
 
+void MainWindow::ExportAnyKindCommand() {
+  const std::optional<std::int32_t> index = SelectedTexture();
+  const CTpkFile* file = session_.CurrentFile();
+  if (!index || file == nullptr) return;
+  const std::string name = SafeFileNamePart(file->GetTexture(*index).TexName);
+  const bool withBmp = session_.ExportRefusal(*index, ExportKind::kBmp).empty();
+  const auto path = choices_.FileToSave(dialogs::ExportAnyKind(name, withBmp));
+  if (!path) return;
+  // The name says the kind, whatever the filter: a .png name never gets DDS bytes.
+  std::string extension = path->extension().string();
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const ExportKind kind = extension == ".png"   ? ExportKind::kPng
+                          : extension == ".bmp" ? ExportKind::kBmp
+                                                : ExportKind::kDds;
+  AfterCommand(session_.ExportTexture(index, *path, kind));
+}
+
 void MainWindow::ExportAllCommand(ExportKind kind) {
   if (session_.CurrentFile() == nullptr) return;
   if (const auto folder = choices_.Folder(msg::kSelectExportFolder)) {

@@ -1,19 +1,30 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <string_view>
 
 namespace quillet {
 
+// A kind of file a dialog offers: its name, pattern and extension.
+struct FileFilter {
+  std::string_view name;       // "PNG Images (*.png)"
+  std::string_view pattern;    // "*.png"
+  std::string_view extension;  // "png"
+};
+
 // What a file dialog shows: its title, one filter, the extension added to a
-// name typed without one, and a proposed file name.
+// name typed without one, and a proposed file name; a save dialog may offer
+// further kinds (`alsoOffered`), whose extension is added instead while one
+// of them is chosen.
 struct FileDialogRequest {
   std::string_view title;
   std::string_view filterName;     // "DirectDraw Surfaces (*.dds)"
   std::string_view filterPattern;  // "*.dds"
   std::string_view defaultExtension;
   std::string proposedName;
+  std::vector<FileFilter> alsoOffered = {};
 };
 
 }  // namespace quillet
@@ -46,6 +57,15 @@ inline FileDialogRequest ExportPng(const std::string& textureName) {
 }
 inline FileDialogRequest ExportBmp(const std::string& textureName) {
   return {"Export", kBmpFilterName, "*.bmp", "bmp", textureName + ".bmp"};
+}
+// Export: DDS first (the texture's own data), then PNG, and BMP where the
+// texture's format has a bitmap form. The kind written follows the chosen
+// name's extension.
+inline FileDialogRequest ExportAnyKind(const std::string& textureName, bool withBmp) {
+  FileDialogRequest request = ExportDds(textureName);
+  request.alsoOffered.push_back({kPngFilterName, "*.png", "png"});
+  if (withBmp) request.alsoOffered.push_back({kBmpFilterName, "*.bmp", "bmp"});
+  return request;
 }
 
 }  // namespace quillet::dialogs

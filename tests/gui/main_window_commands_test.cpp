@@ -32,7 +32,8 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
   const FakeDialogs::Request& request = dialogs_.requests[0];
   EXPECT_EQ(request.kind, "save");
   EXPECT_EQ(request.title, "Export");
-  EXPECT_EQ(request.filter, "DirectDraw Surfaces (*.dds)");
+  // DXT3 has no bitmap form: DDS and PNG are offered.
+  EXPECT_EQ(request.filter, "DirectDraw Surfaces (*.dds);;PNG Images (*.png)");
   EXPECT_EQ(request.defaultExtension, "dds");
   EXPECT_EQ(request.proposedName, "DXT3.dds");
   EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
@@ -41,6 +42,36 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
   EXPECT_TRUE(std::filesystem::exists(folder_ / "out.dds"));
   // Looking is not changing: the texture keeps its block and no mark.
   EXPECT_FALSE(Texture(3).DataIsDecompressed);
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
+// The kind written follows the chosen name: a .png name gets a PNG file, a
+// .bmp name a bitmap where the format has one; BMP is offered only there.
+TEST_F(TextureCommands, ExportWritesTheKindTheNameSays) {
+  OpenSample(5, Storage::kCompressed);
+  struct KindCase {
+    const char* texture;
+    const char* file;
+    std::string magic;
+    std::string filter;
+  };
+  const KindCase cases[] = {
+      {"DXT3", "a.png", "\x89PNG", "DirectDraw Surfaces (*.dds);;PNG Images (*.png)"},
+      {"DXT3", "b.dds", "DDS ", "DirectDraw Surfaces (*.dds);;PNG Images (*.png)"},
+      {"P8_RINGS", "c.BMP", "BM", "DirectDraw Surfaces (*.dds);;PNG Images (*.png);;Windows Bitmaps (*.bmp)"},
+  };
+  for (const KindCase& c : cases) {
+    SelectName(c.texture);
+    dialogs_.requests.clear();
+    dialogs_.answers.push_back(folder_ / c.file);
+    Run("mnuTexExport");
+    ASSERT_EQ(dialogs_.requests.size(), 1u);
+    EXPECT_EQ(dialogs_.requests[0].filter, c.filter) << c.file;
+    const ByteArray bytes = ReadFileBytes(folder_ / c.file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.magic.size())), c.magic)
+        << c.file;
+  }
+  EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_FALSE(window_.isWindowModified());
 }
 
