@@ -94,7 +94,7 @@ void MainWindow::ImportAllCommand() {
   }
   std::string summary;
   for (const ImportAllEntry& entry : report.entries) summary += entry.line + '\n';
-  summary += msg::ImportAllSummary(report.imported, report.skipped, report.refused);
+  summary += msg::ImportAllSummary(report.imported, report.unchanged, report.skipped, report.refused);
   reporter_.ShowMessage(summary, Icon::Warning);
   CommandResult changes;
   changes.changed = report.changed;

@@ -28,7 +28,7 @@ int RunImportAll(Arguments arguments, Console& console) {
   }
   const ImportAllReport report = pack.session.ImportAll(folder, options);
   for (const ImportAllEntry& entry : report.entries) console.out << entry.line << '\n';
-  console.out << msg::ImportAllSummary(report.imported, report.skipped, report.refused) << '\n';
+  console.out << msg::ImportAllSummary(report.imported, report.unchanged, report.skipped, report.refused) << '\n';
   const bool complete = report.AllMatchedImported();
   if (!complete && !keepGoing) {
     console.err << msg::kImportAllNotSaved << '\n';

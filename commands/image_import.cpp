@@ -13,6 +13,7 @@
 #include "texture/dds_import.h"
 #include "texture/image_file.h"
 #include "texture/texture_conversion.h"
+#include "texture/texture_image.h"
 
 namespace quillet {
 namespace {
@@ -101,6 +102,19 @@ ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTextur
     return {Outcome::kFailed, error.what(), {}};
   } catch (const std::bad_alloc&) {
     return {Outcome::kFailed, std::string(msg::kNotEnoughMemory), {}};
+  }
+}
+
+bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture) {
+  try {
+    const std::optional<RgbaImage> shown = TextureToImage(texture);
+    if (!shown) return false;
+    const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
+    const RgbaImage picture =
+        ReadPicture(dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path));
+    return picture.width == shown->width && picture.height == shown->height && picture.rgba == shown->rgba;
+  } catch (const std::exception&) {
+    return false;
   }
 }
 

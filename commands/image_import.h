@@ -40,4 +40,8 @@ struct ImportProgress {
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress);
 
+// Whether the picture (or DDS file) at `path` has exactly the size and pixels
+// that the texture's top level shows; false for any file that cannot be read.
+bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture);
+
 }  // namespace quillet

@@ -20,7 +20,7 @@ struct ImportOptions {
 
 // One file of a folder import and what became of it.
 struct ImportAllEntry {
-  enum class Result { kImported, kSkipped, kRefused };
+  enum class Result { kImported, kUnchanged, kSkipped, kRefused };
   std::string file;  // the file's name, UTF-8
   Result result = Result::kImported;
   std::string line;  // "NAME (HASH).png: imported", as the user is shown it
@@ -29,6 +29,7 @@ struct ImportAllEntry {
 struct ImportAllReport {
   std::vector<ImportAllEntry> entries;  // in the order of the file names
   std::int64_t imported = 0;
+  std::int64_t unchanged = 0;  // its picture equals what the texture shows already
   std::int64_t skipped = 0;
   std::int64_t refused = 0;
   bool cancelled = false;  // the user stopped it; later files were not tried

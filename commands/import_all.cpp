@@ -72,6 +72,9 @@ void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Resul
     case ImportAllEntry::Result::kImported:
       ++report.imported;
       break;
+    case ImportAllEntry::Result::kUnchanged:
+      ++report.unchanged;
+      break;
     case ImportAllEntry::Result::kSkipped:
       ++report.skipped;
       break;
@@ -102,6 +105,12 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
       continue;
     }
     const std::int32_t index = *match.index;
+    // A picture of exactly what the texture shows is not converted again
+    // (a DXT texture would lose a little each time).
+    if (const DecodedTexture shown = Decode(index); shown.texture && ShowsSamePicture(files[i], *shown.texture)) {
+      Add(report, name, ImportAllEntry::Result::kUnchanged, msg::kUnchangedLine);
+      continue;
+    }
     CTpkTexture& texture = currentFile_->GetTexture(index);
     WillChange(index);
     const bool heldByBlock = currentFile_->CompressedData && !texture.DataIsDecompressed;

@@ -298,9 +298,11 @@ inline constexpr std::string_view kRefusedPrefix = "refused: ";
 inline std::string ImportAllLine(std::string_view file, std::string_view result) {
   return std::string(file) + ": " + std::string(result);
 }
-inline std::string ImportAllSummary(std::int64_t imported, std::int64_t skipped, std::int64_t refused) {
-  return std::to_string(imported) + " imported, " + std::to_string(skipped) + " skipped, " +
-         std::to_string(refused) + " refused.";
+inline constexpr std::string_view kUnchangedLine = "unchanged: the texture shows these pixels already";
+inline std::string ImportAllSummary(std::int64_t imported, std::int64_t unchanged, std::int64_t skipped,
+                                    std::int64_t refused) {
+  return std::to_string(imported) + " imported, " + std::to_string(unchanged) + " unchanged, " +
+         std::to_string(skipped) + " skipped, " + std::to_string(refused) + " refused.";
 }
 inline constexpr std::string_view kImportAllNotSaved =
     "Nothing was saved: not every matched file could be imported.";

@@ -891,7 +891,7 @@ const CliCase kCases[] = {
      "DXT1_CHECKER (22220001).png: imported\n"
      "notes.png: skipped: no such texture\n"
      "xrgb.bmp: imported\n"
-     "2 imported, 1 skipped, 0 refused.\n",
+     "2 imported, 0 unchanged, 1 skipped, 0 refused.\n",
      [](const fs::path& dir) { EXPECT_TRUE(fs::exists(dir / "all-good.bin")); },
      [](const fs::path& dir) { MakeImportFolder(dir / "folder-good", false); }},
     {"ImportAllSavesNothingWhenAFileIsRefused",
@@ -906,14 +906,14 @@ const CliCase kCases[] = {
          msg::TextureNameShared("twin", "4, 5") +
          "\n"
          "xrgb.bmp: imported\n"
-         "2 imported, 1 skipped, 2 refused.\n",
+         "2 imported, 0 unchanged, 1 skipped, 2 refused.\n",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "all-bad.bin")); },
      [](const fs::path& dir) { MakeImportFolder(dir / "folder-bad", true); }},
     {"ImportAllKeepGoingSavesWhatImported",
      {"import-all", "{dir}/twins.bin", "{dir}/folder-keep", "-o", "{dir}/all-keep.bin", "--keep-going"},
      1,
      "",
-     "2 imported, 1 skipped, 2 refused.\n",
+     "2 imported, 0 unchanged, 1 skipped, 2 refused.\n",
      [](const fs::path& dir) {
        const auto pack = LoadPack(dir / "all-keep.bin");
        EXPECT_EQ(TextureToImage(pack->GetTexture(7))->rgba,
@@ -921,6 +921,26 @@ const CliCase kCases[] = {
        EXPECT_EQ(pack->GetTexture(3).GetData(false), LoadPack(dir / "twins.bin")->GetTexture(3).GetData(false));
      },
      [](const fs::path& dir) { MakeImportFolder(dir / "folder-keep", true); }},
+    // Pictures exported as they are and taken in again change nothing: no
+    // DXT texture is converted again, and the pack is saved as it was.
+    {"ImportAllOfUnchangedPicturesChangesNothing",
+     {"import-all", "{dir}/pc4.bin", "{dir}/as-exported", "-o", "{dir}/as-exported.bin"},
+     0,
+     "",
+     "DXT1_CHECKER (22220001).png: unchanged: the texture shows these pixels already\n",
+     [](const fs::path& dir) {
+       EXPECT_EQ(Bytes(dir / "as-exported.bin"), Bytes(dir / "pc4.bin"));
+       std::ifstream out(dir / "stdout.txt");
+       std::stringstream text;
+       text << out.rdbuf();
+       EXPECT_NE(text.str().find("0 imported, 9 unchanged, 0 skipped, 0 refused."), std::string::npos) << text.str();
+     },
+     [](const fs::path& dir) {
+       fs::remove_all(dir / "as-exported");
+       const std::vector<std::string> args{"export", Expanded("{dir}/pc4.bin", dir), Expanded("{dir}/as-exported", dir),
+                                           "--png"};
+       ASSERT_EQ(RunCli(args, dir, Program().path).exitCode, 0);
+     }},
     {"ImportAllWithoutOutput", {"import-all", "{dir}/pc4.bin", "{dir}"}, 2, "-o OUT.bin is required", ""},
     {"ImportAllOfAMissingFolder",
      {"import-all", "{dir}/pc4.bin", "{dir}/no-such-folder", "-o", "{dir}/none.bin"},
