@@ -12,6 +12,7 @@ void CliReporter::ClearProgressLine() {
 
 void CliReporter::ShowMessage(std::string_view text, Icon /*icon*/) {
   ClearProgressLine();
+  if (!file_.empty()) console_.err << file_ << ": ";
   console_.err << text << '\n';
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "cli/cli_command.h"
 #include "commands/reporter.h"
@@ -14,6 +15,9 @@ class CliReporter : public Reporter {
   explicit CliReporter(Console& console) : console_(console) {}
 
   void ShowMessage(std::string_view text, Icon icon) override;
+  // Messages from now on name the file they are about ("demo.bin: ..."); an
+  // empty name ends that.
+  void SetFileNamed(std::string name) { file_ = std::move(name); }
   void SetStatus(std::string_view text) override;
   void SetProgress(std::int64_t done, std::int64_t total) override;
 
@@ -22,6 +26,7 @@ class CliReporter : public Reporter {
 
   Console& console_;
   bool progressShown_ = false;
+  std::string file_;
   std::string status_;
 };
 

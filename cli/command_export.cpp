@@ -1,3 +1,4 @@
+#include <ostream>
 #include <system_error>
 
 #include "cli/commands.h"
@@ -23,7 +24,11 @@ int RunExport(Arguments arguments, Console& console) {
     console.err << msg::FolderUnusable(DisplayPath(folder)) << '\n';
     return kExitFailed;
   }
-  return ExitStatus(pack.session.ExportAll(folder, png ? ExportKind::kPng : ExportKind::kDds));
+  const CommandResult exported = pack.session.ExportAll(folder, png ? ExportKind::kPng : ExportKind::kDds);
+  if (exported.Done()) {
+    console.out << pack.session.CurrentFile()->TextureCount() << " files written to " << args[1] << '\n';
+  }
+  return ExitStatus(exported);
 }
 
 }  // namespace quillet::cli

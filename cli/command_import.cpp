@@ -10,6 +10,7 @@ ImportOptions TakeImportOptions(std::vector<std::string>& args) {
   ImportOptions options;
   if (TakeFlag(args, "--resize")) options.resize = ResizeChoice::kScale;
   options.fast = TakeFlag(args, "--fast");
+  options.resizeHint = "(--resize scales it.)";
   return options;
 }
 

@@ -5,7 +5,10 @@
 namespace quillet::cli {
 
 bool PackSession::Open(const std::string& packArgument) {
-  return session.OpenFile(PathFromArgument(packArgument)).Done();
+  reporter.SetFileNamed(packArgument);
+  const bool opened = session.OpenFile(PathFromArgument(packArgument)).Done();
+  reporter.SetFileNamed({});
+  return opened;
 }
 
 std::optional<std::int32_t> PackSession::TextureIndex(const std::string& argument) {

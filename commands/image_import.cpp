@@ -49,7 +49,9 @@ std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarge
     return ImportResult{Outcome::kCancelled, {}, msg::ScaleImageQuestion(target.width, target.height)};
   }
   if (options.resize == ResizeChoice::kRefuse) {
-    return Refused(msg::ImageSizeMismatch(image.width, image.height, target.width, target.height));
+    std::string refusal = msg::ImageSizeMismatch(image.width, image.height, target.width, target.height);
+    if (!options.resizeHint.empty()) refusal += " " + std::string(options.resizeHint);
+    return Refused(std::move(refusal));
   }
   image = ScaleImage(image, target.width, target.height);
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillet {
@@ -16,6 +17,9 @@ enum class ResizeChoice {
 struct ImportOptions {
   ResizeChoice resize = ResizeChoice::kRefuse;
   bool fast = false;  // DXT: range fit instead of cluster fit
+  // Added to the refusal of a picture of another size: how this front end
+  // scales one (the command line's "--resize").
+  std::string_view resizeHint = {};
 };
 
 // One file of a folder import and what became of it.

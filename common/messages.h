@@ -305,7 +305,7 @@ inline std::string ImportAllSummary(std::int64_t imported, std::int64_t unchange
          std::to_string(skipped) + " skipped, " + std::to_string(refused) + " refused.";
 }
 inline constexpr std::string_view kImportAllNotSaved =
-    "Nothing was saved: not every matched file could be imported.";
+    "Nothing was saved: not every matched file could be imported. (--keep-going saves what was imported.)";
 inline constexpr std::string_view kSelectImportFolder = "Select a folder to import from:";
 inline std::string ImportingFile(std::int64_t number, std::int64_t count) {
   return "Importing file " + std::to_string(number) + " of " + std::to_string(count) + "...";

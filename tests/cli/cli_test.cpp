@@ -899,7 +899,7 @@ const CliCase kCases[] = {
      1,
      Text(msg::kImportAllNotSaved),
      "22220004.png: refused: " + msg::ImageSizeMismatch(4, 4, 16, 16) +
-         "\n"
+         " (--resize scales it.)\n"
          "DXT1_CHECKER (22220001).png: imported\n"
          "notes.png: skipped: no such texture\n"
          "twin.png: refused: " +
@@ -942,6 +942,8 @@ const CliCase kCases[] = {
        ASSERT_EQ(RunCli(args, dir, Program().path).exitCode, 0);
      }},
     {"ImportAllWithoutOutput", {"import-all", "{dir}/pc4.bin", "{dir}"}, 2, "-o OUT.bin is required", ""},
+    {"ExportAllSaysWhatItWrote", {"export", "{dir}/pc4.bin", "{dir}/said"}, 0, "", "9 files written to "},
+    {"ALoadFailureNamesTheFile", {"info", "{dir}/notpack.bin"}, 1, "notpack.bin: " + Text(msg::kNotTextureFile), ""},
     {"ImportAllOfAMissingFolder",
      {"import-all", "{dir}/pc4.bin", "{dir}/no-such-folder", "-o", "{dir}/none.bin"},
      1,
