@@ -78,12 +78,49 @@ std::optional<ByteArray> JoinBlockContents(const CTpkTexture& texture, bool with
   return image;
 }
 
-bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, bool withHeaderCopy) {
+namespace {
+
+// The parts of a block as views of its decoded contents.
+struct PartViews {
+  ByteSpan pixels;
+  ByteSpan palette;
+  ByteSpan headerCopy;
+};
+
+bool SameParts(const PartViews& found, const CTpkTexture& texture, bool withHeaderCopy) {
   if (withHeaderCopy && !SameBytes(found.headerCopy, texture.AffixDataView())) return false;
   if (!HasPalette(texture)) return SameBytes(found.pixels, texture.DataView()) && found.palette.empty();
   const auto paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
   const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
   return StartsWithThenZeros(found.pixels, texture.DataView()) && StartsWithThenZeros(found.palette, palette);
+}
+
+}  // namespace
+
+bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, bool withHeaderCopy) {
+  return SameParts({found.pixels, found.palette, found.headerCopy}, texture, withHeaderCopy);
+}
+
+// As SplitBlockContents splits, on views.
+bool ContentsShowTexture(ByteSpan decoded, const CTpkTexture& texture, bool withHeaderCopy) {
+  PartViews parts;
+  if (withHeaderCopy) {
+    constexpr auto kCopyLength = static_cast<std::size_t>(codes::kAffixLength);
+    if (decoded.size() < kCopyLength) return false;
+    parts.headerCopy = decoded.last(kCopyLength);
+    decoded = decoded.first(decoded.size() - kCopyLength);
+  }
+  if (texture.TexPaletteLength < 0) return false;
+  if (!HasPalette(texture)) {
+    parts.pixels = decoded;
+  } else {
+    const auto pixelRoom = PixelRoom(texture);
+    const auto paletteLength = static_cast<std::size_t>(texture.TexPaletteLength);
+    if (!pixelRoom || decoded.size() < *pixelRoom || decoded.size() - *pixelRoom < paletteLength) return false;
+    parts.pixels = decoded.first(*pixelRoom);
+    parts.palette = decoded.subspan(*pixelRoom, paletteLength);
+  }
+  return SameParts(parts, texture, withHeaderCopy);
 }
 
 std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture) {

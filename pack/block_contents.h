@@ -34,6 +34,8 @@ std::optional<ByteArray> JoinBlockContents(const CTpkTexture& texture, bool with
 // Whether `found`, split from a block read back, holds what the texture
 // does: the parts JoinBlockContents would write for it.
 bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, bool withHeaderCopy);
+// The same for a block's decoded contents, split without copying them.
+bool ContentsShowTexture(ByteSpan decoded, const CTpkTexture& texture, bool withHeaderCopy);
 
 // The texture's block decoded and split as its pack's blocks are laid out;
 // nothing when the block cannot be decoded or is too short for its parts.

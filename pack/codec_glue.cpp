@@ -84,15 +84,22 @@ BlockKind KindOfBlock(ByteSpan block) {
   return BlockKind::Unknown;
 }
 
+// A stored block of 16 bytes or fewer holds nothing.
+ByteSpan StoredContents(ByteSpan block) {
+  if (block.size() <= kStoredHeaderLength) return {};
+  return block.subspan(kStoredHeaderLength);
+}
+
 std::optional<ByteArray> DecodeBlock(ByteSpan block) {
   switch (KindOfBlock(block)) {
     case BlockKind::Lz:
       return Call(Library().decompress2, block);
     case BlockKind::Huffman:
       return Call(Library().decompressHuff, block);
-    case BlockKind::Stored:
-      if (block.size() <= kStoredHeaderLength) return ByteArray{};
-      return ByteArray(block.begin() + kStoredHeaderLength, block.end());
+    case BlockKind::Stored: {
+      const ByteSpan contents = StoredContents(block);
+      return ByteArray(contents.begin(), contents.end());
+    }
     case BlockKind::Unknown:
       break;
   }

@@ -32,6 +32,9 @@ BlockKind KindOfBlock(ByteSpan block);
 // cannot be reached.
 std::optional<ByteArray> DecodeBlock(ByteSpan block);
 
+// The contents of a stored block, in place: what DecodeBlock copies out.
+ByteSpan StoredContents(ByteSpan block);
+
 // The plain bytes of a block of any kind: LZ and Huffman blocks through the
 // codec library, stored blocks directly. A block of unknown kind, one the
 // library refuses, and a stored block of 16 bytes or fewer give an empty

@@ -234,10 +234,15 @@ std::optional<std::string> BlockDifference(ByteSpan block, const CTpkTexture& mo
     if (std::equal(block.begin(), block.end(), kept.begin(), kept.end())) return std::nullopt;
     return std::string(msg::kReadBackBlockBytes);
   }
-  std::optional<ByteArray> decoded = DecodeBlock(block);
-  if (!decoded) return std::string(msg::kReadBackBlockUndecodable);
-  const std::optional<BlockContents> parts = SplitBlockContents(std::move(*decoded), model, withHeaderCopy);
-  if (!parts || !SameBlockContents(*parts, model, withHeaderCopy)) return std::string(msg::kReadBackPixels);
+  // A stored block holds its contents as they are: looked at in place.
+  std::optional<ByteArray> decoded;
+  ByteSpan contents = StoredContents(block);
+  if (KindOfBlock(block) != BlockKind::Stored) {
+    decoded = DecodeBlock(block);
+    if (!decoded) return std::string(msg::kReadBackBlockUndecodable);
+    contents = *decoded;
+  }
+  if (!ContentsShowTexture(contents, model, withHeaderCopy)) return std::string(msg::kReadBackPixels);
   return std::nullopt;
 }
 

@@ -19,7 +19,8 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::filesystem::path& path) 
     if (size == 0) {
       mapped = true;
     } else {
-      address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+      // All pages at once: whoever maps a file here reads all of it.
+      address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
       mapped = address != MAP_FAILED;
       if (mapped) ::madvise(address, size, MADV_WILLNEED);
     }
