@@ -135,6 +135,8 @@ class Session {
   void WillChange(std::int32_t index);
   // After it: whether a save now writes it differently; added to `result`.
   void HasChanged(std::int32_t index, CommandResult& result);
+  // After a texture held by its block was decoded for saving.
+  void HasBeenDecoded(std::int32_t index, CommandResult& result);
   // Shows `message` and returns it as the result of a command that ended so.
   CommandResult Show(Outcome outcome, std::string_view message, Icon icon = Icon::Warning);
   bool DecodingStep(CTpkTexture& texture);

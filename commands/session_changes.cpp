@@ -25,7 +25,21 @@ bool SavedAlike(const CTpkTexture& a, const CTpkTexture& b, bool blocks) {
 }  // namespace
 
 void Session::WillChange(std::int32_t index) {
-  if (!before_.contains(index)) before_.emplace(index, currentFile_->GetTexture(index));
+  if (before_.contains(index)) return;
+  CTpkTexture before = currentFile_->GetTexture(index);
+  // Changed with nothing kept: only decoded (DecodeAll), so before that it
+  // was held by its block, which it still holds.
+  if (IsChanged(index)) before.RemoveDecompData();
+  before_.emplace(index, std::move(before));
+}
+
+// Decoding changes what a save writes (the block is made anew) but not the
+// texture's values or pixels: nothing is kept for it, so that decoding a
+// whole pack holds no second copy of it. Revert drops the decoded pixels.
+void Session::HasBeenDecoded(std::int32_t index, CommandResult& result) {
+  if (before_.contains(index)) return HasChanged(index, result);
+  changed_.insert(index);
+  result.changed.push_back(index);
 }
 
 // A texture that is changed now, or whose mark went, is named in the result:
@@ -47,8 +61,12 @@ void Session::HasChanged(std::int32_t index, CommandResult& result) {
 CommandResult Session::Revert(std::optional<std::int32_t> index) {
   if (!index || !IsChanged(*index)) return {Outcome::kCancelled, {}, {}, {}};
   CTpkTexture& texture = currentFile_->GetTexture(*index);
-  texture = std::move(before_.at(*index));
-  before_.erase(*index);
+  if (const auto before = before_.find(*index); before != before_.end()) {
+    texture = std::move(before->second);
+    before_.erase(before);
+  } else {
+    texture.RemoveDecompData();
+  }
   changed_.erase(*index);
   return {Outcome::kDone, {}, {*index}, {}};
 }

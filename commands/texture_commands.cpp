@@ -194,14 +194,12 @@ CommandResult Session::DecodeAll() {
     CTpkTexture& texture = currentFile_->GetTexture(i);
     reporter_.SetProgress(i, count);
     if (texture.DataIsDecompressed) continue;
-    WillChange(i);
-    const bool decoded = EnsureDecompressed(texture);
-    HasChanged(i, result);
-    if (!decoded) {
+    if (!EnsureDecompressed(texture)) {
       result.outcome = Outcome::kFailed;
       result.message = msg::kDecompressFailed;
       break;
     }
+    HasBeenDecoded(i, result);
   }
   reporter_.SetProgress(0, 0);
   return result;

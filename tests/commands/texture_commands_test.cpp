@@ -326,3 +326,33 @@ TEST(Decode, APlainTextureIsShownAsItIs) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Decoding every texture marks them all (the save makes every block anew)
+// and keeps no copy of them; Revert drops the decoded pixels again.
+TEST(Changes, DecodeAllMarksEveryTextureAndRevertKeepsTheBlock) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  const ByteArray block = pack.Texture(3).GetCmpData();
+  const CommandResult decoded = pack.session.DecodeAll();
+  ASSERT_TRUE(decoded.Done());
+  EXPECT_EQ(decoded.changed.size(), static_cast<std::size_t>(pack.File().TextureCount()));
+  EXPECT_TRUE(pack.session.IsChanged(3));
+  ASSERT_TRUE(pack.session.Revert(3).Done());
+  EXPECT_FALSE(pack.session.IsChanged(3));
+  EXPECT_FALSE(pack.Texture(3).DataIsDecompressed);
+  EXPECT_EQ(pack.Texture(3).GetCmpData(), block);
+
+  // A decoded P8 texture changed further goes back to its block, not to its
+  // decoded pixels.
+  const ByteArray p8Block = pack.Texture(8).GetCmpData();
+  ASSERT_TRUE(pack.session.FixPalette(8).Done());
+  ASSERT_TRUE(pack.session.Revert(8).Done());
+  EXPECT_FALSE(pack.Texture(8).DataIsDecompressed);
+  EXPECT_EQ(pack.Texture(8).GetCmpData(), p8Block);
+}
+
+}  // namespace
+}  // namespace quillet
