@@ -18,10 +18,12 @@ inline constexpr std::string_view kMenuTexture = "&Texture";
 inline constexpr std::string_view kTexExport = "&Export";
 inline constexpr std::string_view kTexExportAll = "Export &All";
 inline constexpr std::string_view kTexImport = "&Import";
-inline constexpr std::string_view kTexExportAllPng = "Export All as &PNG...";
+// P is "&Preview"'s in the same menu.
+inline constexpr std::string_view kTexExportAllPng = "Export All as P&NG...";
 inline constexpr std::string_view kTexImportAll = "Import All from &Folder...";
 inline constexpr std::string_view kTexPreview = "&Preview";
-inline constexpr std::string_view kMenuTools = "&Tools";
+// T is "&Texture"'s on the same menu bar.
+inline constexpr std::string_view kMenuTools = "T&ools";
 inline constexpr std::string_view kToolFixPalette = "&Fix Palette (Red <-> Blue)";
 inline constexpr std::string_view kToolExportBmp = "&Export as BMP (A8R8G8B8/P8)";
 inline constexpr std::string_view kMenuHacker = "&Hacker";

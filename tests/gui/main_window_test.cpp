@@ -1,5 +1,6 @@
 // The main window: its menus, layout, opening packs and what it enables.
 #include <QApplication>
+#include <map>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -40,16 +41,46 @@ std::vector<std::string> MenuItems(QMenu& menu) {
 
 using MainWindowMenus = MainWindowTest;
 
+// The access key of a caption ("Save &As": 'a'), or 0 when it has none.
+char AccessKey(const QString& caption) {
+  const qsizetype at = caption.indexOf(QLatin1Char('&'));
+  if (at < 0 || at + 1 >= caption.size()) return 0;
+  return static_cast<char>(caption.at(at + 1).toLower().toLatin1());
+}
+
+// Each key opens one menu of the bar, and picks one item of a menu: Alt+T
+// does not open Texture and Tools in turn.
+void ExpectUniqueAccessKeys(const QList<QAction*>& actions, const std::string& where) {
+  std::map<char, std::string> taken;
+  for (const QAction* action : actions) {
+    if (!action->isVisible() || action->isSeparator()) continue;
+    const char key = AccessKey(action->text());
+    if (key == 0) continue;
+    const auto [it, fresh] = taken.emplace(key, action->text().toStdString());
+    EXPECT_TRUE(fresh) << where << ": " << it->second << " and " << action->text().toStdString();
+  }
+}
+
+TEST_F(MainWindowMenus, AccessKeysAreUniqueInTheBarAndInEachMenu) {
+  for (const bool withPreview : {false, true}) {
+    app::MainWindow window(dialogs_, app::Edition{withPreview});
+    ExpectUniqueAccessKeys(window.menuBar()->actions(), "menu bar");
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+      ExpectUniqueAccessKeys(menu->actions(), menu->objectName().toStdString());
+    }
+  }
+}
+
 TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
   std::vector<std::string> titles;
   for (const QAction* menu : window_.menuBar()->actions()) titles.push_back(menu->text().toStdString());
-  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "&Tools", "&Hacker", "&Help"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "T&ools", "&Hacker", "&Help"}));
 
   const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
   EXPECT_EQ(items("mnuFile"), (std::vector<std::string>{"&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S",
                                                         "Save &As|", "-", "E&xit|"}));
   EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A",
-                                                       "Export All as &PNG...|", "-", "&Import|Ctrl+I",
+                                                       "Export All as P&NG...|", "-", "&Import|Ctrl+I",
                                                        "Import All from &Folder...|", "&Revert|", "-",
                                                        "&Preview|F5"}));
   EXPECT_EQ(items("mnuTool"),
@@ -232,7 +263,7 @@ class PreviewEdition : public MainWindowTest {
 TEST_F(PreviewEdition, ViewMenuDrawsThroughThePortOnly) {
   std::vector<std::string> titles;
   for (const QAction* menu : window_.menuBar()->actions()) titles.push_back(menu->text().toStdString());
-  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "&View", "&Tools", "&Hacker", "&Help"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Texture", "&View", "T&ools", "&Hacker", "&Help"}));
   EXPECT_EQ(MenuItems(*window_.findChild<QMenu*>("mnuView")),
             (std::vector<std::string>{"&Thumbnails|", "Texture &Panel|"}));
   EXPECT_FALSE(Action("mnuViewThumbnails")->isEnabled());
