@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/pack_session.h"
 
 #include <ostream>
@@ -15,7 +16,9 @@ int ExportTexture(Arguments arguments, Console& console, ExportKind kind) {
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;
   const CommandResult exported = pack.session.ExportTexture(index, PathFromArgument(args[2]), kind);
-  if (exported.Done()) console.out << pack.Describe(*index) << " written to " << args[2] << '\n';
+  if (exported.Done() && !IsStandardOutput(PathFromArgument(args[2]))) {
+    console.out << pack.Describe(*index) << " written to " << args[2] << '\n';
+  }
   return ExitStatus(exported);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // Whether standard error goes to a terminal, where progress may be shown.
 bool StandardErrorIsTerminal();
+
+// Whether `path` is where standard output goes (a command writing its file
+// to /dev/stdout, say): then it prints nothing there beside the file.
+bool IsStandardOutput(const std::filesystem::path& path);
 
 // While it lives, standard output and standard error carry UTF-8 text byte for
 // byte (a line ends in "\n" everywhere) and a console shows that text and the

@@ -40,6 +40,12 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 
 bool StandardErrorIsTerminal() { return _isatty(_fileno(stderr)) != 0; }
 
+// Windows names its standard output CONOUT$ only when it is the console.
+bool IsStandardOutput(const std::filesystem::path& path) {
+  const std::wstring name = path.filename().wstring();
+  return _wcsicmp(name.c_str(), L"CONOUT$") == 0 || _wcsicmp(name.c_str(), L"CON") == 0;
+}
+
 ConsoleSession::ConsoleSession() : saved_(std::make_unique<Saved>()) {
   // No "\r\n" translation: the output is the same bytes as on other systems.
   _setmode(_fileno(stdout), _O_BINARY);
