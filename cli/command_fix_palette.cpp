@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/pack_session.h"
 
 #include <ostream>
@@ -19,7 +20,9 @@ int RunFixPalette(Arguments arguments, Console& console) {
   const CommandResult fixed = pack.session.FixPalette(index);
   if (!fixed.Done()) return ExitStatus(fixed);
   const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
-  if (saved.Done()) console.out << pack.Describe(*index) << ": palette fixed, saved as " << out << '\n';
+  if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
+    console.out << pack.Describe(*index) << ": palette fixed, saved as " << out << '\n';
+  }
   return ExitStatus(saved);
 }
 

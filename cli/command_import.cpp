@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/pack_session.h"
 
 #include <ostream>
@@ -30,7 +31,9 @@ int RunImport(Arguments arguments, Console& console) {
   const CommandResult imported = pack.session.ImportFile(index, PathFromArgument(args[2]), options);
   if (!imported.Done()) return ExitStatus(imported);
   const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
-  if (saved.Done()) console.out << pack.Describe(*index) << " imported from " << args[2] << ", saved as " << out << '\n';
+  if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
+    console.out << pack.Describe(*index) << " imported from " << args[2] << ", saved as " << out << '\n';
+  }
   return ExitStatus(saved);
 }
 
