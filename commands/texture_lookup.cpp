@@ -22,6 +22,25 @@ bool IsHexArgument(std::string_view argument) {
          ParseHexDigits(argument.substr(2)).has_value();
 }
 
+// The number that the digits stand for, when it fits.
+std::optional<std::int64_t> Number(std::string_view digits) {
+  std::int64_t value = -1;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+// A refusal for a text of 8 hexadecimal digits that names no texture, but is
+// the hash of one written without its "0x": says which, and how to write it.
+std::string WithHashHint(const CTpkFile& file, std::string_view argument, std::string refusal) {
+  if (argument.size() != 8) return refusal;
+  const std::optional<std::uint32_t> hash = ParseHexDigits(argument);
+  if (!hash) return refusal;
+  const TextureLookup byHash = FindTextureByHash(file, *hash, argument);
+  if (!byHash.index) return refusal;
+  return msg::NoTextureButHash(argument, *byHash.index, file.GetTexture(*byHash.index).TexName, *hash);
+}
+
 }  // namespace
 
 bool IsIndexArgument(std::string_view argument) {
@@ -54,29 +73,6 @@ TextureLookup FindTextureByHash(const CTpkFile& file, std::uint32_t hash, std::s
   }
   return {std::nullopt, msg::NoTextureWithHash(written)};
 }
-
-namespace {
-
-// The number that the digits stand for, when it fits.
-std::optional<std::int64_t> Number(std::string_view digits) {
-  std::int64_t value = -1;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
-
-// A refusal for a text of 8 hexadecimal digits that names no texture, but is
-// the hash of one written without its "0x": says which, and how to write it.
-std::string WithHashHint(const CTpkFile& file, std::string_view argument, std::string refusal) {
-  if (argument.size() != 8) return refusal;
-  const std::optional<std::uint32_t> hash = ParseHexDigits(argument);
-  if (!hash) return refusal;
-  const TextureLookup byHash = FindTextureByHash(file, *hash, argument);
-  if (!byHash.index) return refusal;
-  return msg::NoTextureButHash(argument, *byHash.index, file.GetTexture(*byHash.index).TexName, *hash);
-}
-
-}  // namespace
 
 TextureLookup FindTextureByArgument(const CTpkFile& file, std::string_view argument) {
   if (IsIndexArgument(argument)) {

@@ -29,30 +29,56 @@ bool StartsWithThenZeros(ByteSpan bytes, ByteSpan expected) {
 
 bool SameBytes(ByteSpan a, ByteSpan b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
 
-}  // namespace
+// The parts of a block as views of its decoded contents.
+struct PartViews {
+  ByteSpan pixels;
+  ByteSpan palette;
+  ByteSpan headerCopy;
+};
 
-std::optional<BlockContents> SplitBlockContents(ByteArray decoded, const CTpkTexture& texture,
-                                                bool withHeaderCopy) {
-  BlockContents parts;
+
+// The parts as views of the decoded block, which they cut up in order:
+// pixels from the start, the palette after them, the header copy at the end.
+std::optional<PartViews> SplitViews(ByteSpan decoded, const CTpkTexture& texture, bool withHeaderCopy) {
+  PartViews parts;
   if (withHeaderCopy) {
     constexpr auto kCopyLength = static_cast<std::size_t>(codes::kAffixLength);
     if (decoded.size() < kCopyLength) return std::nullopt;
-    parts.headerCopy.assign(decoded.end() - kCopyLength, decoded.end());
-    decoded.resize(decoded.size() - kCopyLength);
+    parts.headerCopy = decoded.last(kCopyLength);
+    decoded = decoded.first(decoded.size() - kCopyLength);
   }
   if (texture.TexPaletteLength < 0) return std::nullopt;
   if (!HasPalette(texture)) {
-    parts.pixels = std::move(decoded);
+    parts.pixels = decoded;
     return parts;
   }
   const auto pixelRoom = PixelRoom(texture);
   const auto paletteLength = static_cast<std::size_t>(texture.TexPaletteLength);
-  if (!pixelRoom || decoded.size() < *pixelRoom || decoded.size() - *pixelRoom < paletteLength) {
-    return std::nullopt;
-  }
-  const auto paletteStart = decoded.begin() + static_cast<std::ptrdiff_t>(*pixelRoom);
-  parts.palette.assign(paletteStart, paletteStart + static_cast<std::ptrdiff_t>(paletteLength));
-  decoded.resize(*pixelRoom);
+  if (!pixelRoom || decoded.size() < *pixelRoom || decoded.size() - *pixelRoom < paletteLength) return std::nullopt;
+  parts.pixels = decoded.first(*pixelRoom);
+  parts.palette = decoded.subspan(*pixelRoom, paletteLength);
+  return parts;
+}
+
+bool SameParts(const PartViews& found, const CTpkTexture& texture, bool withHeaderCopy) {
+  if (withHeaderCopy && !SameBytes(found.headerCopy, texture.AffixDataView())) return false;
+  if (!HasPalette(texture)) return SameBytes(found.pixels, texture.DataView()) && found.palette.empty();
+  const auto paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
+  const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
+  return StartsWithThenZeros(found.pixels, texture.DataView()) && StartsWithThenZeros(found.palette, palette);
+}
+
+}  // namespace
+
+// The pixels keep the decoded array, cut short, rather than a copy of it.
+std::optional<BlockContents> SplitBlockContents(ByteArray decoded, const CTpkTexture& texture,
+                                                bool withHeaderCopy) {
+  const std::optional<PartViews> views = SplitViews(decoded, texture, withHeaderCopy);
+  if (!views) return std::nullopt;
+  BlockContents parts;
+  parts.palette.assign(views->palette.begin(), views->palette.end());
+  parts.headerCopy.assign(views->headerCopy.begin(), views->headerCopy.end());
+  decoded.resize(views->pixels.size());
   parts.pixels = std::move(decoded);
   return parts;
 }
@@ -78,49 +104,13 @@ std::optional<ByteArray> JoinBlockContents(const CTpkTexture& texture, bool with
   return image;
 }
 
-namespace {
-
-// The parts of a block as views of its decoded contents.
-struct PartViews {
-  ByteSpan pixels;
-  ByteSpan palette;
-  ByteSpan headerCopy;
-};
-
-bool SameParts(const PartViews& found, const CTpkTexture& texture, bool withHeaderCopy) {
-  if (withHeaderCopy && !SameBytes(found.headerCopy, texture.AffixDataView())) return false;
-  if (!HasPalette(texture)) return SameBytes(found.pixels, texture.DataView()) && found.palette.empty();
-  const auto paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
-  const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
-  return StartsWithThenZeros(found.pixels, texture.DataView()) && StartsWithThenZeros(found.palette, palette);
-}
-
-}  // namespace
-
 bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, bool withHeaderCopy) {
   return SameParts({found.pixels, found.palette, found.headerCopy}, texture, withHeaderCopy);
 }
 
-// As SplitBlockContents splits, on views.
 bool ContentsShowTexture(ByteSpan decoded, const CTpkTexture& texture, bool withHeaderCopy) {
-  PartViews parts;
-  if (withHeaderCopy) {
-    constexpr auto kCopyLength = static_cast<std::size_t>(codes::kAffixLength);
-    if (decoded.size() < kCopyLength) return false;
-    parts.headerCopy = decoded.last(kCopyLength);
-    decoded = decoded.first(decoded.size() - kCopyLength);
-  }
-  if (texture.TexPaletteLength < 0) return false;
-  if (!HasPalette(texture)) {
-    parts.pixels = decoded;
-  } else {
-    const auto pixelRoom = PixelRoom(texture);
-    const auto paletteLength = static_cast<std::size_t>(texture.TexPaletteLength);
-    if (!pixelRoom || decoded.size() < *pixelRoom || decoded.size() - *pixelRoom < paletteLength) return false;
-    parts.pixels = decoded.first(*pixelRoom);
-    parts.palette = decoded.subspan(*pixelRoom, paletteLength);
-  }
-  return SameParts(parts, texture, withHeaderCopy);
+  const std::optional<PartViews> parts = SplitViews(decoded, texture, withHeaderCopy);
+  return parts && SameParts(*parts, texture, withHeaderCopy);
 }
 
 std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture) {
