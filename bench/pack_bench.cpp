@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/platform/mapped_file.h"
 #include "pack/block_contents.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
@@ -142,8 +143,9 @@ int RunStep(const std::string& step, const fs::path& pack, const fs::path& out) 
     const auto file = LoadOrDie(pack);
     SavePackFile(out, *file);
     const Timer timer;
-    const ByteArray written = ReadFileBytes(out);
-    if (FindWrittenPackDifference(written, *file)) std::exit(1);
+    // Mapped, as the save's own read-back maps its new file.
+    const auto written = MappedFile::Open(out);
+    if (!written || FindWrittenPackDifference(written->Bytes(), *file)) std::exit(1);
     stop(timer);
   } else if (step == "load+save") {
     const Timer timer;
