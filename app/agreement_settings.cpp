@@ -3,7 +3,7 @@
 #include <QSettings>
 
 #include "app/qt_text.h"
-#include "common/messages.h"
+#include "commands/messages.h"
 
 namespace quillet::app {
 namespace {

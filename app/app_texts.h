@@ -4,8 +4,8 @@
 #include <string_view>
 
 // The texts of the desktop programs' windows: captions, menus, column
-// headings, the agreement and the About window. The messages that commands
-// show live in common/messages.h.
+// headings, folder pickers, the agreement and the About window. The messages
+// that commands show live in commands/messages.h.
 namespace quillet::app::text {
 
 // Menus and their items; "&" marks the access key.
@@ -106,5 +106,9 @@ inline constexpr std::string_view kReadmePlace = QUILLET_DOC_DIR "/README.md";  
 inline constexpr std::string_view kAboutNoHelp = "(Only comments and suggestions, I can't provide help)";
 inline constexpr std::string_view kViewAgreement = "View User Agreement";
 inline constexpr std::string_view kOk = "OK";
+
+// The captions of the folder pickers.
+inline constexpr std::string_view kSelectExportFolder = "Select a folder to export to:";
+inline constexpr std::string_view kSelectImportFolder = "Select a folder to import from:";
 
 }  // namespace quillet::app::text

@@ -1,15 +1,14 @@
 #include "app/dialog_service.h"
 
-#include <utility>
-#include <vector>
-
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <utility>
+#include <vector>
 
 #include "app/qt_text.h"
-#include "common/messages.h"
+#include "commands/messages.h"
 
 namespace quillet::app {
 namespace {
@@ -70,7 +69,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequ
   return dialog;
 }
 
-std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt, const QString& folder) {
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt,
+                                              const QString& folder) {
   auto dialog = std::make_unique<QFileDialog>(owner, ToQString(prompt), folder);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::Directory);
@@ -85,8 +85,9 @@ void QtDialogService::ShowMessage(QWidget* owner, std::string_view text, Icon ic
 }
 
 std::unique_ptr<QMessageBox> MakeSaveQuestion(QWidget* owner, const QString& question) {
-  auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, ToQString(msg::kAppTitle), question,
-                                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+  auto box =
+      std::make_unique<QMessageBox>(QMessageBox::Warning, ToQString(msg::kAppTitle), question,
+                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
   box->setObjectName("msgSaveChanges");
   box->setDefaultButton(QMessageBox::Save);
   box->setEscapeButton(QMessageBox::Cancel);

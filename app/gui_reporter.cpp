@@ -4,7 +4,7 @@
 #include <QProgressDialog>
 
 #include "app/qt_text.h"
-#include "common/messages.h"
+#include "commands/messages.h"
 
 namespace quillet::app {
 
@@ -28,8 +28,8 @@ bool GuiReporter::CancelRequested() {
   if (total_ <= 0) return false;
   constexpr int kSteps = 1000;
   if (!cancelWindow_) {
-    cancelWindow_ = std::make_unique<QProgressDialog>(ToQString(msg::kConverting), QObject::tr("Cancel"), 0, kSteps,
-                                                      &owner_);
+    cancelWindow_ = std::make_unique<QProgressDialog>(ToQString(msg::kConverting), QObject::tr("Cancel"), 0,
+                                                      kSteps, &owner_);
     cancelWindow_->setObjectName("progress");
     cancelWindow_->setWindowTitle(ToQString(msg::kAppTitle));
     cancelWindow_->setWindowModality(Qt::WindowModal);

@@ -22,8 +22,8 @@
 #include "app/texture_list_model.h"
 #include "app/texture_panel.h"
 #include "app/window_style.h"
+#include "commands/texture_list_text.h"
 #include "common/twips.h"
-#include "pack/texture_list_text.h"
 
 namespace quillet::app {
 namespace {
@@ -111,7 +111,8 @@ void MainWindow::CreateList() {
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
     if (actions_.preview->isEnabled()) actions_.preview->trigger();
   });
-  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::SelectionChanged);
+  connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &MainWindow::SelectionChanged);
 
   views_ = new QStackedWidget(this);
   views_->setObjectName("views");
@@ -257,7 +258,8 @@ void MainWindow::PreviewCommand() {
 void MainWindow::AboutCommand() {
   AboutWindow about(dialogs_, *agreement_, edition_.withPreview, this);
   // The agreement's Exit ends the program, once unsaved changes may go.
-  if (dialogs_.RunModal(about) == AboutWindow::kEndProgramResult && MayDiscardChanges()) dialogs_.EndProgram();
+  if (dialogs_.RunModal(about) == AboutWindow::kEndProgramResult && MayDiscardChanges())
+    dialogs_.EndProgram();
 }
 
 }  // namespace quillet::app

@@ -9,7 +9,7 @@
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
 #include "app/thumbnail_maker.h"
-#include "pack/texture_list_text.h"
+#include "commands/texture_list_text.h"
 
 namespace quillet::app {
 
@@ -45,7 +45,8 @@ void MainWindow::ShowChanges() {
 bool MainWindow::MayDiscardChanges() {
   if (!session_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
   QString question = ToQString(text::kSaveChangesQuestion);
-  question.replace(QStringLiteral("NAME"), PathToQString(session_.CurrentFile()->OriginalFilename.filename()));
+  question.replace(QStringLiteral("NAME"),
+                   PathToQString(session_.CurrentFile()->OriginalFilename.filename()));
   switch (dialogs_.AskToSave(this, question)) {
     case SaveAnswer::kDiscard:
       return true;

@@ -1,10 +1,12 @@
 // The commands that ask the user first: the window asks for the file, folder
 // or answer, then runs the session's command with it.
+#include "app/app_texts.h"
 #include "app/main_window.h"
 #include "commands/dialogs.h"
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "commands/safe_file_name.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 
 namespace quillet::app {
 namespace {
@@ -61,7 +63,7 @@ void MainWindow::ExportAnyKindCommand() {
 
 void MainWindow::ExportAllCommand(ExportKind kind) {
   if (session_.CurrentFile() == nullptr) return;
-  if (const auto folder = choices_.Folder(msg::kSelectExportFolder)) {
+  if (const auto folder = choices_.Folder(text::kSelectExportFolder)) {
     AfterCommand(session_.ExportAll(*folder, kind));
   }
 }
@@ -83,13 +85,13 @@ void MainWindow::ImportCommand() {
 
 void MainWindow::ImportAllCommand() {
   if (session_.CurrentFile() == nullptr) return;
-  const auto folder = choices_.Folder(msg::kSelectImportFolder);
+  const auto folder = choices_.Folder(text::kSelectImportFolder);
   if (!folder) return;
   ImportAllReport report;
   try {
     report = session_.ImportAll(*folder, {ResizeChoice::kRefuse, false});
   } catch (const FileError& error) {
-    reporter_.ShowMessage(error.what(), Icon::Warning);
+    reporter_.ShowMessage(FailureText(error), Icon::Warning);
     return;
   }
   std::string summary;

@@ -4,10 +4,10 @@
 // copy, and neither shows a message box.
 #include <QAction>
 #include <QScrollBar>
-#include <algorithm>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeView>
+#include <algorithm>
 
 #include "app/app_texts.h"
 #include "app/main_window.h"
@@ -18,8 +18,8 @@
 #include "app/texture_panel.h"
 #include "app/thumbnail_maker.h"
 #include "app/thumbnail_view.h"
+#include "commands/texture_list_text.h"
 #include "pack/codec_glue.h"
-#include "pack/texture_list_text.h"
 
 namespace quillet::app {
 namespace {
@@ -42,7 +42,9 @@ QString BlockText(const CTpkFile& file, const CTpkTexture& texture) {
   return ToQString(text::kBlockUnknown);
 }
 
-QString Fact(std::string_view name, const QString& value) { return ToQString(name) + QStringLiteral(": ") + value; }
+QString Fact(std::string_view name, const QString& value) {
+  return ToQString(name) + QStringLiteral(": ") + value;
+}
 
 QString FactsOf(const CTpkFile& file, const CTpkTexture& texture, int levels, bool changed) {
   return QStringList{
@@ -74,7 +76,8 @@ void MainWindow::CreatePreviewViews() {
   connect(thumbs_, &QAbstractItemView::doubleClicked, this, [this] {
     if (actions_.preview->isEnabled()) actions_.preview->trigger();
   });
-  thumbnailMaker_ = new ThumbnailMaker(*model_, [this](std::int32_t index) { return MakeThumbnail(index); }, this);
+  thumbnailMaker_ = new ThumbnailMaker(
+      *model_, [this](std::int32_t index) { return MakeThumbnail(index); }, this);
   // The thumbnails in view come first wherever the grid is scrolled to.
   connect(thumbs_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     std::vector<std::int32_t> rows;

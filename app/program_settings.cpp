@@ -1,7 +1,7 @@
 #include "app/program_settings.h"
 
 #include "app/qt_text.h"
-#include "common/messages.h"
+#include "commands/messages.h"
 
 namespace quillet::app {
 namespace {

@@ -8,7 +8,7 @@
 #include "app/dialog_service.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "pack/codec_glue.h"
 
 namespace quillet::app {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "pack/texture_list_text.h"
+#include "commands/texture_list_text.h"
 
 namespace quillet::app {
 

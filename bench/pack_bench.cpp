@@ -42,13 +42,13 @@
 #include <tuple>
 #include <vector>
 
+#include "bench_packs.h"
 #include "common/file_io.h"
 #include "common/platform/mapped_file.h"
 #include "pack/block_contents.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
 #include "pack/written_pack_check.h"
-#include "bench_packs.h"
 
 namespace quillet::bench {
 namespace {
@@ -92,7 +92,7 @@ void RenewBlocks(CTpkFile& file) {
 std::shared_ptr<CTpkFile> LoadOrDie(const fs::path& pack) {
   LoadResult loaded = LoadPackFile(pack);
   if (!loaded) {
-    std::fprintf(stderr, "load failed: %s\n", loaded.failureText.c_str());
+    std::fprintf(stderr, "load failed: failure %d\n", static_cast<int>(loaded.failure));
     std::exit(1);
   }
   return std::move(loaded.file);
@@ -197,9 +197,8 @@ void Report(const char* title, const std::string& self, const fs::path& pack, co
   const double sizeMiB = static_cast<double>(fs::file_size(pack)) / (1024.0 * 1024.0);
   std::printf("\n%s: %d textures, %.1f MiB\n", title, kLargePackTextures, sizeMiB);
   std::printf("  %-11s %12s %12s %10s\n", "step", "wall s", "processor s", "peak MiB");
-  const char* steps[] = {"read",      "write",          "write+sync", "load",
-                         "save-mem",  "save",           "load+save",  "read-back",
-                         "save-structure", "save-new", "save-new-structure"};
+  const char* steps[] = {"read",      "write",     "write+sync",     "load",     "save-mem",          "save",
+                         "load+save", "read-back", "save-structure", "save-new", "save-new-structure"};
   std::vector<Figure> figures;
   for (const char* step : steps) {
     const Figure figure = Measure(self, step, pack, out);
@@ -241,7 +240,8 @@ int Main(int argc, char** argv) {
        {std::tuple{"Plain pack", test_support::Storage::kPlain, test_support::BlockKind::kStored},
         std::tuple{"Compressed pack (stored blocks)", test_support::Storage::kCompressed,
                    test_support::BlockKind::kStored},
-        std::tuple{"Compressed pack (LZ blocks)", test_support::Storage::kCompressed, test_support::BlockKind::kLz}}) {
+        std::tuple{"Compressed pack (LZ blocks)", test_support::Storage::kCompressed,
+                   test_support::BlockKind::kLz}}) {
     WriteOutputFile(pack, test_support::PackBytes(LargePackSpec(storage, block)));
     Report(title, self, pack, out);
   }

@@ -2,9 +2,10 @@
 #include <ostream>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "pack/codec_glue.h"
 
 namespace quillet::cli {

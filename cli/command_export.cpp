@@ -3,8 +3,8 @@
 
 #include "cli/commands.h"
 #include "cli/pack_session.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 
 namespace quillet::cli {
 

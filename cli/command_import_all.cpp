@@ -1,9 +1,10 @@
 #include <system_error>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/pack_session.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 
 namespace quillet::cli {
 
@@ -28,7 +29,8 @@ int RunImportAll(Arguments arguments, Console& console) {
   }
   const ImportAllReport report = pack.session.ImportAll(folder, options);
   for (const ImportAllEntry& entry : report.entries) console.out << entry.line << '\n';
-  console.out << msg::ImportAllSummary(report.imported, report.unchanged, report.skipped, report.refused) << '\n';
+  console.out << msg::ImportAllSummary(report.imported, report.unchanged, report.skipped, report.refused)
+              << '\n';
   const bool complete = report.AllMatchedImported();
   if (!complete && !keepGoing) {
     console.err << msg::kImportAllNotSaved << '\n';

@@ -6,7 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/pack_session.h"
-#include "pack/texture_list_text.h"
+#include "commands/texture_list_text.h"
 
 namespace quillet::cli {
 namespace {
@@ -83,8 +83,8 @@ void PrintText(const CTpkFile& file, std::ostream& out) {
     const TextureListRow row = MakeTextureListRow(file.GetTexture(i), i);
     const std::string number = "#" + std::to_string(i + 1);
     out << RightAligned(i, 5) << "  " << std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') << number
-        << "  " << padded(Printable(row.name)) << "  " << row.hash << "   " << row.width << "    " << row.height
-        << "  " << row.format << '\n';
+        << "  " << padded(Printable(row.name)) << "  " << row.hash << "   " << row.width << "    "
+        << row.height << "  " << row.format << '\n';
   }
 }
 

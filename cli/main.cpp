@@ -5,8 +5,9 @@
 
 #include "cli/cli_command.h"
 #include "cli/console.h"
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "pack/codec_glue.h"
 
 namespace quillet::cli {
@@ -73,14 +74,14 @@ int Run(std::vector<std::string> args, Console& console) {
     console.err << kProgram << ' ' << command->name << ": " << error.what() << '\n';
     console.err << "Usage: " << kProgram << ' ' << command->name << ' ' << command->synopsis << '\n';
     return kExitUsage;
-  } catch (const CodecUnavailable&) {
-    console.err << msg::CodecMissing(CodecLibraryFileName()) << '\n';
+  } catch (const CodecUnavailable& error) {
+    console.err << FailureText(error) << '\n';
     return kExitFailed;
   } catch (const CodecRefused& error) {
-    console.err << error.what() << '\n';
+    console.err << FailureText(error) << '\n';
     return kExitFailed;
   } catch (const FileError& error) {
-    console.err << error.what() << '\n';
+    console.err << FailureText(error) << '\n';
     return kExitFailed;
   } catch (const std::bad_alloc&) {
     console.err << msg::kNotEnoughMemory << '\n';

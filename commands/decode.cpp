@@ -1,8 +1,8 @@
 #include <memory>
 #include <optional>
 
+#include "commands/messages.h"
 #include "commands/session.h"
-#include "common/messages.h"
 #include "pack/block_contents.h"
 #include "pack/pack_codes.h"
 

@@ -4,8 +4,9 @@
 #include <new>
 #include <utility>
 
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "pack/tpk_texture.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_format.h"
@@ -30,7 +31,9 @@ bool IsExactDds(ByteSpan file, const CTpkTexture& texture) {
 // a top level of 4 bytes a pixel, with the sides the picture limits allow.
 std::uint64_t DdsBytesForTopLevel(ByteSpan head) {
   const dds::Header header = dds::DecodeHeader(head);
-  const auto side = [](std::int32_t value) { return static_cast<std::uint64_t>(std::clamp<std::int64_t>(value, 0, kMaxImageSide)); };
+  const auto side = [](std::int32_t value) {
+    return static_cast<std::uint64_t>(std::clamp<std::int64_t>(value, 0, kMaxImageSide));
+  };
   return static_cast<std::uint64_t>(dds::kFileHeaderLength + dds::kPaletteLength) +
          side(header.width) * side(header.height) * 4;
 }
@@ -91,17 +94,19 @@ ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTextur
     // plain import reads only as far as it takes in, from any other file.
     const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
     if (IsExactDds(head, texture)) {
-      if (const auto refusal = ImportDDS(path, texture)) return Refused(std::string(DdsRefusalText(*refusal)));
+      if (const auto refusal = ImportDDS(path, texture))
+        return Refused(std::string(DdsRefusalText(*refusal)));
       return {};
     }
-    ByteArray file = dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
+    ByteArray file =
+        dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
     return Convert(std::move(file), texture, options, progress);
   } catch (const FileError& error) {
-    return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), error.what()), {}};
+    return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)), {}};
   } catch (const ImageError& error) {
-    return Refused(error.what());
+    return Refused(FailureText(error));
   } catch (const ConversionError& error) {
-    return {Outcome::kFailed, error.what(), {}};
+    return {Outcome::kFailed, FailureText(error), {}};
   } catch (const std::bad_alloc&) {
     return {Outcome::kFailed, std::string(msg::kNotEnoughMemory), {}};
   }
@@ -112,8 +117,8 @@ bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& text
     const std::optional<RgbaImage> shown = TextureToImage(texture);
     if (!shown) return false;
     const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
-    const RgbaImage picture =
-        ReadPicture(dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path));
+    const RgbaImage picture = ReadPicture(dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head))
+                                                              : ReadImageFileBytes(path));
     return picture.width == shown->width && picture.height == shown->height && picture.rgba == shown->rgba;
   } catch (const std::exception&) {
     return false;

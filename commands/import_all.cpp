@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "commands/image_import.h"
+#include "commands/messages.h"
 #include "commands/session.h"
 #include "commands/texture_lookup.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 
 namespace quillet {
 namespace {
@@ -40,7 +40,7 @@ std::vector<fs::path> ImportableFiles(const fs::path& folder) {
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     if (it->is_regular_file(error) && IsImportable(it->path())) files.push_back(it->path());
   }
-  if (error) throw FileError(msg::FolderUnusable(DisplayPath(folder)));
+  if (error) throw FileError(FileFailure::kMakeFolder, folder);
   std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
     return a.filename().u8string() < b.filename().u8string();
   });
@@ -66,7 +66,8 @@ TextureLookup MatchFileName(const CTpkFile& pack, const std::string& stem) {
 // Each file's conversion is a thousandth part of the progress over all files.
 constexpr std::int64_t kStepsPerFile = 1000;
 
-void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Result result, std::string_view text) {
+void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Result result,
+         std::string_view text) {
   report.entries.push_back({file, result, msg::ImportAllLine(file, text)});
   switch (result) {
     case ImportAllEntry::Result::kImported:
@@ -107,7 +108,8 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
     const std::int32_t index = *match.index;
     // A picture of exactly what the texture shows is not converted again
     // (a DXT texture would lose a little each time).
-    if (const DecodedTexture shown = Decode(index); shown.texture && ShowsSamePicture(files[i], *shown.texture)) {
+    if (const DecodedTexture shown = Decode(index);
+        shown.texture && ShowsSamePicture(files[i], *shown.texture)) {
       Add(report, name, ImportAllEntry::Result::kUnchanged, msg::kUnchangedLine);
       continue;
     }
@@ -115,7 +117,8 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
     WillChange(index);
     const bool heldByBlock = currentFile_->CompressedData && !texture.DataIsDecompressed;
     if (heldByBlock && !EnsureDecompressed(texture)) {
-      Add(report, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
+      Add(report, name, ImportAllEntry::Result::kRefused,
+          std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
       continue;
     }
     const ImportProgress progress{{}, [this, i, count](std::int64_t done, std::int64_t total) {

@@ -1,6 +1,7 @@
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "commands/session.h"
-#include "common/messages.h"
-#include "pack/texture_list_text.h"
+#include "commands/texture_list_text.h"
 #include "pack/tpk_loader.h"
 
 namespace quillet {
@@ -20,9 +21,10 @@ CommandResult Session::OpenFile(const std::filesystem::path& path) {
   reporter_.SetStatus(msg::kLoading);
   LoadResult loaded = LoadPackFile(path);
   if (!loaded) {
-    if (!loaded.failureText.empty()) reporter_.ShowMessage(loaded.failureText, loaded.failureIcon);
+    const std::string failure = LoadFailureText(loaded);
+    if (!failure.empty()) reporter_.ShowMessage(failure, LoadFailureIcon(loaded.failure));
     reporter_.SetStatus({});
-    return {Outcome::kFailed, loaded.failureText, {}, {}};
+    return {Outcome::kFailed, failure, {}, {}};
   }
   if (loaded.file->TextureCount() == 0) {
     reporter_.ShowMessage(msg::kNoTextures, Icon::Warning);

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/messages.h"
-
 namespace quillet {
+
+// How a message box presents a message: a refused action or file, or a
+// condition that ends a load or the program.
+enum class Icon { Warning, Error };
 
 // How the commands report to the user. Each front end (the desktop programs,
 // the command line, the tests) implements it; the commands never show

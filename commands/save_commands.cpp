@@ -3,9 +3,10 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "commands/session.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "pack/block_contents.h"
 #include "pack/codec_glue.h"
 #include "pack/tpk_writer.h"
@@ -43,7 +44,7 @@ CommandResult Session::SaveFile(const std::filesystem::path& path) {
   } catch (const std::bad_alloc&) {
     failure = std::string(msg::kNotEnoughMemory);
   } catch (const std::exception& error) {
-    failure = error.what();
+    failure = FailureText(error);
   }
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});

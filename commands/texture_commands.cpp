@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "commands/failure_text.h"
 #include "commands/image_import.h"
+#include "commands/messages.h"
 #include "commands/safe_file_name.h"
 #include "commands/session.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "texture/bmp_export.h"
 #include "texture/conversion_error.h"
@@ -74,7 +75,7 @@ bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes, std
     WriteOutputFile(path, bytes, Durability::kUnsynced);
     return true;
   } catch (const FileError& error) {
-    failure = msg::ExportFailed(DisplayPath(path), error.what());
+    failure = msg::ExportFailed(DisplayPath(path), FailureText(error));
     return false;
   }
 }
@@ -100,11 +101,12 @@ CommandResult Session::ExportTexture(std::optional<std::int32_t> index, const st
   CommandResult result;
   try {
     std::string failure;
-    if (!WriteExport(path, ExportBytes(*decoded, kind, reporter_), failure)) result = Show(Outcome::kFailed, failure);
+    if (!WriteExport(path, ExportBytes(*decoded, kind, reporter_), failure))
+      result = Show(Outcome::kFailed, failure);
   } catch (const ConversionError& error) {
-    result = Show(Outcome::kRefused, error.what());
+    result = Show(Outcome::kRefused, FailureText(error));
   } catch (const ImageError& error) {
-    result = Show(Outcome::kRefused, error.what());
+    result = Show(Outcome::kRefused, FailureText(error));
   }
   reporter_.SetStatus({});
   return result;
@@ -130,9 +132,9 @@ CommandResult Session::ExportAll(const std::filesystem::path& folder, ExportKind
         result = Show(Outcome::kFailed, failure);
       }
     } catch (const ConversionError& error) {
-      result = Show(Outcome::kRefused, error.what());
+      result = Show(Outcome::kRefused, FailureText(error));
     } catch (const ImageError& error) {
-      result = Show(Outcome::kRefused, error.what());
+      result = Show(Outcome::kRefused, FailureText(error));
     }
   }
   reporter_.SetProgress(0, 0);

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <vector>
 
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
@@ -13,8 +13,8 @@ namespace {
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
 bool IsHexArgument(std::string_view argument) {
@@ -44,7 +44,8 @@ std::string WithHashHint(const CTpkFile& file, std::string_view argument, std::s
 }  // namespace
 
 bool IsIndexArgument(std::string_view argument) {
-  return !argument.empty() && std::all_of(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !argument.empty() &&
+         std::all_of(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<std::uint32_t> ParseHexDigits(std::string_view digits) {
@@ -83,12 +84,14 @@ TextureLookup FindTextureByArgument(const CTpkFile& file, std::string_view argum
   // "#19": the number of the window's "#" column, which counts from 1.
   if (argument.size() > 1 && argument[0] == '#' && IsIndexArgument(argument.substr(1))) {
     const std::optional<std::int64_t> number = Number(argument.substr(1));
-    if (number && *number >= 1 && *number <= file.TextureCount()) return {static_cast<std::int32_t>(*number - 1), {}};
+    if (number && *number >= 1 && *number <= file.TextureCount())
+      return {static_cast<std::int32_t>(*number - 1), {}};
     return {std::nullopt, msg::NoSuchTextureNumber(argument, file.TextureCount())};
   }
   if (IsHexArgument(argument)) return FindTextureByHash(file, *ParseHexDigits(argument.substr(2)), argument);
   TextureLookup byName = FindTextureByName(file, argument);
-  if (!byName.index && !byName.ambiguous) byName.refusal = WithHashHint(file, argument, std::move(byName.refusal));
+  if (!byName.index && !byName.ambiguous)
+    byName.refusal = WithHashHint(file, argument, std::move(byName.refusal));
   return byName;
 }
 

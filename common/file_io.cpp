@@ -7,7 +7,6 @@
 #include <system_error>
 #include <utility>
 
-#include "common/messages.h"
 #include "common/platform/mapped_file.h"
 
 namespace quillet {
@@ -24,6 +23,14 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target) {
 
 }  // namespace
 
+FileError::FileError(FileFailure failure, const std::filesystem::path& path, FileCause cause,
+                     std::string detail)
+    : std::runtime_error("file failure: " + DisplayPath(path)),
+      failure_(failure),
+      path_(DisplayPath(path)),
+      cause_(cause),
+      detail_(std::move(detail)) {}
+
 std::string DisplayPath(const std::filesystem::path& path) {
   const auto text = path.u8string();
   return std::string(text.begin(), text.end());
@@ -31,16 +38,16 @@ std::string DisplayPath(const std::filesystem::path& path) {
 
 ByteArray ReadFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(msg::CannotOpen(DisplayPath(path)));
+  if (!in) throw FileError(FileFailure::kOpen, path);
   in.seekg(0, std::ios::end);
   const std::streamoff fileSize = in.tellg();
-  if (fileSize < 0) throw FileError(msg::CannotRead(DisplayPath(path)));
+  if (fileSize < 0) throw FileError(FileFailure::kRead, path);
   in.seekg(0, std::ios::beg);
   const auto size =
       static_cast<std::streamsize>(std::min<std::uint64_t>(static_cast<std::uint64_t>(fileSize), maxBytes));
   ByteArray bytes(static_cast<std::size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-    throw FileError(msg::CannotRead(DisplayPath(path)));
+    throw FileError(FileFailure::kRead, path);
   }
   return bytes;
 }
@@ -53,7 +60,7 @@ OutputFile::OutputFile(std::filesystem::path target)
     file_ = std::make_unique<platform::NewFile>(temporary_);
   } catch (const std::system_error& error) {
     temporary_.clear();
-    throw FileError(msg::CannotWrite(DisplayPath(requested_), error.code().message()));
+    throw FileError(FileFailure::kWrite, requested_, FileCause::kSystem, error.code().message());
   }
 }
 
@@ -73,11 +80,11 @@ void OutputFile::Fail(const std::system_error& error) {
     std::filesystem::remove(temporary_, ignored);
     temporary_.clear();
   }
-  throw FileError(msg::CannotWrite(DisplayPath(requested_), error.code().message()));
+  throw FileError(FileFailure::kWrite, requested_, FileCause::kSystem, error.code().message());
 }
 
 void OutputFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
-  if (!open_) throw FileError(msg::CannotWrite(DisplayPath(requested_)));
+  if (!open_) throw FileError(FileFailure::kWrite, requested_);
   if (target_.kind == OutputTarget::Kind::kDevice) {
     MemoryOutput(deviceBytes_).WriteAt(offset, bytes);
     return;
@@ -90,7 +97,7 @@ void OutputFile::WriteAt(std::uint64_t offset, ByteSpan bytes) {
 }
 
 void OutputFile::Commit(Durability durability, const Check& check) {
-  if (!open_) throw FileError(msg::CannotWrite(DisplayPath(requested_)));
+  if (!open_) throw FileError(FileFailure::kWrite, requested_);
   open_ = false;
   try {
     if (target_.kind == OutputTarget::Kind::kDevice) {

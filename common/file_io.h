@@ -14,10 +14,37 @@
 
 namespace quillet {
 
-// A file could not be read or written; the text says which and why.
+// What could not be done with a file.
+enum class FileFailure {
+  kOpen,
+  kRead,
+  kWrite,
+  kMakeFolder,  // a folder that cannot be made, or a path that is no folder
+};
+
+// Why, where more is known.
+enum class FileCause {
+  kUnknown,
+  kSystem,         // the system's own words are the detail
+  kFolderMissing,  // the folder named by the detail does not exist
+  kLinkLoop,       // the path's symbolic links go round in a loop
+};
+
+// A file could not be read or written. The front ends word it.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  FileError(FileFailure failure, const std::filesystem::path& path, FileCause cause = FileCause::kUnknown,
+            std::string detail = {});
+  FileFailure Failure() const { return failure_; }
+  const std::string& Path() const { return path_; }  // in UTF-8, as the user wrote it
+  FileCause Cause() const { return cause_; }
+  const std::string& Detail() const { return detail_; }
+
+ private:
+  FileFailure failure_;
+  std::string path_;
+  FileCause cause_;
+  std::string detail_;
 };
 
 // The contents of a file: all of it, or at most its first `maxBytes` bytes.

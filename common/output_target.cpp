@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "common/platform/files.h"
 
 namespace quillet {
@@ -31,7 +30,8 @@ OutputTarget ResolveOutputTarget(const std::filesystem::path& requested) {
   // follows it: the links of /proc (such as /dev/stdout's) name no path.
   if (!platform::IsReservedDeviceName(requested)) {
     std::error_code error;
-    if (IsStream(std::filesystem::status(requested, error).type())) return {OutputTarget::Kind::kDevice, requested};
+    if (IsStream(std::filesystem::status(requested, error).type()))
+      return {OutputTarget::Kind::kDevice, requested};
   }
   std::filesystem::path path = requested;
   for (int links = 0; links <= kMaxLinks; ++links) {
@@ -40,7 +40,7 @@ OutputTarget ResolveOutputTarget(const std::filesystem::path& requested) {
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
     if (std::filesystem::is_symlink(status)) {
       std::filesystem::path next = std::filesystem::read_symlink(path, error);
-      if (error) throw FileError(msg::CannotWrite(DisplayPath(requested), error.message()));
+      if (error) throw FileError(FileFailure::kWrite, requested, FileCause::kSystem, error.message());
       path = next.is_absolute() ? next : FolderOf(path) / next;
       continue;
     }
@@ -48,12 +48,12 @@ OutputTarget ResolveOutputTarget(const std::filesystem::path& requested) {
     if (status.type() == std::filesystem::file_type::not_found) {
       const std::filesystem::path folder = FolderOf(path);
       if (!std::filesystem::is_directory(folder, error)) {
-        throw FileError(msg::CannotWrite(DisplayPath(requested), msg::FolderMissing(DisplayPath(folder))));
+        throw FileError(FileFailure::kWrite, requested, FileCause::kFolderMissing, DisplayPath(folder));
       }
     }
     return {OutputTarget::Kind::kFile, path};
   }
-  throw FileError(msg::CannotWrite(DisplayPath(requested), msg::kLinkLoop));
+  throw FileError(FileFailure::kWrite, requested, FileCause::kLinkLoop);
 }
 
 }  // namespace quillet

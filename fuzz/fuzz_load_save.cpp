@@ -21,7 +21,7 @@ constexpr std::int64_t kLargestSave = std::int64_t{64} << 20;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const quillet::LoadResult loaded = quillet::LoadPackBytes(quillet::ByteSpan(data, size));
   if (!loaded) {
-    if (loaded.failureText.empty()) std::abort();
+    if (loaded.failure == quillet::LoadFailure::kNone) std::abort();
     return 0;
   }
   quillet::ByteArray saved;

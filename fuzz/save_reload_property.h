@@ -8,15 +8,16 @@
 // The fuzz targets and the regression test of the unit tests hold every input
 // to it.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "codec/huffman_format.h"
 #include "codec/lz_format.h"
 #include "common/byte_array.h"
 #include "common/le_reader.h"
-#include "pack/codec_glue.h"
 #include "pack/block_contents.h"
-#include "pack/texture_list_text.h"
+#include "pack/codec_glue.h"
+#include "pack/format_names.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"
 
@@ -24,20 +25,25 @@ namespace quillet::fuzz {
 
 struct SaveReloadOutcome {
   enum class Kind {
-    kNotLoaded,  // the input was refused with a message
-    kRefused,    // the pack loaded and its save was refused with a message
+    kNotLoaded,  // the input was refused for `loadFailure`
+    kRefused,    // the pack loaded and its save was refused with `refusal`
     kKept,       // saved, loaded again with the same textures, saved again alike
     kBroken,     // the property does not hold; `detail` says where
   };
   Kind kind = Kind::kBroken;
   std::string detail;
+  LoadFailure loadFailure = LoadFailure::kNone;
+  std::optional<WriteError> refusal;
 };
 
 namespace save_reload_detail {
 
-inline bool SameRow(const TextureListRow& a, const TextureListRow& b) {
-  return a.name == b.name && a.hash == b.hash && a.width == b.width && a.height == b.height &&
-         a.format == b.format;
+// What the texture list shows of a texture.
+inline bool SameListFacts(const CTpkTexture& a, const CTpkTexture& b) {
+  return a.TexName == b.TexName && a.Hash == b.Hash && a.TexWidth == b.TexWidth &&
+         a.TexHeight == b.TexHeight &&
+         FormatDisplayName(a.FmtFormat, a.FmtAlphaChannel) ==
+             FormatDisplayName(b.FmtFormat, b.FmtAlphaChannel);
 }
 
 inline bool SameData(const CTpkTexture& a, const CTpkTexture& b) {
@@ -48,16 +54,15 @@ inline bool SameData(const CTpkTexture& a, const CTpkTexture& b) {
 
 // The first difference between the textures of two packs, or an empty text.
 inline std::string TextureDifference(CTpkFile& first, CTpkFile& second) {
-  const std::vector<TextureListRow> before = FillTextureList(first);
-  const std::vector<TextureListRow> after = FillTextureList(second);
-  if (before.size() != after.size()) {
-    return "the reloaded pack has " + std::to_string(after.size()) + " textures instead of " +
-           std::to_string(before.size());
+  if (first.TextureCount() != second.TextureCount()) {
+    return "the reloaded pack has " + std::to_string(second.TextureCount()) + " textures instead of " +
+           std::to_string(first.TextureCount());
   }
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    const auto index = static_cast<std::int32_t>(i);
-    if (!SameRow(before[i], after[i])) return "texture " + std::to_string(i) + " has another list row";
-    if (!SameData(first.GetTexture(index), second.GetTexture(index))) {
+  for (std::int32_t i = 0; i < first.TextureCount(); ++i) {
+    if (!SameListFacts(first.GetTexture(i), second.GetTexture(i))) {
+      return "texture " + std::to_string(i) + " has another list row";
+    }
+    if (!SameData(first.GetTexture(i), second.GetTexture(i))) {
       return "texture " + std::to_string(i) + " has other data";
     }
   }
@@ -119,7 +124,25 @@ inline std::string DecodedDifference(const CTpkFile& decoded, const CTpkFile& sa
 
 // A refusal that the writer's read-back made because its own framing went
 // wrong is a fault, not a refusal of the pack.
-inline bool IsSoundRefusal(const WriteError& error) { return error.Failure() != WriteFailure::kReadBackBroken; }
+inline bool IsSoundRefusal(const WriteError& error) {
+  return error.Failure() != WriteFailure::kReadBackBroken;
+}
+
+// The failure's codes, for the finding's report (the front ends word them).
+inline std::string Describe(const WriteError& error) {
+  std::string text = "write failure " + std::to_string(static_cast<int>(error.Failure()));
+  if (error.Difference()) {
+    text += ", read-back difference " + std::to_string(static_cast<int>(error.Difference()->what)) +
+            " at texture " + std::to_string(error.Difference()->texture);
+  }
+  return text;
+}
+
+inline SaveReloadOutcome Refusal(SaveReloadOutcome::Kind kind, const WriteError& error) {
+  SaveReloadOutcome outcome{kind, Describe(error)};
+  outcome.refusal = error;
+  return outcome;
+}
 
 }  // namespace save_reload_detail
 
@@ -130,17 +153,23 @@ inline SaveReloadOutcome CheckSaveReload(ByteSpan input, std::int64_t sizeLimit)
   namespace d = save_reload_detail;
   const LoadResult loaded = LoadPackBytes(input);
   if (!loaded) {
-    if (loaded.failureText.empty()) return {Kind::kBroken, "the input was refused without a message"};
-    return {Kind::kNotLoaded, loaded.failureText};
+    if (loaded.failure == LoadFailure::kNone)
+      return {Kind::kBroken, "the input was refused without a reason"};
+    SaveReloadOutcome outcome{Kind::kNotLoaded, {}};
+    outcome.loadFailure = loaded.failure;
+    return outcome;
   }
   ByteArray saved;
   try {
     saved = WritePackBytes(*loaded.file, sizeLimit);
   } catch (const WriteError& error) {
-    return {d::IsSoundRefusal(error) ? Kind::kRefused : Kind::kBroken, error.what()};
+    return d::Refusal(d::IsSoundRefusal(error) ? Kind::kRefused : Kind::kBroken, error);
   }
   const LoadResult again = LoadPackBytes(saved);
-  if (!again) return {Kind::kBroken, "the saved pack does not load: " + again.failureText};
+  if (!again) {
+    return {Kind::kBroken,
+            "the saved pack does not load: failure " + std::to_string(static_cast<int>(again.failure))};
+  }
   if (std::string difference = d::TextureDifference(*loaded.file, *again.file); !difference.empty()) {
     return {Kind::kBroken, difference};
   }
@@ -148,7 +177,7 @@ inline SaveReloadOutcome CheckSaveReload(ByteSpan input, std::int64_t sizeLimit)
   try {
     savedAgain = WritePackBytes(*again.file, sizeLimit);
   } catch (const WriteError& error) {
-    return {Kind::kBroken, std::string("the reloaded pack cannot be saved again: ") + error.what()};
+    return {Kind::kBroken, "the reloaded pack cannot be saved again: " + d::Describe(error)};
   }
   if (savedAgain != saved) return {Kind::kBroken, "saving the reloaded pack gives other bytes"};
   // Packs whose blocks announce more than a save may hold are left out:
@@ -162,10 +191,13 @@ inline SaveReloadOutcome CheckSaveReload(ByteSpan input, std::int64_t sizeLimit)
   try {
     decodedSave = WritePackBytes(*again.file, sizeLimit);
   } catch (const WriteError& error) {
-    return {d::IsSoundRefusal(error) ? Kind::kKept : Kind::kBroken, error.what()};
+    return d::Refusal(d::IsSoundRefusal(error) ? Kind::kKept : Kind::kBroken, error);
   }
   const LoadResult decodedAgain = LoadPackBytes(decodedSave);
-  if (!decodedAgain) return {Kind::kBroken, "the save of decoded textures does not load: " + decodedAgain.failureText};
+  if (!decodedAgain) {
+    return {Kind::kBroken, "the save of decoded textures does not load: failure " +
+                               std::to_string(static_cast<int>(decodedAgain.failure))};
+  }
   if (std::string difference = d::DecodedDifference(*again.file, *decodedAgain.file); !difference.empty()) {
     return {Kind::kBroken, difference};
   }

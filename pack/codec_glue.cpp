@@ -9,7 +9,6 @@
 
 #include "codec/vrakcodec.h"
 #include "common/le_writer.h"
-#include "common/messages.h"
 #include "common/platform/shared_library.h"
 
 namespace quillet {
@@ -111,7 +110,7 @@ ByteArray DecompressData(ByteSpan block) { return DecodeBlock(block).value_or(By
 ByteArray CompressData(ByteSpan data, bool storeRaw) {
   if (storeRaw) return MakeStoredBlock(data);
   std::optional<ByteArray> block = Call(Library().compress, data);
-  if (!block) throw CodecRefused(std::string(msg::kCodecCouldNotCompress));
+  if (!block) throw CodecRefused("the codec made no block");
   return std::move(*block);
 }
 

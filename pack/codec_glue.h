@@ -15,7 +15,7 @@ class CodecUnavailable : public std::runtime_error {
 };
 
 // The codec library is there but could not make a block of the data: they are
-// longer than a block may hold, or memory ran out. what() is the text to show.
+// longer than a block may hold, or memory ran out.
 class CodecRefused : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

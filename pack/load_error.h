@@ -4,8 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/messages.h"
-
 namespace quillet {
 
 // Why a pack could not be loaded.
@@ -36,9 +34,5 @@ class LoadError : public std::runtime_error {
   LoadFailure failure_;
   std::int64_t value_;
 };
-
-// The text and icon a front end shows for a failure.
-std::string LoadFailureText(LoadFailure failure, std::int64_t value = 0);
-Icon LoadFailureIcon(LoadFailure failure);
 
 }  // namespace quillet

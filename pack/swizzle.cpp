@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "common/messages.h"
-
 namespace quillet {
 namespace {
 
@@ -85,14 +83,6 @@ ByteArray ConvertLevels(std::int32_t width, std::int32_t height, ByteSpan input,
 }
 
 }  // namespace
-
-std::string SwizzleFailureText(SwizzleFailure failure, std::int32_t width, std::int32_t height) {
-  switch (failure) {
-    case SwizzleFailure::kNoLevelCount:
-      return msg::SwizzleNoLevelCount(width, height);
-  }
-  return {};
-}
 
 std::int64_t HalveLevelSize(std::int64_t size) {
   // Of the two integers next to size / 2, the even one; size / 2 itself when

@@ -13,18 +13,19 @@ enum class SwizzleFailure {
   kNoLevelCount,  // the larger side is 0 or negative
 };
 
-// The text of a failure of a texture of `width` x `height` pixels.
-std::string SwizzleFailureText(SwizzleFailure failure, std::int32_t width, std::int32_t height);
-
-// A failure of the swizzle; what() is its text.
+// A failure of the swizzle of a texture of `Width()` x `Height()` pixels.
 class SwizzleError : public std::runtime_error {
  public:
   SwizzleError(SwizzleFailure failure, std::int32_t width, std::int32_t height)
-      : std::runtime_error(SwizzleFailureText(failure, width, height)), failure_(failure) {}
+      : std::runtime_error("swizzle failure"), failure_(failure), width_(width), height_(height) {}
   SwizzleFailure Failure() const { return failure_; }
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
 
  private:
   SwizzleFailure failure_;
+  std::int32_t width_;
+  std::int32_t height_;
 };
 
 // Xbox packs keep the pixels of P8 textures in a swizzled order: each mipmap

@@ -26,12 +26,10 @@ constexpr std::int64_t kDecodedAllowance = std::int64_t{1} << 30;
 constexpr std::int64_t kKeptPerFileByte = 8;
 constexpr std::int64_t kKeptAllowance = std::int64_t{16} << 20;
 
-// The failure `failure` as a result, with its message.
 LoadResult Failed(LoadFailure failure, std::int64_t value = 0) {
   LoadResult result;
   result.failure = failure;
-  result.failureText = LoadFailureText(failure, value);
-  result.failureIcon = LoadFailureIcon(failure);
+  result.failureValue = value;
   return result;
 }
 

@@ -5,20 +5,17 @@
 #include <string>
 
 #include "common/byte_array.h"
-#include "common/messages.h"
 #include "pack/load_error.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
 
-// What reading a pack gives: the new CTpkFile, or why there is none, with the
-// text and icon of the message a front end shows for it (the loader shows
-// nothing itself).
+// What reading a pack gives: the new CTpkFile, or why there is none (the
+// loader shows nothing itself).
 struct LoadResult {
   std::shared_ptr<CTpkFile> file;  // null after a failure
   LoadFailure failure = LoadFailure::kNone;
-  std::string failureText;  // empty on success
-  Icon failureIcon = Icon::Warning;
+  std::int64_t failureValue = 0;  // the platform code of kUnsupportedPlatform
 
   explicit operator bool() const { return file != nullptr; }
 };

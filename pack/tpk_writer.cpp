@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "common/seekable_output.h"
 #include "common/text_1252.h"
 #include "pack/pack_codes.h"
@@ -12,33 +11,6 @@
 
 namespace quillet {
 namespace {
-
-std::string WriteFailureText(WriteFailure failure, std::int64_t index) {
-  switch (failure) {
-    case WriteFailure::kUnsupportedPlatform:
-      return std::string(msg::kSaveUnsupportedPlatform);
-    case WriteFailure::kChunkListEnded:
-      return std::string(msg::kSaveChunkListEnded);
-    case WriteFailure::kCompressedInfoTooShort:
-      return std::string(msg::kSaveCompressedInfoTooShort);
-    case WriteFailure::kCompressedInfoMissing:
-      return std::string(msg::kSaveCompressedInfoMissing);
-    case WriteFailure::kTextureWithoutBlock:
-      return msg::SaveTextureWithoutBlock(index);
-    case WriteFailure::kDataBeforeArea:
-      return msg::SaveDataBeforeArea(index);
-    case WriteFailure::kNoLevelCount:
-      return msg::SaveTextureNoLevels(index);
-    case WriteFailure::kSwizzleChangesData:
-      return msg::SaveTextureSwizzleChangesData(index);
-    case WriteFailure::kTooLarge:
-      return std::string(msg::kSaveTooLarge);
-    case WriteFailure::kReadBackBroken:
-    case WriteFailure::kReadBackDiffers:
-      return msg::SaveReadBackDiffers(msg::kReadBackDiffers);
-  }
-  return {};
-}
 
 // An estimate of the file's size, so that the output grows once.
 std::size_t ExpectedSize(const CTpkFile& file) {
@@ -59,13 +31,13 @@ std::size_t ExpectedSize(const CTpkFile& file) {
 }  // namespace
 
 WriteError::WriteError(WriteFailure failure, std::int64_t textureIndex)
-    : std::runtime_error(std::string(msg::kSaveRefused) + WriteFailureText(failure, textureIndex)),
-      failure_(failure) {}
+    : std::runtime_error("pack write failure"), failure_(failure), textureIndex_(textureIndex) {}
 
 WriteError::WriteError(const WrittenPackDifference& difference)
-    : std::runtime_error(std::string(msg::kSaveRefused) + msg::SaveReadBackDiffers(difference.text)),
+    : std::runtime_error("pack read-back failure"),
       failure_(difference.kind == WrittenPackDifference::Kind::kFraming ? WriteFailure::kReadBackBroken
-                                                                         : WriteFailure::kReadBackDiffers) {}
+                                                                        : WriteFailure::kReadBackDiffers),
+      difference_(difference) {}
 
 namespace {
 
@@ -97,7 +69,8 @@ void SavePackFile(const std::filesystem::path& filename, const CTpkFile& file, R
   OutputFile output(filename);
   Write(file, output, codes::kLargestPackFile);
   output.Commit(Durability::kSynced, [&file, depth](ByteSpan written) {
-    if (const auto difference = FindWrittenPackDifference(written, file, depth)) throw WriteError(*difference);
+    if (const auto difference = FindWrittenPackDifference(written, file, depth))
+      throw WriteError(*difference);
   });
 }
 

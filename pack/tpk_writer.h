@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,16 +29,19 @@ enum class WriteFailure {
   kReadBackDiffers,         // the written file reads back with other textures
 };
 
-
 class WriteError : public std::runtime_error {
  public:
   WriteError(WriteFailure failure, std::int64_t textureIndex = -1);
   // kReadBackBroken or kReadBackDiffers, with what differs.
   explicit WriteError(const WrittenPackDifference& difference);
   WriteFailure Failure() const { return failure_; }
+  std::int64_t TextureIndex() const { return textureIndex_; }  // -1 where no texture is at fault
+  const std::optional<WrittenPackDifference>& Difference() const { return difference_; }
 
  private:
   WriteFailure failure_;
+  std::int64_t textureIndex_ = -1;
+  std::optional<WrittenPackDifference> difference_;
 };
 
 // Writing a pack anew from its model follows the chunk list that the loader

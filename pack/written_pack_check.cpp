@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/messages.h"
 #include "common/text_1252.h"
 #include "pack/block_contents.h"
 #include "pack/codec_glue.h"
@@ -161,25 +160,31 @@ std::string StoredName(const std::string& name) {
   return DecodeFixedString(EncodeFixedString(name, static_cast<std::size_t>(codes::kTextureNameWidth)));
 }
 
+using Kind = WrittenPackDifference::Kind;
+using What = WrittenPackDifference::What;
+using Field = WrittenPackDifference::Field;
+using Contents = WrittenPackDifference::Contents;
+
 // The first field of a texture that reads back differently, or nothing.
-std::optional<std::string_view> TextureDifference(const PackOutline& outline, std::size_t index,
-                                                  const CTpkTexture& model, const CTpkFile& pack) {
+std::optional<WrittenPackDifference::Field> TextureDifference(const PackOutline& outline, std::size_t index,
+                                                              const CTpkTexture& model,
+                                                              const CTpkFile& pack) {
   const CTpkTexture& found = outline.textures[index];
-  if (found.Hash != model.Hash) return msg::kReadBackHash;
+  if (found.Hash != model.Hash) return Field::kHash;
   // Packs whose blocks end in a header copy take each texture's header and
   // format record from there; all others from the texture header and format
   // record chunks (or from nothing: then the fields stay 0 on both sides).
   if (!pack.BlocksCarryHeaderCopy()) {
-    if (found.TexName != StoredName(model.TexName)) return msg::kReadBackName;
-    if (found.TexWidth != model.TexWidth || found.TexHeight != model.TexHeight) return msg::kReadBackDimensions;
+    if (found.TexName != StoredName(model.TexName)) return Field::kName;
+    if (found.TexWidth != model.TexWidth || found.TexHeight != model.TexHeight) return Field::kDimensions;
     if (found.TexLength != model.TexLength || found.TexPaletteLength != model.TexPaletteLength ||
         found.TexMemStart != model.TexMemStart || found.TexPaletteOffset != model.TexPaletteOffset) {
-      return msg::kReadBackDataPlace;
+      return Field::kDataPlace;
     }
     const bool xbox = pack.FileInfo.Platform == codes::kPlatformXbox;
     if ((xbox ? found.FmtFormatXBOX != model.FmtFormatXBOX : found.FmtFormat != model.FmtFormat) ||
         found.FmtAlphaChannel != model.FmtAlphaChannel) {
-      return msg::kReadBackFormat;
+      return Field::kFormat;
     }
   }
   if (pack.CompressedData) {
@@ -187,62 +192,72 @@ std::optional<std::string_view> TextureDifference(const PackOutline& outline, st
     if (!outline.blockInside[index] ||
         found.CompressedLength != static_cast<std::int64_t>(model.CmpDataView().size()) ||
         (withDecompLength && found.CompressedDecompLength != model.CompressedDecompLength)) {
-      return msg::kReadBackBlock;
+      return Field::kBlock;
     }
   } else if (!outline.regionsReadable[index]) {
-    return msg::kReadBackDataPlace;
+    return Field::kDataPlace;
   }
   return std::nullopt;
 }
-
-using Kind = WrittenPackDifference::Kind;
 
 std::optional<WrittenPackDifference> CompareOutline(const PackOutline& outline, std::int64_t size,
                                                     const CTpkFile& pack) {
   const std::int64_t closing = pack.NullEndChunk ? codes::kChunkHeaderLength + codes::kClosingChunkLength : 0;
   if (size != outline.rootEnd + closing) {
-    return WrittenPackDifference{Kind::kFraming, msg::ReadBackSize(size, outline.rootEnd + closing)};
+    WrittenPackDifference difference{Kind::kFraming, What::kSize};
+    difference.found = size;
+    difference.expected = outline.rootEnd + closing;
+    return difference;
   }
   const auto count = static_cast<std::int64_t>(outline.textures.size());
   if (count != pack.TextureCount()) {
-    return WrittenPackDifference{Kind::kContents, msg::ReadBackTextureCount(count, pack.TextureCount())};
+    WrittenPackDifference difference{Kind::kContents, What::kTextureCount};
+    difference.found = count;
+    difference.expected = pack.TextureCount();
+    return difference;
   }
   if (outline.platform != pack.FileInfo.Platform) {
-    return WrittenPackDifference{Kind::kContents, std::string(msg::kReadBackPlatform)};
+    return WrittenPackDifference{Kind::kContents, What::kPlatform};
   }
   if (outline.hasCompressedInfo != pack.CompressedData || outline.hasHeaders == pack.InnerMeta) {
-    return WrittenPackDifference{Kind::kContents, std::string(msg::kReadBackKind)};
+    return WrittenPackDifference{Kind::kContents, What::kListKind};
   }
   for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
-    if (const auto field = TextureDifference(outline, static_cast<std::size_t>(i), pack.GetTexture(i), pack)) {
-      return WrittenPackDifference{Kind::kContents, msg::ReadBackTexture(i, *field)};
+    if (const auto field =
+            TextureDifference(outline, static_cast<std::size_t>(i), pack.GetTexture(i), pack)) {
+      WrittenPackDifference difference{Kind::kContents, What::kTextureField};
+      difference.texture = i;
+      difference.field = *field;
+      return difference;
     }
   }
   return std::nullopt;
 }
 
-WrittenPackDifference Unreadable(std::string_view why) {
-  return WrittenPackDifference{Kind::kFraming, msg::ReadBackUnreadable(why)};
+WrittenPackDifference Unreadable(LoadFailure why) {
+  WrittenPackDifference difference{Kind::kFraming, What::kUnreadable};
+  difference.unreadable = why;
+  return difference;
 }
 
 // What the texture's block in the written file holds against the model: the
 // same bytes where the model kept the block untouched, else the same parts
 // once decoded. The block's place was checked with the structure.
-std::optional<std::string> BlockDifference(ByteSpan block, const CTpkTexture& model, bool withHeaderCopy) {
+std::optional<Contents> BlockDifference(ByteSpan block, const CTpkTexture& model, bool withHeaderCopy) {
   if (!model.DataIsDecompressed) {
     const ByteSpan kept = model.CmpDataView();
     if (std::equal(block.begin(), block.end(), kept.begin(), kept.end())) return std::nullopt;
-    return std::string(msg::kReadBackBlockBytes);
+    return Contents::kOtherBlock;
   }
   // A stored block holds its contents as they are: looked at in place.
   std::optional<ByteArray> decoded;
   ByteSpan contents = StoredContents(block);
   if (KindOfBlock(block) != BlockKind::Stored) {
     decoded = DecodeBlock(block);
-    if (!decoded) return std::string(msg::kReadBackBlockUndecodable);
+    if (!decoded) return Contents::kUndecodableBlock;
     contents = *decoded;
   }
-  if (!ContentsShowTexture(contents, model, withHeaderCopy)) return std::string(msg::kReadBackPixels);
+  if (!ContentsShowTexture(contents, model, withHeaderCopy)) return Contents::kOtherPixels;
   return std::nullopt;
 }
 
@@ -255,7 +270,11 @@ std::optional<WrittenPackDifference> CompareBlocks(const PackOutline& outline, B
                                            static_cast<std::size_t>(found.CompressedLength));
     const CTpkTexture& model = pack.GetTexture(i);
     if (const auto difference = BlockDifference(block, model, withHeaderCopy)) {
-      return WrittenPackDifference{Kind::kContents, msg::ReadBackTextureContents(i, model.TexName, *difference)};
+      WrittenPackDifference result{Kind::kContents, What::kTextureContents};
+      result.texture = i;
+      result.name = model.TexName;
+      result.contents = *difference;
+      return result;
     }
   }
   return std::nullopt;
@@ -269,12 +288,13 @@ std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written,
   try {
     outline = OutlineReader(written).Read();
   } catch (const LoadError& error) {
-    return Unreadable(LoadFailureText(error.Failure(), error.Value()));
+    return Unreadable(error.Failure());
   }
   if (auto difference = CompareOutline(outline, static_cast<std::int64_t>(written.size()), model)) {
     return difference;
   }
-  if (depth == ReadBackDepth::kContents && model.CompressedData) return CompareBlocks(outline, written, model);
+  if (depth == ReadBackDepth::kContents && model.CompressedData)
+    return CompareBlocks(outline, written, model);
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/byte_array.h"
+#include "pack/load_error.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
@@ -36,8 +37,28 @@ struct WrittenPackDifference {
     // writer does not keep (in a container it does not know, say).
     kContents,
   };
+  // What was found.
+  enum class What {
+    kUnreadable,       // the loader refuses it for `unreadable`
+    kSize,             // it has `found` bytes; its chunks announce `expected`
+    kTextureCount,     // it holds `found` textures instead of `expected`
+    kPlatform,         // another platform code
+    kListKind,         // compressed or plain, with or without texture headers
+    kTextureField,     // `texture` reads back with another `field`
+    kTextureContents,  // `texture` (named `name`) reads back with `contents`
+  };
+  enum class Field { kHash, kName, kDimensions, kDataPlace, kFormat, kBlock };
+  enum class Contents { kOtherBlock, kUndecodableBlock, kOtherPixels };
+
   Kind kind = Kind::kContents;
-  std::string text;  // for messages
+  What what = What::kListKind;
+  LoadFailure unreadable = LoadFailure::kNone;
+  std::int64_t found = 0;
+  std::int64_t expected = 0;
+  std::int32_t texture = -1;
+  std::string name;
+  Field field = Field::kHash;
+  Contents contents = Contents::kOtherPixels;
 };
 
 // The difference found first, or nothing when the file would open again with
@@ -45,7 +66,7 @@ struct WrittenPackDifference {
 // With kStructure the blocks' contents are not looked at (for measuring what
 // the content check costs).
 enum class ReadBackDepth { kStructure, kContents };
-std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written, const CTpkFile& model,
-                                                               ReadBackDepth depth = ReadBackDepth::kContents);
+std::optional<WrittenPackDifference> FindWrittenPackDifference(
+    ByteSpan written, const CTpkFile& model, ReadBackDepth depth = ReadBackDepth::kContents);
 
 }  // namespace quillet

@@ -1,7 +1,8 @@
 #include "preview/preview_device.h"
 
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "preview/d3d_error.h"
+#include "preview/preview_messages.h"
 
 namespace quillet::preview {
 

@@ -8,12 +8,13 @@
 #include <string>
 #include <utility>
 
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "common/twips.h"
 #include "pack/pack_codes.h"
 #include "pack/swizzle.h"
 #include "preview/d3d_error.h"
 #include "preview/p8_conversion.h"
+#include "preview/preview_messages.h"
 #include "preview/texture_picture.h"
 
 namespace quillet::preview {

@@ -4,12 +4,13 @@
 #include <bit>
 #include <new>
 
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "pack/pack_codes.h"
 #include "pack/swizzle.h"
 #include "preview/d3d_root.h"
 #include "preview/d3d_texture.h"
 #include "preview/p8_conversion.h"
+#include "preview/preview_messages.h"
 #include "preview/sprite_image.h"
 
 namespace quillet::preview {
@@ -54,7 +55,8 @@ std::string RefusalMessage(const D3DError& error, int maxSide) {
   }
 }
 
-app::TexturePicture DecodePicture(const std::shared_ptr<D3DRoot>& root, const CTpkTexture& texture, int level) {
+app::TexturePicture DecodePicture(const std::shared_ptr<D3DRoot>& root, const CTpkTexture& texture,
+                                  int level) {
   app::TexturePicture picture;
   try {
     const bool palettised = texture.FmtFormat == codes::kFormatP8;
@@ -62,7 +64,8 @@ app::TexturePicture DecodePicture(const std::shared_ptr<D3DRoot>& root, const CT
     const std::int32_t chain = palettised ? 1 : LevelCount(texture.TexWidth, texture.TexHeight);
     D3DTexture device;
     device.Init(root);
-    device.Create(texture.TexWidth, texture.TexHeight, chain, palettised ? codes::kFormatA8R8G8B8 : texture.FmtFormat);
+    device.Create(texture.TexWidth, texture.TexHeight, chain,
+                  palettised ? codes::kFormatA8R8G8B8 : texture.FmtFormat);
     const CTpkTexture converted = palettised ? ConvertP8Texture(texture) : CTpkTexture{};
     const ByteSpan bytes = palettised ? converted.DataView() : texture.DataView();
     device.SetData(bytes);

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "common/messages.h"
 #include "pack/swizzle.h"
 #include "pack/tpk_texture.h"
 
@@ -23,29 +22,11 @@ enum class ConversionFailure {
   kBmpDataShort,     // fewer pixel bytes than the top level needs
 };
 
-constexpr std::string_view ConversionFailureText(ConversionFailure failure) {
-  switch (failure) {
-    case ConversionFailure::kNoLevelCount:
-      return msg::kTextureNoLevelCount;
-    case ConversionFailure::kNegativeSize:
-      return msg::kTextureNegativeSize;
-    case ConversionFailure::kPaddingOverflow:
-      return msg::kTexturePaddingOverflow;
-    case ConversionFailure::kFileTooLarge:
-      return msg::kConvertedFileTooLarge;
-    case ConversionFailure::kBmpWrongFormat:
-      return msg::kBmpWrongFormat;
-    case ConversionFailure::kBmpDataShort:
-      return msg::kBmpDataShort;
-  }
-  return {};
-}
-
-// Raised by the DDS and BMP conversions; what() is the text to show.
+// Raised by the DDS and BMP conversions. The front ends word it.
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(ConversionFailure failure)
-      : std::runtime_error(std::string(ConversionFailureText(failure))), failure_(failure) {}
+      : std::runtime_error("conversion failure"), failure_(failure) {}
   ConversionFailure Failure() const { return failure_; }
 
  private:

@@ -12,7 +12,7 @@ class CTpkTexture;
 struct DdsFile {
   ByteArray bytes;
   // The texture's format has no DDS form, so the file carries an empty pixel
-  // format. The caller warns with msg::kDdsExportUnknownFormat and still
+  // format. The caller warns that the file will be damaged and still
   // writes the file.
   bool unknownFormat = false;
 };

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/le_reader.h"
-#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "texture/dds_format.h"
 #include "texture/dxt_blocks.h"
@@ -17,8 +16,8 @@ namespace {
 
 constexpr std::uint32_t kPfLuminance = 0x20000;
 
-[[noreturn]] void Unsupported() { throw ImageError(std::string(msg::kDdsSourceUnsupported)); }
-[[noreturn]] void Truncated() { throw ImageError(std::string(msg::kDdsDataTruncated)); }
+[[noreturn]] void Unsupported() { throw ImageError(ImageFailure::kDdsUnsupported); }
+[[noreturn]] void Truncated() { throw ImageError(ImageFailure::kDdsDataTruncated); }
 
 // One channel of a packed pixel, scaled to 8 bits; `fallback` when the mask is
 // empty.
@@ -30,7 +29,8 @@ std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask, std::uint8_t fallb
   return static_cast<std::uint8_t>((static_cast<std::uint64_t>(value) * 255 + max / 2) / max);
 }
 
-RgbaImage ReadMasked(const dds::PixelFormat& format, ByteSpan pixels, std::int32_t width, std::int32_t height) {
+RgbaImage ReadMasked(const dds::PixelFormat& format, ByteSpan pixels, std::int32_t width,
+                     std::int32_t height) {
   const std::uint32_t bits = format.rgbBitCount;
   if (bits != 8 && bits != 16 && bits != 24 && bits != 32) Unsupported();
   const std::uint64_t bytesPerPixel = bits / 8;
@@ -44,7 +44,8 @@ RgbaImage ReadMasked(const dds::PixelFormat& format, ByteSpan pixels, std::int32
   if (pixels.size() / bytesPerPixel < image.PixelCount()) Truncated();
   for (std::size_t i = 0; i < image.PixelCount(); ++i) {
     std::uint32_t pixel = 0;
-    for (std::uint64_t b = 0; b < bytesPerPixel; ++b) pixel |= std::uint32_t{pixels[i * bytesPerPixel + b]} << (8 * b);
+    for (std::uint64_t b = 0; b < bytesPerPixel; ++b)
+      pixel |= std::uint32_t{pixels[i * bytesPerPixel + b]} << (8 * b);
     std::uint8_t* out = image.rgba.data() + 4 * i;
     if (luminance) {
       out[0] = out[1] = out[2] = Channel(pixel, format.rMask, 0);
@@ -63,16 +64,16 @@ RgbaImage ReadMasked(const dds::PixelFormat& format, ByteSpan pixels, std::int32
 }  // namespace
 
 RgbaImage ReadDdsImage(ByteSpan file) {
-  if (!dds::HasMagic(file)) throw ImageError(std::string(msg::kDdsNotValid));
+  if (!dds::HasMagic(file)) throw ImageError(ImageFailure::kDdsNotValid);
   if (static_cast<std::int64_t>(file.size()) < dds::kFileHeaderLength) {
-    throw ImageError(std::string(msg::kDdsHeaderTruncated));
+    throw ImageError(ImageFailure::kDdsHeaderTruncated);
   }
   const dds::Header header = dds::DecodeHeader(file);
   const std::int64_t width = header.width;
   const std::int64_t height = header.height;
-  if (width <= 0 || height <= 0) throw ImageError(std::string(msg::kImageEmpty));
+  if (width <= 0 || height <= 0) throw ImageError(ImageFailure::kEmpty);
   if (width > kMaxImageSide || height > kMaxImageSide || width * height * 4 > kMaxImageBytes) {
-    throw ImageError(msg::ImageTooLarge(width, height, kMaxImageSide));
+    throw ImageError(ImageFailure::kTooLarge, width, height);
   }
   const auto w = static_cast<std::int32_t>(width);
   const auto h = static_cast<std::int32_t>(height);

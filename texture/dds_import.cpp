@@ -5,7 +5,6 @@
 
 #include "common/file_io.h"
 #include "common/le_reader.h"
-#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
 #include "texture/conversion_error.h"
@@ -57,30 +56,6 @@ std::int32_t CheckTexture(const CTpkTexture& texture) {
 }
 
 }  // namespace
-
-std::string_view DdsRefusalText(DdsRefusal refusal) {
-  switch (refusal) {
-    case DdsRefusal::kNotDds:
-      return msg::kDdsNotValid;
-    case DdsRefusal::kHeaderTruncated:
-      return msg::kDdsHeaderTruncated;
-    case DdsRefusal::kHeightMismatch:
-      return msg::kDdsHeightMismatch;
-    case DdsRefusal::kWidthMismatch:
-      return msg::kDdsWidthMismatch;
-    case DdsRefusal::kMipCountMismatch:
-      return msg::kDdsMipMismatch;
-    case DdsRefusal::kWrongDxtFormat:
-      return msg::kDdsWrongDxt;
-    case DdsRefusal::kUnknownFormat:
-      return msg::kDdsUnknownFormat;
-    case DdsRefusal::kFormatError:
-      return msg::kDdsFormatError;
-    case DdsRefusal::kDataTruncated:
-      return msg::kDdsDataTruncated;
-  }
-  return {};
-}
 
 std::optional<DdsRefusal> CheckDdsHeader(ByteSpan file, const CTpkTexture& texture) {
   return CheckHeader(file, texture, CheckTexture(texture));

@@ -23,9 +23,6 @@ enum class DdsRefusal {
   kDataTruncated,     // the file ends before its palette or pixel data do
 };
 
-// The text a front end shows for a refusal.
-std::string_view DdsRefusalText(DdsRefusal refusal);
-
 // The first header check that a DDS file fails for the texture, or nothing
 // when its size, level count and format are exactly the texture's, so that
 // ImportDDS takes its bytes as they are. Throws as ImportDDS does.

@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "texture/stb_image_glue.h"
 
 namespace quillet {
@@ -23,9 +22,9 @@ struct StbFree {
 };
 
 void CheckSize(std::int64_t width, std::int64_t height) {
-  if (width <= 0 || height <= 0) throw ImageError(std::string(msg::kImageEmpty));
+  if (width <= 0 || height <= 0) throw ImageError(ImageFailure::kEmpty);
   if (width > kMaxImageSide || height > kMaxImageSide || width * height * 4 > kMaxImageBytes) {
-    throw ImageError(msg::ImageTooLarge(width, height, kMaxImageSide));
+    throw ImageError(ImageFailure::kTooLarge, width, height);
   }
 }
 
@@ -87,8 +86,8 @@ bool PngChunksInside(ByteSpan file) {
   while (at + 12 <= file.size()) {
     const std::uint64_t length = (std::uint64_t{Be16(file, at)} << 16) | Be16(file, at + 2);
     if (length > file.size() - at - 12) return false;
-    if (std::equal(file.begin() + static_cast<std::ptrdiff_t>(at + 4), file.begin() + static_cast<std::ptrdiff_t>(at + 8),
-                   "IEND")) {
+    if (std::equal(file.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                   file.begin() + static_cast<std::ptrdiff_t>(at + 8), "IEND")) {
       return true;
     }
     at += 12 + length;
@@ -98,19 +97,19 @@ bool PngChunksInside(ByteSpan file) {
 
 // The checks made before the decoder sees a file: damage that it would not
 // survive, or would survive only by asking for far more memory than the file
-// could fill. Empty when there is none, else why the file is damaged.
-std::string DamageBeforeDecoding(ByteSpan file) {
-  if (const std::size_t segments = JpegSegmentsStart(file); segments != 0 && !JpegHuffmanTablesFit(file, segments))
-    return std::string(msg::kImageHuffmanTableTooLarge);
-  if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file))
-    return std::string(msg::kImageChunkPastEnd);
-  return {};
+// could fill: nothing when there is none, else how the file is damaged.
+std::optional<ImageDamage> DamageBeforeDecoding(ByteSpan file) {
+  if (const std::size_t segments = JpegSegmentsStart(file);
+      segments != 0 && !JpegHuffmanTablesFit(file, segments))
+    return ImageDamage::kHuffmanTableTooLarge;
+  if (StartsWith(file, {0x89, 'P', 'N', 'G'}) && !PngChunksInside(file)) return ImageDamage::kChunkPastEnd;
+  return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<ImageSize> PeekImageSize(ByteSpan file) {
-  if (!DamageBeforeDecoding(file).empty()) return std::nullopt;
+  if (DamageBeforeDecoding(file)) return std::nullopt;
   const stb::ImageInfo info = stb::ReadInfo(file);
   if (!info.recognised) return std::nullopt;
   return ImageSize{info.width, info.height};
@@ -118,19 +117,18 @@ std::optional<ImageSize> PeekImageSize(ByteSpan file) {
 
 RgbaImage ReadImage(ByteSpan file) {
   // Before the decoder reads even the header, which parses JPEG tables too.
-  if (const std::string damage = DamageBeforeDecoding(file); !damage.empty()) throw ImageError(msg::ImageDamaged(damage));
+  if (const auto damage = DamageBeforeDecoding(file)) throw ImageError(*damage, {});
   // The size comes from the header alone, so a huge picture is refused
   // before anything is allocated for it.
   const stb::ImageInfo info = stb::ReadInfo(file);
-  if (!info.recognised) throw ImageError(std::string(msg::kImageUnknownKind));
+  if (!info.recognised) throw ImageError(ImageFailure::kUnknownKind);
   CheckSize(info.width, info.height);
 
   int width = 0;
   int height = 0;
   const std::unique_ptr<std::uint8_t, StbFree> pixels(stb::LoadRgba(file, width, height));
   if (!pixels) {
-    const std::string_view reason = stb::FailureReason();
-    throw ImageError(msg::ImageDamaged(reason.empty() ? msg::kImageReasonUnknown : reason));
+    throw ImageError(ImageDamage::kDecoder, std::string(stb::FailureReason()));
   }
   // A decoder may disagree with its own header pass; the pixels decide.
   CheckSize(width, height);
@@ -144,11 +142,11 @@ ByteArray ReadImageFileBytes(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (!error && size > static_cast<std::uintmax_t>(kMaxImageBytes)) {
-    throw ImageError(std::string(msg::kImageFileTooLarge));
+    throw ImageError(ImageFailure::kFileTooLarge);
   }
   ByteArray bytes = ReadFileBytes(path, static_cast<std::uint64_t>(kMaxImageBytes) + 1);
   if (bytes.size() > static_cast<std::uint64_t>(kMaxImageBytes)) {
-    throw ImageError(std::string(msg::kImageFileTooLarge));
+    throw ImageError(ImageFailure::kFileTooLarge);
   }
   return bytes;
 }

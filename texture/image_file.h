@@ -4,16 +4,59 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "common/byte_array.h"
 #include "texture/rgba_image.h"
 
 namespace quillet {
 
-// A picture file that cannot be read or made; what() is the text to show.
+// Why a picture file cannot be read, or a texture made into one.
+enum class ImageFailure {
+  kUnknownKind,           // neither DDS nor PNG, TGA, BMP or JPEG
+  kDamaged,               // `Damage()` says how
+  kFileTooLarge,          // the file is larger than kMaxImageBytes
+  kTooLarge,              // `Width()` x `Height()` pixels, beyond the limits below
+  kEmpty,                 // no pixels
+  kDdsNotValid,           // no DDS magic
+  kDdsHeaderTruncated,    // the file ends inside its header
+  kDdsDataTruncated,      // the file ends before its pixels or palette do
+  kDdsUnsupported,        // a DDS pixel format that is not converted
+  kUnknownTextureFormat,  // a texture of a format with no picture form
+  kTextureDataShort,      // a texture whose pixel data end before its top level
+};
+
+// How a damaged picture file is damaged.
+enum class ImageDamage {
+  kHuffmanTableTooLarge,  // a JPEG Huffman table of more than 256 codes
+  kChunkPastEnd,          // a PNG chunk that runs past the end of the file
+  kDecoder,               // the decoder's own words (`Detail()`), or none
+};
+
+// A picture file that cannot be read or made. The front ends word it.
 class ImageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ImageError(ImageFailure failure) : std::runtime_error("image failure"), failure_(failure) {}
+  ImageError(ImageFailure failure, std::int64_t width, std::int64_t height) : ImageError(failure) {
+    width_ = width;
+    height_ = height;
+  }
+  ImageError(ImageDamage damage, std::string detail) : ImageError(ImageFailure::kDamaged) {
+    damage_ = damage;
+    detail_ = std::move(detail);
+  }
+  ImageFailure Failure() const { return failure_; }
+  std::int64_t Width() const { return width_; }
+  std::int64_t Height() const { return height_; }
+  ImageDamage Damage() const { return damage_; }
+  const std::string& Detail() const { return detail_; }
+
+ private:
+  ImageFailure failure_;
+  std::int64_t width_ = 0;
+  std::int64_t height_ = 0;
+  ImageDamage damage_ = ImageDamage::kDecoder;
+  std::string detail_;
 };
 
 // The largest picture taken in: this many pixels on a side, and at most

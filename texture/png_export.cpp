@@ -3,7 +3,6 @@
 #include <new>
 #include <string>
 
-#include "common/messages.h"
 #include "pack/tpk_texture.h"
 #include "texture/image_file.h"
 #include "texture/stb_image_glue.h"
@@ -12,9 +11,9 @@
 namespace quillet {
 
 ByteArray MakePng(const CTpkTexture& texture) {
-  if (!LayoutOf(texture.FmtFormat)) throw ImageError(std::string(msg::kPngUnsupportedFormat));
+  if (!LayoutOf(texture.FmtFormat)) throw ImageError(ImageFailure::kUnknownTextureFormat);
   const auto image = TextureToImage(texture);
-  if (!image) throw ImageError(std::string(msg::kPngDataShort));
+  if (!image) throw ImageError(ImageFailure::kTextureDataShort);
   ByteArray png = stb::WritePng(image->rgba.data(), image->width, image->height);
   if (png.empty()) throw std::bad_alloc();
   return png;

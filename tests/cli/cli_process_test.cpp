@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "commands/messages.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "pack/codec_glue.h"
 #include "pack_builder.h"
 #include "temp_folder.h"
@@ -100,10 +100,10 @@ TEST(CliProgram, NamesTheCodecLibraryItCannotFind) {
   WriteOutputFile(folder / "in.raw", ByteArray(10, 1));
   const fs::path err = folder / "stderr.txt";
 
-  EXPECT_EQ(Wait(Start(lonely.string(), {"block", "encode", (folder / "in.raw").string(),
-                                          (folder / "out.vrak").string()},
-                       err)),
-            1);
+  EXPECT_EQ(
+      Wait(Start(lonely.string(),
+                 {"block", "encode", (folder / "in.raw").string(), (folder / "out.vrak").string()}, err)),
+      1);
   const ByteArray text = ReadFileBytes(err);
   EXPECT_EQ(std::string(text.begin(), text.end()), msg::CodecMissing(CodecLibraryFileName()) + "\n");
   EXPECT_FALSE(fs::exists(folder / "out.vrak"));

@@ -28,9 +28,11 @@
 #include <thread>
 #include <vector>
 
+#include "cli/cli_messages.h"
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
-#include "common/messages.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_loader.h"
@@ -261,7 +263,7 @@ PackLayout Decorated(PackLayout layout, bool canonical) {
 // The texture at `index` of the pack file, decoded as the commands decode it.
 std::shared_ptr<CTpkFile> LoadPack(const fs::path& path) {
   LoadResult loaded = LoadPackFile(path);
-  EXPECT_TRUE(loaded) << loaded.failureText;
+  EXPECT_TRUE(loaded) << LoadFailureText(loaded);
   // An empty pack in place of one that does not load: the test fails, not the program.
   return loaded ? std::move(loaded.file) : std::make_shared<CTpkFile>();
 }
@@ -499,7 +501,7 @@ const CliCase kCases[] = {
        const LoadResult before = LoadPackFile(dir / "affix.bin");
        const LoadResult after = LoadPackFile(dir / "decoded.bin");
        ASSERT_TRUE(before);
-       ASSERT_TRUE(after) << after.failureText;
+       ASSERT_TRUE(after) << LoadFailureText(after);
        ASSERT_EQ(after.file->TextureCount(), before.file->TextureCount());
        for (std::int32_t i = 0; i < after.file->TextureCount(); ++i) {
          EXPECT_EQ(after.file->GetTexture(i).TexName, before.file->GetTexture(i).TexName);
@@ -671,7 +673,8 @@ const CliCase kCases[] = {
      "",
      "",
      [](const fs::path& dir) {
-       EXPECT_EQ(ReadImage(Bytes(dir / "xrgb.png")).rgba, TextureToImage(LoadPack(dir / "pc4.bin")->GetTexture(7))->rgba);
+       EXPECT_EQ(ReadImage(Bytes(dir / "xrgb.png")).rgba,
+                 TextureToImage(LoadPack(dir / "pc4.bin")->GetTexture(7))->rgba);
      }},
     {"ExportBmpOfAP8Texture",
      {"export-bmp", "{dir}/pc4.bin", "8", "{dir}/rings.bmp"},
@@ -918,7 +921,8 @@ const CliCase kCases[] = {
        const auto pack = LoadPack(dir / "all-keep.bin");
        EXPECT_EQ(TextureToImage(pack->GetTexture(7))->rgba,
                  test_support::TestPicture(4, 2, test_support::AlphaCase::kOpaque).rgba);
-       EXPECT_EQ(pack->GetTexture(3).GetData(false), LoadPack(dir / "twins.bin")->GetTexture(3).GetData(false));
+       EXPECT_EQ(pack->GetTexture(3).GetData(false),
+                 LoadPack(dir / "twins.bin")->GetTexture(3).GetData(false));
      },
      [](const fs::path& dir) { MakeImportFolder(dir / "folder-keep", true); }},
     // Pictures exported as they are and taken in again change nothing: no
@@ -933,17 +937,22 @@ const CliCase kCases[] = {
        std::ifstream out(dir / "stdout.txt");
        std::stringstream text;
        text << out.rdbuf();
-       EXPECT_NE(text.str().find("0 imported, 9 unchanged, 0 skipped, 0 refused."), std::string::npos) << text.str();
+       EXPECT_NE(text.str().find("0 imported, 9 unchanged, 0 skipped, 0 refused."), std::string::npos)
+           << text.str();
      },
      [](const fs::path& dir) {
        fs::remove_all(dir / "as-exported");
-       const std::vector<std::string> args{"export", Expanded("{dir}/pc4.bin", dir), Expanded("{dir}/as-exported", dir),
-                                           "--png"};
+       const std::vector<std::string> args{"export", Expanded("{dir}/pc4.bin", dir),
+                                           Expanded("{dir}/as-exported", dir), "--png"};
        ASSERT_EQ(RunCli(args, dir, Program().path).exitCode, 0);
      }},
     {"ImportAllWithoutOutput", {"import-all", "{dir}/pc4.bin", "{dir}"}, 2, "-o OUT.bin is required", ""},
     {"ExportAllSaysWhatItWrote", {"export", "{dir}/pc4.bin", "{dir}/said"}, 0, "", "9 files written to "},
-    {"ALoadFailureNamesTheFile", {"info", "{dir}/notpack.bin"}, 1, "notpack.bin: " + Text(msg::kNotTextureFile), ""},
+    {"ALoadFailureNamesTheFile",
+     {"info", "{dir}/notpack.bin"},
+     1,
+     "notpack.bin: " + Text(msg::kNotTextureFile),
+     ""},
     {"ImportAllOfAMissingFolder",
      {"import-all", "{dir}/pc4.bin", "{dir}/no-such-folder", "-o", "{dir}/none.bin"},
      1,
@@ -1048,18 +1057,34 @@ const CliCase kCases[] = {
      "",
      "P8_RINGS (texture 8, #9, 32 \xC3\x97 16) written to ",
      [](const fs::path& dir) {
-       EXPECT_EQ(ReadImage(Bytes(dir / "number.png")).rgba, TextureToImage(LoadPack(dir / "pc4.bin")->GetTexture(8))->rgba);
+       EXPECT_EQ(ReadImage(Bytes(dir / "number.png")).rgba,
+                 TextureToImage(LoadPack(dir / "pc4.bin")->GetTexture(8))->rgba);
      }},
-    {"NumberOutsideTheList", {"export-png", "{dir}/pc4.bin", "#10", "{dir}/none.png"}, 1,
-     "There is no texture #10: the pack has 9 textures, numbered #1 to #9.", ""},
-    {"NumberZeroIsOutsideTheList", {"export-png", "{dir}/pc4.bin", "#0", "{dir}/none.png"}, 1,
-     "There is no texture #0", ""},
-    {"AHashWithoutItsPrefixGetsHelp", {"export-png", "{dir}/pc4.bin", "A2220003", "{dir}/none.png"}, 1,
-     "There is no texture named A2220003; texture 2 (DXT2_PREMULTIPLIED) has the hash 0xA2220003 (write 0xA2220003).",
+    {"NumberOutsideTheList",
+     {"export-png", "{dir}/pc4.bin", "#10", "{dir}/none.png"},
+     1,
+     "There is no texture #10: the pack has 9 textures, numbered #1 to #9.",
      ""},
-    {"AllDigitHashWithoutItsPrefixGetsHelp", {"export-png", "{dir}/pc4.bin", "22220009", "{dir}/none.png"}, 1,
-     "texture 8 (P8_RINGS) has the hash 0x22220009 (write 0x22220009).", ""},
-    {"FixPaletteSaysWhichTexture", {"fix-palette", "{dir}/pc4.bin", "#9", "-o", "{dir}/fixed9.bin"}, 0, "",
+    {"NumberZeroIsOutsideTheList",
+     {"export-png", "{dir}/pc4.bin", "#0", "{dir}/none.png"},
+     1,
+     "There is no texture #0",
+     ""},
+    {"AHashWithoutItsPrefixGetsHelp",
+     {"export-png", "{dir}/pc4.bin", "A2220003", "{dir}/none.png"},
+     1,
+     "There is no texture named A2220003; texture 2 (DXT2_PREMULTIPLIED) has the hash 0xA2220003 (write "
+     "0xA2220003).",
+     ""},
+    {"AllDigitHashWithoutItsPrefixGetsHelp",
+     {"export-png", "{dir}/pc4.bin", "22220009", "{dir}/none.png"},
+     1,
+     "texture 8 (P8_RINGS) has the hash 0x22220009 (write 0x22220009).",
+     ""},
+    {"FixPaletteSaysWhichTexture",
+     {"fix-palette", "{dir}/pc4.bin", "#9", "-o", "{dir}/fixed9.bin"},
+     0,
+     "",
      "P8_RINGS (texture 8, #9, 32 \xC3\x97 16): palette fixed, saved as "},
     {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin\n"},
     {"HelpSaysHowTexturesAreNamed", {"--help"}, 0, "", "or its hash written\n0x and 8 hexadecimal digits"},
@@ -1152,7 +1177,8 @@ std::vector<std::string> WithOutput(const std::vector<std::string>& args, const 
 
 void PrepareOutputInputs(const fs::path& dir) {
   if (!fs::exists(dir / "kinds-t0.dds")) WriteDdsOf(dir / "pc4.bin", 0, dir / "kinds-t0.dds");
-  if (!fs::exists(dir / "kinds-in.vrak")) WriteFile(dir / "kinds-in.vrak", CompressData(ByteArray(700, 7), false));
+  if (!fs::exists(dir / "kinds-in.vrak"))
+    WriteFile(dir / "kinds-in.vrak", CompressData(ByteArray(700, 7), false));
 }
 
 void PrepareOutputPath(const fs::path& row, OutputKind kind) {
@@ -1240,7 +1266,8 @@ std::vector<CliCase> OutputCases() {
         const fs::path plain = dir / (rowFolder + "-plain");
         fs::remove(plain);
         std::vector<std::string> plainArgs;
-        for (const std::string& arg : WithOutput(args, plain.string())) plainArgs.push_back(Expanded(arg, dir));
+        for (const std::string& arg : WithOutput(args, plain.string()))
+          plainArgs.push_back(Expanded(arg, dir));
         ASSERT_EQ(RunCli(plainArgs, dir, Program().path).exitCode, 0);
         PrepareOutputPath(dir / rowFolder, kind.kind);
       };

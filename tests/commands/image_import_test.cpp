@@ -2,16 +2,17 @@
 // commands: refusals with their messages (the texture unchanged), scaling,
 // cancelling, Xbox and compressed packs, textures named by index, name or
 // hash, and whole folders.
+#include "commands/image_import.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "commands/image_import.h"
+#include "commands/messages.h"
 #include "commands/texture_lookup.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
-#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
@@ -88,7 +89,8 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
     TempFolder folder;
     OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
     ByteArray file = c.file;
-    if (std::string(c.name) == "too large") file[16 + 1] = 0, file[16 + 2] = 0x4E, file[16 + 3] = 0x20;  // 20000 wide
+    if (std::string(c.name) == "too large")
+      file[16 + 1] = 0, file[16 + 2] = 0x4E, file[16 + 3] = 0x20;  // 20000 wide
     Write(folder / "in.png", file);
     const ByteArray before = pack.Texture(c.texture).GetData(true);
     EXPECT_EQ(pack.session.ImportFile(c.texture, folder / "in.png", {}).outcome, c.outcome);
@@ -111,7 +113,8 @@ TEST(ImportFile, ATextureOfUnknownFormatTakesNoPicture) {
   OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(8, 8));
   EXPECT_EQ(pack.session.ImportFile(4, folder / "in.png", {}).outcome, Outcome::kRefused);  // ODD_FORMAT
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kTextureFormatNotConvertible)});
+  EXPECT_EQ(pack.reporter.MessageTexts(),
+            std::vector<std::string>{std::string(msg::kTextureFormatNotConvertible)});
 }
 
 // ---- Scaling and cancelling ---------------------------------------------------------
@@ -120,14 +123,16 @@ TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
   Write(folder / "wide.png", PngOf(64, 40));
-  EXPECT_EQ(pack.session.ImportFile(7, folder / "wide.png", {ResizeChoice::kScale, false}).outcome, Outcome::kDone);
+  EXPECT_EQ(pack.session.ImportFile(7, folder / "wide.png", {ResizeChoice::kScale, false}).outcome,
+            Outcome::kDone);
   EXPECT_TRUE(pack.reporter.messages.empty());
   const RgbaImage scaled = ScaleImage(test_support::TestPicture(64, 40, AlphaCase::kOpaque), 4, 2);
   EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, scaled.rgba);  // XRGB, 4 x 2
 
   // Asked to ask: the question comes back, and nothing is shown or changed.
   const ByteArray before = pack.Texture(kChecker).GetData(true);
-  const CommandResult asked = pack.session.ImportFile(kChecker, folder / "wide.png", {ResizeChoice::kAsk, false});
+  const CommandResult asked =
+      pack.session.ImportFile(kChecker, folder / "wide.png", {ResizeChoice::kAsk, false});
   EXPECT_EQ(asked.outcome, Outcome::kCancelled);
   EXPECT_EQ(asked.question, "Scale the image to 32 \xC3\x97 32?");
   EXPECT_TRUE(pack.reporter.messages.empty());
@@ -257,14 +262,14 @@ TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
   OpenedPack pack(layout, folder);
   const auto in = folder / "in";
   std::filesystem::create_directories(in);
-  Write(in / "Renamed (22220001).png", PngOf(32, 32));          // by the hash in brackets
+  Write(in / "Renamed (22220001).png", PngOf(32, 32));  // by the hash in brackets
   Write(in / "xrgb.TGA",
         test_support::Tga(test_support::TestPicture(4, 2, AlphaCase::kOpaque), false, true, false));
   Write(in / "22220004.bmp", test_support::Bmp(test_support::TestPicture(16, 16, AlphaCase::kOpaque), false));
-  Write(in / "nothing.png", PngOf(4, 4));                       // no such texture
-  Write(in / "twin.png", PngOf(4, 4));                          // two textures of that name
-  Write(in / "DXT1_ALPHA.png", PngOf(3, 3));                    // of another size
-  Write(in / "readme.txt", ByteArray{'h', 'i'});                // not a picture: not looked at
+  Write(in / "nothing.png", PngOf(4, 4));         // no such texture
+  Write(in / "twin.png", PngOf(4, 4));            // two textures of that name
+  Write(in / "DXT1_ALPHA.png", PngOf(3, 3));      // of another size
+  Write(in / "readme.txt", ByteArray{'h', 'i'});  // not a picture: not looked at
   const ByteArray refusedBefore = pack.Texture(1).GetData(true);
 
   const ImportAllReport report = pack.session.ImportAll(in, {});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
 
@@ -32,14 +32,14 @@ ByteArray EmptyRoot() {
 TEST(OpenFile, ListsThePackAndShowsItsFacts) {
   TempFolder folder;
   const auto path = folder / "GLOBAL.BIN";
-  WriteOutputFile(path,
-                     test_support::PackBytes(test_support::SamplePack(5, test_support::Storage::kAffix)));
+  WriteOutputFile(path, test_support::PackBytes(test_support::SamplePack(5, test_support::Storage::kAffix)));
   FakeReporter reporter;
   Session session(reporter);
   EXPECT_EQ(session.Caption(), "Quillet");
 
   EXPECT_EQ(session.OpenFile(path).outcome, Outcome::kDone);
-  EXPECT_EQ(reporter.statuses, (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)"}));
+  EXPECT_EQ(reporter.statuses,
+            (std::vector<std::string>{"Loading...", "Textures: 9   Platform: PC (NFS U2/MW)"}));
   EXPECT_TRUE(reporter.messages.empty());
   EXPECT_EQ(session.Caption(), "Quillet - [GLOBAL.BIN]");
   EXPECT_EQ(session.CurrentFile()->OriginalFilename, path);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "commands/messages.h"
 #include "common/le_reader.h"
 #include "common/le_writer.h"
-#include "common/messages.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 #include "sample_packs.h"
@@ -167,9 +167,10 @@ TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
 
   EXPECT_EQ(pack.session.Save().outcome, Outcome::kFailed);
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
-  EXPECT_EQ(pack.reporter.messages[0].text,
-            msg::SaveFailed(DisplayPath(path), std::string(msg::kSaveRefused) +
-                                                   msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3))));
+  EXPECT_EQ(
+      pack.reporter.messages[0].text,
+      msg::SaveFailed(DisplayPath(path), std::string(msg::kSaveRefused) +
+                                             msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3))));
   EXPECT_EQ(ReadFileBytes(path), bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
@@ -208,7 +209,8 @@ TEST(Save, DecodingAllAndSavingKeepsEveryTexturesPixels) {
         if (storage == Storage::kHeaderless) {
           // The blocks hold all of the pixels the fixture gave them.
           const auto layout = test_support::SamplePack(platform, storage, block);
-          EXPECT_EQ(before[0].first.size(), layout.textures[0].pixels.size() + layout.textures[0].palette.size());
+          EXPECT_EQ(before[0].first.size(),
+                    layout.textures[0].pixels.size() + layout.textures[0].palette.size());
         }
       }
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "commands/messages.h"
 #include "common/file_io.h"
-#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
@@ -73,15 +73,15 @@ TEST_P(EveryPack, ExportThenImportKeepsTheData) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Packs, EveryPack,
-    ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored}, PackCase{4, Storage::kPlain, BlockKind::kStored},
-                      PackCase{5, Storage::kPlain, BlockKind::kStored},
-                      PackCase{3, Storage::kCompressed, BlockKind::kLz},
-                      PackCase{4, Storage::kCompressed, BlockKind::kHuffman},
-                      PackCase{5, Storage::kCompressed, BlockKind::kStored},
-                      PackCase{5, Storage::kAffix, BlockKind::kLz}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Packs, EveryPack,
+                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored},
+                                           PackCase{4, Storage::kPlain, BlockKind::kStored},
+                                           PackCase{5, Storage::kPlain, BlockKind::kStored},
+                                           PackCase{3, Storage::kCompressed, BlockKind::kLz},
+                                           PackCase{4, Storage::kCompressed, BlockKind::kHuffman},
+                                           PackCase{5, Storage::kCompressed, BlockKind::kStored},
+                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
+                         CaseName);
 
 // Looking is not changing: an export decodes the texture beside the pack,
 // which keeps its block and counts as unchanged.
@@ -107,7 +107,8 @@ TEST(Export, DecodesBesideThePackAndClearsTheStatus) {
 TEST(Export, NoSelectionWritesNothing) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
-  EXPECT_EQ(pack.session.ExportTexture(std::nullopt, folder / "a.dds", ExportKind::kDds).outcome, Outcome::kCancelled);
+  EXPECT_EQ(pack.session.ExportTexture(std::nullopt, folder / "a.dds", ExportKind::kDds).outcome,
+            Outcome::kCancelled);
   EXPECT_EQ(pack.session.ExportTexture(99, folder / "a.dds", ExportKind::kDds).outcome, Outcome::kCancelled);
   EXPECT_FALSE(std::filesystem::exists(folder / "a.dds"));
   EXPECT_TRUE(pack.reporter.statuses.empty());
@@ -131,7 +132,8 @@ TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
             (std::vector<std::string>{"Exporting texture 1 of 4...", "Exporting texture 2 of 4...",
                                       "Exporting texture 3 of 4...", "Exporting texture 4 of 4...", ""}));
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(out)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(out))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{".._.._escape (1).dds", "SKY (FF).dds", "SKY (FFFFFFFF).dds",
                                              "a_b_c_ (2).dds"}));
@@ -208,7 +210,8 @@ TEST(ExportBmp, RefusesFormatsWithoutABitmapFormWithoutDecoding) {
   for (std::int32_t index : {0, 7}) {  // DXT1, X8R8G8B8
     pack.reporter.Clear();
     EXPECT_EQ(pack.session.ExportRefusal(index, ExportKind::kBmp), msg::kBmpWrongFormat);
-    EXPECT_EQ(pack.session.ExportTexture(index, folder / "x.bmp", ExportKind::kBmp).outcome, Outcome::kRefused);
+    EXPECT_EQ(pack.session.ExportTexture(index, folder / "x.bmp", ExportKind::kBmp).outcome,
+              Outcome::kRefused);
     EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kBmpWrongFormat)});
     EXPECT_FALSE(pack.Texture(index).DataIsDecompressed);
   }

@@ -4,8 +4,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+#include "app/app_texts.h"
 #include "app/dialog_service.h"
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "gui_test_support.h"
 
 namespace quillet::test_support {
@@ -46,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, FileDialogs,
     ::testing::Values(DialogCase{"Open", dialogs::OpenPack(), app::FileDialogKind::kOpen, "Open",
                                  "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
-                      DialogCase{"SaveAs", dialogs::SavePackAs("PACK.bin"), app::FileDialogKind::kSave, "Save As",
-                                 "NFSU/U2/MW Texture Data Files (*.bin)", "bin", "PACK.bin"},
+                      DialogCase{"SaveAs", dialogs::SavePackAs("PACK.bin"), app::FileDialogKind::kSave,
+                                 "Save As", "NFSU/U2/MW Texture Data Files (*.bin)", "bin", "PACK.bin"},
                       DialogCase{"Import", dialogs::ImportDds(), app::FileDialogKind::kOpen, "Import",
                                  "Images and DDS files (*.png *.tga *.bmp *.jpg *.jpeg *.dds)", "dds", ""},
                       DialogCase{"ExportPng", dialogs::ExportPng("SKY"), app::FileDialogKind::kSave, "Export",
@@ -59,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FolderDialog, AsksForAFolderWithThePrompt) {
-  const auto dialog = app::MakeFolderDialog(nullptr, msg::kSelectExportFolder);
-  EXPECT_EQ(dialog->windowTitle().toStdString(), msg::kSelectExportFolder);
+  const auto dialog = app::MakeFolderDialog(nullptr, app::text::kSelectExportFolder);
+  EXPECT_EQ(dialog->windowTitle().toStdString(), app::text::kSelectExportFolder);
   EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
   EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
 }

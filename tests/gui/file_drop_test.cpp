@@ -1,12 +1,13 @@
 // Files dropped on the main window: packs open, DDS files and pictures go
 // into the texture of the row they fall on.
+#include "app/file_drop.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 
-#include "app/file_drop.h"
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
@@ -74,7 +75,8 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
   EXPECT_EQ(window_.SelectedTexture(), 3);
   EXPECT_TRUE(window_.CurrentSession().IsChanged(3));
   // The export only looked at the texture: its block is decoded for the import.
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "", std::string(msg::kImporting), ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
+                                                 std::string(msg::kImporting), ""}));
 
   // The same checks and questions as Import: a 16 x 16 file for a 32 x 32
   // texture is scaled only when the user agrees; declined, nothing changes.
@@ -98,11 +100,11 @@ TEST_F(FileDrop, TextureFileOutsideTheRowsAndOtherFilesAreNotTaken) {
 TEST(DroppedFileKinds, ComeFromTheExtensionInAnyCase) {
   using app::DroppedFileKind;
   const std::pair<const char*, DroppedFileKind> cases[] = {
-      {"/a/pack.bin", DroppedFileKind::kPack},       {"/a/PACK.BIN", DroppedFileKind::kPack},
-      {"/a/t.dds", DroppedFileKind::kTextureFile},   {"/a/t.PNG", DroppedFileKind::kTextureFile},
-      {"/a/t.tga", DroppedFileKind::kTextureFile},   {"/a/t.bmp", DroppedFileKind::kTextureFile},
-      {"/a/t.jpg", DroppedFileKind::kTextureFile},   {"/a/t.jpeg", DroppedFileKind::kTextureFile},
-      {"/a/t.txt", DroppedFileKind::kOther},         {"/a/bin", DroppedFileKind::kOther},
+      {"/a/pack.bin", DroppedFileKind::kPack},     {"/a/PACK.BIN", DroppedFileKind::kPack},
+      {"/a/t.dds", DroppedFileKind::kTextureFile}, {"/a/t.PNG", DroppedFileKind::kTextureFile},
+      {"/a/t.tga", DroppedFileKind::kTextureFile}, {"/a/t.bmp", DroppedFileKind::kTextureFile},
+      {"/a/t.jpg", DroppedFileKind::kTextureFile}, {"/a/t.jpeg", DroppedFileKind::kTextureFile},
+      {"/a/t.txt", DroppedFileKind::kOther},       {"/a/bin", DroppedFileKind::kOther},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(app::KindOfDroppedFile(path), kind) << path;
 }

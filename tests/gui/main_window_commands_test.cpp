@@ -5,7 +5,8 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "common/messages.h"
+#include "app/app_texts.h"
+#include "commands/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 #include "texture/dds_import.h"
@@ -68,7 +69,8 @@ TEST_F(TextureCommands, ExportWritesTheKindTheNameSays) {
     ASSERT_EQ(dialogs_.requests.size(), 1u);
     EXPECT_EQ(dialogs_.requests[0].filter, c.filter) << c.file;
     const ByteArray bytes = ReadFileBytes(folder_ / c.file);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.magic.size())), c.magic)
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(c.magic.size())),
+              c.magic)
         << c.file;
   }
   EXPECT_TRUE(dialogs_.messages.empty());
@@ -116,7 +118,7 @@ TEST_F(TextureCommands, ExportAllWritesEveryTextureWithProgress) {
 
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   EXPECT_EQ(dialogs_.requests[0].kind, "folder");
-  EXPECT_EQ(dialogs_.requests[0].title, std::string(msg::kSelectExportFolder));
+  EXPECT_EQ(dialogs_.requests[0].title, std::string(app::text::kSelectExportFolder));
   ASSERT_EQ(statuses_.size(), 10u);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(statuses_[i], msg::ExportingTexture(i + 1, 9));
   EXPECT_EQ(statuses_.back(), "");

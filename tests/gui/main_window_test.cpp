@@ -1,6 +1,5 @@
 // The main window: its menus, layout, opening packs and what it enables.
 #include <QApplication>
-#include <map>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -9,11 +8,12 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <map>
 
 #include "app/about_window.h"
-#include "app/version_text.h"
 #include "app/texture_list_model.h"
-#include "common/messages.h"
+#include "app/version_text.h"
+#include "commands/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
@@ -22,10 +22,9 @@ namespace {
 
 using test_support::Storage;
 
-const char* const kPackCommands[] = {"mnuFileSave",      "mnuFileSaveAs",     "mnuTexExport",
-                                     "mnuTexExportAll",  "mnuTexExportAllPng", "mnuTexImport",
-                                     "mnuTexImportAll",  "mnuToolFixPalette", "mnuToolExportBMP",
-                                     "mnuTexPreview"};
+const char* const kPackCommands[] = {
+    "mnuFileSave",  "mnuFileSaveAs",   "mnuTexExport",      "mnuTexExportAll",  "mnuTexExportAllPng",
+    "mnuTexImport", "mnuTexImportAll", "mnuToolFixPalette", "mnuToolExportBMP", "mnuTexPreview"};
 const char* const kAlwaysOn[] = {"mnuFileOpen", "mnuFileExit", "mnuHelpAbout"};
 
 // Every menu's items as "caption|shortcut", "-" for a separator.
@@ -79,10 +78,10 @@ TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
   const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
   EXPECT_EQ(items("mnuFile"), (std::vector<std::string>{"&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S",
                                                         "Save &As|", "-", "E&xit|"}));
-  EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A",
-                                                       "Export All as P&NG...|", "-", "&Import|Ctrl+I",
-                                                       "Import All from &Folder...|", "&Revert|", "-",
-                                                       "&Preview|F5"}));
+  EXPECT_EQ(items("mnuTex"),
+            (std::vector<std::string>{"&Export|Ctrl+E", "Export &All|Ctrl+A", "Export All as P&NG...|", "-",
+                                      "&Import|Ctrl+I", "Import All from &Folder...|", "&Revert|", "-",
+                                      "&Preview|F5"}));
   EXPECT_EQ(items("mnuTool"),
             (std::vector<std::string>{"&Fix Palette (Red <-> Blue)|", "&Export as BMP (A8R8G8B8/P8)|"}));
   EXPECT_EQ(items("mnuHacker"), (std::vector<std::string>{"Process|"}));
@@ -307,16 +306,16 @@ TEST_F(PreviewEdition, UnknownFormatIsNotPreviewed) {
 
 TEST_F(PreviewEdition, AboutShowsTheVersionWithDx) {
   // This build's version, as the About window writes it ("0.1.000.DX").
-  EXPECT_EQ(AboutVersionLabel(),
-            "Version " + app::VersionText(QUILLET_VERSION_MAJOR, QUILLET_VERSION_MINOR, QUILLET_VERSION_PATCH, true));
+  EXPECT_EQ(AboutVersionLabel(), "Version " + app::VersionText(QUILLET_VERSION_MAJOR, QUILLET_VERSION_MINOR,
+                                                               QUILLET_VERSION_PATCH, true));
   EXPECT_EQ(dialogs_.modalWindows, (std::vector<QString>{"frmAbout"}));
 }
 
 using LiteEdition = MainWindowTest;
 
 TEST_F(LiteEdition, AboutShowsTheVersionWithoutDx) {
-  EXPECT_EQ(AboutVersionLabel(),
-            "Version " + app::VersionText(QUILLET_VERSION_MAJOR, QUILLET_VERSION_MINOR, QUILLET_VERSION_PATCH, false));
+  EXPECT_EQ(AboutVersionLabel(), "Version " + app::VersionText(QUILLET_VERSION_MAJOR, QUILLET_VERSION_MINOR,
+                                                               QUILLET_VERSION_PATCH, false));
 }
 
 TEST_F(LiteEdition, AgreementExitFromAboutEndsTheProgram) {

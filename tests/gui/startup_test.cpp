@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "gui_test_support.h"
 #include "pack/codec_glue.h"
 #include "sample_packs.h"

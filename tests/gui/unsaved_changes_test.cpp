@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/texture_list_model.h"
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
@@ -109,7 +109,8 @@ TEST_P(Revert, MakesTheSaveWriteTheOriginalBytes) {
 
   for (const char* name : {"P8_RINGS", "DXT3"}) {
     SelectName(name);
-    if (!window_.CurrentSession().IsChanged(static_cast<std::int32_t>(window_.SelectedTexture().value()))) continue;
+    if (!window_.CurrentSession().IsChanged(static_cast<std::int32_t>(window_.SelectedTexture().value())))
+      continue;
     EXPECT_TRUE(Action("mnuTexRevert")->isEnabled()) << name;
     Run("mnuTexRevert");
     EXPECT_FALSE(RowChanged(name)) << name;

@@ -1,13 +1,15 @@
+#include "pack/block_contents.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "common/messages.h"
-#include "pack/block_contents.h"
+#include "commands/failure_text.h"
+#include "commands/messages.h"
+#include "fixture_params.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
-#include "fixture_params.h"
 #include "pack_test_util.h"
 
 namespace quillet {
@@ -94,14 +96,16 @@ TEST(BlockContents, SplitRefusesBlocksTooShortForTheirParts) {
 // the texture's pixels is refused, naming the texture.
 TEST(BlockContents, TheReadBackRefusesABlockWithOtherPixels) {
   for (int platform : {3, 4, 5}) {
-    for (auto storage : {test_support::Storage::kCompressed,
-                         platform == 5 ? test_support::Storage::kAffix : test_support::Storage::kHeaderless}) {
+    for (auto storage :
+         {test_support::Storage::kCompressed,
+          platform == 5 ? test_support::Storage::kAffix : test_support::Storage::kHeaderless}) {
       SCOPED_TRACE(test_support::SampleName(platform, storage, test_support::BlockKind::kLz));
       const auto file = test_support::Load(
           test_support::PackBytes(test_support::SamplePack(platform, storage, test_support::BlockKind::kLz)));
       ASSERT_NE(file, nullptr);
       CTpkTexture& texture = file->GetTexture(1);
-      auto parts = SplitBlockContents(*DecodeBlock(texture.CmpDataView()), texture, file->BlocksCarryHeaderCopy());
+      auto parts =
+          SplitBlockContents(*DecodeBlock(texture.CmpDataView()), texture, file->BlocksCarryHeaderCopy());
       ASSERT_TRUE(parts);
       texture.SetData(std::move(parts->pixels), true);
       texture.SetPalette(std::move(parts->palette));
@@ -117,9 +121,10 @@ TEST(BlockContents, TheReadBackRefusesABlockWithOtherPixels) {
         ADD_FAILURE() << "saved a block with other pixels";
       } catch (const WriteError& error) {
         EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
-        EXPECT_NE(std::string(error.what()).find(msg::ReadBackTextureContents(1, texture.TexName, msg::kReadBackPixels)),
-                  std::string::npos)
-            << error.what();
+        EXPECT_NE(
+            FailureText(error).find(msg::ReadBackTextureContents(1, texture.TexName, msg::kReadBackPixels)),
+            std::string::npos)
+            << FailureText(error);
       }
     }
   }

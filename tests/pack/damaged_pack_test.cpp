@@ -5,6 +5,8 @@
 #include <fstream>
 #include <functional>
 
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/le_reader.h"
 #include "common/le_writer.h"
 #include "pack/pack_codes.h"
@@ -217,8 +219,8 @@ TEST_P(DamagedPack, IsRefusedWithItsMessage) {
   const LoadResult loaded = LoadPackBytes(bytes);
   EXPECT_FALSE(loaded);
   EXPECT_EQ(loaded.failure, GetParam().failure);
-  EXPECT_EQ(loaded.failureText, LoadFailureText(GetParam().failure));
-  EXPECT_FALSE(loaded.failureText.empty());
+  EXPECT_EQ(LoadFailureText(loaded), LoadFailureText(GetParam().failure));
+  EXPECT_FALSE(LoadFailureText(loaded).empty());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));  // no endless walk
 }
 
@@ -261,7 +263,7 @@ TEST_F(DamagedPackFiles, AFolderIsNotReadable) {
   const LoadResult loaded = LoadPackFile(folder_.Path());
   EXPECT_FALSE(loaded);
   EXPECT_EQ(loaded.failure, LoadFailure::kFileUnreadable);
-  EXPECT_EQ(loaded.failureText, msg::kFileUnreadable);
+  EXPECT_EQ(LoadFailureText(loaded), msg::kFileUnreadable);
 }
 
 TEST_F(DamagedPackFiles, AnEmptyFileIsNotAPack) {

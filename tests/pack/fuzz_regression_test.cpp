@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_reader.h"
-#include "common/messages.h"
 #include "fuzz/save_reload_property.h"
 #include "pack_test_util.h"
 #include "temp_folder.h"
@@ -90,10 +91,12 @@ TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->TextureCount(), finding.textures);
 
-    const fuzz::SaveReloadOutcome outcome = fuzz::CheckSaveReload(input, std::numeric_limits<std::int32_t>::max());
+    const fuzz::SaveReloadOutcome outcome =
+        fuzz::CheckSaveReload(input, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(outcome.kind, finding.expected) << outcome.detail;
     if (finding.expected == Kind::kRefused) {
-      EXPECT_EQ(outcome.detail, std::string(msg::kSaveRefused) + finding.refusal);
+      ASSERT_TRUE(outcome.refusal);
+      EXPECT_EQ(FailureText(*outcome.refusal), std::string(msg::kSaveRefused) + finding.refusal);
     }
   }
 }

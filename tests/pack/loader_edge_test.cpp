@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "commands/failure_text.h"
 #include "common/le_writer.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_loader.h"
@@ -210,8 +211,8 @@ TEST(PackLoader, UnsupportedPlatform) {
     const LoadResult loaded = LoadPackBytes(out.Peek());
     EXPECT_FALSE(loaded);
     EXPECT_EQ(loaded.failure, LoadFailure::kUnsupportedPlatform);
-    EXPECT_EQ(loaded.failureText, "Unsupported Platform: " + std::to_string(platform));
-    EXPECT_EQ(loaded.failureIcon, Icon::Error);
+    EXPECT_EQ(LoadFailureText(loaded), "Unsupported Platform: " + std::to_string(platform));
+    EXPECT_EQ(LoadFailureIcon(loaded.failure), Icon::Error);
   }
 }
 
@@ -220,8 +221,8 @@ TEST(PackLoader, NotATextureFile) {
        {ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, ByteArray{}, ByteArray{0, 0, 0x30}}) {
     const LoadResult loaded = LoadPackBytes(bytes);
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(loaded.failureText, "Not a valid texture file.");
-    EXPECT_EQ(loaded.failureIcon, Icon::Warning);
+    EXPECT_EQ(LoadFailureText(loaded), "Not a valid texture file.");
+    EXPECT_EQ(LoadFailureIcon(loaded.failure), Icon::Warning);
   }
 }
 
@@ -229,8 +230,8 @@ TEST(PackLoader, FileNotFound) {
   const LoadResult loaded = LoadPackFile(std::filesystem::temp_directory_path() / "quillet-no-such-file.bin");
   EXPECT_FALSE(loaded);
   EXPECT_EQ(loaded.file, nullptr);
-  EXPECT_EQ(loaded.failureText, "File not found.");
-  EXPECT_EQ(loaded.failureIcon, Icon::Warning);
+  EXPECT_EQ(LoadFailureText(loaded), "File not found.");
+  EXPECT_EQ(LoadFailureIcon(loaded.failure), Icon::Warning);
 }
 
 // A plain pack whose single texture's bytes lie where its header says.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "commands/failure_text.h"
 #include "common/byte_array.h"
 #include "pack/tpk_file.h"
 #include "pack/tpk_loader.h"
@@ -15,7 +16,7 @@ namespace quillet::test_support {
 // The pack in `bytes`; fails the test (and returns null) when it does not load.
 inline std::shared_ptr<CTpkFile> Load(ByteSpan bytes) {
   LoadResult loaded = LoadPackBytes(bytes);
-  EXPECT_TRUE(loaded) << loaded.failureText;
+  EXPECT_TRUE(loaded) << LoadFailureText(loaded);
   return std::move(loaded.file);
 }
 

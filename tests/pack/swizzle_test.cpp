@@ -5,7 +5,8 @@
 #include <numeric>
 #include <utility>
 
-#include "common/messages.h"
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
 
@@ -58,7 +59,7 @@ TEST(Swizzle, LevelCount) {
       ADD_FAILURE() << width << 'x' << height << " has a level count";
     } catch (const SwizzleError& error) {
       EXPECT_EQ(error.Failure(), SwizzleFailure::kNoLevelCount);
-      EXPECT_EQ(error.what(), msg::SwizzleNoLevelCount(width, height));
+      EXPECT_EQ(FailureText(error), msg::SwizzleNoLevelCount(width, height));
     }
   }
 }

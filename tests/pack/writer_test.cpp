@@ -4,9 +4,10 @@
 #include <fstream>
 #include <vector>
 
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_reader.h"
-#include "common/messages.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_writer.h"
 #include "pack_builder.h"
@@ -355,8 +356,8 @@ void ExpectRefused(CTpkFile& file, WriteFailure failure) {
     test_support::Save(file);
     ADD_FAILURE() << "not refused";
   } catch (const WriteError& error) {
-    EXPECT_EQ(error.Failure(), failure) << error.what();
-    EXPECT_EQ(std::string(error.what()).rfind(msg::kSaveRefused, 0), 0u) << error.what();
+    EXPECT_EQ(error.Failure(), failure) << FailureText(error);
+    EXPECT_EQ(FailureText(error).rfind(msg::kSaveRefused, 0), 0u) << FailureText(error);
   }
 }
 
@@ -500,7 +501,7 @@ TEST_F(PackWriterFiles, SavingOverTheOpenedFileReplacesIt) {
   source.resize(source.size() - 4096 + 7);  // other bytes after the root
   WriteOutputFile(target, source);
   const LoadResult loaded = LoadPackFile(target);
-  ASSERT_TRUE(loaded) << loaded.failureText;
+  ASSERT_TRUE(loaded) << LoadFailureText(loaded);
   SavePackFile(target, *loaded.file);
   EXPECT_EQ(ReadFileBytes(target), expected);
   EXPECT_EQ(FileCount(), 1u);
@@ -535,7 +536,7 @@ TEST_F(PackWriterFiles, AFileSaveHoldsTheBytesOfASaveToMemory) {
                        test_support::MakeTexture("LARGE", 2, PixelFormat::kA8R8G8B8, 1024, 512),
                        test_support::MakeTexture("SMALL2", 3, PixelFormat::kP8, 16, 16)};
     const LoadResult loaded = LoadPackBytes(test_support::PackBytes(layout));
-    ASSERT_TRUE(loaded) << loaded.failureText;
+    ASSERT_TRUE(loaded) << LoadFailureText(loaded);
     const ByteArray canonical = test_support::PackBytes(test_support::Canonical(layout));
     EXPECT_EQ(test_support::Save(*loaded.file), canonical);
     packs.push_back(loaded.file);

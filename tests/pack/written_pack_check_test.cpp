@@ -1,14 +1,16 @@
+#include "pack/written_pack_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
-#include "common/messages.h"
 #include "pack/pack_codes.h"
-#include "pack/written_pack_check.h"
 #include "pack_builder.h"
 #include "pack_test_util.h"
 #include "sample_packs.h"
@@ -41,7 +43,7 @@ TEST(WrittenPackCheck, EverySamplePackReadsBackAsItsModel) {
       const WrittenSample sample = Written(platform, storage);
       ASSERT_NE(sample.model, nullptr);
       const auto difference = FindWrittenPackDifference(sample.bytes, *sample.model);
-      EXPECT_FALSE(difference) << difference->text;
+      EXPECT_FALSE(difference) << WrittenPackDifferenceText(*difference);
     }
   }
 }
@@ -96,7 +98,7 @@ TEST_P(WrittenPackModelChange, IsFoundAsADifferenceOfContents) {
   const auto difference = FindWrittenPackDifference(sample.bytes, *sample.model);
   ASSERT_TRUE(difference);
   EXPECT_EQ(difference->kind, Kind::kContents);
-  EXPECT_EQ(difference->text, test.expected(textures));
+  EXPECT_EQ(WrittenPackDifferenceText(*difference), test.expected(textures));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenPackModelChange, ::testing::ValuesIn(kModelChanges),
@@ -113,14 +115,16 @@ TEST(WrittenPackCheck, BrokenFramingIsFoundAsSuch) {
   const ByteArray shorter(sample.bytes.begin(), sample.bytes.end() - 1);
   ByteArray noRoot = sample.bytes;
   noRoot[3] = 0;
-  const std::pair<const char*, ByteArray> files[] = {{"longer", longer}, {"shorter", shorter}, {"no root", noRoot}};
+  const std::pair<const char*, ByteArray> files[] = {
+      {"longer", longer}, {"shorter", shorter}, {"no root", noRoot}};
   for (const auto& [name, bytes] : files) {
     SCOPED_TRACE(name);
     const auto difference = FindWrittenPackDifference(bytes, *sample.model);
     ASSERT_TRUE(difference);
     EXPECT_EQ(difference->kind, Kind::kFraming);
   }
-  EXPECT_EQ(FindWrittenPackDifference(longer, *sample.model)->text, msg::ReadBackSize(size + 1, size));
+  EXPECT_EQ(WrittenPackDifferenceText(*FindWrittenPackDifference(longer, *sample.model)),
+            msg::ReadBackSize(size + 1, size));
 }
 
 // A save whose new file reads back with other textures is refused, and the
@@ -142,7 +146,7 @@ TEST(WrittenPackCheck, AFileThatDiffersNeverReplacesTheTarget) {
     ADD_FAILURE() << "the save was not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
-    EXPECT_EQ(std::string(error.what()),
+    EXPECT_EQ(FailureText(error),
               std::string(msg::kSaveRefused) +
                   msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, sample.model->TextureCount())));
   }

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "pack/pack_codes.h"
+#include "preview/preview_messages.h"
 #include "preview_test_util.h"
 
 namespace quillet::preview {

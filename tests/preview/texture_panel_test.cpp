@@ -1,6 +1,8 @@
 // The panel beside the list and the thumbnail view of quillet, drawing
 // through the preview's device: every pixel format decoded, nothing about the
 // textures changed.
+#include "app/texture_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,9 +15,9 @@
 
 #include "app/main_window.h"
 #include "app/texture_list_model.h"
-#include "app/texture_panel.h"
 #include "app/texture_picture_view.h"
 #include "app/thumbnail_maker.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
 #include "gui_test_support.h"
 #include "preview/preview_device.h"
@@ -33,9 +35,9 @@ struct FormatCase {
 };
 
 const FormatCase kFormats[] = {
-    {"DXT1", PixelFormat::kDxt1, -1},         {"DXT2", PixelFormat::kDxt2, 128},
-    {"DXT3", PixelFormat::kDxt3, 128},        {"DXT4", PixelFormat::kDxt4, 128},
-    {"DXT5", PixelFormat::kDxt5, 128},        {"A8R8G8B8", PixelFormat::kA8R8G8B8, 128},
+    {"DXT1", PixelFormat::kDxt1, -1},          {"DXT2", PixelFormat::kDxt2, 128},
+    {"DXT3", PixelFormat::kDxt3, 128},         {"DXT4", PixelFormat::kDxt4, 128},
+    {"DXT5", PixelFormat::kDxt5, 128},         {"A8R8G8B8", PixelFormat::kA8R8G8B8, 128},
     {"X8R8G8B8", PixelFormat::kX8R8G8B8, 255}, {"P8", PixelFormat::kP8, -1},
 };
 
@@ -69,7 +71,8 @@ class TexturePanel : public ::testing::Test {
   const QImage& Shown() { return Panel().Picture().Image(); }
   const CTpkFile& File() { return *window_.CurrentSession().CurrentFile(); }
   void ExpectUnchanged() {
-    for (int i = 0; i < File().TextureCount(); ++i) EXPECT_FALSE(File().GetTexture(i).DataIsDecompressed) << i;
+    for (int i = 0; i < File().TextureCount(); ++i)
+      EXPECT_FALSE(File().GetTexture(i).DataIsDecompressed) << i;
     EXPECT_FALSE(window_.isWindowModified());
     ASSERT_EQ(window_.CurrentSession().SaveFile(folder_ / "saved.bin").outcome, Outcome::kDone);
     EXPECT_EQ(ReadFileBytes(folder_ / "saved.bin"), original_);
@@ -185,7 +188,8 @@ void ExpectEvenSquares(const QImage& device, int y, int squares, const char* wha
     }
   }
   ASSERT_GE(static_cast<int>(runs.size()), squares) << what;
-  for (int i = 1; i < squares - 1; ++i) EXPECT_EQ(runs[static_cast<std::size_t>(i)], runs[1]) << what << " square " << i;
+  for (int i = 1; i < squares - 1; ++i)
+    EXPECT_EQ(runs[static_cast<std::size_t>(i)], runs[1]) << what << " square " << i;
 }
 
 TEST_F(TexturePanel, DisplayScalingKeepsTexelsWholeDevicePixels) {

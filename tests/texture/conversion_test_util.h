@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/failure_text.h"
 #include "common/byte_array.h"
 #include "common/le_reader.h"
 #include "pack/pack_codes.h"

@@ -197,7 +197,6 @@ TEST(DdsExport, FailuresAreConversionErrors) {
       ADD_FAILURE() << "no error for " << params.width << " x " << params.height;
     } catch (const ConversionError& error) {
       EXPECT_EQ(error.Failure(), failure);
-      EXPECT_EQ(error.what(), ConversionFailureText(failure));
     }
   }
 }

@@ -7,9 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
-#include "common/messages.h"
 #include "conversion_test_util.h"
 #include "temp_folder.h"
 #include "texture/conversion_error.h"

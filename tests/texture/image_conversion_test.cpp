@@ -7,8 +7,9 @@
 #include <string>
 #include <tuple>
 
+#include "commands/failure_text.h"
+#include "commands/messages.h"
 #include "common/le_writer.h"
-#include "common/messages.h"
 #include "conversion_test_util.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
@@ -33,7 +34,9 @@ using test_support::PngColour;
 
 // Colour multiplied by alpha: what a picture shows, whatever the colour of
 // pixels that cannot be seen.
-double Shown(const std::uint8_t* p, int c) { return static_cast<double>(p[c]) * static_cast<double>(p[3]) / 255.0; }
+double Shown(const std::uint8_t* p, int c) {
+  return static_cast<double>(p[c]) * static_cast<double>(p[3]) / 255.0;
+}
 
 // Peak signal-to-noise ratio over the shown colour (and alpha), in dB; 99 for
 // identical pictures.
@@ -217,7 +220,7 @@ TEST(ReadImage, RefusesWithAMessage) {
       ReadImage(c.file);
       ADD_FAILURE() << c.name << ": read";
     } catch (const ImageError& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << c.name << ": " << error.what();
+      EXPECT_EQ(FailureText(error).rfind(c.message, 0), 0u) << c.name << ": " << FailureText(error);
     }
   }
 }
@@ -246,13 +249,14 @@ TEST(ReadImage, AScanOfUndefinedHuffmanTablesReadsOrIsRefused) {
   }
   ASSERT_NE(scan, 0u);
   // After the marker, the length and the count: a selector and a table byte per component.
-  for (std::size_t component = 0; component < jpeg[scan + 4]; ++component) jpeg[scan + 6 + 2 * component] = 0x33;
+  for (std::size_t component = 0; component < jpeg[scan + 4]; ++component)
+    jpeg[scan + 6 + 2 * component] = 0x33;
   try {
     const RgbaImage image = ReadImage(jpeg);
     EXPECT_EQ(image.width, 16);
     EXPECT_EQ(image.height, 16);
   } catch (const ImageError& error) {
-    EXPECT_EQ(std::string(error.what()).rfind(std::string(msg::kImageDamaged), 0), 0u) << error.what();
+    EXPECT_EQ(FailureText(error).rfind(std::string(msg::kImageDamaged), 0), 0u) << FailureText(error);
   }
 }
 
@@ -275,7 +279,7 @@ TEST(ReadDdsImage, RefusesWhatItCannotRead) {
       ReadDdsImage(c.file);
       ADD_FAILURE() << c.name << ": read";
     } catch (const ImageError& error) {
-      EXPECT_EQ(error.what(), c.message) << c.name;
+      EXPECT_EQ(FailureText(error), c.message) << c.name;
     }
   }
 }
@@ -286,15 +290,19 @@ struct FormatCase {
   const char* name;
   std::int32_t format;
   std::int32_t alphaChannel;
-  double minPsnr;        // of the shown colour
-  bool exact;            // no loss at all (where the format holds the alpha case)
+  double minPsnr;  // of the shown colour
+  bool exact;      // no loss at all (where the format holds the alpha case)
 };
 
 const FormatCase kFormats[] = {
-    {"Dxt1", codes::kFormatDxt1, 0, 26, false},     {"Dxt1Alpha", codes::kFormatDxt1, 1, 26, false},
-    {"Dxt2", codes::kFormatDxt2, 0, 26, false},     {"Dxt3", codes::kFormatDxt3, 0, 26, false},
-    {"Dxt4", codes::kFormatDxt4, 0, 26, false},     {"Dxt5", codes::kFormatDxt5, 0, 26, false},
-    {"A8R8G8B8", codes::kFormatA8R8G8B8, 0, 99, true}, {"X8R8G8B8", codes::kFormatX8R8G8B8, 0, 99, true},
+    {"Dxt1", codes::kFormatDxt1, 0, 26, false},
+    {"Dxt1Alpha", codes::kFormatDxt1, 1, 26, false},
+    {"Dxt2", codes::kFormatDxt2, 0, 26, false},
+    {"Dxt3", codes::kFormatDxt3, 0, 26, false},
+    {"Dxt4", codes::kFormatDxt4, 0, 26, false},
+    {"Dxt5", codes::kFormatDxt5, 0, 26, false},
+    {"A8R8G8B8", codes::kFormatA8R8G8B8, 0, 99, true},
+    {"X8R8G8B8", codes::kFormatX8R8G8B8, 0, 99, true},
     {"P8", codes::kFormatP8, 0, 99, true},
 };
 
@@ -305,7 +313,8 @@ RgbaImage Expected(const RgbaImage& picture, const FormatCase& format) {
   if (opaque) return Opaque(picture);
   RgbaImage expected = picture;
   if (format.format == codes::kFormatDxt1) {
-    for (std::size_t i = 3; i < expected.rgba.size(); i += 4) expected.rgba[i] = expected.rgba[i] >= 128 ? 255 : 0;
+    for (std::size_t i = 3; i < expected.rgba.size(); i += 4)
+      expected.rgba[i] = expected.rgba[i] >= 128 ? 255 : 0;
   }
   return expected;
 }
@@ -355,12 +364,13 @@ TEST_P(ConvertTest, DecodesToThePictureWithinWhatTheFormatHolds) {
   }
   if (format.format == codes::kFormatDxt1) {
     // One-bit alpha exactly where the texture keeps it; opaque otherwise.
-    for (std::size_t i = 3; i < decoded.rgba.size(); i += 4) ASSERT_EQ(decoded.rgba[i], expected.rgba[i]) << i / 4;
+    for (std::size_t i = 3; i < decoded.rgba.size(); i += 4)
+      ASSERT_EQ(decoded.rgba[i], expected.rgba[i]) << i / 4;
   }
 }
 
-const ReadCase kConvertKinds[] = {kReadCases[0], kReadCases[6], kReadCases[7], kReadCases[10], kReadCases[12],
-                                  kReadCases[13], kReadCases[14]};
+const ReadCase kConvertKinds[] = {kReadCases[0],  kReadCases[6],  kReadCases[7], kReadCases[10],
+                                  kReadCases[12], kReadCases[13], kReadCases[14]};
 
 std::string ConvertCaseName(const ::testing::TestParamInfo<ConvertTest::ParamType>& info) {
   static const char* const kAlpha[] = {"Opaque", "CutOut", "Soft"};
@@ -368,12 +378,12 @@ std::string ConvertCaseName(const ::testing::TestParamInfo<ConvertTest::ParamTyp
          kAlpha[static_cast<int>(std::get<2>(info.param))] + (std::get<3>(info.param) ? "_Xbox" : "_Pc");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, ConvertTest,
-    ::testing::Combine(::testing::ValuesIn(kConvertKinds), ::testing::ValuesIn(kFormats),
-                       ::testing::Values(AlphaCase::kOpaque, AlphaCase::kCutOut, AlphaCase::kSoft),
-                       ::testing::Bool()),
-    ConvertCaseName);
+INSTANTIATE_TEST_SUITE_P(All, ConvertTest,
+                         ::testing::Combine(::testing::ValuesIn(kConvertKinds), ::testing::ValuesIn(kFormats),
+                                            ::testing::Values(AlphaCase::kOpaque, AlphaCase::kCutOut,
+                                                              AlphaCase::kSoft),
+                                            ::testing::Bool()),
+                         ConvertCaseName);
 
 TEST(ReadDdsImage, ReadsTheExportOfEveryFormat) {
   const RgbaImage picture = test_support::TestPicture(8, 8, AlphaCase::kSoft);
@@ -441,10 +451,11 @@ TEST(ConvertImage, StopsWhenProgressSaysSo) {
   const RgbaImage picture = test_support::TestPicture(64, 64, AlphaCase::kOpaque);
   CTpkTexture texture = EmptyTexture(kFormats[5], 64, 64, false);
   int calls = 0;
-  const auto converted = ConvertImage(picture, TargetOf(texture), {}, [&](std::int64_t done, std::int64_t total) {
-    EXPECT_LE(done, total);
-    return ++calls < 2;
-  });
+  const auto converted =
+      ConvertImage(picture, TargetOf(texture), {}, [&](std::int64_t done, std::int64_t total) {
+        EXPECT_LE(done, total);
+        return ++calls < 2;
+      });
   EXPECT_FALSE(converted);
   EXPECT_EQ(calls, 2);
 }

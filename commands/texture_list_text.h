@@ -5,11 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "pack/format_names.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
 
-// The texts of one row of the texture list, as the main window shows them.
+// The texts of one row of the texture list, as the main window shows them
+// (padded so that they sort as numbers) and `info` prints them.
 struct TextureListRow {
   std::string key;     // "H" and the 0-based index in uppercase hexadecimal
   std::string number;  // the 1-based number, right-aligned in three characters
@@ -20,20 +22,8 @@ struct TextureListRow {
   std::string format;  // the display name of the pixel format
 };
 
-// "DXT1 (A)" for a DXT1 texture that uses alpha, the format's name for the
-// other known formats, "Unknown" for any other code.
-std::string_view FormatDisplayName(std::int32_t format, std::int32_t alphaChannel);
-
-// The label of a platform code ("PC (NFSU)"), or an empty text for a code
-// that no pack may carry.
-std::string_view PlatformLabel(std::int32_t platform);
-
 // The row of the texture at `index` (0-based).
 TextureListRow MakeTextureListRow(const CTpkTexture& texture, std::int32_t index);
-
-// Marks each texture of an unknown format (FmtFormatUnknown), as the list
-// fill of the main window does.
-void MarkUnknownFormats(CTpkFile& file);
 
 // The rows of every texture, in index order, after MarkUnknownFormats.
 std::vector<TextureListRow> FillTextureList(CTpkFile& file);

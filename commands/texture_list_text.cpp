@@ -1,8 +1,8 @@
-#include "pack/texture_list_text.h"
+#include "commands/texture_list_text.h"
 
 #include <cstdio>
 
-#include "common/messages.h"
+#include "commands/messages.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {
@@ -26,18 +26,6 @@ std::string RightAligned(std::int64_t value, std::size_t width) {
   return text;
 }
 
-std::string_view FormatDisplayName(std::int32_t format, std::int32_t alphaChannel) {
-  const codes::PixelFormatInfo* info = codes::FindPixelFormat(format);
-  if (info == nullptr) return codes::kUnknownFormatName;
-  if (format == codes::kFormatDxt1 && alphaChannel == codes::kAlphaChannelUsed) return codes::kDxt1AlphaName;
-  return info->name;
-}
-
-std::string_view PlatformLabel(std::int32_t platform) {
-  const codes::PlatformInfo* info = codes::FindPlatform(platform);
-  return info == nullptr ? std::string_view() : info->label;
-}
-
 TextureListRow MakeTextureListRow(const CTpkTexture& texture, std::int32_t index) {
   TextureListRow row;
   row.key = Hex(static_cast<std::uint32_t>(index), "H%X");
@@ -48,13 +36,6 @@ TextureListRow MakeTextureListRow(const CTpkTexture& texture, std::int32_t index
   row.height = RightAligned(texture.TexHeight, kSizeWidth);
   row.format = std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel));
   return row;
-}
-
-void MarkUnknownFormats(CTpkFile& file) {
-  for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
-    CTpkTexture& texture = file.GetTexture(i);
-    if (codes::FindPixelFormat(texture.FmtFormat) == nullptr) texture.FmtFormatUnknown = true;
-  }
 }
 
 std::vector<TextureListRow> FillTextureList(CTpkFile& file) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "commands/texture_list_text.h"
 #include "pack/pack_codes.h"
-#include "pack/texture_list_text.h"
 
 namespace quillet {
 namespace {

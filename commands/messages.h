@@ -5,16 +5,11 @@
 #include <string>
 #include <string_view>
 
-// Every text that the core shows to a user, written once. The front ends and
-// the tests refer to these names.
-namespace quillet {
-
-// How a message box presents a message: a refused action or file, or a
-// condition that ends a load or the program.
-enum class Icon { Warning, Error };
-
-}  // namespace quillet
-
+// Every text that both front ends show, written once: the lower layers'
+// failures worded (failure_text.h picks among them), the commands' messages
+// and progress. The command line's own texts are in cli/, the preview's in
+// preview/, the window's in app/. The front ends and the tests refer to these
+// names.
 namespace quillet::msg {
 
 inline constexpr std::string_view kAppTitle = "Quillet";
@@ -30,7 +25,8 @@ inline constexpr std::string_view kFileUnreadable = "The file could not be read.
 inline constexpr std::string_view kDamagedChunk =
     "The file is damaged: a chunk has a negative length or runs past the end of the file.";
 inline constexpr std::string_view kNestedTooDeep = "The file is damaged: its chunks are nested too deeply.";
-inline constexpr std::string_view kDamagedOversized = "The file is damaged: it asks for far more data than it holds.";
+inline constexpr std::string_view kDamagedOversized =
+    "The file is damaged: it asks for far more data than it holds.";
 inline constexpr std::string_view kFileTooLarge = "The file is too large to be a texture file.";
 inline constexpr std::string_view kNotEnoughMemoryToLoad = "There is not enough memory to open the file.";
 inline std::string UnsupportedPlatform(std::int64_t code) {
@@ -63,7 +59,8 @@ inline std::string SaveTextureNoLevels(std::int64_t index) {
 }
 inline std::string SaveTextureSwizzleChangesData(std::int64_t index) {
   return "texture " + std::to_string(index) +
-         " is an Xbox P8 texture whose pixel data do not fill its width and height, so saving would change them.";
+         " is an Xbox P8 texture whose pixel data do not fill its width and height, so saving would change "
+         "them.";
 }
 // Saving a pack: what reading the new file back finds different from the pack
 // it was written from. The file is then not let out.
@@ -93,7 +90,8 @@ inline constexpr std::string_view kReadBackBlockBytes = "a block other than the 
 inline constexpr std::string_view kReadBackBlockUndecodable = "a block that cannot be decoded";
 inline constexpr std::string_view kReadBackPixels = "other pixels or another palette";
 inline std::string ReadBackTextureContents(std::int64_t index, std::string_view name, std::string_view what) {
-  return "texture " + std::to_string(index) + " (" + std::string(name) + ") reads back with " + std::string(what);
+  return "texture " + std::to_string(index) + " (" + std::string(name) + ") reads back with " +
+         std::string(what);
 }
 inline std::string ReadBackTexture(std::int64_t index, std::string_view field) {
   return "texture " + std::to_string(index) + " reads back with a different " + std::string(field);
@@ -123,19 +121,8 @@ inline constexpr std::string_view kOnlyP8HasPalette = "Only P8 textures have Pal
 inline constexpr std::string_view kBmpWrongFormat =
     "You need to select a P8 or A8R8G8B8 texture for exporting as a BMP.\n"
     "DXTn textures cannot be exported as BMP files.";
-inline constexpr std::string_view kPreviewUnknownFormat = "The texture format is unknown and cannot be previewed.";
-// The preview: textures it cannot show, and a device it cannot make.
-inline constexpr std::string_view kPreviewBadSize =
-    "The texture cannot be previewed: its width or height is not positive.";
-inline std::string PreviewTooLarge(std::int64_t maxSide) {
-  return "The texture cannot be previewed: it is larger than " + std::to_string(maxSide) + " x " +
-         std::to_string(maxSide) + " pixels.";
-}
-inline constexpr std::string_view kPreviewNoMemory = "There is not enough memory to preview the texture.";
-inline constexpr std::string_view kPreviewRefused = "The texture cannot be previewed: the preview device refused it.";
-inline constexpr std::string_view kPreviewUnavailable =
-    "The texture preview is not available: its drawing device could not be made.";
-inline constexpr std::string_view kSelectExportFolder = "Select a folder to export to:";
+inline constexpr std::string_view kPreviewUnknownFormat =
+    "The texture format is unknown and cannot be previewed.";
 
 inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {
   return "Exporting texture " + std::to_string(number) + " of " + std::to_string(count) + "...";
@@ -208,25 +195,29 @@ inline constexpr std::string_view kDdsDataTruncated =
 // The Xbox swizzle: pixels that cannot be put into or taken out of the
 // swizzled order.
 inline std::string SwizzleNoLevelCount(std::int32_t width, std::int32_t height) {
-  return "A texture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels has no mipmap levels.";
+  return "A texture of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels has no mipmap levels.";
 }
 
 // DDS and BMP conversions: textures that cannot be converted.
 inline constexpr std::string_view kTextureNoLevelCount =
     "The texture's width and height are not positive, so it has no mipmap levels.";
-inline constexpr std::string_view kTextureNegativeSize = "The texture's width, height or data length is negative.";
-inline constexpr std::string_view kConvertedFileTooLarge = "The file to be written would be larger than 2 GiB.";
+inline constexpr std::string_view kTextureNegativeSize =
+    "The texture's width, height or data length is negative.";
+inline constexpr std::string_view kConvertedFileTooLarge =
+    "The file to be written would be larger than 2 GiB.";
 inline constexpr std::string_view kTexturePaddingOverflow =
     "The texture's pitch or linear size and data length are out of range.";
 inline constexpr std::string_view kBmpDataShort = "The texture's pixel data are shorter than its top level.";
-
 
 // Pictures (PNG, TGA, BMP, JPEG) and DDS files of any format taken into a
 // texture, and textures written as PNG files.
 inline constexpr std::string_view kImageUnknownKind =
     "The file is neither a DDS file nor a PNG, TGA, BMP or JPEG image.";
 inline constexpr std::string_view kImageDamaged = "The image file is damaged: ";
-inline std::string ImageDamaged(std::string_view reason) { return std::string(kImageDamaged) + std::string(reason) + "."; }
+inline std::string ImageDamaged(std::string_view reason) {
+  return std::string(kImageDamaged) + std::string(reason) + ".";
+}
 // Reasons for ImageDamaged: what the checks before decoding find, and the
 // reason given when the decoder names none.
 inline constexpr std::string_view kImageHuffmanTableTooLarge = "a Huffman table holds more than 256 codes";
@@ -239,11 +230,11 @@ inline std::string ImageTooLarge(std::int64_t width, std::int64_t height, std::i
          " pixels on a side or 1 GiB of pixels are not taken in.";
 }
 inline constexpr std::string_view kImageEmpty = "The image has no pixels.";
-inline std::string ImageSizeMismatch(std::int64_t imageWidth, std::int64_t imageHeight, std::int64_t textureWidth,
-                                     std::int64_t textureHeight) {
+inline std::string ImageSizeMismatch(std::int64_t imageWidth, std::int64_t imageHeight,
+                                     std::int64_t textureWidth, std::int64_t textureHeight) {
   return "The image is " + std::to_string(imageWidth) + " \xC3\x97 " + std::to_string(imageHeight) +
-         " pixels, but the texture is " + std::to_string(textureWidth) + " \xC3\x97 " + std::to_string(textureHeight) +
-         ". Scale the image to fit or choose an image of that size.";
+         " pixels, but the texture is " + std::to_string(textureWidth) + " \xC3\x97 " +
+         std::to_string(textureHeight) + ". Scale the image to fit or choose an image of that size.";
 }
 inline std::string ScaleImageQuestion(std::int64_t width, std::int64_t height) {
   return "Scale the image to " + std::to_string(width) + " \xC3\x97 " + std::to_string(height) + "?";
@@ -254,19 +245,12 @@ inline constexpr std::string_view kDdsSourceUnsupported =
 inline constexpr std::string_view kTextureFormatNotConvertible = "Dont know how to import this format!";
 inline constexpr std::string_view kTextureNoPalette =
     "The P8 texture has no room for a palette, so no image can be converted into it.";
-inline constexpr std::string_view kConversionCancelled = "The import was cancelled; the texture is unchanged.";
+inline constexpr std::string_view kConversionCancelled =
+    "The import was cancelled; the texture is unchanged.";
 inline constexpr std::string_view kConverting = "Converting the image...";
-inline constexpr std::string_view kPngUnsupportedFormat = "The texture's format is unknown, so it cannot be written as PNG.";
+inline constexpr std::string_view kPngUnsupportedFormat =
+    "The texture's format is unknown, so it cannot be written as PNG.";
 inline constexpr std::string_view kPngDataShort = "The texture's pixel data are shorter than its top level.";
-
-// The command line's block command.
-inline std::string BlockOfUnknownKind(std::string_view in, std::string_view out) {
-  return "Warning: " + std::string(in) + " is not a block of a known kind (VRAK, HUFF or RAWW); " +
-         std::string(out) + " is written empty.";
-}
-inline std::string BlockDamaged(std::string_view in) {
-  return "The block in " + std::string(in) + " is damaged and cannot be decoded.";
-}
 
 // Textures named on the command line and files matched to textures.
 inline std::string NoSuchTextureNumber(std::string_view number, std::int64_t count) {
@@ -304,9 +288,6 @@ inline std::string ImportAllSummary(std::int64_t imported, std::int64_t unchange
   return std::to_string(imported) + " imported, " + std::to_string(unchanged) + " unchanged, " +
          std::to_string(skipped) + " skipped, " + std::to_string(refused) + " refused.";
 }
-inline constexpr std::string_view kImportAllNotSaved =
-    "Nothing was saved: not every matched file could be imported. (--keep-going saves what was imported.)";
-inline constexpr std::string_view kSelectImportFolder = "Select a folder to import from:";
 inline std::string ImportingFile(std::int64_t number, std::int64_t count) {
   return "Importing file " + std::to_string(number) + " of " + std::to_string(count) + "...";
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The command line's own texts.
+namespace quillet::msg {
+
+// The command line's block command.
+inline std::string BlockOfUnknownKind(std::string_view in, std::string_view out) {
+  return "Warning: " + std::string(in) + " is not a block of a known kind (VRAK, HUFF or RAWW); " +
+         std::string(out) + " is written empty.";
+}
+inline std::string BlockDamaged(std::string_view in) {
+  return "The block in " + std::string(in) + " is damaged and cannot be decoded.";
+}
+inline constexpr std::string_view kImportAllNotSaved =
+    "Nothing was saved: not every matched file could be imported. (--keep-going saves what was imported.)";
+}  // namespace quillet::msg

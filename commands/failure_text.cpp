@@ -1,0 +1,269 @@
+#include "commands/failure_text.h"
+
+#include "commands/messages.h"
+#include "common/file_io.h"
+#include "pack/codec_glue.h"
+#include "pack/swizzle.h"
+#include "pack/tpk_writer.h"
+#include "texture/conversion_error.h"
+#include "texture/image_file.h"
+
+namespace quillet {
+namespace {
+
+std::string_view FieldText(WrittenPackDifference::Field field) {
+  using Field = WrittenPackDifference::Field;
+  switch (field) {
+    case Field::kHash:
+      return msg::kReadBackHash;
+    case Field::kName:
+      return msg::kReadBackName;
+    case Field::kDimensions:
+      return msg::kReadBackDimensions;
+    case Field::kDataPlace:
+      return msg::kReadBackDataPlace;
+    case Field::kFormat:
+      return msg::kReadBackFormat;
+    case Field::kBlock:
+      return msg::kReadBackBlock;
+  }
+  return {};
+}
+
+std::string_view ContentsText(WrittenPackDifference::Contents contents) {
+  using Contents = WrittenPackDifference::Contents;
+  switch (contents) {
+    case Contents::kOtherBlock:
+      return msg::kReadBackBlockBytes;
+    case Contents::kUndecodableBlock:
+      return msg::kReadBackBlockUndecodable;
+    case Contents::kOtherPixels:
+      return msg::kReadBackPixels;
+  }
+  return {};
+}
+
+std::string WriteFailureText(const WriteError& error) {
+  const std::int64_t index = error.TextureIndex();
+  switch (error.Failure()) {
+    case WriteFailure::kUnsupportedPlatform:
+      return std::string(msg::kSaveUnsupportedPlatform);
+    case WriteFailure::kChunkListEnded:
+      return std::string(msg::kSaveChunkListEnded);
+    case WriteFailure::kCompressedInfoTooShort:
+      return std::string(msg::kSaveCompressedInfoTooShort);
+    case WriteFailure::kCompressedInfoMissing:
+      return std::string(msg::kSaveCompressedInfoMissing);
+    case WriteFailure::kTextureWithoutBlock:
+      return msg::SaveTextureWithoutBlock(index);
+    case WriteFailure::kDataBeforeArea:
+      return msg::SaveDataBeforeArea(index);
+    case WriteFailure::kNoLevelCount:
+      return msg::SaveTextureNoLevels(index);
+    case WriteFailure::kSwizzleChangesData:
+      return msg::SaveTextureSwizzleChangesData(index);
+    case WriteFailure::kTooLarge:
+      return std::string(msg::kSaveTooLarge);
+    case WriteFailure::kReadBackBroken:
+    case WriteFailure::kReadBackDiffers:
+      return msg::SaveReadBackDiffers(error.Difference() ? WrittenPackDifferenceText(*error.Difference())
+                                                         : std::string(msg::kReadBackDiffers));
+  }
+  return {};
+}
+
+std::string FileErrorText(const FileError& error) {
+  switch (error.Failure()) {
+    case FileFailure::kOpen:
+      return msg::CannotOpen(error.Path());
+    case FileFailure::kRead:
+      return msg::CannotRead(error.Path());
+    case FileFailure::kMakeFolder:
+      return msg::FolderUnusable(error.Path());
+    case FileFailure::kWrite:
+      break;
+  }
+  switch (error.Cause()) {
+    case FileCause::kUnknown:
+      return msg::CannotWrite(error.Path());
+    case FileCause::kSystem:
+      return msg::CannotWrite(error.Path(), error.Detail());
+    case FileCause::kFolderMissing:
+      return msg::CannotWrite(error.Path(), msg::FolderMissing(error.Detail()));
+    case FileCause::kLinkLoop:
+      return msg::CannotWrite(error.Path(), msg::kLinkLoop);
+  }
+  return {};
+}
+
+std::string ImageDamageText(const ImageError& error) {
+  switch (error.Damage()) {
+    case ImageDamage::kHuffmanTableTooLarge:
+      return msg::ImageDamaged(msg::kImageHuffmanTableTooLarge);
+    case ImageDamage::kChunkPastEnd:
+      return msg::ImageDamaged(msg::kImageChunkPastEnd);
+    case ImageDamage::kDecoder:
+      break;
+  }
+  return msg::ImageDamaged(error.Detail().empty() ? msg::kImageReasonUnknown : error.Detail());
+}
+
+std::string ImageErrorText(const ImageError& error) {
+  switch (error.Failure()) {
+    case ImageFailure::kUnknownKind:
+      return std::string(msg::kImageUnknownKind);
+    case ImageFailure::kDamaged:
+      return ImageDamageText(error);
+    case ImageFailure::kFileTooLarge:
+      return std::string(msg::kImageFileTooLarge);
+    case ImageFailure::kTooLarge:
+      return msg::ImageTooLarge(error.Width(), error.Height(), kMaxImageSide);
+    case ImageFailure::kEmpty:
+      return std::string(msg::kImageEmpty);
+    case ImageFailure::kDdsNotValid:
+      return std::string(msg::kDdsNotValid);
+    case ImageFailure::kDdsHeaderTruncated:
+      return std::string(msg::kDdsHeaderTruncated);
+    case ImageFailure::kDdsDataTruncated:
+      return std::string(msg::kDdsDataTruncated);
+    case ImageFailure::kDdsUnsupported:
+      return std::string(msg::kDdsSourceUnsupported);
+    case ImageFailure::kUnknownTextureFormat:
+      return std::string(msg::kPngUnsupportedFormat);
+    case ImageFailure::kTextureDataShort:
+      return std::string(msg::kPngDataShort);
+  }
+  return {};
+}
+
+std::string_view ConversionFailureText(ConversionFailure failure) {
+  switch (failure) {
+    case ConversionFailure::kNoLevelCount:
+      return msg::kTextureNoLevelCount;
+    case ConversionFailure::kNegativeSize:
+      return msg::kTextureNegativeSize;
+    case ConversionFailure::kPaddingOverflow:
+      return msg::kTexturePaddingOverflow;
+    case ConversionFailure::kFileTooLarge:
+      return msg::kConvertedFileTooLarge;
+    case ConversionFailure::kBmpWrongFormat:
+      return msg::kBmpWrongFormat;
+    case ConversionFailure::kBmpDataShort:
+      return msg::kBmpDataShort;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string LoadFailureText(LoadFailure failure, std::int64_t value) {
+  switch (failure) {
+    case LoadFailure::kNone:
+      return {};
+    case LoadFailure::kFileNotFound:
+      return std::string(msg::kFileNotFound);
+    case LoadFailure::kFileUnreadable:
+      return std::string(msg::kFileUnreadable);
+    case LoadFailure::kFileTooLarge:
+      return std::string(msg::kFileTooLarge);
+    case LoadFailure::kNotTextureFile:
+      return std::string(msg::kNotTextureFile);
+    case LoadFailure::kUnsupportedPlatform:
+      return msg::UnsupportedPlatform(value);
+    case LoadFailure::kDamagedChunk:
+      return std::string(msg::kDamagedChunk);
+    case LoadFailure::kNestedTooDeep:
+      return std::string(msg::kNestedTooDeep);
+    case LoadFailure::kDamagedOversized:
+      return std::string(msg::kDamagedOversized);
+    case LoadFailure::kTextureDataError:
+      return std::string(msg::kTextureDataError);
+    case LoadFailure::kCodecUnavailable:
+      return msg::CodecMissing(CodecLibraryFileName());
+    case LoadFailure::kNotEnoughMemory:
+      return std::string(msg::kNotEnoughMemoryToLoad);
+  }
+  return {};
+}
+
+std::string LoadFailureText(const LoadResult& result) {
+  return LoadFailureText(result.failure, result.failureValue);
+}
+
+Icon LoadFailureIcon(LoadFailure failure) {
+  switch (failure) {
+    case LoadFailure::kUnsupportedPlatform:
+    case LoadFailure::kTextureDataError:
+    case LoadFailure::kCodecUnavailable:
+    case LoadFailure::kNotEnoughMemory:
+      return Icon::Error;
+    default:
+      return Icon::Warning;
+  }
+}
+
+std::string WrittenPackDifferenceText(const WrittenPackDifference& difference) {
+  using What = WrittenPackDifference::What;
+  switch (difference.what) {
+    case What::kUnreadable:
+      return msg::ReadBackUnreadable(LoadFailureText(difference.unreadable));
+    case What::kSize:
+      return msg::ReadBackSize(difference.found, difference.expected);
+    case What::kTextureCount:
+      return msg::ReadBackTextureCount(difference.found, difference.expected);
+    case What::kPlatform:
+      return std::string(msg::kReadBackPlatform);
+    case What::kListKind:
+      return std::string(msg::kReadBackKind);
+    case What::kTextureField:
+      return msg::ReadBackTexture(difference.texture, FieldText(difference.field));
+    case What::kTextureContents:
+      return msg::ReadBackTextureContents(difference.texture, difference.name,
+                                          ContentsText(difference.contents));
+  }
+  return {};
+}
+
+std::string_view DdsRefusalText(DdsRefusal refusal) {
+  switch (refusal) {
+    case DdsRefusal::kNotDds:
+      return msg::kDdsNotValid;
+    case DdsRefusal::kHeaderTruncated:
+      return msg::kDdsHeaderTruncated;
+    case DdsRefusal::kHeightMismatch:
+      return msg::kDdsHeightMismatch;
+    case DdsRefusal::kWidthMismatch:
+      return msg::kDdsWidthMismatch;
+    case DdsRefusal::kMipCountMismatch:
+      return msg::kDdsMipMismatch;
+    case DdsRefusal::kWrongDxtFormat:
+      return msg::kDdsWrongDxt;
+    case DdsRefusal::kUnknownFormat:
+      return msg::kDdsUnknownFormat;
+    case DdsRefusal::kFormatError:
+      return msg::kDdsFormatError;
+    case DdsRefusal::kDataTruncated:
+      return msg::kDdsDataTruncated;
+  }
+  return {};
+}
+
+std::string FailureText(const std::exception& error) {
+  if (const auto* file = dynamic_cast<const FileError*>(&error)) return FileErrorText(*file);
+  if (const auto* write = dynamic_cast<const WriteError*>(&error)) {
+    return std::string(msg::kSaveRefused) + WriteFailureText(*write);
+  }
+  if (const auto* image = dynamic_cast<const ImageError*>(&error)) return ImageErrorText(*image);
+  if (const auto* conversion = dynamic_cast<const ConversionError*>(&error)) {
+    return std::string(ConversionFailureText(conversion->Failure()));
+  }
+  if (const auto* swizzle = dynamic_cast<const SwizzleError*>(&error)) {
+    return msg::SwizzleNoLevelCount(swizzle->Width(), swizzle->Height());
+  }
+  if (dynamic_cast<const CodecRefused*>(&error) != nullptr) return std::string(msg::kCodecCouldNotCompress);
+  if (dynamic_cast<const CodecUnavailable*>(&error) != nullptr)
+    return msg::CodecMissing(CodecLibraryFileName());
+  return error.what();
+}
+
+}  // namespace quillet

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "commands/reporter.h"
+#include "pack/load_error.h"
+#include "pack/tpk_loader.h"
+#include "pack/written_pack_check.h"
+#include "texture/dds_import.h"
+
+// The lower layers' failures worded for the user, in one place: the loader's,
+// the writer's and its read-back's, the files', the pictures' and the
+// conversions'.
+namespace quillet {
+
+std::string LoadFailureText(LoadFailure failure, std::int64_t value = 0);
+std::string LoadFailureText(const LoadResult& result);
+Icon LoadFailureIcon(LoadFailure failure);
+
+// "it holds 0 textures instead of 3": what reading a written pack back found.
+std::string WrittenPackDifferenceText(const WrittenPackDifference& difference);
+
+std::string_view DdsRefusalText(DdsRefusal refusal);
+
+// The text of any exception: the failures of the lower layers in their
+// wording (FileError, WriteError, SwizzleError, CodecRefused, ImageError,
+// ConversionError), any other exception by what().
+std::string FailureText(const std::exception& error);
+
+}  // namespace quillet
