@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "codec/huffman_format.h"
 #include "codec/lz_format.h"
@@ -30,6 +31,9 @@ struct SaveReloadOutcome {
     kKept,       // saved, loaded again with the same textures, saved again alike
     kBroken,     // the property does not hold; `detail` says where
   };
+  SaveReloadOutcome() = default;
+  SaveReloadOutcome(Kind k, std::string d) : kind(k), detail(std::move(d)) {}
+
   Kind kind = Kind::kBroken;
   std::string detail;
   LoadFailure loadFailure = LoadFailure::kNone;

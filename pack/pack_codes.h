@@ -68,23 +68,55 @@ inline constexpr std::int32_t kFormatDxt3 = FourCc('D', 'X', 'T', '3');
 inline constexpr std::int32_t kFormatDxt4 = FourCc('D', 'X', 'T', '4');
 inline constexpr std::int32_t kFormatDxt5 = FourCc('D', 'X', 'T', '5');
 
+// How a format's bytes hold its pixels.
+enum class PixelLayout {
+  kBgra,     // 4 bytes a pixel: blue, green, red, alpha
+  kBgrx,     // 4 bytes a pixel: blue, green, red, a byte not used (opaque)
+  kIndexed,  // 1 byte a pixel: an entry of the palette
+  kDxt1,     // 8-byte blocks of 4 x 4 pixels: colour, opaque or with 1-bit alpha
+  kDxt3,     // 16-byte blocks: 4-bit alpha, then colour
+  kDxt5,     // 16-byte blocks: interpolated alpha, then colour
+};
+
+constexpr bool IsDxt(PixelLayout layout) {
+  return layout == PixelLayout::kDxt1 || layout == PixelLayout::kDxt3 || layout == PixelLayout::kDxt5;
+}
+
+// The pixel format of a DDS file for a format that has no four-character
+// code: bits per pixel and the masks of red, green, blue and alpha.
+struct DdsBitMasks {
+  std::uint32_t bitCount = 0;
+  std::uint32_t red = 0;
+  std::uint32_t green = 0;
+  std::uint32_t blue = 0;
+  std::uint32_t alpha = 0;
+};
+
 struct PixelFormatInfo {
   std::int32_t code;
   std::string_view name;  // as the texture list shows it
   int blockSide;          // 4 for the 4 x 4 blocks of DXT formats, 1 for single pixels
   int blockBytes;         // bytes of one block or of one pixel
+  PixelLayout layout;
+  bool premultiplied;  // DXT2 and DXT4: the colours are stored multiplied by their alpha
+  DdsBitMasks dds;     // DXT formats are named in a DDS file by their code instead
+  int bmpBitCount;     // bits per pixel of the format's BMP form; 0 where it has none
 };
+
+inline constexpr DdsBitMasks kDdsBgra{32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+inline constexpr DdsBitMasks kDdsBgrx{32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+inline constexpr DdsBitMasks kDdsIndexed{8, 0, 0, 0, 0};
 
 // In the order in which the texture list tests them.
 inline constexpr std::array<PixelFormatInfo, 8> kPixelFormats = {{
-    {kFormatX8R8G8B8, "X8R8G8B8", 1, 4},
-    {kFormatA8R8G8B8, "A8R8G8B8", 1, 4},
-    {kFormatDxt1, "DXT1", 4, 8},
-    {kFormatDxt2, "DXT2", 4, 16},
-    {kFormatDxt3, "DXT3", 4, 16},
-    {kFormatDxt4, "DXT4", 4, 16},
-    {kFormatDxt5, "DXT5", 4, 16},
-    {kFormatP8, "P8", 1, 1},
+    {kFormatX8R8G8B8, "X8R8G8B8", 1, 4, PixelLayout::kBgrx, false, kDdsBgrx, 0},
+    {kFormatA8R8G8B8, "A8R8G8B8", 1, 4, PixelLayout::kBgra, false, kDdsBgra, 32},
+    {kFormatDxt1, "DXT1", 4, 8, PixelLayout::kDxt1, false, {}, 0},
+    {kFormatDxt2, "DXT2", 4, 16, PixelLayout::kDxt3, true, {}, 0},
+    {kFormatDxt3, "DXT3", 4, 16, PixelLayout::kDxt3, false, {}, 0},
+    {kFormatDxt4, "DXT4", 4, 16, PixelLayout::kDxt5, true, {}, 0},
+    {kFormatDxt5, "DXT5", 4, 16, PixelLayout::kDxt5, false, {}, 0},
+    {kFormatP8, "P8", 1, 1, PixelLayout::kIndexed, false, kDdsIndexed, 8},
 }};
 
 inline constexpr std::string_view kDxt1AlphaName = "DXT1 (A)";
@@ -110,10 +142,13 @@ constexpr std::int64_t LevelSide(std::int64_t side, std::int32_t level) {
 
 // Bytes of one level of `width` x `height` pixels: whole 4 x 4 blocks for DXT
 // formats.
+constexpr std::int64_t LevelBytes(int blockSide, int blockBytes, std::int64_t width, std::int64_t height) {
+  const std::int64_t across = (width + blockSide - 1) / blockSide;
+  const std::int64_t down = (height + blockSide - 1) / blockSide;
+  return across * down * blockBytes;
+}
 constexpr std::int64_t LevelBytes(const PixelFormatInfo& format, std::int64_t width, std::int64_t height) {
-  const std::int64_t across = (width + format.blockSide - 1) / format.blockSide;
-  const std::int64_t down = (height + format.blockSide - 1) / format.blockSide;
-  return across * down * format.blockBytes;
+  return LevelBytes(format.blockSide, format.blockBytes, width, height);
 }
 
 // Bytes of a chain of `levels` mipmap levels from `width` x `height` down.

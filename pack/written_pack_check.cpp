@@ -165,6 +165,13 @@ using What = WrittenPackDifference::What;
 using Field = WrittenPackDifference::Field;
 using Contents = WrittenPackDifference::Contents;
 
+WrittenPackDifference Found(Kind kind, What what) {
+  WrittenPackDifference difference;
+  difference.kind = kind;
+  difference.what = what;
+  return difference;
+}
+
 // The first field of a texture that reads back differently, or nothing.
 std::optional<WrittenPackDifference::Field> TextureDifference(const PackOutline& outline, std::size_t index,
                                                               const CTpkTexture& model,
@@ -204,28 +211,28 @@ std::optional<WrittenPackDifference> CompareOutline(const PackOutline& outline, 
                                                     const CTpkFile& pack) {
   const std::int64_t closing = pack.NullEndChunk ? codes::kChunkHeaderLength + codes::kClosingChunkLength : 0;
   if (size != outline.rootEnd + closing) {
-    WrittenPackDifference difference{Kind::kFraming, What::kSize};
+    WrittenPackDifference difference = Found(Kind::kFraming, What::kSize);
     difference.found = size;
     difference.expected = outline.rootEnd + closing;
     return difference;
   }
   const auto count = static_cast<std::int64_t>(outline.textures.size());
   if (count != pack.TextureCount()) {
-    WrittenPackDifference difference{Kind::kContents, What::kTextureCount};
+    WrittenPackDifference difference = Found(Kind::kContents, What::kTextureCount);
     difference.found = count;
     difference.expected = pack.TextureCount();
     return difference;
   }
   if (outline.platform != pack.FileInfo.Platform) {
-    return WrittenPackDifference{Kind::kContents, What::kPlatform};
+    return Found(Kind::kContents, What::kPlatform);
   }
   if (outline.hasCompressedInfo != pack.CompressedData || outline.hasHeaders == pack.InnerMeta) {
-    return WrittenPackDifference{Kind::kContents, What::kListKind};
+    return Found(Kind::kContents, What::kListKind);
   }
   for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
     if (const auto field =
             TextureDifference(outline, static_cast<std::size_t>(i), pack.GetTexture(i), pack)) {
-      WrittenPackDifference difference{Kind::kContents, What::kTextureField};
+      WrittenPackDifference difference = Found(Kind::kContents, What::kTextureField);
       difference.texture = i;
       difference.field = *field;
       return difference;
@@ -235,7 +242,7 @@ std::optional<WrittenPackDifference> CompareOutline(const PackOutline& outline, 
 }
 
 WrittenPackDifference Unreadable(LoadFailure why) {
-  WrittenPackDifference difference{Kind::kFraming, What::kUnreadable};
+  WrittenPackDifference difference = Found(Kind::kFraming, What::kUnreadable);
   difference.unreadable = why;
   return difference;
 }
@@ -270,7 +277,7 @@ std::optional<WrittenPackDifference> CompareBlocks(const PackOutline& outline, B
                                            static_cast<std::size_t>(found.CompressedLength));
     const CTpkTexture& model = pack.GetTexture(i);
     if (const auto difference = BlockDifference(block, model, withHeaderCopy)) {
-      WrittenPackDifference result{Kind::kContents, What::kTextureContents};
+      WrittenPackDifference result = Found(Kind::kContents, What::kTextureContents);
       result.texture = i;
       result.name = model.TexName;
       result.contents = *difference;

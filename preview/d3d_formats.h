@@ -64,21 +64,40 @@ struct SurfaceFormatInfo {
   bool depth;         // is a depth format
 };
 
-// A format that a pack's texture may have, with its block from the pack's
-// table.
-constexpr SurfaceFormatInfo PackFormat(D3DFormat code, TexelLayout layout, bool renderTarget = false) {
+// How the preview reads the bytes of a pack's format.
+constexpr TexelLayout TexelLayoutOf(const codes::PixelFormatInfo& format) {
+  switch (format.layout) {
+    case codes::PixelLayout::kBgra:
+      return TexelLayout::kBgra;
+    case codes::PixelLayout::kBgrx:
+      return TexelLayout::kBgrx;
+    case codes::PixelLayout::kDxt1:
+      return TexelLayout::kDxt1;
+    case codes::PixelLayout::kDxt3:
+      return format.premultiplied ? TexelLayout::kDxt3Premult : TexelLayout::kDxt3;
+    case codes::PixelLayout::kDxt5:
+      return format.premultiplied ? TexelLayout::kDxt5Premult : TexelLayout::kDxt5;
+    case codes::PixelLayout::kIndexed:
+      break;  // converted to A8R8G8B8 before the device sees it
+  }
+  return TexelLayout::kNone;
+}
+
+// A format that a pack's texture may have, with its block and layout from the
+// pack's table.
+constexpr SurfaceFormatInfo PackFormat(D3DFormat code, bool renderTarget = false) {
   const codes::PixelFormatInfo& format = *codes::FindPixelFormat(code);
-  return {code, format.blockSide, format.blockBytes, layout, true, renderTarget, false};
+  return {code, format.blockSide, format.blockBytes, TexelLayoutOf(format), true, renderTarget, false};
 }
 
 inline constexpr std::array<SurfaceFormatInfo, 13> kSurfaceFormats = {{
-    PackFormat(kFormatA8R8G8B8, TexelLayout::kBgra),
-    PackFormat(kFormatX8R8G8B8, TexelLayout::kBgrx, true),
-    PackFormat(codes::kFormatDxt1, TexelLayout::kDxt1),
-    PackFormat(codes::kFormatDxt2, TexelLayout::kDxt3Premult),
-    PackFormat(codes::kFormatDxt3, TexelLayout::kDxt3),
-    PackFormat(codes::kFormatDxt4, TexelLayout::kDxt5Premult),
-    PackFormat(codes::kFormatDxt5, TexelLayout::kDxt5),
+    PackFormat(kFormatA8R8G8B8),
+    PackFormat(kFormatX8R8G8B8, true),
+    PackFormat(codes::kFormatDxt1),
+    PackFormat(codes::kFormatDxt2),
+    PackFormat(codes::kFormatDxt3),
+    PackFormat(codes::kFormatDxt4),
+    PackFormat(codes::kFormatDxt5),
     {kFormatD16, 1, 2, TexelLayout::kNone, false, false, true},
     {kFormatD16Lockable, 1, 2, TexelLayout::kNone, false, false, true},
     {kFormatD24S8, 1, 4, TexelLayout::kNone, false, false, true},
@@ -123,7 +142,7 @@ constexpr int FullChainLevels(int width, int height) {
 
 // The bytes of a level of `width` x `height` pixels: whole blocks for DXT.
 constexpr std::int64_t LevelBytes(const SurfaceFormatInfo& info, int width, int height) {
-  return codes::LevelBytes({info.code, {}, info.blockSide, info.blockBytes}, width, height);
+  return codes::LevelBytes(info.blockSide, info.blockBytes, width, height);
 }
 
 static_assert(FullChainLevels(256, 128) == 9 && FullChainLevels(1, 1) == 1);

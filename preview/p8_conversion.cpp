@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pack/pack_codes.h"
+#include "texture/texture_image.h"
 
 namespace quillet::preview {
 
@@ -12,20 +13,15 @@ CTpkTexture ConvertP8Texture(const CTpkTexture& texture) {
   converted.TexHeight = texture.TexHeight;
   converted.FmtFormat = codes::kFormatA8R8G8B8;
 
-  const ByteArray palette = texture.GetPalette();
   const ByteArray indexes = texture.GetData(false);
-  const std::size_t entries = palette.size() / 4;
-  const std::size_t pixels =
-      static_cast<std::size_t>(std::max(0, int{texture.TexWidth})) * std::max(0, int{texture.TexHeight});
-  ByteArray output(pixels * 4);
-  for (std::size_t i = 0; i < pixels; ++i) {
-    std::uint8_t* out = output.data() + 4 * i;
-    if (i < indexes.size() && indexes[i] < entries) {
-      std::copy_n(palette.data() + 4 * std::size_t{indexes[i]}, 3, out);
-      out[3] = 255;
-    } else {
-      std::copy_n(kMissingEntryBgra, 4, out);
-    }
+  const RgbaImage colours = IndexedToImage(indexes, texture.PaletteView(), std::max(0, int{texture.TexWidth}),
+                                           std::max(0, int{texture.TexHeight}));
+  ByteArray output(colours.rgba.size());
+  for (std::size_t i = 0; i < output.size(); i += 4) {
+    output[i] = colours.rgba[i + 2];
+    output[i + 1] = colours.rgba[i + 1];
+    output[i + 2] = colours.rgba[i];
+    output[i + 3] = colours.rgba[i + 3];
   }
   converted.SetData(std::move(output), false);
   return converted;

@@ -1,44 +1,24 @@
 #include "preview/sprite_image.h"
 
-#include <squish.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "preview/pixel_math.h"
+#include "texture/dxt_blocks.h"
 
 namespace quillet::preview {
 namespace {
 
-struct DxtDecoding {
-  int squishFlags;
-  bool premultiplied;  // the colours come already multiplied by their alpha
-};
-
-DxtDecoding DxtDecodingOf(TexelLayout layout) {
-  switch (layout) {
-    case TexelLayout::kDxt1:
-      return {squish::kDxt1, false};
-    case TexelLayout::kDxt3:
-      return {squish::kDxt3, false};
-    case TexelLayout::kDxt3Premult:
-      return {squish::kDxt3, true};
-    case TexelLayout::kDxt5:
-      return {squish::kDxt5, false};
-    default:
-      return {squish::kDxt5, true};
-  }
-}
-
 void DecodeDxt(const Surface& level, SpriteImage& image) {
-  const DxtDecoding decoding = DxtDecodingOf(level.FormatInfo().layout);
+  DxtEncoding decoding;
+  DxtEncodingOf(level.FormatInfo().code, decoding);
   const std::size_t blockBytes = static_cast<std::size_t>(level.FormatInfo().blockBytes);
   const int across = (level.Width() + 3) / 4;
   const int down = (level.Height() + 3) / 4;
   const std::size_t stride = static_cast<std::size_t>(level.Width()) * 4;
   const std::uint8_t* block = level.Bytes().data();
-  std::array<std::uint8_t, 64> rgba{};  // what libsquish gives: red, green, blue, alpha
+  DxtBlockPixels rgba{};
   std::array<std::uint32_t, 16> pixels{};
   bool overbright = false;
   for (int by = 0; by < down; ++by) {
@@ -46,7 +26,7 @@ void DecodeDxt(const Surface& level, SpriteImage& image) {
     const int rows = std::min(4, level.Height() - by * 4);
     std::uint8_t* const blockRow = image.bgra.Data() + static_cast<std::size_t>(by) * 4 * stride;
     for (int bx = 0; bx < across; ++bx, block += blockBytes) {
-      squish::Decompress(rgba.data(), block, decoding.squishFlags);
+      DecodeDxtBlock(block, decoding.kind, rgba);
       for (std::size_t i = 0; i < pixels.size(); ++i) {
         const std::uint32_t value =
             pixel::Pack(rgba[4 * i + 2], rgba[4 * i + 1], rgba[4 * i], rgba[4 * i + 3]);

@@ -20,7 +20,7 @@ struct SpriteImage {
   const std::uint8_t* Row(int y) const { return bgra.Data() + static_cast<std::size_t>(y) * width * 4; }
 };
 
-// Decodes a texture level: DXT blocks through libsquish (DXT1 with its 1-bit
+// Decodes a texture level: DXT blocks as the conversions decode them (DXT1 with its 1-bit
 // alpha; DXT2 and DXT4 as DXT3 and DXT5 whose colours are already
 // multiplied), A8R8G8B8 as it stands, X8R8G8B8 with alpha 255. Reads only the
 // level's own bytes. Throws std::bad_alloc.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "common/file_io.h"
 #include "common/le_writer.h"
@@ -19,27 +20,24 @@ constexpr std::uint32_t kInfoHeaderLength = 40;
 constexpr std::int64_t kColourTableLength = 256 * 4;
 constexpr std::uint32_t kPelsPerMeter = 3780;  // 96 dots per inch
 
+// The BMP form of a texture format: 8-bit rows with a colour table of 256
+// entries, or 32-bit rows.
 struct BmpFormat {
-  std::int32_t format;  // `FmtFormat`; its bytes per pixel are the pack format's
+  const codes::PixelFormatInfo* format;
   std::uint16_t bitCount;
   std::uint32_t colourTableLength;
   std::uint32_t clrUsed;  // 2^24 for 32-bit rows, not the usual 0
 };
 
-constexpr std::array<BmpFormat, 2> kBmpFormats = {{
-    {codes::kFormatP8, 8, kColourTableLength, 256},
-    {codes::kFormatA8R8G8B8, 32, 0, 0x01000000},
-}};
-
-const BmpFormat* FindBmpFormat(std::int32_t format) {
-  for (const BmpFormat& entry : kBmpFormats) {
-    if (entry.format == format) return &entry;
-  }
-  return nullptr;
+std::optional<BmpFormat> FindBmpFormat(std::int32_t code) {
+  const codes::PixelFormatInfo* format = codes::FindPixelFormat(code);
+  if (format == nullptr || format->bmpBitCount == 0) return std::nullopt;
+  if (format->bmpBitCount == 8) return BmpFormat{format, 8, kColourTableLength, 256};
+  return BmpFormat{format, static_cast<std::uint16_t>(format->bmpBitCount), 0, 0x01000000};
 }
 
-const BmpFormat& FormatOf(const CTpkTexture& texture) {
-  if (const BmpFormat* format = FindBmpFormat(texture.FmtFormat)) return *format;
+BmpFormat FormatOf(const CTpkTexture& texture) {
+  if (const auto format = FindBmpFormat(texture.FmtFormat)) return *format;
   throw ConversionError(ConversionFailure::kBmpWrongFormat);
 }
 
@@ -65,13 +63,13 @@ void PutHeaders(const CTpkTexture& texture, const BmpFormat& format, std::int64_
 
 }  // namespace
 
-bool HasBmpForm(std::int32_t format) { return FindBmpFormat(format) != nullptr; }
+bool HasBmpForm(std::int32_t format) { return FindBmpFormat(format).has_value(); }
 
 ByteArray MakeBmp(const CTpkTexture& texture) {
-  const BmpFormat& format = FormatOf(texture);
+  const BmpFormat format = FormatOf(texture);
   if (texture.TexWidth < 0 || texture.TexHeight < 0) throw ConversionError(ConversionFailure::kNegativeSize);
   const std::int64_t height = texture.TexHeight;
-  const std::int64_t rowLength = texture.TexWidth * codes::FindPixelFormat(format.format)->blockBytes;
+  const std::int64_t rowLength = texture.TexWidth * format.format->blockBytes;
   const std::int64_t paddedRowLength = (rowLength + 3) / 4 * 4;
 
   // Xbox P8 pixels are fetched in row order, which takes a level count.

@@ -41,8 +41,8 @@ dds::Header HeaderFor(const CTpkTexture& texture, std::int32_t levels) {
 
 DdsFile MakeDds(const CTpkTexture& texture) {
   const std::int32_t levels = ConversionLevelCount(texture);
-  const dds::FormatEntry* entry = dds::FindFormat(texture.FmtFormat);
-  const bool hasPalette = entry != nullptr && entry->kind == dds::SurfaceKind::kPalette;
+  const codes::PixelFormatInfo* format = codes::FindPixelFormat(texture.FmtFormat);
+  const bool hasPalette = format != nullptr && format->layout == codes::PixelLayout::kIndexed;
 
   // Xbox P8 pixels are fetched in row order; every other texture's are written
   // as they are held.
@@ -52,7 +52,6 @@ DdsFile MakeDds(const CTpkTexture& texture) {
 
   const std::int64_t padding = PaddingLength(texture);
   const std::int64_t surfaceLength = static_cast<std::int64_t>(pixels.size()) + padding;
-  const codes::PixelFormatInfo* format = codes::FindPixelFormat(texture.FmtFormat);
   const std::int64_t chainLength =
       format == nullptr ? 0 : codes::ChainBytes(*format, texture.TexWidth, texture.TexHeight, levels);
   const std::int64_t completion = std::max<std::int64_t>(0, chainLength - surfaceLength);
@@ -61,7 +60,7 @@ DdsFile MakeDds(const CTpkTexture& texture) {
   if (fileLength > kMaxConvertedFileSize) throw ConversionError(ConversionFailure::kFileTooLarge);
 
   DdsFile file;
-  file.unknownFormat = entry == nullptr;
+  file.unknownFormat = format == nullptr;
   file.bytes.reserve(static_cast<std::size_t>(fileLength));
   LeWriter out(file.bytes);
   dds::EncodeHeader(HeaderFor(texture, levels), out);

@@ -76,56 +76,19 @@ struct Header {
 
 // ---- Texture formats -------------------------------------------------------
 
-enum class SurfaceKind { kDxt, kRgb, kPalette };
-
-struct FormatEntry {
-  std::int32_t format;  // `FmtFormat`
-  SurfaceKind kind;
-  // Bit count and masks: written by the export and expected by the import for
-  // RGB and palette formats; zero for DXT formats, which name themselves by
-  // their four-character code.
-  std::uint32_t rgbBitCount;
-  std::uint32_t rMask;
-  std::uint32_t gMask;
-  std::uint32_t bMask;
-  std::uint32_t aMask;
-};
-
-inline constexpr std::array<FormatEntry, 8> kFormats = {{
-    {codes::kFormatDxt1, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
-    {codes::kFormatDxt2, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
-    {codes::kFormatDxt3, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
-    {codes::kFormatDxt4, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
-    {codes::kFormatDxt5, SurfaceKind::kDxt, 0, 0, 0, 0, 0},
-    {codes::kFormatA8R8G8B8, SurfaceKind::kRgb, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
-    {codes::kFormatX8R8G8B8, SurfaceKind::kRgb, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0},
-    {codes::kFormatP8, SurfaceKind::kPalette, 8, 0, 0, 0, 0},
-}};
-
-// The entry of a texture format, or null for a format with no DDS form.
-constexpr const FormatEntry* FindFormat(std::int32_t format) {
-  for (const FormatEntry& entry : kFormats) {
-    if (entry.format == format) return &entry;
-  }
-  return nullptr;
-}
-
 // The pixel format written for a texture. The texture's `FmtAlphaChannel` is
 // ORed into the flags (its value 1 is the alpha-pixels flag), except for P8.
 // A format with no entry gets the RGB flag and nothing else.
 constexpr PixelFormat ExportPixelFormat(std::int32_t format, std::int32_t alphaChannel) {
   const std::uint32_t alpha = static_cast<std::uint32_t>(alphaChannel);
-  const FormatEntry* entry = FindFormat(format);
-  if (entry == nullptr) return {.flags = alpha | kPfRgb};
-  switch (entry->kind) {
-    case SurfaceKind::kDxt:
-      return {.flags = alpha | kPfFourCc, .fourCc = static_cast<std::uint32_t>(format)};
-    case SurfaceKind::kRgb:
-      return {alpha | kPfRgb, 0, entry->rgbBitCount, entry->rMask, entry->gMask, entry->bMask, entry->aMask};
-    case SurfaceKind::kPalette:
-      return {kPfPaletteIndexed8, 0, entry->rgbBitCount, 0, 0, 0, 0};
-  }
-  return {};
+  const codes::PixelFormatInfo* info = codes::FindPixelFormat(format);
+  if (info == nullptr) return {.flags = alpha | kPfRgb};
+  const codes::DdsBitMasks& masks = info->dds;
+  if (codes::IsDxt(info->layout))
+    return {.flags = alpha | kPfFourCc, .fourCc = static_cast<std::uint32_t>(format)};
+  if (info->layout == codes::PixelLayout::kIndexed)
+    return {kPfPaletteIndexed8, 0, masks.bitCount, 0, 0, 0, 0};
+  return {alpha | kPfRgb, 0, masks.bitCount, masks.red, masks.green, masks.blue, masks.alpha};
 }
 
 // ---- Header ----------------------------------------------------------------

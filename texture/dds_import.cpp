@@ -15,9 +15,9 @@ namespace {
 
 // RGB and P8 files must carry the bit count and masks that the export writes;
 // their flags and four-character code are not looked at.
-bool MatchesBitsAndMasks(const dds::PixelFormat& found, const dds::FormatEntry& expected) {
-  return found.rgbBitCount == expected.rgbBitCount && found.rMask == expected.rMask &&
-         found.gMask == expected.gMask && found.bMask == expected.bMask && found.aMask == expected.aMask;
+bool MatchesBitsAndMasks(const dds::PixelFormat& found, const codes::DdsBitMasks& expected) {
+  return found.rgbBitCount == expected.bitCount && found.rMask == expected.red &&
+         found.gMask == expected.green && found.bMask == expected.blue && found.aMask == expected.alpha;
 }
 
 // The header checks, in the order in which a refusal names the first failure.
@@ -30,15 +30,15 @@ std::optional<DdsRefusal> CheckHeader(ByteSpan file, const CTpkTexture& texture,
   if (header.width != texture.TexWidth) return DdsRefusal::kWidthMismatch;
   if (header.mipMapCount != levels) return DdsRefusal::kMipCountMismatch;
 
-  const dds::FormatEntry* entry = dds::FindFormat(texture.FmtFormat);
-  if (entry != nullptr && entry->kind == dds::SurfaceKind::kDxt) {
+  const codes::PixelFormatInfo* format = codes::FindPixelFormat(texture.FmtFormat);
+  if (format != nullptr && codes::IsDxt(format->layout)) {
     if (header.pixelFormat.fourCc != static_cast<std::uint32_t>(texture.FmtFormat)) {
       return DdsRefusal::kWrongDxtFormat;
     }
     return std::nullopt;
   }
-  if (entry == nullptr) return DdsRefusal::kUnknownFormat;
-  if (!MatchesBitsAndMasks(header.pixelFormat, *entry)) return DdsRefusal::kFormatError;
+  if (format == nullptr) return DdsRefusal::kUnknownFormat;
+  if (!MatchesBitsAndMasks(header.pixelFormat, format->dds)) return DdsRefusal::kFormatError;
   return std::nullopt;
 }
 

@@ -13,8 +13,8 @@
 namespace quillet {
 namespace {
 
-int SquishFlags(const DxtEncoding& encoding) {
-  switch (encoding.kind) {
+int SquishFlags(DxtKind kind) {
+  switch (kind) {
     case DxtKind::kDxt1:
       return squish::kDxt1;
     case DxtKind::kDxt3:
@@ -41,7 +41,8 @@ int GatherBlock(const RgbaImage& image, const DxtEncoding& encoding, std::int32_
       std::uint8_t* target = pixels.data() + 4 * (4 * y + x);
       std::copy_n(source, 4, target);
       if (encoding.premultiplied) {
-        for (int c = 0; c < 3; ++c) target[c] = static_cast<std::uint8_t>((source[c] * source[3] + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+          target[c] = static_cast<std::uint8_t>((source[c] * source[3] + 127) / 255);
       }
       // An opaque DXT1 texture must never get a transparent pixel.
       if (encoding.kind == DxtKind::kDxt1 && !encoding.oneBitAlpha) target[3] = 255;
@@ -51,11 +52,12 @@ int GatherBlock(const RgbaImage& image, const DxtEncoding& encoding, std::int32_
   return mask;
 }
 
-void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint8_t* out, std::int32_t firstRow,
-                  std::int32_t endRow) {
+void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint8_t* out,
+                  std::int32_t firstRow, std::int32_t endRow) {
   const std::int32_t across = (image.width + 3) / 4;
   const std::int64_t blockBytes = DxtBlockBytes(encoding.kind);
-  const int flags = SquishFlags(encoding) | (encoding.fast ? squish::kColourRangeFit : squish::kColourClusterFit);
+  const int flags =
+      SquishFlags(encoding.kind) | (encoding.fast ? squish::kColourRangeFit : squish::kColourClusterFit);
   std::array<std::uint8_t, 64> pixels{};
   for (std::int32_t by = firstRow; by < endRow; ++by) {
     for (std::int32_t bx = 0; bx < across; ++bx) {
@@ -95,26 +97,23 @@ std::int64_t DxtLevelBytes(DxtKind kind, std::int64_t width, std::int64_t height
 }
 
 bool DxtEncodingOf(std::int32_t format, DxtEncoding& encoding) {
-  struct Entry {
-    std::int32_t format;
-    DxtKind kind;
-    bool premultiplied;
-  };
-  static constexpr std::array<Entry, 5> kEntries = {{
-      {codes::kFormatDxt1, DxtKind::kDxt1, false},
-      {codes::kFormatDxt2, DxtKind::kDxt3, true},
-      {codes::kFormatDxt3, DxtKind::kDxt3, false},
-      {codes::kFormatDxt4, DxtKind::kDxt5, true},
-      {codes::kFormatDxt5, DxtKind::kDxt5, false},
-  }};
-  for (const Entry& entry : kEntries) {
-    if (entry.format == format) {
-      encoding.kind = entry.kind;
-      encoding.premultiplied = entry.premultiplied;
-      return true;
-    }
+  const codes::PixelFormatInfo* info = codes::FindPixelFormat(format);
+  if (info == nullptr) return false;
+  switch (info->layout) {
+    case codes::PixelLayout::kDxt1:
+      encoding.kind = DxtKind::kDxt1;
+      break;
+    case codes::PixelLayout::kDxt3:
+      encoding.kind = DxtKind::kDxt3;
+      break;
+    case codes::PixelLayout::kDxt5:
+      encoding.kind = DxtKind::kDxt5;
+      break;
+    default:
+      return false;
   }
-  return false;
+  encoding.premultiplied = info->premultiplied;
+  return true;
 }
 
 bool CompressDxt(const RgbaImage& image, const DxtEncoding& encoding, std::uint8_t* out,
@@ -151,17 +150,21 @@ bool CompressDxt(const RgbaImage& image, const DxtEncoding& encoding, std::uint8
   return !stop;
 }
 
-RgbaImage DecompressDxt(ByteSpan blocks, const DxtEncoding& encoding, std::int32_t width, std::int32_t height) {
+void DecodeDxtBlock(const std::uint8_t* block, DxtKind kind, DxtBlockPixels& pixels) {
+  squish::Decompress(pixels.data(), block, SquishFlags(kind));
+}
+
+RgbaImage DecompressDxt(ByteSpan blocks, const DxtEncoding& encoding, std::int32_t width,
+                        std::int32_t height) {
   RgbaImage image(width, height);
   const std::int32_t across = (width + 3) / 4;
   const std::int32_t down = (height + 3) / 4;
   const std::int64_t blockBytes = DxtBlockBytes(encoding.kind);
-  const int flags = SquishFlags(encoding);
-  std::array<std::uint8_t, 64> pixels{};
+  DxtBlockPixels pixels{};
   for (std::int32_t by = 0; by < down; ++by) {
     for (std::int32_t bx = 0; bx < across; ++bx) {
-      squish::Decompress(pixels.data(), blocks.data() + (static_cast<std::int64_t>(by) * across + bx) * blockBytes,
-                         flags);
+      DecodeDxtBlock(blocks.data() + (static_cast<std::int64_t>(by) * across + bx) * blockBytes,
+                     encoding.kind, pixels);
       for (int y = 0; y < 4 && by * 4 + y < height; ++y) {
         for (int x = 0; x < 4 && bx * 4 + x < width; ++x) {
           const std::uint8_t* source = pixels.data() + 4 * (4 * y + x);
@@ -169,7 +172,8 @@ RgbaImage DecompressDxt(ByteSpan blocks, const DxtEncoding& encoding, std::int32
           std::copy_n(source, 4, target);
           if (encoding.premultiplied && source[3] != 0) {
             for (int c = 0; c < 3; ++c) {
-              target[c] = static_cast<std::uint8_t>(std::min(255, (source[c] * 255 + source[3] / 2) / source[3]));
+              target[c] =
+                  static_cast<std::uint8_t>(std::min(255, (source[c] * 255 + source[3] / 2) / source[3]));
             }
           }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -10,9 +11,9 @@ namespace quillet {
 
 // The kinds of DXT block, named by what they hold.
 enum class DxtKind {
-  kDxt1,         // 8 bytes: colour; opaque, or with 1-bit alpha
-  kDxt3,         // 16 bytes: 4-bit alpha, then colour
-  kDxt5,         // 16 bytes: interpolated alpha, then colour
+  kDxt1,  // 8 bytes: colour; opaque, or with 1-bit alpha
+  kDxt3,  // 16 bytes: 4-bit alpha, then colour
+  kDxt5,  // 16 bytes: interpolated alpha, then colour
 };
 
 struct DxtEncoding {
@@ -42,9 +43,16 @@ using BlockProgress = std::function<bool(std::int64_t blocksDone)>;
 bool CompressDxt(const RgbaImage& image, const DxtEncoding& encoding, std::uint8_t* out,
                  const BlockProgress& progress = nullptr);
 
+// The 16 pixels of one block, row after row, each red, green, blue and
+// alpha. The colours of DXT2 and DXT4 blocks come as they are stored,
+// multiplied by their alpha.
+using DxtBlockPixels = std::array<std::uint8_t, 64>;
+void DecodeDxtBlock(const std::uint8_t* block, DxtKind kind, DxtBlockPixels& pixels);
+
 // The pixels of a level held in `blocks` (which must hold DxtLevelBytes of
 // the size; the caller checks). Premultiplied colour is divided by alpha
 // again.
-RgbaImage DecompressDxt(ByteSpan blocks, const DxtEncoding& encoding, std::int32_t width, std::int32_t height);
+RgbaImage DecompressDxt(ByteSpan blocks, const DxtEncoding& encoding, std::int32_t width,
+                        std::int32_t height);
 
 }  // namespace quillet

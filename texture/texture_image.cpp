@@ -20,13 +20,15 @@ void CopyBgra(ByteSpan data, RgbaImage& image, bool opaque) {
   }
 }
 
-void CopyIndexed(ByteSpan data, ByteSpan palette, RgbaImage& image) {
-  const std::size_t entries = std::min<std::size_t>(256, palette.size() / 4);
+}  // namespace
+
+RgbaImage IndexedToImage(ByteSpan indexes, ByteSpan palette, std::int32_t width, std::int32_t height) {
+  RgbaImage image(width, height);
+  const std::size_t entries = palette.size() / 4;
   for (std::size_t i = 0; i < image.PixelCount(); ++i) {
     std::uint8_t* out = image.rgba.data() + 4 * i;
-    const std::size_t index = data[i];
-    if (index < entries) {
-      const std::uint8_t* entry = palette.data() + 4 * index;
+    if (i < indexes.size() && indexes[i] < entries) {
+      const std::uint8_t* entry = palette.data() + 4 * std::size_t{indexes[i]};
       out[0] = entry[2];
       out[1] = entry[1];
       out[2] = entry[0];
@@ -35,27 +37,29 @@ void CopyIndexed(ByteSpan data, ByteSpan palette, RgbaImage& image) {
     }
     out[3] = 255;
   }
+  return image;
 }
-
-}  // namespace
 
 std::optional<SurfaceLayout> LayoutOf(std::int32_t format) {
-  DxtEncoding encoding;
-  if (DxtEncodingOf(format, encoding)) return SurfaceLayout::kDxt;
-  switch (format) {
-    case codes::kFormatA8R8G8B8:
+  const codes::PixelFormatInfo* info = codes::FindPixelFormat(format);
+  if (info == nullptr) return std::nullopt;
+  switch (info->layout) {
+    case codes::PixelLayout::kBgra:
       return SurfaceLayout::kBgra;
-    case codes::kFormatX8R8G8B8:
+    case codes::PixelLayout::kBgrx:
       return SurfaceLayout::kBgrx;
-    case codes::kFormatP8:
+    case codes::PixelLayout::kIndexed:
       return SurfaceLayout::kIndexed;
-    default:
-      return std::nullopt;
+    case codes::PixelLayout::kDxt1:
+    case codes::PixelLayout::kDxt3:
+    case codes::PixelLayout::kDxt5:
+      return SurfaceLayout::kDxt;
   }
+  return std::nullopt;
 }
 
-std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, ByteSpan palette, std::int32_t width,
-                                        std::int32_t height) {
+std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, ByteSpan palette,
+                                        std::int32_t width, std::int32_t height) {
   const auto layout = LayoutOf(format);
   if (!layout || width <= 0 || height <= 0) return std::nullopt;
   const std::int64_t pixels = std::int64_t{width} * height;
@@ -63,7 +67,8 @@ std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, Byte
     case SurfaceLayout::kDxt: {
       DxtEncoding encoding;
       DxtEncodingOf(format, encoding);
-      if (static_cast<std::int64_t>(data.size()) < DxtLevelBytes(encoding.kind, width, height)) return std::nullopt;
+      if (static_cast<std::int64_t>(data.size()) < DxtLevelBytes(encoding.kind, width, height))
+        return std::nullopt;
       return DecompressDxt(data, encoding, width, height);
     }
     case SurfaceLayout::kBgra:
@@ -73,12 +78,9 @@ std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, Byte
       CopyBgra(data, image, *layout == SurfaceLayout::kBgrx);
       return image;
     }
-    case SurfaceLayout::kIndexed: {
+    case SurfaceLayout::kIndexed:
       if (static_cast<std::int64_t>(data.size()) < pixels) return std::nullopt;
-      RgbaImage image(width, height);
-      CopyIndexed(data, palette, image);
-      return image;
-    }
+      return IndexedToImage(data, palette, width, height);
   }
   return std::nullopt;
 }

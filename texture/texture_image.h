@@ -14,6 +14,12 @@ class CTpkTexture;
 // read and write.
 enum class SurfaceLayout { kDxt, kBgra, kBgrx, kIndexed };
 
+// The colours of P8 pixels: for each of the width x height indexes its
+// palette entry (4 bytes: blue, green, red and a byte that is not used) as
+// an opaque pixel; an index without an entry, or past the end of `indexes`,
+// opaque black.
+RgbaImage IndexedToImage(ByteSpan indexes, ByteSpan palette, std::int32_t width, std::int32_t height);
+
 // The layout of a texture format code, or nothing for an unknown format.
 std::optional<SurfaceLayout> LayoutOf(std::int32_t format);
 
@@ -22,8 +28,8 @@ std::optional<SurfaceLayout> LayoutOf(std::int32_t format);
 // blue, green, red and a fourth byte that is not used: pixels are opaque, as
 // the preview shows them. An index without an entry is opaque black.
 // Returns nothing for an unknown format or data shorter than the level.
-std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, ByteSpan palette, std::int32_t width,
-                                        std::int32_t height);
+std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, ByteSpan palette,
+                                        std::int32_t width, std::int32_t height);
 
 // The same for a texture's decoded pixel data (unswizzled for Xbox P8).
 std::optional<RgbaImage> TextureToImage(const CTpkTexture& texture);

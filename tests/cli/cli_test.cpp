@@ -1235,7 +1235,9 @@ void CheckOutputPath(const fs::path& row, OutputKind kind, const ByteArray& plai
     case OutputKind::kLinkToAFifo:
 #if !defined(_WIN32)
       FifoReader::Stop();
-      if (kind == OutputKind::kLinkToAFifo) EXPECT_TRUE(fs::is_symlink(row / "link"));
+      if (kind == OutputKind::kLinkToAFifo) {
+        EXPECT_TRUE(fs::is_symlink(row / "link"));
+      }
       EXPECT_TRUE(fs::is_fifo(row / "pipe"));
       EXPECT_EQ(Bytes(row / "pipe-read"), plain);
 #endif

@@ -112,7 +112,9 @@ TEST_F(TexturePanel, ShowsEveryFormatDecodedAndChangesNoTexture) {
     EXPECT_EQ(first.alpha(), 255) << c.name;
     const QColor second = image.pixelColor(4, 0);
     EXPECT_TRUE(Near(second.red(), 30) && Near(second.green(), 60) && Near(second.blue(), 200)) << c.name;
-    if (c.alpha >= 0) EXPECT_TRUE(Near(second.alpha(), c.alpha)) << c.name << " " << second.alpha();
+    if (c.alpha >= 0) {
+      EXPECT_TRUE(Near(second.alpha(), c.alpha)) << c.name << " " << second.alpha();
+    }
     EXPECT_EQ(image.pixelColor(5, 4), first) << c.name;
   }
   EXPECT_TRUE(dialogs_.messages.empty());
