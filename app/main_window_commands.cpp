@@ -1,6 +1,7 @@
 // The commands that ask the user first: the window asks for the file, folder
 // or answer, then runs the session's command with it.
 #include "app/app_texts.h"
+#include "app/import_all_result.h"
 #include "app/main_window.h"
 #include "commands/dialogs.h"
 #include "commands/failure_text.h"
@@ -94,10 +95,8 @@ void MainWindow::ImportAllCommand() {
     reporter_.ShowMessage(FailureText(error), Icon::Warning);
     return;
   }
-  std::string summary;
-  for (const ImportAllEntry& entry : report.entries) summary += entry.line + '\n';
-  summary += msg::ImportAllSummary(report.imported, report.unchanged, report.skipped, report.refused);
-  reporter_.ShowMessage(summary, Icon::Warning);
+  const std::unique_ptr<QDialog> result = MakeImportAllResult(this, report);
+  dialogs_.RunModal(*result);
   CommandResult changes;
   changes.changed = report.changed;
   AfterCommand(changes);

@@ -138,6 +138,7 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
     CommandResult changes;
     HasChanged(index, changes);
     report.changed.insert(report.changed.end(), changes.changed.begin(), changes.changed.end());
+    if (report.cancelled) report.notTried = count - i - 1;
   }
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});

@@ -288,6 +288,9 @@ inline std::string ImportAllSummary(std::int64_t imported, std::int64_t unchange
   return std::to_string(imported) + " imported, " + std::to_string(unchanged) + " unchanged, " +
          std::to_string(skipped) + " skipped, " + std::to_string(refused) + " refused.";
 }
+inline std::string ImportAllCancelled(std::int64_t notTried) {
+  return "Cancelled: " + std::to_string(notTried) + (notTried == 1 ? " file was" : " files were") + " not tried.";
+}
 inline std::string ImportingFile(std::int64_t number, std::int64_t count) {
   return "Importing file " + std::to_string(number) + " of " + std::to_string(count) + "...";
 }

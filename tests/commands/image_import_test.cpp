@@ -291,6 +291,22 @@ TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
   EXPECT_EQ(TextureToImage(pack.Texture(7))->rgba, test_support::TestPicture(4, 2, AlphaCase::kOpaque).rgba);
 }
 
+TEST(ImportAll, ACancelStopsAtTheFileAndCountsTheFilesNotTried) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  for (const char* name : {"a (22220001).png", "b (22220001).png", "c (22220001).png"})
+    Write(folder / name, PngOf(32, 32));
+  const ByteArray before = pack.Texture(0).GetData(true);
+  pack.reporter.cancelAfterProgress = 1;  // while the first picture is converted
+  const ImportAllReport report = pack.session.ImportAll(folder.Path(), {});
+  EXPECT_TRUE(report.cancelled);
+  EXPECT_EQ(report.notTried, 2);
+  ASSERT_EQ(report.entries.size(), 1u);
+  EXPECT_EQ(report.entries[0].result, ImportAllEntry::Result::kRefused);
+  EXPECT_EQ(pack.Texture(0).GetData(true), before);
+  EXPECT_FALSE(pack.session.IsChanged(0));
+}
+
 TEST(ImportAll, NamesTheTexturesItChanged) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);

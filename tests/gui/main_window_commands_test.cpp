@@ -2,7 +2,9 @@
 // fixture packs.
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/app_texts.h"
@@ -132,6 +134,58 @@ TEST_F(TextureCommands, ExportAllCancelledDoesNothing) {
   OpenSample(4, Storage::kPlain);
   Run("mnuTexExportAll");
   EXPECT_TRUE(statuses_.empty());
+}
+
+// What Import All from Folder shows: the counts, and a line per file in a
+// list that scrolls in a window of bounded size, refusals first; a warning
+// only when something was refused.
+TEST_F(TextureCommands, ImportAllShowsASummaryAndAListWithRefusalsFirst) {
+  OpenSample(5, Storage::kCompressed);
+  const auto in = folder_ / "in";
+  std::filesystem::create_directories(in);
+  QImage picture(Texture(3).TexWidth, Texture(3).TexHeight, QImage::Format_ARGB32);
+  picture.fill(QColor(200, 40, 90, 255));
+  ASSERT_TRUE(picture.save(app::PathToQString(in / "DXT3.png")));
+  for (int i = 0; i < 300; ++i) WriteOutputFile(in / ("ZZ_" + std::to_string(i) + ".png"), ByteArray{});
+
+  struct Shown {
+    QString icon;
+    QString summary;
+    QStringList lines;
+    int height = 0;
+  };
+  const auto importAll = [&] {
+    Shown shown;
+    dialogs_.onModal = [&shown](QDialog& dialog) {
+      shown.icon = dialog.findChild<QLabel*>(QStringLiteral("warningIcon")) ? "warning" : "information";
+      shown.summary = dialog.findChild<QLabel*>(QStringLiteral("importAllSummary"))->text();
+      shown.lines = dialog.findChild<QPlainTextEdit*>(QStringLiteral("importAllLines"))->toPlainText().split('\n');
+      shown.height = dialog.height();
+      return 0;
+    };
+    dialogs_.answers.push_back(in);
+    Run("mnuTexImportAll");
+    return shown;
+  };
+
+  const Shown clean = importAll();
+  EXPECT_EQ(clean.icon, "information");
+  EXPECT_EQ(clean.summary, "1 imported, 0 unchanged, 300 skipped, 0 refused.");
+  ASSERT_EQ(clean.lines.size(), 301);
+  EXPECT_EQ(clean.lines[0], "DXT3.png: imported");
+  EXPECT_LT(clean.height, 800);  // the list scrolls; the window does not grow with it
+  EXPECT_TRUE(window_.isWindowModified());
+
+  const std::string notAPicture = "not a picture";
+  WriteOutputFile(in / "P8_RINGS.png", ByteArray(notAPicture.begin(), notAPicture.end()));
+  const Shown refused = importAll();
+  EXPECT_EQ(refused.icon, "warning");
+  EXPECT_EQ(refused.summary, "0 imported, 1 unchanged, 300 skipped, 1 refused.");
+  ASSERT_EQ(refused.lines.size(), 302);
+  EXPECT_TRUE(refused.lines[0].startsWith("P8_RINGS.png: refused: ")) << refused.lines[0].toStdString();
+  EXPECT_EQ(refused.lines[1], "DXT3.png: unchanged: the texture shows these pixels already");
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.modalWindows, (std::vector<QString>{"importAllResult", "importAllResult"}));
 }
 
 TEST_F(TextureCommands, ImportTakesAMatchingFileAndRefusesAnother) {

@@ -182,7 +182,9 @@ TEST_P(SaveQuestion, AnswersDoWhatTheySay) {
   } else {
     EXPECT_EQ(window_.isVisible(), cancelled);
     EXPECT_EQ(dialogs_.endProgramCalls, cancelled ? 0 : 1);
-    if (cancelled) EXPECT_EQ(Caption(), "Quillet - [pack.bin]*");
+    if (cancelled) {
+      EXPECT_EQ(Caption(), "Quillet - [pack.bin]*");
+    }
   }
 }
 
