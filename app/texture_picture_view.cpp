@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/premultiplied_drawing.h"
+
 namespace quillet::app {
 namespace {
 
@@ -22,7 +24,7 @@ QImage OverCheckerboard(const QImage& picture, int square) {
       if ((x / square + y / square) % 2 != 0) painter.fillRect(QRect(x, y, square, square), kCheckerDark);
     }
   }
-  painter.drawImage(0, 0, picture);
+  DrawPremultiplied(painter, QPointF(0, 0), picture);
   return composed;
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "app/premultiplied_drawing.h"
 #include "app/texture_list_model.h"
 #include "app/thumbnail_maker.h"
 
@@ -40,9 +41,10 @@ class ThumbnailDelegate : public QStyledItemDelegate {
     }
     thumbnail.setDevicePixelRatio(painter->device()->devicePixelRatioF());
     const QSizeF shown = thumbnail.deviceIndependentSize();
-    painter->drawImage(QPointF(square.left() + (square.width() - shown.width()) / 2,
-                               square.top() + (square.height() - shown.height()) / 2),
-                       thumbnail);
+    DrawPremultiplied(*painter,
+                      QPointF(square.left() + (square.width() - shown.width()) / 2,
+                              square.top() + (square.height() - shown.height()) / 2),
+                      thumbnail);
   }
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {

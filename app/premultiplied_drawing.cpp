@@ -1,0 +1,17 @@
+#include "app/premultiplied_drawing.h"
+
+#include <QPainter>
+
+namespace quillet::app {
+
+void DrawPremultiplied(QPainter& painter, const QPointF& at, const QImage& image) {
+  const QPainter::CompositionMode mode = painter.compositionMode();
+  // What lies beneath times (1 − alpha), then the colour added, saturating.
+  painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+  painter.drawImage(at, image);
+  painter.setCompositionMode(QPainter::CompositionMode_Plus);
+  painter.drawImage(at, image);
+  painter.setCompositionMode(mode);
+}
+
+}  // namespace quillet::app
