@@ -7,6 +7,7 @@
 #include "commands/failure_text.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
+#include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_format.h"
@@ -45,11 +46,12 @@ RgbaImage ReadPicture(ByteSpan file) {
 }
 
 // The picture at the texture's size, or the result that ends the import.
-std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarget& target,
+std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarget& target, std::string_view name,
                                          const ImportOptions& options) {
   if (image.width == target.width && image.height == target.height) return std::nullopt;
   if (options.resize == ResizeChoice::kAsk) {
-    return ImportResult{Outcome::kCancelled, {}, msg::ScaleImageQuestion(target.width, target.height)};
+    return ImportResult{Outcome::kCancelled, {},
+                        msg::ScaleImageQuestion(image.width, image.height, name, target.width, target.height)};
   }
   if (options.resize == ResizeChoice::kRefuse) {
     std::string refusal = msg::ImageSizeMismatch(image.width, image.height, target.width, target.height);
@@ -68,7 +70,9 @@ ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& 
   // The file's bytes are not needed once it is read: the conversion has the
   // memory of the picture, its levels and the texture's data to itself.
   ByteArray().swap(file);
-  if (auto ended = FitToTexture(image, target, options)) return *ended;
+  if (auto ended = FitToTexture(image, target, texture.TexName, options)) return *ended;
+  // The palette's fourth byte is not used: P8 textures show every pixel opaque.
+  const bool madeOpaque = target.format == codes::kFormatP8 && !image.IsOpaque();
 
   if (progress.converting) progress.converting();
   const auto step = [&progress](std::int64_t done, std::int64_t total) {
@@ -82,6 +86,7 @@ ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& 
   // that could still fail, then the palette.
   texture.SetData(std::move(converted->data), false);
   if (!converted->palette.empty()) texture.SetPalette(std::move(converted->palette));
+  if (madeOpaque) return {Outcome::kDone, std::string(msg::kP8MadeOpaque), {}};
   return {};
 }
 

@@ -129,7 +129,9 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
                                   }};
     const ImportResult result = ImportFileIntoTexture(files[i], texture, options, progress);
     if (result.outcome == Outcome::kDone) {
-      Add(report, name, ImportAllEntry::Result::kImported, msg::kImportedLine);
+      // A warning of the import (a P8 texture made opaque) goes with its line.
+      Add(report, name, ImportAllEntry::Result::kImported,
+          result.message.empty() ? std::string(msg::kImportedLine) : msg::ImportedWith(result.message));
     } else {
       if (heldByBlock) texture.RemoveDecompData();
       if (result.outcome == Outcome::kCancelled && reporter_.CancelRequested()) report.cancelled = true;

@@ -236,9 +236,19 @@ inline std::string ImageSizeMismatch(std::int64_t imageWidth, std::int64_t image
          " pixels, but the texture is " + std::to_string(textureWidth) + " \xC3\x97 " +
          std::to_string(textureHeight) + ". Scale the image to fit or choose an image of that size.";
 }
-inline std::string ScaleImageQuestion(std::int64_t width, std::int64_t height) {
-  return "Scale the image to " + std::to_string(width) + " \xC3\x97 " + std::to_string(height) + "?";
+// "The image is 300 × 200 pixels and the texture DXT3 is 64 × 64. Scale the
+// image to 64 × 64? Its proportions will change."
+inline std::string ScaleImageQuestion(std::int64_t imageWidth, std::int64_t imageHeight, std::string_view texture,
+                                      std::int64_t width, std::int64_t height) {
+  const bool sameProportions = imageWidth * height == imageHeight * width;
+  return "The image is " + std::to_string(imageWidth) + " \xC3\x97 " + std::to_string(imageHeight) +
+         " pixels and the texture " + std::string(texture) + " is " + std::to_string(width) + " \xC3\x97 " +
+         std::to_string(height) + ". Scale the image to " + std::to_string(width) + " \xC3\x97 " +
+         std::to_string(height) + "? " +
+         (sameProportions ? "Its proportions stay as they are." : "Its proportions will change.");
 }
+inline constexpr std::string_view kP8MadeOpaque =
+    "The image has transparent pixels, but a P8 texture is opaque: they were taken in as opaque colours.";
 inline constexpr std::string_view kDdsSourceUnsupported =
     "The DDS file's pixel format cannot be converted: only DXT1 to DXT5, 8-bit palette and RGB or "
     "luminance files of 8 to 32 bits per pixel are read.";
@@ -277,6 +287,9 @@ inline std::string TextureNameShared(std::string_view name, std::string_view ind
          ": name one of them by its index or hash.";
 }
 inline constexpr std::string_view kImportedLine = "imported";
+inline std::string ImportedWith(std::string_view warning) {
+  return std::string(kImportedLine) + ": " + std::string(warning);
+}
 inline constexpr std::string_view kSkippedNoTexture = "skipped: no such texture";
 inline constexpr std::string_view kRefusedPrefix = "refused: ";
 inline std::string ImportAllLine(std::string_view file, std::string_view result) {

@@ -134,7 +134,13 @@ TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
   const CommandResult asked =
       pack.session.ImportFile(kChecker, folder / "wide.png", {ResizeChoice::kAsk, false});
   EXPECT_EQ(asked.outcome, Outcome::kCancelled);
-  EXPECT_EQ(asked.question, "Scale the image to 32 \xC3\x97 32?");
+  // The question names both sizes and the texture, and says what scaling does
+  // to the picture's shape.
+  EXPECT_EQ(asked.question, "The image is 64 \xC3\x97 40 pixels and the texture " + pack.Texture(kChecker).TexName +
+                                " is 32 \xC3\x97 32. Scale the image to 32 \xC3\x97 32? Its proportions will change.");
+  EXPECT_EQ(msg::ScaleImageQuestion(64, 64, "T", 32, 32),
+            "The image is 64 \xC3\x97 64 pixels and the texture T is 32 \xC3\x97 32. Scale the image to "
+            "32 \xC3\x97 32? Its proportions stay as they are.");
   EXPECT_TRUE(pack.reporter.messages.empty());
   EXPECT_EQ(pack.Texture(kChecker).GetData(true), before);
 }
@@ -181,6 +187,12 @@ TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
     const auto png = folder / ("t" + std::to_string(i) + ".png");
     Write(png, PngOf(texture.TexWidth, texture.TexHeight, AlphaCase::kSoft));
     ASSERT_EQ(pack.session.ImportFile(i, png, {}).outcome, Outcome::kDone);
+    // P8 textures are opaque: the picture's transparency is said to be lost.
+    const std::vector<std::string> warned =
+        texture.FmtFormat == codes::kFormatP8 ? std::vector<std::string>{std::string(msg::kP8MadeOpaque)}
+                                              : std::vector<std::string>{};
+    EXPECT_EQ(pack.reporter.MessageTexts(), warned);
+    pack.reporter.Clear();
     shown[static_cast<std::size_t>(i)] = MakePng(texture);
   }
   const auto saved = folder / "saved.bin";
@@ -305,6 +317,18 @@ TEST(ImportAll, ACancelStopsAtTheFileAndCountsTheFilesNotTried) {
   EXPECT_EQ(report.entries[0].result, ImportAllEntry::Result::kRefused);
   EXPECT_EQ(pack.Texture(0).GetData(true), before);
   EXPECT_FALSE(pack.session.IsChanged(0));
+}
+
+TEST(ImportAll, SaysWhereAP8TextureLostThePicturesTransparency) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  const CTpkTexture& p8 = pack.Texture(8);
+  ASSERT_EQ(p8.FmtFormat, codes::kFormatP8);
+  Write(folder / (p8.TexName + ".png"), PngOf(p8.TexWidth, p8.TexHeight, AlphaCase::kCutOut));
+  const ImportAllReport report = pack.session.ImportAll(folder.Path(), {});
+  ASSERT_EQ(report.entries.size(), 1u);
+  EXPECT_EQ(report.entries[0].line, p8.TexName + ".png: imported: " + std::string(msg::kP8MadeOpaque));
+  EXPECT_EQ(report.imported, 1);
 }
 
 TEST(ImportAll, NamesTheTexturesItChanged) {

@@ -234,7 +234,7 @@ TEST(Import, AQuestionOrARefusalLeavesTheTextureAsItWas) {
 
   const CommandResult asked = pack.session.ImportFile(0, small, {ResizeChoice::kAsk, false});
   EXPECT_EQ(asked.outcome, Outcome::kCancelled);
-  EXPECT_EQ(asked.question, msg::ScaleImageQuestion(32, 32));
+  EXPECT_EQ(asked.question, msg::ScaleImageQuestion(16, 8, pack.Texture(0).TexName, 32, 32));
   const CommandResult refused = pack.session.ImportFile(0, folder / "text.png", {});
   EXPECT_EQ(refused.outcome, Outcome::kRefused);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{refused.message});
