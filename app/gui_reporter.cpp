@@ -10,7 +10,14 @@ namespace quillet::app {
 
 void GuiReporter::ShowMessage(std::string_view text, Icon icon) { dialogs_.ShowMessage(&owner_, text, icon); }
 
-void GuiReporter::SetStatus(std::string_view text) { status_.SetText(ToQString(text)); }
+void GuiReporter::SetStatus(std::string_view text) {
+  status_.SetText(ToQString(text));
+  // The progress window says what the status bar says.
+  if (!text.empty()) {
+    label_ = ToQString(text);
+    if (cancelWindow_) cancelWindow_->setLabelText(label_);
+  }
+}
 
 GuiReporter::GuiReporter(QWidget& owner, DialogService& dialogs, StatusPanel& status)
     : owner_(owner), dialogs_(dialogs), status_(status) {}
@@ -21,15 +28,18 @@ void GuiReporter::SetProgress(std::int64_t done, std::int64_t total) {
   done_ = done;
   total_ = total;
   status_.SetProgress(done, total);
-  if (total <= 0) cancelWindow_.reset();
+  if (total <= 0) {
+    cancelWindow_.reset();
+    label_.clear();
+  }
 }
 
 bool GuiReporter::CancelRequested() {
   if (total_ <= 0) return false;
   constexpr int kSteps = 1000;
   if (!cancelWindow_) {
-    cancelWindow_ = std::make_unique<QProgressDialog>(ToQString(msg::kConverting), QObject::tr("Cancel"), 0,
-                                                      kSteps, &owner_);
+    cancelWindow_ = std::make_unique<QProgressDialog>(label_.isEmpty() ? ToQString(msg::kConverting) : label_,
+                                                      QObject::tr("Cancel"), 0, kSteps, &owner_);
     cancelWindow_->setObjectName("progress");
     cancelWindow_->setWindowTitle(ToQString(msg::kAppTitle));
     cancelWindow_->setWindowModality(Qt::WindowModal);

@@ -32,6 +32,7 @@ class GuiReporter : public Reporter {
   DialogService& dialogs_;
   StatusPanel& status_;
   std::unique_ptr<QProgressDialog> cancelWindow_;
+  QString label_;  // the last status text of the work in progress
   std::int64_t done_ = 0;
   std::int64_t total_ = 0;
 };

@@ -2,6 +2,8 @@
 // Revert, and the save question before changes would be lost.
 #include <QAction>
 #include <QCloseEvent>
+#include <filesystem>
+#include <system_error>
 
 #include "app/app_texts.h"
 #include "app/main_window.h"
@@ -9,7 +11,9 @@
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
 #include "app/thumbnail_maker.h"
+#include "commands/messages.h"
 #include "commands/texture_list_text.h"
+#include "common/file_io.h"
 
 namespace quillet::app {
 
@@ -29,7 +33,12 @@ void MainWindow::AfterSave(const CommandResult& result) {
   ShowCaption();
   if (result.Done()) {
     for (const std::int32_t index : result.changed) model_->SetChanged(index, false);
-    RememberPack(session_.CurrentFile()->OriginalFilename);
+    const CTpkFile& file = *session_.CurrentFile();
+    RememberPack(file.OriginalFilename);
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file.OriginalFilename, unknown);
+    status_->SetText(ToQString(msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(),
+                                          unknown ? 0 : size)));
   }
   ShowChanges();
   UpdatePanel();

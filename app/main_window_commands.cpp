@@ -2,6 +2,7 @@
 // or answer, then runs the session's command with it.
 #include "app/app_texts.h"
 #include "app/import_all_result.h"
+#include "app/qt_text.h"
 #include "app/main_window.h"
 #include "commands/dialogs.h"
 #include "commands/failure_text.h"
@@ -65,7 +66,14 @@ void MainWindow::ExportAnyKindCommand() {
 void MainWindow::ExportAllCommand(ExportKind kind) {
   if (session_.CurrentFile() == nullptr) return;
   if (const auto folder = choices_.Folder(text::kSelectExportFolder)) {
-    AfterCommand(session_.ExportAll(*folder, kind));
+    const CommandResult result = session_.ExportAll(*folder, kind);
+    AfterCommand(result);
+    // What was done stays in the status bar until the next command.
+    if (result.Done()) {
+      status_->SetText(ToQString(msg::FilesWritten(session_.CurrentFile()->TextureCount(), DisplayPath(*folder))));
+    } else if (result.outcome == Outcome::kCancelled) {
+      status_->SetText(ToQString(result.message));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // recent packs, files dropped on the window, and the settings the window
 // keeps from one run to the next.
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -45,8 +46,10 @@ void MainWindow::FillRecentMenu() {
   const QStringList recent = ReadRecentPacks();
   for (int i = 0; i < recent.size(); ++i) {
     const QString path = recent[i];
-    // "&1 name" puts an access key on each of the first nine.
-    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(path));
+    // "&1 name" puts an access key on each of the first nine; the path is
+    // shown as the system writes paths, its own "&" not taken for a key.
+    const QString shown = QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
     item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
     connect(item, &QAction::triggered, this, [this, path] {
       const CommandInputBlock block(*this);

@@ -26,7 +26,7 @@ int RunExport(Arguments arguments, Console& console) {
   }
   const CommandResult exported = pack.session.ExportAll(folder, png ? ExportKind::kPng : ExportKind::kDds);
   if (exported.Done()) {
-    console.out << pack.session.CurrentFile()->TextureCount() << " files written to " << args[1] << '\n';
+    console.out << msg::FilesWritten(pack.session.CurrentFile()->TextureCount(), args[1]) << '\n';
   }
   return ExitStatus(exported);
 }

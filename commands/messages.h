@@ -124,6 +124,24 @@ inline constexpr std::string_view kBmpWrongFormat =
 inline constexpr std::string_view kPreviewUnknownFormat =
     "The texture format is unknown and cannot be previewed.";
 
+inline std::string FilesWritten(std::int64_t count, std::string_view folder) {
+  return std::to_string(count) + " files written to " + std::string(folder);
+}
+inline std::string ExportAllCancelled(std::int64_t written, std::int64_t count, std::string_view folder) {
+  return "Export All cancelled: " + std::to_string(written) + " of " + std::to_string(count) +
+         " files written to " + std::string(folder);
+}
+// "148 KB": a file's size as the status bar gives it, in decimal units.
+inline std::string FileSizeText(std::uint64_t bytes) {
+  if (bytes < 1000) return std::to_string(bytes) + " bytes";
+  if (bytes < 999500) return std::to_string((bytes + 500) / 1000) + " KB";
+  const std::uint64_t tenths = (bytes + 50 * 1000) / (100 * 1000);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+}
+// "Saved demo.bin: 19 textures, 148 KB"
+inline std::string Saved(std::string_view fileName, std::int64_t textures, std::uint64_t bytes) {
+  return "Saved " + std::string(fileName) + ": " + std::to_string(textures) + " textures, " + FileSizeText(bytes);
+}
 inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {
   return "Exporting texture " + std::to_string(number) + " of " + std::to_string(count) + "...";
 }

@@ -117,6 +117,11 @@ CommandResult Session::ExportAll(const std::filesystem::path& folder, ExportKind
   const std::int32_t count = currentFile_->TextureCount();
   CommandResult result;
   for (std::int32_t i = 0; i < count && result.Done(); ++i) {
+    if (reporter_.CancelRequested()) {
+      // The files written so far stay: each is whole.
+      result = {Outcome::kCancelled, msg::ExportAllCancelled(i, count, DisplayPath(folder)), {}, {}};
+      break;
+    }
     const CTpkTexture& texture = currentFile_->GetTexture(i);
     reporter_.SetStatus(msg::ExportingTexture(i + 1, count));
     reporter_.SetProgress(i, count);

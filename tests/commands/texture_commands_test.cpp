@@ -152,6 +152,28 @@ TEST(ExportAll, StopsAtATextureThatCannotBeDecoded) {
   EXPECT_EQ(pack.reporter.statuses.back(), "");
 }
 
+TEST(ExportAll, ACancelKeepsTheWholeFilesWrittenAndSaysHowMany) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  const auto out = folder / "out";
+  std::filesystem::create_directory(out);
+  pack.reporter.cancelAfterProgress = 2;  // asked before the fourth texture
+  const CommandResult result = pack.session.ExportAll(out, ExportKind::kDds);
+  EXPECT_EQ(result.outcome, Outcome::kCancelled);
+  EXPECT_EQ(result.message, msg::ExportAllCancelled(3, 9, DisplayPath(out)));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 3);
+  EXPECT_TRUE(pack.reporter.messages.empty());
+  EXPECT_EQ(pack.reporter.statuses.back(), "");
+}
+
+TEST(StatusTexts, FileSizesInDecimalUnits) {
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "0 bytes"}, {999, "999 bytes"}, {1000, "1 KB"}, {148084, "148 KB"}, {999499, "999 KB"},
+      {999500, "1.0 MB"}, {42'950'000, "43.0 MB"}, {42'949'999, "42.9 MB"}};
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(msg::FileSizeText(bytes), text) << bytes;
+  EXPECT_EQ(msg::Saved("demo.bin", 19, 148084), "Saved demo.bin: 19 textures, 148 KB");
+}
+
 TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);

@@ -1,11 +1,17 @@
-// The file and folder dialogs as the programs show them.
+// The file and folder dialogs as the programs show them, and the progress
+// window.
 #include "commands/dialogs.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QProgressDialog>
+#include <QStatusBar>
 
 #include "app/app_texts.h"
 #include "app/dialog_service.h"
+#include "app/gui_reporter.h"
+#include "app/status_panel.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
 
@@ -69,6 +75,31 @@ TEST(FolderDialog, AsksForAFolderWithThePrompt) {
 TEST(QtFilter, AddsThePatternOnlyWhenTheNameLacksIt) {
   EXPECT_EQ(app::QtFilter({"Open", "Packs (*.bin)", "*.bin", "bin", {}}), "Packs (*.bin)");
   EXPECT_EQ(app::QtFilter({"Open", "Packs", "*.bin", "bin", {}}), "Packs (*.bin)");
+}
+
+}  // namespace
+}  // namespace quillet::test_support
+
+namespace quillet::test_support {
+namespace {
+
+// The progress window with Cancel says what the status bar says.
+TEST(ProgressWindow, FollowsTheStatusText) {
+  QMainWindow owner;
+  app::StatusPanel status(*owner.statusBar());
+  FakeDialogs dialogs;
+  app::GuiReporter reporter(owner, dialogs, status);
+  reporter.SetStatus("Importing file 1 of 3...");
+  reporter.SetProgress(1, 3);
+  EXPECT_FALSE(reporter.CancelRequested());
+  auto* window = owner.findChild<QProgressDialog*>("progress");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->labelText(), "Importing file 1 of 3...");
+  reporter.SetStatus("Importing file 2 of 3...");
+  EXPECT_EQ(window->labelText(), "Importing file 2 of 3...");
+  EXPECT_EQ(status.Text(), "Importing file 2 of 3...");
+  reporter.SetProgress(0, 0);
+  EXPECT_EQ(owner.findChild<QProgressDialog*>("progress"), nullptr);
 }
 
 }  // namespace

@@ -121,9 +121,11 @@ TEST_F(TextureCommands, ExportAllWritesEveryTextureWithProgress) {
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   EXPECT_EQ(dialogs_.requests[0].kind, "folder");
   EXPECT_EQ(dialogs_.requests[0].title, std::string(app::text::kSelectExportFolder));
-  ASSERT_EQ(statuses_.size(), 10u);
+  ASSERT_EQ(statuses_.size(), 11u);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(statuses_[i], msg::ExportingTexture(i + 1, 9));
-  EXPECT_EQ(statuses_.back(), "");
+  EXPECT_EQ(statuses_[9], "");
+  // What was done stays in the status bar.
+  EXPECT_EQ(statuses_.back(), msg::FilesWritten(9, DisplayPath(out)));
   EXPECT_TRUE(progressShown[1]);  // from the second texture on, beside its text
   EXPECT_FALSE(window_.Status().ProgressVisible());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 9);
@@ -292,7 +294,9 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   dialogs_.answers.push_back(folder_ / "copy.bin");
   Run("mnuFileSaveAs");
   EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kSaving), ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kSaving), "",
+                                                 msg::Saved("copy.bin", 9, std::filesystem::file_size(
+                                                                               folder_ / "copy.bin"))}));
   Texture(0).TexName = "RENAMED";
   Run("mnuFileSave");
   EXPECT_EQ(ReadFileBytes(original), originalBytes);
@@ -310,7 +314,8 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
   for (int i = 1; i <= 9; ++i) {
     expected.push_back(i == 9 ? msg::CompressingTexture(i, 9) : msg::CompressedDataExists(i, 9));
   }
-  expected.insert(expected.end(), {"", std::string(msg::kSaving), ""});
+  expected.insert(expected.end(), {"", std::string(msg::kSaving), "",
+                                   msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"))});
   EXPECT_EQ(statuses_, expected);
   EXPECT_FALSE(window_.Status().ProgressVisible());
 }

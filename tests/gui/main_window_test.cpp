@@ -373,7 +373,9 @@ TEST_F(MainWindowKeys, ShortcutsRunTheirCommands) {
   statuses_.clear();
   QTest::keyClick(&List(), Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(dialogs_.requests.empty());  // Save asks nothing
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kSaving), ""}));
+  ASSERT_EQ(statuses_.size(), 3u);
+  EXPECT_EQ(statuses_[0], msg::kSaving);
+  EXPECT_TRUE(statuses_[2].starts_with("Saved ")) << statuses_[2];
 }
 
 TEST_F(MainWindowKeys, F5AndDoubleClickDoNothingWithoutPreview) {

@@ -1,5 +1,6 @@
 // What the main window remembers for the next start: its size and place,
 // the list's columns and sort, the recent packs and the dialogs' folders.
+#include <QDir>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTest>
@@ -49,7 +50,7 @@ TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {
   QMenu& menu = *window_.findChild<QMenu*>("mnuFileRecent");
   emit menu.aboutToShow();
   ASSERT_EQ(menu.actions().size(), 8);
-  EXPECT_TRUE(menu.actions()[1]->text().startsWith("&2 "));
+  EXPECT_EQ(menu.actions()[1]->text(), "&2 " + QDir::toNativeSeparators(recent[1]));
   std::filesystem::remove(folder_ / "p9.bin");
   menu.actions()[1]->trigger();
   EXPECT_EQ(dialogs_.messages.size(), 1u);  // why it did not open
