@@ -1,10 +1,14 @@
 #include "app/about_window.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -22,6 +26,35 @@ namespace {
 constexpr int kClientWidthTwips = 5010;
 constexpr int kClientHeightTwips = 2550;
 constexpr int kImageSide = 32;
+
+// The README that came with the programs, or an empty text.
+QString FoundReadme() {
+  const QString candidates[] = {
+      QDir(QCoreApplication::applicationDirPath()).filePath(ToQString(text::kReadmeName)),
+      ToQString(text::kInstalledReadme),
+  };
+  for (const QString& path : candidates) {
+    if (QFileInfo(path).isFile()) return QFileInfo(path).absoluteFilePath();
+  }
+  return {};
+}
+
+// "#" becomes the README: a link that opens it, its full path in the tooltip;
+// or, where none is found, the place it should be.
+void ShowReadmePlace(QLabel& label) {
+  const QString readme = FoundReadme();
+  if (readme.isEmpty()) {
+    label.setText(label.text().replace(QLatin1Char('#'), ToQString(text::kReadmePlace)));
+    return;
+  }
+  const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
+                           .arg(QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded),
+                                ToQString(text::kReadmeName).toHtmlEscaped());
+  label.setTextFormat(Qt::RichText);
+  label.setText(label.text().toHtmlEscaped().replace(QLatin1Char('#'), link));
+  label.setToolTip(QDir::toNativeSeparators(readme));
+  label.setOpenExternalLinks(true);
+}
 
 QLabel* InfoLabel(std::string_view caption, int number, QWidget* parent) {
   auto* label = new QLabel(ToQString(caption), parent);
@@ -58,8 +91,7 @@ QGridLayout* InfoGrid(QWidget* window, bool withPreview) {
     QLabel* label = InfoLabel(caption, number, window);
     if (number == 4) {
       labels->setRowMinimumHeight(row++, 6);
-      // "#" becomes the place of the README that comes with the programs.
-      label->setText(label->text().replace(QLatin1Char('#'), ToQString(text::kReadmePlace)));
+      ShowReadmePlace(*label);
     }
     labels->addWidget(label, row++, 0, 1, 2);
   }

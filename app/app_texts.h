@@ -46,6 +46,8 @@ inline constexpr std::string_view kSaveChangesQuestion = "Save changes to NAME?"
 // The filter field above the list and the count in the status bar ("N of M
 // textures"; N and M become numbers).
 inline constexpr std::string_view kFilterPlaceholder = "Find by name or hash (Ctrl+F)";
+// In the empty list before a pack is open.
+inline constexpr std::string_view kEmptyListHint = "Open a texture pack (Ctrl+O) or drop one here";
 inline constexpr std::string_view kFilterCount = "N of M textures";
 
 // The panel beside the list.
@@ -98,10 +100,15 @@ inline constexpr std::string_view kAboutVersion = "Version #";
 inline constexpr std::string_view kAboutCredit = "Made by the Quillet developers";
 inline constexpr std::string_view kAboutLicence = "Free software under the GNU GPL, version 3 or later";
 inline constexpr std::string_view kAboutQuestions = "Questions: read #";
+// Where the README is looked for, in order: beside the program (the zip, the
+// build folder), then where the package installs it. Where none is found, the
+// place it should be.
+inline constexpr std::string_view kReadmeName = "README.md";
+inline constexpr std::string_view kInstalledReadme = QUILLET_DOC_DIR "/README.md";
 #ifdef _WIN32
-inline constexpr std::string_view kReadmePlace = "README.md beside the program";  // in the zip
+inline constexpr std::string_view kReadmePlace = "README.md beside the program";
 #else
-inline constexpr std::string_view kReadmePlace = QUILLET_DOC_DIR "/README.md";  // as installed
+inline constexpr std::string_view kReadmePlace = kInstalledReadme;
 #endif
 inline constexpr std::string_view kAboutNoHelp = "(Only comments and suggestions, I can't provide help)";
 inline constexpr std::string_view kViewAgreement = "View User Agreement";

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -114,6 +115,15 @@ void MainWindow::CreateList() {
   connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &MainWindow::SelectionChanged);
 
+  // Until a pack is open, the empty list says how to open one.
+  emptyHint_ = new QLabel(ToQString(text::kEmptyListHint), list_->viewport());
+  emptyHint_->setObjectName("lblEmptyList");
+  emptyHint_->setAlignment(Qt::AlignCenter);
+  emptyHint_->setWordWrap(true);
+  emptyHint_->setForegroundRole(QPalette::PlaceholderText);
+  auto* hintLayout = new QVBoxLayout(list_->viewport());
+  hintLayout->addWidget(emptyHint_);
+
   views_ = new QStackedWidget(this);
   views_->setObjectName("views");
   views_->addWidget(list_);
@@ -204,6 +214,7 @@ Outcome MainWindow::OpenFile(const std::filesystem::path& path) {
 void MainWindow::ShowOpenedPack(const CommandResult& opened) {
   if (!opened.Done()) return;
   CTpkFile& file = *session_.CurrentFile();
+  emptyHint_->hide();
   model_->SetRows(FillTextureList(file));
   FitNumberColumn();
   list_->setCurrentIndex(sorted_->index(0, 0));

@@ -16,6 +16,7 @@
 #include "commands/session.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QSplitter;
@@ -174,6 +175,7 @@ class MainWindow : public QMainWindow {
   QLineEdit* filter_ = nullptr;
   QStackedWidget* views_ = nullptr;
   QTreeView* list_ = nullptr;
+  QLabel* emptyHint_ = nullptr;
   ThumbnailView* thumbs_ = nullptr;
   TexturePanel* panel_ = nullptr;
   ThumbnailMaker* thumbnailMaker_ = nullptr;

@@ -151,6 +151,10 @@ void MainWindow::ShowThumbnails(bool shown) {
   if (thumbs_ == nullptr) return;
   views_->setCurrentWidget(shown ? static_cast<QWidget*>(thumbs_) : list_);
   if (shown && session_.CurrentFile() != nullptr) {
+    // The grid opens where the selected texture is.
+    if (const QModelIndex current = list_->currentIndex(); current.isValid()) {
+      thumbs_->scrollTo(sorted_->index(current.row(), TextureListModel::kName), QAbstractItemView::PositionAtCenter);
+    }
     thumbnailMaker_->Start();
   } else if (!shown) {
     thumbnailMaker_->Stop();

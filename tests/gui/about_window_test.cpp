@@ -1,6 +1,9 @@
 // The About window: its texts, version rule and buttons.
 #include "app/about_window.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -51,13 +54,18 @@ TEST_F(About, LayoutAndTexts) {
   EXPECT_TRUE(Button("cmdOK").isDefault());
 }
 
-// The README named is the one the package installs (or the zip holds).
-TEST_F(About, QuestionsNameTheShippedReadme) {
-#ifdef _WIN32
-  EXPECT_EQ(Label(4).text(), "Questions: read README.md beside the program");
-#else
-  EXPECT_EQ(Label(4).text(), "Questions: read " QUILLET_DOC_DIR "/README.md");
-  EXPECT_TRUE(QString(QUILLET_DOC_DIR).startsWith('/'));
+// The README named is the one found: beside the program here (the build
+// folder holds a copy, as the zip does), a link that opens it with its full
+// path in the tooltip.
+TEST_F(About, QuestionsNameTheReadmeWhereItIs) {
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("README.md");
+  ASSERT_TRUE(QFileInfo(beside).isFile());
+  EXPECT_EQ(Label(4).toolTip(), QDir::toNativeSeparators(QFileInfo(beside).absoluteFilePath()));
+  EXPECT_TRUE(Label(4).text().startsWith("Questions: read <a href=\"file:")) << Label(4).text().toStdString();
+  EXPECT_TRUE(Label(4).text().endsWith(">README.md</a>"));
+  EXPECT_TRUE(Label(4).openExternalLinks());
+#ifndef _WIN32
+  EXPECT_TRUE(QString(QUILLET_DOC_DIR).startsWith('/'));  // the installed one, looked for next
 #endif
 }
 

@@ -13,6 +13,7 @@
 #include "app/about_window.h"
 #include "app/texture_list_model.h"
 #include "app/version_text.h"
+#include "app/app_texts.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
@@ -157,9 +158,15 @@ TEST_F(MainWindowMenus, NumberColumnShowsWholeNumbersFrom1000On) {
 using MainWindowOpen = MainWindowTest;
 
 TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
+  // Before a pack is open the empty list says how to open one.
+  auto* hint = window_.findChild<QLabel*>("lblEmptyList");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text().toStdString(), app::text::kEmptyListHint);
+  EXPECT_FALSE(hint->isHidden());
   const auto path = WritePack(test_support::SamplePack(5, Storage::kCompressed));
   dialogs_.answers.push_back(path);
   Run("mnuFileOpen");
+  EXPECT_TRUE(hint->isHidden());
 
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   const FakeDialogs::Request& request = dialogs_.requests[0];

@@ -177,6 +177,22 @@ TEST_F(TexturePanel, ThumbnailsAppearInTheBackgroundAndShareTheSelection) {
   ExpectUnchanged();
 }
 
+// The grid opens where the selected texture is, however far down the list.
+TEST_F(TexturePanel, ThumbnailsOpenAtTheSelectedTexture) {
+  test_support::PackLayout layout;
+  for (int i = 0; i < 300; ++i) {
+    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i), 0x1000u + static_cast<unsigned>(i),
+                                                        test_support::PixelFormat::kA8R8G8B8, 4, 4));
+  }
+  WriteOutputFile(folder_ / "many.bin", test_support::PackBytes(layout));
+  ASSERT_EQ(window_.OpenFile(folder_ / "many.bin"), Outcome::kDone);
+  SelectRow(280);
+  window_.findChild<QAction*>("mnuViewThumbnails")->setChecked(true);
+  auto& thumbs = *window_.findChild<QAbstractItemView*>("thumbs");
+  const QRect shown = thumbs.visualRect(thumbs.model()->index(280, 1));
+  EXPECT_TRUE(thumbs.viewport()->rect().intersects(shown)) << shown.y();
+}
+
 // At any display scaling (the test runs again under QT_SCALE_FACTOR 1.5 and
 // 2) texels are whole device pixels: every square of the checkerboard takes
 // the same number of device pixels.
