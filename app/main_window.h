@@ -12,6 +12,7 @@
 #include "app/edition.h"
 #include "app/gui_reporter.h"
 #include "app/preview_port.h"
+#include "app/window_placement.h"
 #include "app/file_choices.h"
 #include "commands/session.h"
 
@@ -161,6 +162,7 @@ class MainWindow : public QMainWindow {
   void FillRecentMenu();
   std::optional<std::int32_t> TextureAt(const QPoint& windowPosition) const;
   void RestoreSettings();
+  void RestorePlacement(const WindowPlacement& placement);
   void SaveSettings() const;
 
   DialogService& dialogs_;

@@ -6,9 +6,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -122,7 +124,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::RestoreSettings() {
   const std::optional<WindowState> state = ReadWindowState();
   if (!state) return;
-  restoreGeometry(state->geometry);
+  RestorePlacement(state->placement);
   list_->header()->restoreState(state->header);
   if (state->sorted) {
     sortRule_.Restore(true, state->sortColumn, state->descending ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -130,9 +132,26 @@ void MainWindow::RestoreSettings() {
   }
 }
 
+void MainWindow::RestorePlacement(const WindowPlacement& placement) {
+  if (placement.frame.isEmpty()) return;
+  const QScreen* screen = QGuiApplication::screenAt(placement.frame.center());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  // The frame's border is not part of the kept size.
+  const QSize border = frameGeometry().size() - size();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+  const QRect outer = FitToScreen(QRect(placement.frame.topLeft(), placement.frame.size() + border), available);
+  resize(outer.size() - border);
+  move(outer.topLeft());
+  if (placement.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void MainWindow::SaveSettings() const {
   WindowState state;
-  state.geometry = saveGeometry();
+  // The normal size and place, in device-independent pixels, and whether
+  // the window was maximized.
+  const QRect normal = isMaximized() ? normalGeometry() : geometry();
+  state.placement.frame = QRect(isMaximized() ? normal.topLeft() : pos(), normal.size());
+  state.placement.maximized = isMaximized();
   state.header = list_->header()->saveState();
   state.splitter = splitter_->saveState();
   state.sorted = sortRule_.Sorted();

@@ -143,8 +143,12 @@ QImage MainWindow::MakeThumbnail(std::int32_t index) {
   const DecodedTexture decoded = session_.Decode(index);
   if (!decoded.texture) return {};
   const TexturePicture picture = preview_->Picture(*decoded.texture, 0);
-  const int side = static_cast<int>(ThumbnailMaker::kSide * devicePixelRatioF());
-  return FitThumbnail(picture.image, side);
+  // Made in the display's device pixels, and marked so: it is drawn at the
+  // grid's size wherever it is shown.
+  const qreal ratio = devicePixelRatioF();
+  QImage thumbnail = FitThumbnail(picture.image, static_cast<int>(ThumbnailMaker::kSide * ratio));
+  thumbnail.setDevicePixelRatio(ratio);
+  return thumbnail;
 }
 
 void MainWindow::ShowThumbnails(bool shown) {

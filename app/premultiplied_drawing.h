@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 
 class QPainter;
 
@@ -13,5 +14,7 @@ namespace quillet::app {
 // store such light-adding pixels), which would otherwise carry into the next
 // channel and show as specks.
 void DrawPremultiplied(QPainter& painter, const QPointF& at, const QImage& image);
+// The same, scaled into `target`.
+void DrawPremultiplied(QPainter& painter, const QRectF& target, const QImage& image);
 
 }  // namespace quillet::app

@@ -17,9 +17,12 @@ ProgramSettings::ProgramSettings() : QSettings(ToQString(msg::kAppTitle), ToQStr
 std::optional<WindowState> ReadWindowState() {
   ProgramSettings settings;
   settings.beginGroup(kWindowGroup);
-  if (!settings.contains("Geometry")) return std::nullopt;
+  // "Geometry" was Qt's own form of the place, kept by earlier versions: its
+  // sizes meant device pixels on some systems, so it is no longer read.
+  if (!settings.contains("Header")) return std::nullopt;
   WindowState state;
-  state.geometry = settings.value("Geometry").toByteArray();
+  state.placement.frame = settings.value("Placement").toRect();
+  state.placement.maximized = settings.value("Maximized", false).toBool();
   state.header = settings.value("Header").toByteArray();
   state.splitter = settings.value("Splitter").toByteArray();
   state.sorted = settings.value("Sorted", false).toBool();
@@ -32,7 +35,9 @@ std::optional<WindowState> ReadWindowState() {
 void WriteWindowState(const WindowState& state) {
   ProgramSettings settings;
   settings.beginGroup(kWindowGroup);
-  settings.setValue("Geometry", state.geometry);
+  settings.remove("Geometry");
+  settings.setValue("Placement", state.placement.frame);
+  settings.setValue("Maximized", state.placement.maximized);
   settings.setValue("Header", state.header);
   settings.setValue("Splitter", state.splitter);
   settings.setValue("Sorted", state.sorted);

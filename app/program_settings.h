@@ -11,6 +11,8 @@
 // settings store as the agreement's values (organisation and application
 // "Quillet"), each kind in a group of its own: "Window", "Recent" and
 // "Folders".
+#include "app/window_placement.h"
+
 namespace quillet::app {
 
 // The program's settings store.
@@ -21,7 +23,7 @@ class ProgramSettings : public QSettings {
 
 // The main window as the user left it.
 struct WindowState {
-  QByteArray geometry;  // QWidget::saveGeometry
+  WindowPlacement placement;  // none (an empty frame) from before it was kept
   QByteArray header;    // the list's column widths (QHeaderView::saveState)
   QByteArray splitter;  // the list's and the panel's sizes
   bool sorted = false;

@@ -34,17 +34,20 @@ class ThumbnailDelegate : public QStyledItemDelegate {
     }
     QStyledItemDelegate::paint(painter, textOption, index);
 
-    QImage thumbnail = index.data(TextureListModel::kThumbnailRole).value<QImage>();
+    const QImage thumbnail = index.data(TextureListModel::kThumbnailRole).value<QImage>();
     if (thumbnail.isNull()) {
       painter->fillRect(square, option.palette.color(QPalette::Midlight));
       return;
     }
-    thumbnail.setDevicePixelRatio(painter->device()->devicePixelRatioF());
-    const QSizeF shown = thumbnail.deviceIndependentSize();
-    DrawPremultiplied(*painter,
-                      QPointF(square.left() + (square.width() - shown.width()) / 2,
-                              square.top() + (square.height() - shown.height()) / 2),
-                      thumbnail);
+    // At the size it was made for (its device pixel ratio says so), whatever
+    // the scaling of the screen it is shown on now; never beyond the square.
+    QSizeF shown = thumbnail.deviceIndependentSize();
+    if (shown.width() > square.width() || shown.height() > square.height()) {
+      shown.scale(square.size(), Qt::KeepAspectRatio);
+    }
+    const QRectF target(square.left() + (square.width() - shown.width()) / 2,
+                        square.top() + (square.height() - shown.height()) / 2, shown.width(), shown.height());
+    DrawPremultiplied(*painter, target, thumbnail);
   }
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {

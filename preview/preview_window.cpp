@@ -114,6 +114,7 @@ int PreviewWindow::DevicePixelsPerTexel() const {
 void PreviewWindow::SizeToTexture(int width, int height) {
   // The window takes the texture's size in device pixels (texels times
   // DevicePixelsPerTexel), rounded up to whole window pixels.
+  textureDevicePixels_ = QSize(width, height) * DevicePixelsPerTexel();
   const qreal perTexel = DevicePixelsPerTexel() / devicePixelRatioF();
   const QSize texels(static_cast<int>(std::ceil(width * perTexel - 0.01)),
                      static_cast<int>(std::ceil(height * perTexel - 0.01)));
@@ -150,8 +151,16 @@ void PreviewWindow::paintEvent(QPaintEvent*) {
     // The back buffer has the window's outer size in device pixels; it is
     // painted pixel for pixel.
     QImage frame = renderer_->Chain().PresentedImage();
-    frame.setDevicePixelRatio(devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    frame.setDevicePixelRatio(ratio);
     painter.drawImage(QPoint(0, 0), frame);
+    // Where the window reaches past the texture (at 150 %, a texture of 16
+    // device pixels in a window of 11 x 1.5), the window's colour, not the
+    // back buffer's background.
+    const QSizeF texture = QSizeF(textureDevicePixels_) / ratio;
+    const QColor window = palette().color(QPalette::Window);
+    painter.fillRect(QRectF(texture.width(), 0, width() - texture.width(), height()), window);
+    painter.fillRect(QRectF(0, texture.height(), width(), height() - texture.height()), window);
   } else {
     painter.fillRect(rect(), palette().color(QPalette::Window));
   }

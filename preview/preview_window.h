@@ -74,6 +74,9 @@ class PreviewWindow : public QWidget, public app::PreviewPort {
   std::shared_ptr<D3DTexture> previewTexture_;
   QTimer tmrRender_;
   bool placed_ = false;
+  // The texture's size in device pixels; at a fractional display scaling the
+  // window may be up to a device pixel larger.
+  QSize textureDevicePixels_;
   // The renderer has not drawn its texture yet.
   bool frameDue_ = false;
 };

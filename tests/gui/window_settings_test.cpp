@@ -1,11 +1,14 @@
 // What the main window remembers for the next start: its size and place,
 // the list's columns and sort, the recent packs and the dialogs' folders.
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTest>
 
 #include "app/program_settings.h"
+#include "app/window_placement.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
@@ -33,6 +36,36 @@ TEST_F(RememberedSettings, AreRestoredOnTheNextStart) {
   EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
   next.OpenFile(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   EXPECT_EQ(list.model()->index(0, 2).data().toString(), "A2220003");  // the largest hash first
+}
+
+// The size is kept in device-independent pixels and fitted to the screen: a
+// window kept on a larger screen, or at a smaller display scaling, opens
+// whole, with all its columns on the screen.
+TEST_F(RememberedSettings, APlaceLargerThanTheScreenIsFittedToIt) {
+  app::WindowState state;
+  state.placement.frame = QRect(-300, 5000, 20000, 9000);
+  app::WriteWindowState(state);
+  FakeDialogs dialogs;
+  app::MainWindow next(dialogs, app::Edition{false});
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(available.contains(next.frameGeometry())) << next.frameGeometry().x() << "," << next.frameGeometry().y();
+  EXPECT_LE(next.width(), available.width());
+}
+
+TEST(WindowPlacement, FitToScreenMovesThenShrinks) {
+  const QRect screen(0, 0, 1920, 1040);
+  const struct {
+    QRect kept;
+    QRect fitted;
+  } cases[] = {
+      {{100, 100, 800, 600}, {100, 100, 800, 600}},         // fits: unchanged
+      {{1500, 900, 800, 600}, {1120, 440, 800, 600}},       // moved back on the screen
+      {{-50, -20, 800, 600}, {0, 0, 800, 600}},             // off the top left
+      {{0, 0, 2880, 1560}, {0, 0, 1920, 1040}},             // kept at 150 % on a screen at 100 %
+      {{-4000, 200, 3000, 500}, {0, 200, 1920, 500}},       // wider, and off the left
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::FitToScreen(c.kept, screen), c.fitted) << c.kept.x();
+  EXPECT_EQ(app::FitToScreen(QRect(5, 5, 10, 10), QRect()), QRect(5, 5, 10, 10));  // no screen known
 }
 
 TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {

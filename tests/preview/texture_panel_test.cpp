@@ -168,6 +168,10 @@ TEST_F(TexturePanel, ThumbnailsAppearInTheBackgroundAndShareTheSelection) {
     // a thumbnail: 64 x 64 at 100 %, 96 x 96 at 150 %.
     const int side = static_cast<int>(app::ThumbnailMaker::kSide * window_.devicePixelRatioF());
     EXPECT_EQ(thumbnail.width(), 16 * (side / 16)) << row;
+    // Marked with the scaling it was made for, so that it fills the grid's
+    // square, not a third less, on a screen of another scaling.
+    EXPECT_DOUBLE_EQ(thumbnail.devicePixelRatio(), window_.devicePixelRatioF()) << row;
+    EXPECT_NEAR(thumbnail.deviceIndependentSize().width(), app::ThumbnailMaker::kSide, 16) << row;
   }
   auto& thumbs = *window_.findChild<QAbstractItemView*>("thumbs");
   EXPECT_TRUE(thumbs.isVisible());
@@ -223,6 +227,14 @@ TEST_F(TexturePanel, DisplayScalingKeepsTexelsWholeDevicePixels) {
   EXPECT_EQ(QColor(frame.pixel(0, 0)), QColor(frame.pixel(4 * perTexel - 1, 0)));
   EXPECT_NE(QColor(frame.pixel(0, 0)), QColor(frame.pixel(4 * perTexel, 0)));
   ExpectEvenSquares(frame, 0, 4, "preview");
+  // No device pixel of the back buffer's green background shows, at 150 %
+  // either, where the window is a device pixel larger than the texture.
+  for (int x = 0; x < frame.width(); ++x) {
+    EXPECT_NE(frame.pixel(x, frame.height() - 1), qRgb(0, 255, 0)) << x;
+  }
+  for (int y = 0; y < frame.height(); ++y) {
+    EXPECT_NE(frame.pixel(frame.width() - 1, y), qRgb(0, 255, 0)) << y;
+  }
 
   SelectRow(6);  // X8R8G8B8: opaque, so the checkerboard behind does not show
   const app::TexturePictureView& view = Panel().Picture();
