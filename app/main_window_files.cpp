@@ -132,16 +132,14 @@ void MainWindow::RestoreSettings() {
   }
 }
 
+// The kept size, fitted to the screen it was on (the window then opens in the
+// middle of the screen, where ShowWindows puts it).
 void MainWindow::RestorePlacement(const WindowPlacement& placement) {
   if (placement.frame.isEmpty()) return;
   const QScreen* screen = QGuiApplication::screenAt(placement.frame.center());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  // The frame's border is not part of the kept size.
-  const QSize border = frameGeometry().size() - size();
   const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
-  const QRect outer = FitToScreen(QRect(placement.frame.topLeft(), placement.frame.size() + border), available);
-  resize(outer.size() - border);
-  move(outer.topLeft());
+  resize(FitToScreen(placement.frame, available).size());
   if (placement.maximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -8,17 +8,23 @@
 #include "app/dialog_service.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
+#include "app/window_placement.h"
 #include "commands/messages.h"
 #include "pack/codec_glue.h"
 
 namespace quillet::app {
 namespace {
 
-void CentreOnScreen(QWidget& window) {
+// No larger than the screen's free area (a size kept at another display
+// scaling, or the first size on a small screen), and in its middle.
+void FitAndCentreOnScreen(QWidget& window) {
   const QScreen* screen = window.screen();
   if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  const QSize border = window.frameGeometry().size() - window.size();
+  window.resize(FitToScreen(QRect(QPoint(), window.size() + border), available).size() - border);
   QRect frame = window.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
+  frame.moveCenter(available.center());
   window.move(frame.topLeft());
 }
 
@@ -48,8 +54,13 @@ std::optional<std::filesystem::path> CommandLinePath(int argc, char** argv) {
 }
 
 bool ShowWindows(MainWindow& window, const std::optional<std::filesystem::path>& pack) {
-  CentreOnScreen(window);
+  FitAndCentreOnScreen(window);
   window.show();
+  // Only a shown window knows its frame's border, which may still push it over.
+  if (const QScreen* screen = window.screen();
+      screen != nullptr && !screen->availableGeometry().contains(window.frameGeometry())) {
+    FitAndCentreOnScreen(window);
+  }
   if (window.Agreement().Present(&window) == AgreementOutcome::kExitProgram) return false;
   if (pack) window.OpenFile(*pack);
   return true;

@@ -134,13 +134,17 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
           result.message.empty() ? std::string(msg::kImportedLine) : msg::ImportedWith(result.message));
     } else {
       if (heldByBlock) texture.RemoveDecompData();
-      if (result.outcome == Outcome::kCancelled && reporter_.CancelRequested()) report.cancelled = true;
-      Add(report, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + result.message);
+      // The file the user stopped is one of those not tried, not a refusal.
+      if (result.outcome == Outcome::kCancelled && reporter_.CancelRequested()) {
+        report.cancelled = true;
+        report.notTried = count - i;
+      } else {
+        Add(report, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + result.message);
+      }
     }
     CommandResult changes;
     HasChanged(index, changes);
     report.changed.insert(report.changed.end(), changes.changed.begin(), changes.changed.end());
-    if (report.cancelled) report.notTried = count - i - 1;
   }
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});

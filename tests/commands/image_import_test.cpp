@@ -312,9 +312,9 @@ TEST(ImportAll, ACancelStopsAtTheFileAndCountsTheFilesNotTried) {
   pack.reporter.cancelAfterProgress = 1;  // while the first picture is converted
   const ImportAllReport report = pack.session.ImportAll(folder.Path(), {});
   EXPECT_TRUE(report.cancelled);
-  EXPECT_EQ(report.notTried, 2);
-  ASSERT_EQ(report.entries.size(), 1u);
-  EXPECT_EQ(report.entries[0].result, ImportAllEntry::Result::kRefused);
+  EXPECT_EQ(report.notTried, 3);
+  EXPECT_TRUE(report.entries.empty());
+  EXPECT_EQ(report.refused, 0);
   EXPECT_EQ(pack.Texture(0).GetData(true), before);
   EXPECT_FALSE(pack.session.IsChanged(0));
 }

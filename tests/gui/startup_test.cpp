@@ -1,6 +1,7 @@
 // Start-up: the codec check, the command line, and the order of the windows.
 #include "app/startup.h"
 
+#include <QScreen>
 #include <QApplication>
 #include <QPushButton>
 
@@ -61,6 +62,18 @@ TEST_F(StartWindows, PackOpensOnlyAfterTheAgreementClosed) {
   EXPECT_FALSE(fileOpenDuringAgreement);
   EXPECT_TRUE(mainShownDuringAgreement);
   EXPECT_EQ(Caption(), "Quillet - [b.bin]");
+}
+
+// A window larger than the screen (a size kept at a smaller display scaling)
+// opens whole, in the middle of the screen.
+TEST_F(StartWindows, TheWindowOpensFittedToTheScreen) {
+  stored_.Set("5", "True");
+  const QRect available = window_.screen()->availableGeometry();
+  window_.resize(available.size() * 2);
+  EXPECT_TRUE(app::ShowWindows(window_, std::nullopt));
+  EXPECT_LE(window_.frameGeometry().width(), available.width());
+  EXPECT_LE(window_.frameGeometry().height(), available.height());
+  EXPECT_TRUE(available.contains(window_.frameGeometry().center()));
 }
 
 TEST_F(StartWindows, AgreedBeforeSkipsTheAgreement) {
