@@ -43,9 +43,10 @@ std::unique_ptr<QDialog> MakeImportAllResult(QWidget* owner, const ImportAllRepo
 
   const bool warning = report.refused > 0 || report.cancelled;
   auto* icon = new QLabel(dialog.get());
-  icon->setPixmap(QApplication::style()
-                      ->standardIcon(warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation)
-                      .pixmap(kIconSide, kIconSide));
+  icon->setPixmap(
+      QApplication::style()
+          ->standardIcon(warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation)
+          .pixmap(kIconSide, kIconSide));
   icon->setObjectName(warning ? QStringLiteral("warningIcon") : QStringLiteral("informationIcon"));
   auto* summary = new QLabel(SummaryText(report), dialog.get());
   summary->setObjectName(QStringLiteral("importAllSummary"));

@@ -10,10 +10,10 @@
 #include "app/column_sort.h"
 #include "app/dialog_service.h"
 #include "app/edition.h"
+#include "app/file_choices.h"
 #include "app/gui_reporter.h"
 #include "app/preview_port.h"
 #include "app/window_placement.h"
-#include "app/file_choices.h"
 #include "commands/session.h"
 
 class QAction;

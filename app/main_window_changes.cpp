@@ -37,8 +37,8 @@ void MainWindow::AfterSave(const CommandResult& result) {
     RememberPack(file.OriginalFilename);
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(file.OriginalFilename, unknown);
-    status_->SetText(ToQString(msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(),
-                                          unknown ? 0 : size)));
+    status_->SetText(ToQString(
+        msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(), unknown ? 0 : size)));
   }
   ShowChanges();
   UpdatePanel();

@@ -2,8 +2,8 @@
 // or answer, then runs the session's command with it.
 #include "app/app_texts.h"
 #include "app/import_all_result.h"
-#include "app/qt_text.h"
 #include "app/main_window.h"
+#include "app/qt_text.h"
 #include "commands/dialogs.h"
 #include "commands/failure_text.h"
 #include "commands/messages.h"
@@ -70,7 +70,8 @@ void MainWindow::ExportAllCommand(ExportKind kind) {
     AfterCommand(result);
     // What was done stays in the status bar until the next command.
     if (result.Done()) {
-      status_->SetText(ToQString(msg::FilesWritten(session_.CurrentFile()->TextureCount(), DisplayPath(*folder))));
+      status_->SetText(
+          ToQString(msg::FilesWritten(session_.CurrentFile()->TextureCount(), DisplayPath(*folder))));
     } else if (result.outcome == Outcome::kCancelled) {
       status_->SetText(ToQString(result.message));
     }

@@ -15,13 +15,13 @@
 #include <QStackedWidget>
 #include <QTreeView>
 
-#include "app/file_drop.h"
 #include "app/command_input_block.h"
+#include "app/file_drop.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/qt_text.h"
-#include "app/texture_list_model.h"
 #include "app/texture_filter_model.h"
+#include "app/texture_list_model.h"
 #include "app/thumbnail_view.h"
 
 namespace quillet::app {

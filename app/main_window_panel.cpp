@@ -157,7 +157,8 @@ void MainWindow::ShowThumbnails(bool shown) {
   if (shown && session_.CurrentFile() != nullptr) {
     // The grid opens where the selected texture is.
     if (const QModelIndex current = list_->currentIndex(); current.isValid()) {
-      thumbs_->scrollTo(sorted_->index(current.row(), TextureListModel::kName), QAbstractItemView::PositionAtCenter);
+      thumbs_->scrollTo(sorted_->index(current.row(), TextureListModel::kName),
+                        QAbstractItemView::PositionAtCenter);
     }
     thumbnailMaker_->Start();
   } else if (!shown) {

@@ -24,8 +24,8 @@ class ProgramSettings : public QSettings {
 // The main window as the user left it.
 struct WindowState {
   WindowPlacement placement;  // none (an empty frame) from before it was kept
-  QByteArray header;    // the list's column widths (QHeaderView::saveState)
-  QByteArray splitter;  // the list's and the panel's sizes
+  QByteArray header;          // the list's column widths (QHeaderView::saveState)
+  QByteArray splitter;        // the list's and the panel's sizes
   bool sorted = false;
   int sortColumn = 0;
   bool descending = false;

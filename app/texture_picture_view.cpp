@@ -64,10 +64,11 @@ void TexturePictureView::paintEvent(QPaintEvent*) {
   const double perTexel = DevicePixelsPerTexel();
   const QSize device(std::max(1, static_cast<int>(std::lround(picture_.width() * perTexel))),
                      std::max(1, static_cast<int>(std::lround(picture_.height() * perTexel))));
-  const QImage scaled = device == picture_.size()
-                            ? picture_
-                            : picture_.scaled(device, Qt::IgnoreAspectRatio,
-                                              perTexel > 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
+  const QImage scaled =
+      device == picture_.size()
+          ? picture_
+          : picture_.scaled(device, Qt::IgnoreAspectRatio,
+                            perTexel > 1.0 ? Qt::FastTransformation : Qt::SmoothTransformation);
   QImage shown = OverCheckerboard(scaled, std::max(1, static_cast<int>(std::lround(kCheckerSquare * ratio))));
   shown.setDevicePixelRatio(ratio);
   const QSizeF logical(device.width() / ratio, device.height() / ratio);

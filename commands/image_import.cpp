@@ -46,12 +46,14 @@ RgbaImage ReadPicture(ByteSpan file) {
 }
 
 // The picture at the texture's size, or the result that ends the import.
-std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarget& target, std::string_view name,
-                                         const ImportOptions& options) {
+std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarget& target,
+                                         std::string_view name, const ImportOptions& options) {
   if (image.width == target.width && image.height == target.height) return std::nullopt;
   if (options.resize == ResizeChoice::kAsk) {
-    return ImportResult{Outcome::kCancelled, {},
-                        msg::ScaleImageQuestion(image.width, image.height, name, target.width, target.height)};
+    return ImportResult{
+        Outcome::kCancelled,
+        {},
+        msg::ScaleImageQuestion(image.width, image.height, name, target.width, target.height)};
   }
   if (options.resize == ResizeChoice::kRefuse) {
     std::string refusal = msg::ImageSizeMismatch(image.width, image.height, target.width, target.height);

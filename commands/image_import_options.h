@@ -36,8 +36,8 @@ struct ImportAllReport {
   std::int64_t unchanged = 0;  // its picture equals what the texture shows already
   std::int64_t skipped = 0;
   std::int64_t refused = 0;
-  bool cancelled = false;     // the user stopped it; later files were not tried
-  std::int64_t notTried = 0;  // the files left when it was stopped, the one it stopped in too
+  bool cancelled = false;             // the user stopped it; later files were not tried
+  std::int64_t notTried = 0;          // the files left when it was stopped, the one it stopped in too
   std::vector<std::int32_t> changed;  // the textures whose saved form changed
   // Every file matched to a texture was imported (nothing was refused).
   bool AllMatchedImported() const { return refused == 0 && !cancelled; }

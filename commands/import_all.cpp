@@ -139,7 +139,8 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
         report.cancelled = true;
         report.notTried = count - i;
       } else {
-        Add(report, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + result.message);
+        Add(report, name, ImportAllEntry::Result::kRefused,
+            std::string(msg::kRefusedPrefix) + result.message);
       }
     }
     CommandResult changes;

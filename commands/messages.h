@@ -140,7 +140,8 @@ inline std::string FileSizeText(std::uint64_t bytes) {
 }
 // "Saved demo.bin: 19 textures, 148 KB"
 inline std::string Saved(std::string_view fileName, std::int64_t textures, std::uint64_t bytes) {
-  return "Saved " + std::string(fileName) + ": " + std::to_string(textures) + " textures, " + FileSizeText(bytes);
+  return "Saved " + std::string(fileName) + ": " + std::to_string(textures) + " textures, " +
+         FileSizeText(bytes);
 }
 inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {
   return "Exporting texture " + std::to_string(number) + " of " + std::to_string(count) + "...";
@@ -256,8 +257,8 @@ inline std::string ImageSizeMismatch(std::int64_t imageWidth, std::int64_t image
 }
 // "The image is 300 × 200 pixels and the texture DXT3 is 64 × 64. Scale the
 // image to 64 × 64? Its proportions will change."
-inline std::string ScaleImageQuestion(std::int64_t imageWidth, std::int64_t imageHeight, std::string_view texture,
-                                      std::int64_t width, std::int64_t height) {
+inline std::string ScaleImageQuestion(std::int64_t imageWidth, std::int64_t imageHeight,
+                                      std::string_view texture, std::int64_t width, std::int64_t height) {
   const bool sameProportions = imageWidth * height == imageHeight * width;
   return "The image is " + std::to_string(imageWidth) + " \xC3\x97 " + std::to_string(imageHeight) +
          " pixels and the texture " + std::string(texture) + " is " + std::to_string(width) + " \xC3\x97 " +
@@ -320,7 +321,8 @@ inline std::string ImportAllSummary(std::int64_t imported, std::int64_t unchange
          std::to_string(skipped) + " skipped, " + std::to_string(refused) + " refused.";
 }
 inline std::string ImportAllCancelled(std::int64_t notTried) {
-  return "Cancelled: " + std::to_string(notTried) + (notTried == 1 ? " file was" : " files were") + " not tried.";
+  return "Cancelled: " + std::to_string(notTried) + (notTried == 1 ? " file was" : " files were") +
+         " not tried.";
 }
 inline std::string ImportingFile(std::int64_t number, std::int64_t count) {
   return "Importing file " + std::to_string(number) + " of " + std::to_string(count) + "...";

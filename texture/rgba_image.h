@@ -18,7 +18,9 @@ struct RgbaImage {
   RgbaImage(std::int32_t w, std::int32_t h)
       : width(w), height(h), rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {}
 
-  std::size_t PixelCount() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
+  std::size_t PixelCount() const {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  }
   // Every pixel has alpha 255.
   bool IsOpaque() const {
     for (std::size_t i = 3; i < rgba.size(); i += 4) {
@@ -27,10 +29,12 @@ struct RgbaImage {
     return true;
   }
   std::uint8_t* Pixel(std::int32_t x, std::int32_t y) {
-    return rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return rgba.data() +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   }
   const std::uint8_t* Pixel(std::int32_t x, std::int32_t y) const {
-    return rgba.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return rgba.data() +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   }
 };
 

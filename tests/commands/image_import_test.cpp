@@ -136,8 +136,9 @@ TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
   EXPECT_EQ(asked.outcome, Outcome::kCancelled);
   // The question names both sizes and the texture, and says what scaling does
   // to the picture's shape.
-  EXPECT_EQ(asked.question, "The image is 64 \xC3\x97 40 pixels and the texture " + pack.Texture(kChecker).TexName +
-                                " is 32 \xC3\x97 32. Scale the image to 32 \xC3\x97 32? Its proportions will change.");
+  EXPECT_EQ(asked.question,
+            "The image is 64 \xC3\x97 40 pixels and the texture " + pack.Texture(kChecker).TexName +
+                " is 32 \xC3\x97 32. Scale the image to 32 \xC3\x97 32? Its proportions will change.");
   EXPECT_EQ(msg::ScaleImageQuestion(64, 64, "T", 32, 32),
             "The image is 64 \xC3\x97 64 pixels and the texture T is 32 \xC3\x97 32. Scale the image to "
             "32 \xC3\x97 32? Its proportions stay as they are.");
@@ -188,9 +189,9 @@ TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
     Write(png, PngOf(texture.TexWidth, texture.TexHeight, AlphaCase::kSoft));
     ASSERT_EQ(pack.session.ImportFile(i, png, {}).outcome, Outcome::kDone);
     // P8 textures are opaque: the picture's transparency is said to be lost.
-    const std::vector<std::string> warned =
-        texture.FmtFormat == codes::kFormatP8 ? std::vector<std::string>{std::string(msg::kP8MadeOpaque)}
-                                              : std::vector<std::string>{};
+    const std::vector<std::string> warned = texture.FmtFormat == codes::kFormatP8
+                                                ? std::vector<std::string>{std::string(msg::kP8MadeOpaque)}
+                                                : std::vector<std::string>{};
     EXPECT_EQ(pack.reporter.MessageTexts(), warned);
     pack.reporter.Clear();
     shown[static_cast<std::size_t>(i)] = MakePng(texture);

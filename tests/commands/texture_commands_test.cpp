@@ -168,8 +168,8 @@ TEST(ExportAll, ACancelKeepsTheWholeFilesWrittenAndSaysHowMany) {
 
 TEST(StatusTexts, FileSizesInDecimalUnits) {
   const std::pair<std::uint64_t, const char*> cases[] = {
-      {0, "0 bytes"}, {999, "999 bytes"}, {1000, "1 KB"}, {148084, "148 KB"}, {999499, "999 KB"},
-      {999500, "1.0 MB"}, {42'950'000, "43.0 MB"}, {42'949'999, "42.9 MB"}};
+      {0, "0 bytes"},     {999, "999 bytes"}, {1000, "1 KB"},          {148084, "148 KB"},
+      {999499, "999 KB"}, {999500, "1.0 MB"}, {42'950'000, "43.0 MB"}, {42'949'999, "42.9 MB"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(msg::FileSizeText(bytes), text) << bytes;
   EXPECT_EQ(msg::Saved("demo.bin", 19, 148084), "Saved demo.bin: 19 textures, 148 KB");
 }

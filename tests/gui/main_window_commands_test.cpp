@@ -161,7 +161,8 @@ TEST_F(TextureCommands, ImportAllShowsASummaryAndAListWithRefusalsFirst) {
     dialogs_.onModal = [&shown](QDialog& dialog) {
       shown.icon = dialog.findChild<QLabel*>(QStringLiteral("warningIcon")) ? "warning" : "information";
       shown.summary = dialog.findChild<QLabel*>(QStringLiteral("importAllSummary"))->text();
-      shown.lines = dialog.findChild<QPlainTextEdit*>(QStringLiteral("importAllLines"))->toPlainText().split('\n');
+      shown.lines =
+          dialog.findChild<QPlainTextEdit*>(QStringLiteral("importAllLines"))->toPlainText().split('\n');
       shown.height = dialog.height();
       return 0;
     };
@@ -294,9 +295,9 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   dialogs_.answers.push_back(folder_ / "copy.bin");
   Run("mnuFileSaveAs");
   EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kSaving), "",
-                                                 msg::Saved("copy.bin", 9, std::filesystem::file_size(
-                                                                               folder_ / "copy.bin"))}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{
+                           std::string(msg::kSaving), "",
+                           msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"))}));
   Texture(0).TexName = "RENAMED";
   Run("mnuFileSave");
   EXPECT_EQ(ReadFileBytes(original), originalBytes);
@@ -314,8 +315,9 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
   for (int i = 1; i <= 9; ++i) {
     expected.push_back(i == 9 ? msg::CompressingTexture(i, 9) : msg::CompressedDataExists(i, 9));
   }
-  expected.insert(expected.end(), {"", std::string(msg::kSaving), "",
-                                   msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"))});
+  expected.insert(expected.end(),
+                  {"", std::string(msg::kSaving), "",
+                   msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"))});
   EXPECT_EQ(statuses_, expected);
   EXPECT_FALSE(window_.Status().ProgressVisible());
 }

@@ -11,9 +11,9 @@
 #include <map>
 
 #include "app/about_window.h"
+#include "app/app_texts.h"
 #include "app/texture_list_model.h"
 #include "app/version_text.h"
-#include "app/app_texts.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"

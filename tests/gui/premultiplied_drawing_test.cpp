@@ -1,8 +1,9 @@
 // Premultiplied pictures drawn as the panel and the thumbnails draw them.
 #include "app/premultiplied_drawing.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 namespace quillet::test_support {
 namespace {

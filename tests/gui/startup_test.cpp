@@ -1,9 +1,9 @@
 // Start-up: the codec check, the command line, and the order of the windows.
 #include "app/startup.h"
 
-#include <QScreen>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "commands/messages.h"
 #include "gui_test_support.h"

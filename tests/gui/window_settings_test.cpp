@@ -2,9 +2,9 @@
 // the list's columns and sort, the recent packs and the dialogs' folders.
 #include <QDir>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include "app/program_settings.h"
@@ -48,7 +48,8 @@ TEST_F(RememberedSettings, APlaceLargerThanTheScreenIsFittedToIt) {
   FakeDialogs dialogs;
   app::MainWindow next(dialogs, app::Edition{false});
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(available.contains(next.frameGeometry())) << next.frameGeometry().x() << "," << next.frameGeometry().y();
+  EXPECT_TRUE(available.contains(next.frameGeometry()))
+      << next.frameGeometry().x() << "," << next.frameGeometry().y();
   EXPECT_LE(next.width(), available.width());
 }
 
@@ -58,11 +59,11 @@ TEST(WindowPlacement, FitToScreenMovesThenShrinks) {
     QRect kept;
     QRect fitted;
   } cases[] = {
-      {{100, 100, 800, 600}, {100, 100, 800, 600}},         // fits: unchanged
-      {{1500, 900, 800, 600}, {1120, 440, 800, 600}},       // moved back on the screen
-      {{-50, -20, 800, 600}, {0, 0, 800, 600}},             // off the top left
-      {{0, 0, 2880, 1560}, {0, 0, 1920, 1040}},             // kept at 150 % on a screen at 100 %
-      {{-4000, 200, 3000, 500}, {0, 200, 1920, 500}},       // wider, and off the left
+      {{100, 100, 800, 600}, {100, 100, 800, 600}},    // fits: unchanged
+      {{1500, 900, 800, 600}, {1120, 440, 800, 600}},  // moved back on the screen
+      {{-50, -20, 800, 600}, {0, 0, 800, 600}},        // off the top left
+      {{0, 0, 2880, 1560}, {0, 0, 1920, 1040}},        // kept at 150 % on a screen at 100 %
+      {{-4000, 200, 3000, 500}, {0, 200, 1920, 500}},  // wider, and off the left
   };
   for (const auto& c : cases) EXPECT_EQ(app::FitToScreen(c.kept, screen), c.fitted) << c.kept.x();
   EXPECT_EQ(app::FitToScreen(QRect(5, 5, 10, 10), QRect()), QRect(5, 5, 10, 10));  // no screen known

@@ -185,7 +185,8 @@ TEST_F(TexturePanel, ThumbnailsAppearInTheBackgroundAndShareTheSelection) {
 TEST_F(TexturePanel, ThumbnailsOpenAtTheSelectedTexture) {
   test_support::PackLayout layout;
   for (int i = 0; i < 300; ++i) {
-    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i), 0x1000u + static_cast<unsigned>(i),
+    layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(i),
+                                                        0x1000u + static_cast<unsigned>(i),
                                                         test_support::PixelFormat::kA8R8G8B8, 4, 4));
   }
   WriteOutputFile(folder_ / "many.bin", test_support::PackBytes(layout));
