@@ -72,9 +72,10 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequ
 std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt,
                                               const QString& folder) {
   auto dialog = std::make_unique<QFileDialog>(owner, ToQString(prompt), folder);
+  // Options before the mode: Qt applies them when the mode is set.
+  dialog->setOption(QFileDialog::ShowDirsOnly, true);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::Directory);
-  dialog->setOption(QFileDialog::ShowDirsOnly, true);
   return dialog;
 }
 

@@ -40,7 +40,10 @@ void MainWindow::OpenRecent(const QString& path) {
 void MainWindow::RememberPack(const std::filesystem::path& path) {
   const QString absolute = QFileInfo(PathToQString(path)).absoluteFilePath();
   WriteRecentPacks(WithRecentPack(ReadRecentPacks(), absolute));
-  choices_.SetPackFolder(path.parent_path());
+  // A pack named on the command line may be named relative to the folder the
+  // program started in: a relative or empty folder would leave the dialogs on
+  // the system's default folder (the Desktop on Windows).
+  choices_.SetPackFolder(ToPath(QFileInfo(absolute).absolutePath()));
 }
 
 void MainWindow::FillRecentMenu() {

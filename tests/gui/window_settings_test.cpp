@@ -114,5 +114,24 @@ TEST_F(RememberedSettings, DialogsStartInThePackFolderThenInTheLastOneOfTheirKin
   EXPECT_EQ(dialogs_.startFolders, (std::vector<QString>{packs, exports, packs, packs}));
 }
 
+// A pack named relative to the folder the program started in: the folder
+// pickers start in its folder, named whole, then in the last folder chosen.
+TEST_F(RememberedSettings, FolderPickersStartInTheWholePackFolderThenInTheLastFolder) {
+  std::filesystem::create_directories(folder_ / "packs");
+  std::filesystem::create_directories(folder_ / "exports");
+  WritePack(test_support::SamplePack(4, Storage::kPlain), "packs/pack.bin");
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(folder_ / "packs");
+  Open("pack.bin");
+  std::filesystem::current_path(started);
+  dialogs_.answers = {folder_ / "exports"};
+  Run("mnuTexExportAll");
+  dialogs_.answers = {std::nullopt};
+  Run("mnuTexImportAll");
+  const QString packs = app::PathToQString(folder_ / "packs");
+  const QString exports = QDir::toNativeSeparators(app::PathToQString(folder_ / "exports"));
+  EXPECT_EQ(dialogs_.startFolders, (std::vector<QString>{packs, exports}));
+}
+
 }  // namespace
 }  // namespace quillet::test_support

@@ -270,19 +270,23 @@ TEST(ThumbnailOrder, RowsScrolledIntoViewComeFirst) {
   ASSERT_EQ(window.OpenFile(folder / "many.bin"), Outcome::kDone);
 
   auto& thumbs = *window.findChild<QAbstractItemView*>("thumbs");
-  // The grid is laid out in batches too: scrolled down once it reaches the end.
+  // The grid is laid out in batches too: scrolled down once it reaches the
+  // end. The maker waits meanwhile, else on a fast machine it could have made
+  // every row from the top by then.
+  window.Thumbnails()->Stop();
   ASSERT_TRUE(QTest::qWaitFor([&thumbs] {
     thumbs.scrollToBottom();
     return thumbs.indexAt(QPoint(5, 5)).row() > 2500;
   }));
+  window.Thumbnails()->Start();
+  thumbs.scrollToTop();
+  thumbs.scrollToBottom();
   const QAbstractItemModel& rows = *thumbs.model();
   const auto made = [&rows](int row) {
     return !rows.index(row, 1).data(app::TextureListModel::kThumbnailRole).value<QImage>().isNull();
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return made(2999); }));
-  // The rows between wait. (The maker works down from the top while the
-  // grid is still being laid out, slowly under wine, where it had made 1,100
-  // to 1,500 rows by then: only some rows above the view are asked to wait.)
+  // The rows between wait: the maker had begun again from the top.
   int waiting = 0;
   for (int row = 0; row < 2500; ++row) waiting += made(row) ? 0 : 1;
   EXPECT_GT(waiting, 0);
