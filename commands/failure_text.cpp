@@ -50,8 +50,6 @@ std::string WriteFailureText(const WriteError& error) {
       return std::string(msg::kSaveUnsupportedPlatform);
     case WriteFailure::kChunkListEnded:
       return std::string(msg::kSaveChunkListEnded);
-    case WriteFailure::kCompressedInfoTooShort:
-      return std::string(msg::kSaveCompressedInfoTooShort);
     case WriteFailure::kCompressedInfoMissing:
       return std::string(msg::kSaveCompressedInfoMissing);
     case WriteFailure::kTextureWithoutBlock:

@@ -42,8 +42,6 @@ inline constexpr std::string_view kSaveRefused = "The pack cannot be saved: ";
 inline constexpr std::string_view kSaveChunkListEnded =
     "its chunk list ends before the chunk that closes a level (root chunk, texture data chunk or format "
     "records).";
-inline constexpr std::string_view kSaveCompressedInfoTooShort =
-    "its compressed-info chunk is too short for the entries of its textures.";
 inline constexpr std::string_view kSaveCompressedInfoMissing =
     "its textures are compressed, but its info container holds no compressed-info chunk for their blocks.";
 inline constexpr std::string_view kSaveTooLarge = "the file would be larger than 2 GiB.";

@@ -1,5 +1,6 @@
 #include "pack/tpk_file.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "pack/pack_codes.h"
@@ -35,5 +36,28 @@ CTpkTexture& CTpkFile::AddTexture(std::int32_t hash) {
 
 CTpkTexture& CTpkFile::GetTexture(std::int32_t index) { return At(textures_, index, "texture"); }
 const CTpkTexture& CTpkFile::GetTexture(std::int32_t index) const { return At(textures_, index, "texture"); }
+
+CTpkTexture& CTpkFile::InsertTexture(std::int32_t index, std::unique_ptr<CTpkTexture> texture) {
+  if (index != TextureCount()) At(textures_, index, "texture");
+  return **textures_.insert(textures_.begin() + index, std::move(texture));
+}
+
+std::unique_ptr<CTpkTexture> CTpkFile::TakeTexture(std::int32_t index) {
+  At(textures_, index, "texture");
+  std::unique_ptr<CTpkTexture> taken = std::move(textures_[static_cast<std::size_t>(index)]);
+  textures_.erase(textures_.begin() + index);
+  return taken;
+}
+
+void CTpkFile::MoveTexture(std::int32_t from, std::int32_t to) {
+  At(textures_, from, "texture");
+  At(textures_, to, "texture");
+  const auto first = textures_.begin();
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
+}
 
 }  // namespace quillet

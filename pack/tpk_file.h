@@ -33,8 +33,8 @@ struct CTpkChunk {
 
 // An opened pack: its pack-level facts, every chunk of the file in file order
 // (each container before its children), and its textures in the order of the
-// hash list. Both lists only grow; chunks and textures keep their addresses
-// for the life of the pack.
+// hash list. The chunk list only grows; textures may be inserted, taken out
+// and moved, and each keeps its address while it is in the pack.
 class CTpkFile {
  public:
   CTpkFile() = default;
@@ -64,6 +64,11 @@ class CTpkFile {
   CTpkTexture& AddTexture(std::int32_t hash);
   CTpkTexture& GetTexture(std::int32_t index);
   const CTpkTexture& GetTexture(std::int32_t index) const;
+  // `index` from 0 to count (the end). Throw std::out_of_range otherwise.
+  CTpkTexture& InsertTexture(std::int32_t index, std::unique_ptr<CTpkTexture> texture);
+  std::unique_ptr<CTpkTexture> TakeTexture(std::int32_t index);
+  // The texture at `from` goes to `to`; those between shift by one.
+  void MoveTexture(std::int32_t from, std::int32_t to);
   std::int32_t TextureCount() const { return static_cast<std::int32_t>(textures_.size()); }
 
  private:

@@ -206,10 +206,7 @@ void CTpkWriter::WriteInfoContainer() {
         WriteHashList();
         break;
       case codes::kCompressedInfoChunk:
-        // Written as zeros now; the texture data chunk fills in the entries.
-        tablePosition_ = Position() + codes::kChunkHeaderLength;
-        tableLength_ = current_->Length;
-        WritePaddingChunk();
+        WriteCompressedInfoSpace();
         done = file_.InnerMeta;
         break;
       case codes::kTextureHeaderChunk:
@@ -245,6 +242,20 @@ void CTpkWriter::WriteDataContainer() {
   }
   WriteDataChunk();
   FinishChunk(container);
+}
+
+// Written as zeros now; the texture data chunk fills in the entries. The
+// chunk keeps its length unless textures were added beyond what it holds.
+void CTpkWriter::WriteCompressedInfoSpace() {
+  const OpenChunk chunk = WriteChunkHeader(CurrentId());
+  tablePosition_ = Position();
+  const codes::PlatformInfo* platform = codes::FindPlatform(file_.FileInfo.Platform);
+  const std::int64_t needed =
+      platform == nullptr ? 0
+                          : static_cast<std::int64_t>(platform->compressedEntryLength) * file_.TextureCount();
+  tableLength_ = std::max<std::int64_t>(current_->Length, needed);
+  WriteZeros(tableLength_);
+  FinishChunk(chunk);
 }
 
 // Padding keeps its length, not its contents.

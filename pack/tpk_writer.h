@@ -18,7 +18,6 @@ namespace quillet {
 enum class WriteFailure {
   kUnsupportedPlatform,
   kChunkListEnded,          // the list runs out before a level meets its ending chunk
-  kCompressedInfoTooShort,  // the entries would not fit in the compressed-info chunk
   kCompressedInfoMissing,   // a compressed pack whose info container holds no compressed-info chunk
   kTextureWithoutBlock,     // a texture of a compressed pack has no block
   kDataBeforeArea,          // a negative data or palette offset

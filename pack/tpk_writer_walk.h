@@ -47,6 +47,7 @@ class CTpkWriter {
   void WriteInfoContainer();
   void WriteDataContainer();
   void WritePaddingChunk();
+  void WriteCompressedInfoSpace();
 
   // The pack's own chunks.
   void WritePackInfo();

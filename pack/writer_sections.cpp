@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "pack/pack_codes.h"
+#include "pack/record_writers.h"
 #include "pack/swizzle.h"
 #include "pack/tpk_writer.h"
 #include "pack/tpk_writer_walk.h"
@@ -39,26 +40,7 @@ void CTpkWriter::WriteHashList() {
 void CTpkWriter::WriteTextureHeaders() {
   const OpenChunk chunk = WriteChunkHeader(CurrentId());
   for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
-    const CTpkTexture& texture = file_.GetTexture(i);
-    PutI32(texture.TexNull1);
-    PutI32(texture.TexNull2);
-    PutI32(texture.TexNull3);
-    PutFixedString(texture.TexName, codes::kTextureNameWidth);
-    PutI32(texture.Hash);
-    PutI32(texture.TexF1);
-    PutI32(texture.TexNull4);
-    PutI32(texture.TexMemStart);
-    PutI32(texture.TexPaletteOffset);
-    PutI32(texture.TexLength);
-    PutI32(texture.TexPaletteLength);
-    PutI32(texture.TexPitchOrLinearSize);
-    PutI16(texture.TexWidth);
-    PutI16(texture.TexHeight);
-    for (std::int32_t value : {texture.TexF2, texture.TexF3, texture.TexF4, texture.TexF5, texture.TexF6,
-                               texture.TexF7, texture.TexF8, texture.TexF9}) {
-      PutI32(value);
-    }
-    WriteZeros(codes::kTextureHeaderTailLength);
+    PutBytesAt(TextureHeaderRecordBytes(file_.GetTexture(i)), Position());
   }
   FinishChunk(chunk);
 }
@@ -77,10 +59,7 @@ void CTpkWriter::WriteFormatRecords() {
       PutI32(texture.FmtFormatXBOX);
       WriteZeros(codes::kXboxFormatTailLength);
     } else {
-      for (std::int32_t value : {texture.FmtNull1, texture.FmtNull2, texture.FmtAlphaChannel, texture.FmtD1,
-                                 texture.FmtD2, texture.FmtFormat, texture.FmtNull3, texture.FmtNull4}) {
-        PutI32(value);
-      }
+      PutBytesAt(PcFormatRecordBytes(texture), Position());
     }
   }
   FinishChunk(chunk);
@@ -159,8 +138,6 @@ void CTpkWriter::WritePlainData(std::int64_t origin, std::int64_t& farEnd) {
 // The blocks follow one another in texture order, and each texture's entry in
 // the compressed-info chunk points at its block.
 void CTpkWriter::WriteBlocks(std::int64_t& farEnd) {
-  const auto stride = static_cast<std::int64_t>(PlatformOf(file_).compressedEntryLength);
-  if (tableLength_ < stride * file_.TextureCount()) throw WriteError(WriteFailure::kCompressedInfoTooShort);
   for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
     if (file_.GetTexture(i).CmpDataView().empty()) throw WriteError(WriteFailure::kTextureWithoutBlock, i);
   }

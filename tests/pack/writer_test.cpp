@@ -343,6 +343,24 @@ TEST(PackWriter, SavingTwiceGivesTheSameBytes) {
   EXPECT_EQ(WritePackBytes(*file), first);
 }
 
+// A texture added beyond what the compressed-info chunk holds makes it grow
+// by its entry; the chunk keeps its length as long as the entries fit.
+TEST(PackWriter, CompressedInfoGrowsForAddedTextures) {
+  for (std::int32_t platform : {4, 5}) {
+    SCOPED_TRACE(platform);
+    const std::uint32_t stride = platform == 5 ? 24 : 20;
+    const auto file = ThreeBlockPack(platform);
+    // After the root, info container, pack info and hash list (8 bytes a texture).
+    const auto infoLengthAt = [](std::size_t textures) { return 8 + 8 + 132 + 8 + 8 * textures + 4; };
+    EXPECT_EQ(U32At(test_support::Save(*file), infoLengthAt(3)), 3 * stride);
+    CTpkTexture& added = file->AddTexture(0x200);
+    added.SetCmpData(ByteArray(7, 0xB9));
+    const ByteArray bytes = test_support::Save(*file);
+    EXPECT_EQ(U32At(bytes, infoLengthAt(4)), 4 * stride);
+    EXPECT_EQ(U32At(bytes, infoLengthAt(4) + 4 + 3 * stride), 0x200u);  // the fourth entry's hash
+  }
+}
+
 // ---- Refusals ----------------------------------------------------------------
 
 struct Refusal {
@@ -363,14 +381,6 @@ void ExpectRefused(CTpkFile& file, WriteFailure failure) {
 
 TEST(PackWriter, RefusesWhatItCannotWrite) {
   const Refusal refusals[] = {
-      {"compressed info too short",
-       [](CTpkFile& f) {
-         for (std::int32_t i = 0; i < f.ChunkCount(); ++i) {
-           if (static_cast<std::uint32_t>(f.GetChunk(i).Id) == c::kCompressedInfoChunk)
-             f.GetChunk(i).Length -= 1;
-         }
-       },
-       WriteFailure::kCompressedInfoTooShort},
       // As when the chunk lies after the format records or outside the info
       // container: the blocks would be dropped.
       {"compressed pack without compressed info",
