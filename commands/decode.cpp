@@ -1,6 +1,7 @@
 #include <memory>
 #include <optional>
 
+#include "commands/decoded_copy.h"
 #include "commands/messages.h"
 #include "commands/session.h"
 #include "pack/block_contents.h"
@@ -17,19 +18,6 @@ std::optional<BlockContents> TextureParts(const CTpkFile& file, const CTpkTextur
   return DecodeTextureBlock(file, texture);
 }
 
-// The texture with its block decoded beside it, or nothing.
-std::optional<CTpkTexture> DecodedCopy(const CTpkFile& file, const CTpkTexture& texture) {
-  std::optional<BlockContents> parts;
-  try {
-    parts = DecodeTextureBlock(file, texture);
-  } catch (const std::exception&) {
-    return std::nullopt;  // the codec library cannot be reached, or memory ran out
-  }
-  if (!parts) return std::nullopt;
-  ByteArray palette = texture.TexPaletteLength > 0 ? std::move(parts->palette) : texture.GetPalette();
-  return texture.WithPixels(std::move(parts->pixels), std::move(palette));
-}
-
 // A texture that holds its pixels is shown as it is: a pointer that owns
 // nothing.
 std::shared_ptr<const CTpkTexture> Itself(const CTpkTexture& texture) {
@@ -41,6 +29,18 @@ bool NeedsDecoding(const CTpkFile& file, const CTpkTexture& texture) {
 }
 
 }  // namespace
+
+std::optional<CTpkTexture> DecodedCopy(const CTpkFile& file, const CTpkTexture& texture) {
+  std::optional<BlockContents> parts;
+  try {
+    parts = DecodeTextureBlock(file, texture);
+  } catch (const std::exception&) {
+    return std::nullopt;  // the codec library cannot be reached, or memory ran out
+  }
+  if (!parts) return std::nullopt;
+  ByteArray palette = texture.TexPaletteLength > 0 ? std::move(parts->palette) : texture.GetPalette();
+  return texture.WithPixels(std::move(parts->pixels), std::move(palette));
+}
 
 DecodedTexture Session::Decode(std::int32_t index) const {
   if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
 #include <string_view>
+#include <vector>
 
 namespace quillet {
 
@@ -35,7 +34,8 @@ namespace quillet::dialogs {
 inline constexpr std::string_view kPackFilterName = "NFSU/U2/MW Texture Data Files (*.bin)";
 inline constexpr std::string_view kDdsFilterName = "DirectDraw Surfaces (*.dds)";
 inline constexpr std::string_view kBmpFilterName = "Windows Bitmaps (*.bmp)";
-inline constexpr std::string_view kImportFilterName = "Images and DDS files (*.png *.tga *.bmp *.jpg *.jpeg *.dds)";
+inline constexpr std::string_view kImportFilterName =
+    "Images and DDS files (*.png *.tga *.bmp *.jpg *.jpeg *.dds)";
 inline constexpr std::string_view kPngFilterName = "PNG Images (*.png)";
 
 inline FileDialogRequest OpenPack() { return {"Open", kPackFilterName, "*.bin", "bin", {}}; }

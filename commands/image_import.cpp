@@ -119,6 +119,32 @@ ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTextur
   }
 }
 
+namespace {
+
+// The texture format whose DDS form the header names (alpha flag aside).
+std::int32_t FormatOfDds(const dds::Header& header) {
+  for (const codes::PixelFormatInfo& format : codes::kPixelFormats) {
+    for (const std::int32_t alpha : {0, codes::kAlphaChannelUsed}) {
+      if (dds::ExportPixelFormat(format.code, alpha) == header.pixelFormat) return format.code;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+PictureFacts ReadPictureFacts(const std::filesystem::path& path) {
+  const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
+  const bool isDds = dds::HasMagic(head);
+  const RgbaImage picture =
+      ReadPicture(isDds ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path));
+  PictureFacts facts{picture.width, picture.height, picture.IsOpaque(), 0};
+  if (isDds && head.size() >= static_cast<std::size_t>(dds::kFileHeaderLength)) {
+    facts.ddsFormat = FormatOfDds(dds::DecodeHeader(head));
+  }
+  return facts;
+}
+
 bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture) {
   try {
     const std::optional<RgbaImage> shown = TextureToImage(texture);

@@ -40,6 +40,18 @@ struct ImportProgress {
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress);
 
+// What a picture or DDS file is, as far as a new texture needs to know.
+struct PictureFacts {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool opaque = true;
+  // The format a DDS file holds, where it is one of a texture's; else 0.
+  std::int32_t ddsFormat = 0;
+};
+
+// Reads the file's picture for its facts. Throws FileError or ImageError.
+PictureFacts ReadPictureFacts(const std::filesystem::path& path);
+
 // Whether the picture (or DDS file) at `path` has exactly the size and pixels
 // that the texture's top level shows; false for any file that cannot be read.
 bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture);

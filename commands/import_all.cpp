@@ -3,9 +3,11 @@
 #include <system_error>
 #include <vector>
 
+#include "commands/edit_messages.h"
 #include "commands/image_import.h"
 #include "commands/messages.h"
 #include "commands/session.h"
+#include "commands/session_step.h"
 #include "commands/texture_lookup.h"
 #include "common/file_io.h"
 
@@ -92,6 +94,7 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
   if (!currentFile_) return report;
   const std::vector<fs::path> files = ImportableFiles(folder);
   const auto count = static_cast<std::int64_t>(files.size());
+  const StepScope step(*this, std::string(msg::kStepImportAll));
   for (std::int64_t i = 0; i < count && !report.cancelled; ++i) {
     const std::string name = Utf8(files[i].filename());
     reporter_.SetStatus(msg::ImportingFile(i + 1, count));

@@ -1,3 +1,4 @@
+#include "commands/edit_history.h"
 #include "commands/failure_text.h"
 #include "commands/messages.h"
 #include "commands/session.h"
@@ -32,8 +33,9 @@ CommandResult Session::OpenFile(const std::filesystem::path& path) {
     return {Outcome::kRefused, std::string(msg::kNoTextures), {}, {}};
   }
   currentFile_ = std::move(loaded.file);
-  before_.clear();
-  changed_.clear();
+  serials_.clear();
+  TakeAsSaved();
+  if (history_) history_->Clear();
   MarkUnknownFormats(*currentFile_);
   currentFile_->OriginalFilename = path;
   const auto title = path.filename().u8string();

@@ -31,8 +31,8 @@ bool IsDeviceName(std::string_view name) {
 
 std::string SafeFileNamePart(std::string_view utf8Name) {
   std::string name(utf8Name);
-  std::replace_if(name.begin(), name.end(), [](char c) { return IsUnsafeByte(static_cast<unsigned char>(c)); },
-                  '_');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return IsUnsafeByte(static_cast<unsigned char>(c)); }, '_');
   // "." and ".." name folders; trailing dots and blanks vanish on Windows.
   for (auto it = name.rbegin(); it != name.rend() && (*it == '.' || *it == ' '); ++it) *it = '_';
   if (IsDeviceName(name)) name.insert(0, 1, '_');

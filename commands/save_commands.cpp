@@ -59,9 +59,10 @@ CommandResult Session::SaveFile(const std::filesystem::path& path) {
   fileTitle_.assign(title.begin(), title.end());
   // What was saved is the state that counts as unchanged from now on.
   CommandResult result;
-  result.changed.assign(changed_.begin(), changed_.end());
-  changed_.clear();
-  before_.clear();
+  for (std::int32_t i = 0; i < currentFile_->TextureCount(); ++i) {
+    if (IsChanged(i)) result.changed.push_back(i);
+  }
+  TakeAsSaved();
   return result;
 }
 

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "commands/image_import_options.h"
@@ -28,6 +30,14 @@ enum class Outcome {
 // What a command did: how it ended, the message it showed for that (empty
 // when it showed none), and the textures whose saved form it changed.
 struct CommandResult {
+  CommandResult() = default;
+  CommandResult(Outcome outcome, std::string message, std::vector<std::int32_t> changed = {},
+                std::string question = {})
+      : outcome(outcome),
+        message(std::move(message)),
+        changed(std::move(changed)),
+        question(std::move(question)) {}
+
   Outcome outcome = Outcome::kDone;
   std::string message;
   std::vector<std::int32_t> changed;
@@ -35,8 +45,35 @@ struct CommandResult {
   // question to ask ("Scale the image to W x H?"); on Yes the front end runs
   // the import again with ResizeChoice::kScale. Nothing was changed.
   std::string question;
+  // The list itself changed: textures were added, removed or moved.
+  bool listChanged = false;
+  // The texture to select afterwards (an added one, or one moved).
+  std::optional<std::int32_t> select;
+  // What the user is told besides ("NAME gets the hash 0x..."), not shown by
+  // the command: the front end prints it or puts it in the status bar.
+  std::string note;
 
   bool Done() const { return outcome == Outcome::kDone; }
+};
+
+// A new name for a texture, and its hash where the user gives one.
+struct TextureNaming {
+  std::string name;  // UTF-8
+  std::optional<std::uint32_t> hash;
+};
+
+// How a picture becomes a new texture.
+struct AddOptions {
+  std::optional<std::int32_t> format;  // else the template's (like), else by the picture
+  std::optional<std::int32_t> like;    // the texture whose unknown values it copies
+  ImportOptions import;
+};
+
+// The pack's own fields to change; those not given stay.
+struct PackInfoChange {
+  std::optional<std::string> identifier;
+  std::optional<std::string> filePath;
+  std::optional<std::uint32_t> hash;
 };
 
 // The kinds of file a texture is exported as.
@@ -59,9 +96,13 @@ struct DecodedTexture {
 //
 // The session knows which textures its commands changed since the pack was
 // opened or last saved (IsChanged), and how each was before, for Revert.
+struct EditStep;
+class EditHistory;
+
 class Session {
  public:
-  explicit Session(Reporter& reporter) : reporter_(reporter) {}
+  explicit Session(Reporter& reporter);
+  ~Session();
 
   // The opened pack, or null before the first successful open.
   CTpkFile* CurrentFile() { return currentFile_.get(); }
@@ -106,6 +147,43 @@ class Session {
   // Puts the texture back as it was when the pack was opened or last saved.
   CommandResult Revert(std::optional<std::int32_t> index);
 
+  // ---- The list of textures and the pack's own fields (pack_edits.cpp) ----
+  // The picture or DDS file at `path` as a new texture at the end of the
+  // list, converted as Import does. The values whose meaning is not known
+  // are copied from a template texture (options.like, else one of the same
+  // format and size, same format, or the first), with a warning when it
+  // differs in size or format.
+  CommandResult AddTexture(const std::filesystem::path& path, const TextureNaming& naming,
+                           const AddOptions& options);
+  // An exact copy of the texture at the end of the list under a new name and
+  // hash, with a data area of its own.
+  CommandResult DuplicateTexture(std::optional<std::int32_t> index, const TextureNaming& naming);
+  // Textures of another pack of the same platform, with every field and their
+  // data, at the end of the list. A name or hash this pack has already is
+  // refused, unless `replace`: that texture then takes the copy's contents.
+  CommandResult CopyTextures(const CTpkFile& from, const std::vector<std::int32_t>& indexes, bool replace);
+  CommandResult RenameTexture(std::optional<std::int32_t> index, const TextureNaming& naming);
+  // Refused when it would leave the pack without textures.
+  CommandResult RemoveTextures(std::vector<std::int32_t> indexes);
+  CommandResult MoveTexture(std::optional<std::int32_t> index, std::int32_t newIndex);
+  CommandResult SetPackInfo(const PackInfoChange& change);
+  // The hash a new name gets without one given: the hash of the name, where
+  // the pack's textures confirm that formula. Nothing where they do not.
+  std::optional<std::uint32_t> HashOfNewName(std::string_view name) const;
+
+  // ---- Undo and redo (session_changes.cpp) ----
+  // Keeps undo steps (none by default) of at most `byteLimit` bytes of
+  // texture data in all; above it the oldest steps are dropped.
+  void KeepUndoSteps(std::int64_t byteLimit);
+  bool CanUndo() const;
+  bool CanRedo() const;
+  // The name of the step Undo or Redo would take back or do again ("Import
+  // into CAR_SKIN"); empty when there is none.
+  std::string UndoName() const;
+  std::string RedoName() const;
+  CommandResult Undo();
+  CommandResult Redo();
+
   // Saves to the pack's own file, or to `path` (which then becomes the
   // pack's file). Afterwards no texture counts as changed.
   CommandResult Save();
@@ -113,8 +191,10 @@ class Session {
 
   // Whether a save would write the texture (any texture) differently from
   // the file it was opened from or last saved to.
-  bool IsChanged(std::int32_t index) const { return changed_.contains(index); }
-  bool AnyChanged() const { return !changed_.empty(); }
+  // A texture added since counts as changed; so do a changed list and
+  // changed pack fields for AnyChanged.
+  bool IsChanged(std::int32_t index) const;
+  bool AnyChanged() const;
 
   // The texture as decoding shows it, for the panel, the preview and the
   // thumbnails: read only, nothing is shown.
@@ -130,11 +210,36 @@ class Session {
   // The texture decoded for reading (with the status "Decompressing data..."
   // while it is, unless `quietStatus`); the failure shown. Null on failure.
   std::shared_ptr<const CTpkTexture> DecodeForReading(const CTpkTexture& texture, bool quietStatus = false);
-  // Before a command changes texture `index`: its state is kept for Revert
-  // and for telling later whether it changed.
+  // Each texture is known by a serial number for as long as the session
+  // lasts, wherever it moves in the list and while an undo step holds it.
+  using Serial = std::uint64_t;
+  class StepScope;
+
+  // Before a command changes texture `index`: its state is kept for Revert,
+  // for telling later whether it changed, and for the undo step.
   void WillChange(std::int32_t index);
+  // The first half of WillChange: the state as saved, for Revert.
+  void KeepSavedState(std::int32_t index);
   // After it: whether a save now writes it differently; added to `result`.
   void HasChanged(std::int32_t index, CommandResult& result);
+  // Every texture of a newly opened or saved pack counts as saved as it is.
+  void TakeAsSaved();
+  void RebuildSerialIndex();
+  std::optional<std::int32_t> IndexOf(Serial serial) const;
+  // The list edits, recorded in the undo step that is open.
+  std::int32_t InsertTexture(std::int32_t index, std::unique_ptr<CTpkTexture> texture, Serial serial);
+  std::unique_ptr<CTpkTexture> TakeTexture(std::int32_t index);
+  void FlipStep(EditStep& step, bool undo, CommandResult& result);
+  // The refusal of a new name (invalid, or another texture's), or nothing;
+  // `self` is a texture that may keep its own name.
+  std::optional<std::string> NameRefusal(std::string_view name, std::optional<std::int32_t> self) const;
+  // The new name's hash: the user's, or HashOfNewName with a note; nothing
+  // after showing why not.
+  std::optional<std::uint32_t> HashFor(const TextureNaming& naming, CommandResult& result);
+  void WarnOfSharedHash(std::uint32_t hash, std::optional<std::int32_t> self);
+  // A texture of a pack with header copies gets a copy of its present fields;
+  // its block is made anew from its pixels.
+  bool RenewHeaderCopy(CTpkTexture& texture);
   // After a texture held by its block was decoded for saving.
   void HasBeenDecoded(std::int32_t index, CommandResult& result);
   // Shows `message` and returns it as the result of a command that ended so.
@@ -147,9 +252,18 @@ class Session {
   Reporter& reporter_;
   std::shared_ptr<CTpkFile> currentFile_;
   std::string fileTitle_;
+  std::vector<Serial> serials_;  // of the textures in list order
+  std::unordered_map<Serial, std::int32_t> indexOfSerial_;
+  Serial nextSerial_ = 1;
+  // The list and the pack's fields as they were opened or last saved.
+  std::vector<Serial> savedSerials_;
+  std::set<Serial> savedSet_;
+  CTpkFileInfo savedInfo_;
   // Each texture a command may have changed, as it was before the first one.
-  std::map<std::int32_t, CTpkTexture> before_;
-  std::set<std::int32_t> changed_;
+  std::map<Serial, CTpkTexture> before_;
+  std::set<Serial> changed_;
+  std::unique_ptr<EditHistory> history_;
+  EditStep* openStep_ = nullptr;  // the step of the command running
 };
 
 }  // namespace quillet

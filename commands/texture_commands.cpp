@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "commands/edit_messages.h"
 #include "commands/failure_text.h"
 #include "commands/image_import.h"
 #include "commands/messages.h"
 #include "commands/safe_file_name.h"
 #include "commands/session.h"
+#include "commands/session_step.h"
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "texture/bmp_export.h"
@@ -151,6 +153,7 @@ CommandResult Session::FixPalette(std::optional<std::int32_t> index) {
   CTpkTexture* texture = FindTexture(index);
   if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
   if (texture->FmtFormat != codes::kFormatP8) return Show(Outcome::kRefused, msg::kOnlyP8HasPalette);
+  const StepScope step(*this, msg::StepFixPalette(texture->TexName));
   WillChange(*index);
   if (!DecodingStep(*texture)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
   reporter_.SetStatus(msg::kFixingPalette);
@@ -170,6 +173,7 @@ CommandResult Session::ImportFile(std::optional<std::int32_t> index, const std::
                                   const ImportOptions& options) {
   CTpkTexture* texture = FindTexture(index);
   if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  const StepScope step(*this, msg::StepImport(texture->TexName));
   WillChange(*index);
   const bool heldByBlock = currentFile_->CompressedData && !texture->DataIsDecompressed;
   CommandResult result;

@@ -20,6 +20,7 @@ struct CTpkFileInfo {
   std::int32_t HeadLinkNull1 = 0;
   std::int32_t HeadLinkNull2 = 0;
   std::int32_t HeadLinkUnk1 = 0;
+  bool operator==(const CTpkFileInfo&) const = default;
 };
 
 // One chunk of the file as it was read: its identifier (container identifiers

@@ -1,0 +1,366 @@
+// The commands that change the list of textures and the pack's own fields.
+#include <algorithm>
+#include <new>
+
+#include "commands/decoded_copy.h"
+#include "commands/edit_history.h"
+#include "commands/edit_messages.h"
+#include "commands/failure_text.h"
+#include "commands/image_import.h"
+#include "commands/messages.h"
+#include "commands/session.h"
+#include "commands/session_step.h"
+#include "common/file_io.h"
+#include "common/text_1252.h"
+#include "pack/block_contents.h"
+#include "pack/pack_codes.h"
+#include "pack/record_writers.h"
+#include "pack/texture_names.h"
+#include "pack/texture_template.h"
+#include "texture/image_file.h"
+
+namespace quillet {
+namespace {
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&lower](char x, char y) { return lower(x) == lower(y); });
+}
+
+std::optional<std::int32_t> TextureNamed(const CTpkFile& pack, std::string_view name,
+                                         std::optional<std::int32_t> except = std::nullopt) {
+  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
+    if (i != except && SameNameIgnoringCase(pack.GetTexture(i).TexName, name)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> TextureWithHash(const CTpkFile& pack, std::uint32_t hash,
+                                            std::optional<std::int32_t> except = std::nullopt) {
+  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
+    if (i != except && static_cast<std::uint32_t>(pack.GetTexture(i).Hash) == hash) return i;
+  }
+  return std::nullopt;
+}
+
+// Without a format given: the template's, a DDS file's own, or DXT1 for an
+// opaque picture and the platform's DXT format with alpha for others.
+std::int32_t FormatForPicture(const CTpkFile& pack, const AddOptions& options, const PictureFacts& facts) {
+  if (options.format) return *options.format;
+  if (options.like) return pack.GetTexture(*options.like).FmtFormat;
+  const std::int32_t platform = pack.FileInfo.Platform;
+  if (facts.ddsFormat != 0 && PlatformTakesFormat(platform, facts.ddsFormat)) return facts.ddsFormat;
+  if (facts.opaque) return codes::kFormatDxt1;
+  return PlatformTakesFormat(platform, codes::kFormatDxt5) ? codes::kFormatDxt5 : codes::kFormatDxt3;
+}
+
+// A pack whose entries carry the decoded length holds it for a new block.
+void SetDecodedLength(const CTpkFile& pack, CTpkTexture& texture) {
+  if (!pack.CompressedData || !codes::HasDecompLength(pack.FileInfo.Platform)) return;
+  if (const auto contents = JoinBlockContents(texture, pack.BlocksCarryHeaderCopy())) {
+    texture.CompressedDecompLength = static_cast<std::int32_t>(contents->size());
+  }
+}
+
+// A pack text field holds its text and a terminating zero.
+std::optional<std::string> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
+                                           std::string_view field) {
+  if (!text) return std::nullopt;
+  if (DecodeWindows1252(EncodeWindows1252(*text)) != *text || text->find('\0') != std::string::npos) {
+    return msg::PackFieldNotWindows1252(field);
+  }
+  if (EncodeWindows1252(*text).size() + 1 > width) {
+    return msg::PackFieldTooLong(field, static_cast<std::int64_t>(width) - 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Session::NameRefusal(std::string_view name,
+                                                std::optional<std::int32_t> self) const {
+  if (const auto refusal = CheckTextureName(name)) {
+    switch (*refusal) {
+      case quillet::NameRefusal::kEmpty:
+        return std::string(msg::kNameEmpty);
+      case quillet::NameRefusal::kTooLong:
+        return msg::NameTooLong(name);
+      case quillet::NameRefusal::kNotWindows1252:
+        return msg::NameNotWindows1252(name);
+    }
+  }
+  if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, *other);
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> Session::HashOfNewName(std::string_view name) const {
+  if (!currentFile_ || !PackConfirmsNameHash(*currentFile_)) return std::nullopt;
+  return NameHash(name);
+}
+
+std::optional<std::uint32_t> Session::HashFor(const TextureNaming& naming, CommandResult& result) {
+  if (naming.hash) return naming.hash;
+  const auto hash = HashOfNewName(naming.name);
+  if (!hash) {
+    result = Show(Outcome::kRefused, msg::HashNeeded(naming.name));
+    return std::nullopt;
+  }
+  result.note = msg::HashOfName(naming.name, *hash);
+  return hash;
+}
+
+void Session::WarnOfSharedHash(std::uint32_t hash, std::optional<std::int32_t> self) {
+  if (const auto other = TextureWithHash(*currentFile_, hash, self)) {
+    reporter_.ShowMessage(msg::HashShared(hash, *other, currentFile_->GetTexture(*other).TexName),
+                          Icon::Warning);
+  }
+}
+
+bool Session::RenewHeaderCopy(CTpkTexture& texture) {
+  if (!currentFile_->BlocksCarryHeaderCopy()) return true;
+  if (!DecodingStep(texture)) return false;
+  texture.SetAffixData(HeaderCopyOf(texture, texture.AffixDataView()));
+  return true;
+}
+
+CommandResult Session::AddTexture(const std::filesystem::path& path, const TextureNaming& naming,
+                                  const AddOptions& options) {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
+  if (options.like && (*options.like < 0 || *options.like >= currentFile_->TextureCount())) {
+    return {Outcome::kCancelled, {}, {}, {}};
+  }
+  if (const auto refusal = NameRefusal(naming.name, std::nullopt)) return Show(Outcome::kRefused, *refusal);
+  PictureFacts facts;
+  try {
+    facts = ReadPictureFacts(path);
+  } catch (const FileError& error) {
+    return Show(Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)));
+  } catch (const ImageError& error) {
+    return Show(Outcome::kRefused, FailureText(error));
+  } catch (const std::bad_alloc&) {
+    return Show(Outcome::kFailed, msg::kNotEnoughMemory);
+  }
+  const std::int32_t format = FormatForPicture(*currentFile_, options, facts);
+  if (!PlatformTakesFormat(currentFile_->FileInfo.Platform, format)) {
+    return Show(Outcome::kRefused, msg::kFormatNotOnPlatform);
+  }
+  CommandResult result;
+  const auto hash = HashFor(naming, result);
+  if (!hash) return result;
+
+  const std::int32_t templIndex =
+      options.like ? *options.like : *ChooseTemplate(*currentFile_, format, facts.width, facts.height);
+  const CTpkTexture& templ = currentFile_->GetTexture(templIndex);
+  const NewTextureShape shape{naming.name, *hash, format, facts.width, facts.height, !facts.opaque};
+  auto texture = std::make_unique<CTpkTexture>(TextureLike(*currentFile_, templ, shape));
+
+  reporter_.SetStatus(msg::kImporting);
+  const ImportProgress progress{[this] { reporter_.SetStatus(msg::kConverting); },
+                                [this](std::int64_t done, std::int64_t total) {
+                                  reporter_.SetProgress(done, total);
+                                  return total <= 0 || !reporter_.CancelRequested();
+                                }};
+  ImportOptions import = options.import;
+  import.resize = ResizeChoice::kRefuse;  // the texture has the picture's size
+  const ImportResult imported = ImportFileIntoTexture(path, *texture, import, progress);
+  reporter_.SetStatus({});
+  if (imported.outcome != Outcome::kDone) {
+    if (!imported.message.empty()) reporter_.ShowMessage(imported.message, Icon::Warning);
+    return {imported.outcome, imported.message, {}, {}};
+  }
+  if (!imported.message.empty()) reporter_.ShowMessage(imported.message, Icon::Warning);
+  const bool otherFormat = templ.FmtFormat != format;
+  const bool otherSize = templ.TexWidth != facts.width || templ.TexHeight != facts.height;
+  if (otherFormat || otherSize) {
+    reporter_.ShowMessage(msg::TemplateDiffers(templ.TexName, templIndex,
+                                               otherFormat && otherSize ? "format and size"
+                                               : otherFormat            ? "format"
+                                                                        : "size"),
+                          Icon::Warning);
+  }
+  if (currentFile_->BlocksCarryHeaderCopy())
+    texture->SetAffixData(HeaderCopyOf(*texture, templ.AffixDataView()));
+  SetDecodedLength(*currentFile_, *texture);
+  WarnOfSharedHash(*hash, std::nullopt);
+
+  const StepScope step(*this, msg::StepAdd(naming.name));
+  const std::int32_t index = InsertTexture(currentFile_->TextureCount(), std::move(texture), nextSerial_++);
+  result.changed = {index};
+  result.listChanged = true;
+  result.select = index;
+  return result;
+}
+
+CommandResult Session::DuplicateTexture(std::optional<std::int32_t> index, const TextureNaming& naming) {
+  const CTpkTexture* source = FindTexture(index);
+  if (source == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  if (const auto refusal = NameRefusal(naming.name, std::nullopt)) return Show(Outcome::kRefused, *refusal);
+  CommandResult result;
+  const auto hash = HashFor(naming, result);
+  if (!hash) return result;
+  auto copy = std::make_unique<CTpkTexture>(*source);
+  copy->TexName = naming.name;
+  copy->Hash = static_cast<std::int32_t>(*hash);
+  PlaceAtEnd(*currentFile_, *copy);
+  if (!RenewHeaderCopy(*copy)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  WarnOfSharedHash(*hash, std::nullopt);
+
+  const StepScope step(*this, msg::StepDuplicate(source->TexName));
+  const std::int32_t added = InsertTexture(currentFile_->TextureCount(), std::move(copy), nextSerial_++);
+  result.changed = {added};
+  result.listChanged = true;
+  result.select = added;
+  return result;
+}
+
+CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std::int32_t>& indexes,
+                                    bool replace) {
+  if (!currentFile_ || indexes.empty()) return {Outcome::kCancelled, {}, {}, {}};
+  if (from.FileInfo.Platform != currentFile_->FileInfo.Platform)
+    return Show(Outcome::kRefused, msg::kOtherPlatform);
+  // Every clash is found before anything changes: all or nothing.
+  std::vector<std::optional<std::int32_t>> replaced;
+  for (const std::int32_t i : indexes) {
+    if (i < 0 || i >= from.TextureCount()) return {Outcome::kCancelled, {}, {}, {}};
+    const CTpkTexture& source = from.GetTexture(i);
+    const auto sameHash = TextureWithHash(*currentFile_, static_cast<std::uint32_t>(source.Hash));
+    const auto sameName = TextureNamed(*currentFile_, source.TexName);
+    if (!replace && sameName) return Show(Outcome::kRefused, msg::CopyNameTaken(source.TexName, *sameName));
+    if (!replace && sameHash) {
+      return Show(Outcome::kRefused,
+                  msg::CopyHashTaken(source.TexName, static_cast<std::uint32_t>(source.Hash), *sameHash));
+    }
+    replaced.push_back(sameHash ? sameHash : sameName);
+  }
+
+  const bool sameLayout = from.CompressedData == currentFile_->CompressedData &&
+                          from.BlocksCarryHeaderCopy() == currentFile_->BlocksCarryHeaderCopy();
+  const StepScope step(*this, msg::StepOfTextures(msg::kStepCopy, static_cast<std::int64_t>(indexes.size()),
+                                                  from.GetTexture(indexes.front()).TexName));
+  CommandResult result;
+  for (std::size_t n = 0; n < indexes.size(); ++n) {
+    const CTpkTexture& source = from.GetTexture(indexes[n]);
+    std::optional<CTpkTexture> copy;
+    if (sameLayout || source.DataIsDecompressed || !from.CompressedData) {
+      copy = source;
+    } else {
+      copy = DecodedCopy(from, source);
+    }
+    if (!copy) {
+      result = Show(Outcome::kFailed, msg::kDecompressFailed);
+      break;
+    }
+    if (!sameLayout) {
+      // Made anew as this pack lays its blocks out.
+      copy->SetCmpData(ByteArray{});
+      if (!currentFile_->BlocksCarryHeaderCopy()) copy->SetAffixData(ByteArray{});
+    }
+    if (replaced[n]) {
+      CTpkTexture& target = currentFile_->GetTexture(*replaced[n]);
+      WillChange(*replaced[n]);
+      target = std::move(*copy);
+      PlaceAtEnd(*currentFile_, target);
+      if (currentFile_->BlocksCarryHeaderCopy())
+        target.SetAffixData(HeaderCopyOf(target, target.AffixDataView()));
+      if (!sameLayout) SetDecodedLength(*currentFile_, target);
+      HasChanged(*replaced[n], result);
+      result.select = *replaced[n];
+    } else {
+      auto added = std::make_unique<CTpkTexture>(std::move(*copy));
+      PlaceAtEnd(*currentFile_, *added);
+      if (currentFile_->BlocksCarryHeaderCopy())
+        added->SetAffixData(HeaderCopyOf(*added, added->AffixDataView()));
+      if (!sameLayout) SetDecodedLength(*currentFile_, *added);
+      const std::int32_t index = InsertTexture(currentFile_->TextureCount(), std::move(added), nextSerial_++);
+      result.changed.push_back(index);
+      result.listChanged = true;
+      result.select = index;
+    }
+  }
+  return result;
+}
+
+CommandResult Session::RenameTexture(std::optional<std::int32_t> index, const TextureNaming& naming) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  if (const auto refusal = NameRefusal(naming.name, index)) return Show(Outcome::kRefused, *refusal);
+  CommandResult result;
+  const auto hash = HashFor(naming, result);
+  if (!hash) return result;
+  const StepScope step(*this, msg::StepRename(texture->TexName, naming.name));
+  WillChange(*index);
+  texture->TexName = naming.name;
+  texture->Hash = static_cast<std::int32_t>(*hash);
+  if (!RenewHeaderCopy(*texture)) {
+    result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  } else {
+    WarnOfSharedHash(*hash, index);
+  }
+  HasChanged(*index, result);
+  return result;
+}
+
+CommandResult Session::RemoveTextures(std::vector<std::int32_t> indexes) {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  if (indexes.empty() || indexes.front() < 0 || indexes.back() >= currentFile_->TextureCount()) {
+    return {Outcome::kCancelled, {}, {}, {}};
+  }
+  if (static_cast<std::int32_t>(indexes.size()) == currentFile_->TextureCount()) {
+    return Show(Outcome::kRefused, msg::kLastTexture);
+  }
+  const StepScope step(*this, msg::StepOfTextures(msg::kStepRemove, static_cast<std::int64_t>(indexes.size()),
+                                                  currentFile_->GetTexture(indexes.front()).TexName));
+  // From the end, so that the indexes still to go stay where they were.
+  for (auto i = indexes.rbegin(); i != indexes.rend(); ++i) TakeTexture(*i);
+  CommandResult result;
+  result.listChanged = true;
+  result.select = std::min(indexes.front(), currentFile_->TextureCount() - 1);
+  return result;
+}
+
+CommandResult Session::MoveTexture(std::optional<std::int32_t> index, std::int32_t newIndex) {
+  const CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  const std::int32_t count = currentFile_->TextureCount();
+  if (newIndex < 0 || newIndex >= count) return Show(Outcome::kRefused, msg::NoSuchPlace(newIndex, count));
+  CommandResult result;
+  result.select = newIndex;
+  if (newIndex == *index) return result;
+  const StepScope step(*this, msg::StepMove(texture->TexName));
+  currentFile_->MoveTexture(*index, newIndex);
+  const Serial serial = serials_[static_cast<std::size_t>(*index)];
+  serials_.erase(serials_.begin() + *index);
+  serials_.insert(serials_.begin() + newIndex, serial);
+  RebuildSerialIndex();
+  if (openStep_ != nullptr) openStep_->edits.emplace_back(MoveEdit{*index, newIndex});
+  result.listChanged = true;
+  return result;
+}
+
+CommandResult Session::SetPackInfo(const PackInfoChange& change) {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
+  const codes::PlatformInfo* platform = codes::FindPlatform(currentFile_->FileInfo.Platform);
+  if (platform == nullptr)
+    return Show(Outcome::kRefused, msg::UnsupportedPlatform(currentFile_->FileInfo.Platform));
+  if (const auto refusal =
+          PackTextRefusal(change.identifier, platform->identifierWidth, msg::kIdentifierField)) {
+    return Show(Outcome::kRefused, *refusal);
+  }
+  if (const auto refusal = PackTextRefusal(change.filePath, platform->filePathWidth, msg::kFilePathField)) {
+    return Show(Outcome::kRefused, *refusal);
+  }
+  CTpkFileInfo info = currentFile_->FileInfo;
+  if (change.identifier) info.Identifier = *change.identifier;
+  if (change.filePath) info.FilePath = *change.filePath;
+  if (change.hash) info.Hash = static_cast<std::int32_t>(*change.hash);
+  if (info == currentFile_->FileInfo) return {};
+  const StepScope step(*this, std::string(msg::kStepPackProperties));
+  if (openStep_ != nullptr) openStep_->edits.emplace_back(InfoEdit{currentFile_->FileInfo});
+  currentFile_->FileInfo = std::move(info);
+  return {};
+}
+
+}  // namespace quillet
