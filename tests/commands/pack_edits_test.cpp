@@ -161,7 +161,9 @@ TEST_P(EditedPack, EachEditSavesAndReopens) {
     OpenedPack reopened(folder / "saved.bin");
     EXPECT_EQ(Names(reopened.File()), expected);
     for (const auto& [name, stored] : StoredByName(reopened.File())) {
-      if (before.contains(name) && name != "RENAMED") EXPECT_EQ(stored, before.at(name)) << name;
+      if (before.contains(name) && name != "RENAMED") {
+        EXPECT_EQ(stored, before.at(name)) << name;
+      }
     }
     if (std::string(c.name) == "add") {
       const DecodedTexture added = reopened.session.Decode(reopened.File().TextureCount() - 1);
@@ -340,7 +342,9 @@ TEST(NewNames, RefusedWhenTheFieldCannotHoldThemOrAnotherTextureHasThem) {
     SCOPED_TRACE(c.name);
     const CommandResult result = pack.session.RenameTexture(0, {c.name, std::nullopt});
     EXPECT_EQ(result.outcome, c.refusal.empty() ? Outcome::kDone : Outcome::kRefused);
-    if (!c.refusal.empty()) EXPECT_EQ(result.message, c.refusal);
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(result.message, c.refusal);
+    }
   }
   // A texture keeps its own name, in another case too.
   EXPECT_TRUE(pack.session.RenameTexture(2, {"sign", std::nullopt}).Done());
