@@ -26,8 +26,8 @@ void CliReporter::SetProgress(std::int64_t done, std::int64_t total) {
   }
   constexpr int kWidth = 30;
   const auto filled = static_cast<int>(done * kWidth / total);
-  console_.err << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, ' ') << "] " << done << '/'
-               << total;
+  console_.err << "\r[" << std::string(filled, '#') << std::string(kWidth - filled, ' ') << "] " << done
+               << '/' << total;
   if (!status_.empty()) console_.err << "  " << status_;
   console_.err << "\033[K" << std::flush;
   progressShown_ = true;

@@ -1,8 +1,8 @@
+#include <ostream>
+
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/pack_session.h"
-
-#include <ostream>
 
 namespace quillet::cli {
 

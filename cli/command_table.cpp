@@ -8,7 +8,8 @@ std::span<const Command> Commands() {
       {"info", "PACK [--json]", "show the pack's platform and its texture list (--json: as one JSON object)",
        RunInfo},
       {"export", "PACK DIR [--png]",
-       "write every texture as a DDS file \"NAME (HASH).dds\" into DIR (--png: as PNG files \"NAME (HASH).png\")",
+       "write every texture as a DDS file \"NAME (HASH).dds\" into DIR (--png: as PNG files \"NAME "
+       "(HASH).png\")",
        RunExport},
       {"export-dds", "PACK TEXTURE OUT.dds", "write one texture as a DDS file", RunExportDds},
       {"export-png", "PACK TEXTURE OUT.png", "write the top level of one texture as a PNG file with alpha",
@@ -16,16 +17,42 @@ std::span<const Command> Commands() {
       {"export-bmp", "PACK TEXTURE OUT.bmp", "write one P8 or A8R8G8B8 texture as a BMP file", RunExportBmp},
       {"import", "PACK TEXTURE IN -o OUT.bin [--resize] [--fast]",
        "take a DDS file or a PNG, TGA, BMP or JPEG image into one texture, converted to its format with its "
-       "mipmaps (--resize: scale an image of another size; --fast: quicker, rougher DXT compression), and save "
+       "mipmaps (--resize: scale an image of another size; --fast: quicker, rougher DXT compression), and "
+       "save "
        "the pack as OUT",
        RunImport},
       {"import-all", "PACK DIR -o OUT.bin [--resize] [--fast] [--keep-going]",
        "import every file of DIR named \"NAME (HASH).ext\", \"NAME.ext\" or \"HASH.ext\" (8 hex digits) into "
-       "its texture, one line per file; save OUT only if every matched file imported (--keep-going: save what "
+       "its texture, one line per file; save OUT only if every matched file imported (--keep-going: save "
+       "what "
        "imported, exit status 1)",
        RunImportAll},
       {"fix-palette", "PACK TEXTURE -o OUT.bin", "swap red and blue in a P8 palette and save the pack as OUT",
        RunFixPalette},
+      {"add",
+       "PACK PICTURE -o OUT.bin --name NAME [--hash HASH] [--format DXT1|DXT3|DXT5|A8R8G8B8|X8R8G8B8|P8] "
+       "[--like TEXTURE] [--fast]",
+       "add a picture or DDS file as a new texture at the end of the list, converted as import does, and "
+       "save "
+       "the pack as OUT; the values whose meaning is not known are copied from TEXTURE (--like), else from a "
+       "texture of the same format and size; without --hash the hash of the name, where the pack's textures "
+       "confirm how names give hashes; without --format DXT1, or DXT5 (Xbox: DXT3) for a picture with alpha",
+       RunAdd},
+      {"duplicate", "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH]",
+       "copy a texture under a new name and hash to the end of the list and save the pack as OUT",
+       RunDuplicate},
+      {"copy", "FROM.bin TEXTURE... --into PACK -o OUT.bin [--replace]",
+       "copy textures of FROM, a pack of the same platform, to the end of PACK's list and save it as OUT; a "
+       "name or "
+       "hash PACK has already is refused (--replace: that texture takes the copy's contents)",
+       RunCopy},
+      {"rename", "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH]",
+       "give a texture a new name (and hash) and save the pack as OUT", RunRename},
+      {"remove", "PACK TEXTURE... -o OUT.bin", "remove textures from the pack and save it as OUT", RunRemove},
+      {"move", "PACK TEXTURE INDEX -o OUT.bin",
+       "move a texture to another place of the list (0-based) and save the pack as OUT", RunMove},
+      {"set-info", "PACK -o OUT.bin [--identifier TEXT] [--path TEXT] [--hash HASH]",
+       "set the pack's own identifier, file path or hash and save it as OUT", RunSetInfo},
       {"save", "PACK -o OUT.bin [--decode-all]",
        "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew)",
        RunSave},

@@ -22,5 +22,12 @@ int RunExportPng(Arguments args, Console& console);
 // Takes --resize and --fast out of the arguments.
 ImportOptions TakeImportOptions(std::vector<std::string>& args);
 int RunFixPalette(Arguments args, Console& console);
+int RunAdd(Arguments args, Console& console);
+int RunDuplicate(Arguments args, Console& console);
+int RunCopy(Arguments args, Console& console);
+int RunRename(Arguments args, Console& console);
+int RunRemove(Arguments args, Console& console);
+int RunMove(Arguments args, Console& console);
+int RunSetInfo(Arguments args, Console& console);
 
 }  // namespace quillet::cli

@@ -1,7 +1,7 @@
-#include "cli/console.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "cli/console.h"
 
 namespace quillet::cli {
 

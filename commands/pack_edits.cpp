@@ -103,7 +103,9 @@ std::optional<std::uint32_t> Session::HashFor(const TextureNaming& naming, Comma
   if (naming.hash) return naming.hash;
   const auto hash = HashOfNewName(naming.name);
   if (!hash) {
-    result = Show(Outcome::kRefused, msg::HashNeeded(naming.name));
+    std::string refusal = msg::HashNeeded(naming.name);
+    if (!naming.hashHint.empty()) refusal += " " + std::string(naming.hashHint);
+    result = Show(Outcome::kRefused, refusal);
     return std::nullopt;
   }
   result.note = msg::HashOfName(naming.name, *hash);

@@ -60,6 +60,9 @@ struct CommandResult {
 struct TextureNaming {
   std::string name;  // UTF-8
   std::optional<std::uint32_t> hash;
+  // Added to the refusal of a name without a hash where none can be worked
+  // out: how this front end takes a hash ("--hash 0x...").
+  std::string_view hashHint = {};
 };
 
 // How a picture becomes a new texture.

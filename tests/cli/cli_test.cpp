@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "cli/cli_messages.h"
+#include "commands/edit_messages.h"
 #include "commands/failure_text.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
@@ -1093,6 +1094,162 @@ const CliCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<std::string> NamesIn(const fs::path& pack) {
+  const auto loaded = LoadPack(pack);
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < loaded->TextureCount(); ++i) names.push_back(loaded->GetTexture(i).TexName);
+  return names;
+}
+
+// Textures added, copied, renamed, removed and moved, and the pack's fields.
+const CliCase kEditCases[] = {
+    {"AddPicture",
+     {"add", "{dir}/pc4.bin", "{dir}/new.png", "--name", "NEW_DECAL", "--hash", "0x0000ABCD", "--format",
+      "a8r8g8b8", "-o", "{dir}/added.bin"},
+     0,
+     msg::TemplateDiffers("ARGB_Caf\xC3\xA9", 6, "size"),
+     "NEW_DECAL (texture 9, #10, 16 \xC3\x97 8) added from",
+     [](const fs::path& dir) {
+       const auto pack = LoadPack(dir / "added.bin");
+       ASSERT_EQ(pack->TextureCount(), 10);
+       const CTpkTexture& added = pack->GetTexture(9);
+       EXPECT_EQ(added.FmtFormat, codes::kFormatA8R8G8B8);
+       EXPECT_EQ(static_cast<std::uint32_t>(added.Hash), 0x0000ABCDu);
+       const auto image = TextureToImage(added);
+       ASSERT_TRUE(image);
+       EXPECT_EQ(image->rgba, ReadImage(Bytes(dir / "new.png")).rgba);
+     },
+     [](const fs::path& dir) {
+       WriteFile(dir / "new.png", PngPicture(16, 8, test_support::AlphaCase::kSoft));
+     }},
+    {"AddToXboxTakesDxt3ForAlpha",
+     {"add", "{dir}/xbox.bin", "{dir}/cutout.png", "--name", "CUTOUT", "--hash", "0x00000077", "-o",
+      "{dir}/added-xbox.bin"},
+     0,
+     "",
+     "CUTOUT (texture 5, #6, 16 \xC3\x97 64) added from",
+     [](const fs::path& dir) {
+       EXPECT_EQ(LoadPack(dir / "added-xbox.bin")->GetTexture(5).FmtFormat, codes::kFormatDxt3);
+     },
+     [](const fs::path& dir) {
+       WriteFile(dir / "cutout.png", PngPicture(16, 64, test_support::AlphaCase::kCutOut));
+     }},
+    {"AddWithoutHashWherePackHashesAreNotOfNames",
+     {"add", "{dir}/pc4.bin", "{dir}/new2.png", "--name", "NEW", "-o", "{dir}/nohash.bin"},
+     1,
+     msg::HashNeeded("NEW") + " (--hash 0x1A2B3C4D)",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "nohash.bin")); },
+     [](const fs::path& dir) {
+       WriteFile(dir / "new2.png", PngPicture(8, 8, test_support::AlphaCase::kOpaque));
+     }},
+    {"AddRefusesAnUnknownFormatName",
+     {"add", "{dir}/pc4.bin", "{dir}/new.png", "--name", "N", "--format", "DXT9", "-o", "{dir}/x.bin"},
+     2,
+     "--format takes DXT1, DXT3, DXT5, A8R8G8B8, X8R8G8B8 or P8, not 'DXT9'",
+     ""},
+    {"AddRefusesAHashOfOtherForm",
+     {"add", "{dir}/pc4.bin", "{dir}/new.png", "--name", "N", "--hash", "ABCD", "-o", "{dir}/x.bin"},
+     2,
+     "a hash is written 0x and 8 hexadecimal digits (0x1A2B3C4D), not 'ABCD'",
+     ""},
+    {"Duplicate",
+     {"duplicate", "{dir}/affix.bin", "1", "--name", "TWIN", "--hash", "0x00000002", "-o", "{dir}/twin.bin"},
+     0,
+     "",
+     "duplicated from",
+     [](const fs::path& dir) {
+       const auto names = NamesIn(dir / "twin.bin");
+       EXPECT_EQ(names.back(), "TWIN");
+       EXPECT_EQ(names.size(), NamesIn(dir / "affix.bin").size() + 1);
+     }},
+    {"CopyRefusesANameTaken",
+     {"copy", "{dir}/xbox-plain.bin", "0", "--into", "{dir}/xbox.bin", "-o", "{dir}/copied.bin"},
+     1,
+     msg::CopyNameTaken("ROAD_P8", 0),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "copied.bin")); }},
+    {"CopyReplacing",
+     {"copy", "{dir}/xbox-plain.bin", "ROAD_P8", "1", "--into", "{dir}/xbox.bin", "-o", "{dir}/replaced.bin",
+      "--replace"},
+     0,
+     "",
+     "Copied ROAD_P8, SIGN_P8_FLAT from",
+     [](const fs::path& dir) { EXPECT_EQ(NamesIn(dir / "replaced.bin"), NamesIn(dir / "xbox.bin")); }},
+    {"CopyFromAnotherPlatform",
+     {"copy", "{dir}/pc4.bin", "0", "--into", "{dir}/xbox.bin", "-o", "{dir}/mixed.bin"},
+     1,
+     Text(msg::kOtherPlatform),
+     ""},
+    {"Rename",
+     {"rename", "{dir}/pc4.bin", "0", "--name", "RENAMED", "--hash", "0x0BADF00D", "-o", "{dir}/renamed.bin"},
+     0,
+     "",
+     "DXT1_CHECKER renamed to RENAMED (texture 0, #1, 32 \xC3\x97 32), saved as",
+     [](const fs::path& dir) { EXPECT_EQ(NamesIn(dir / "renamed.bin")[0], "RENAMED"); }},
+    {"RenameToANameTooLong",
+     {"rename", "{dir}/pc4.bin", "0", "--name", "NAME_OF_TWENTY_FOUR_CHRS", "--hash", "0x0BADF00D", "-o",
+      "{dir}/long.bin"},
+     1,
+     msg::NameTooLong("NAME_OF_TWENTY_FOUR_CHRS"),
+     ""},
+    {"RenameWithoutName",
+     {"rename", "{dir}/pc4.bin", "0", "-o", "{dir}/long.bin"},
+     2,
+     "--name NAME is required",
+     ""},
+    {"Remove",
+     {"remove", "{dir}/pc4.bin", "0", "#3", "-o", "{dir}/removed.bin"},
+     0,
+     "",
+     "Removed DXT1_CHECKER (texture 0, #1, 32 \xC3\x97 32), DXT2_PREMULTIPLIED (texture 2, #3, 8 \xC3\x97 "
+     "16)",
+     [](const fs::path& dir) {
+       EXPECT_EQ(NamesIn(dir / "removed.bin"),
+                 (std::vector<std::string>{"DXT1_ALPHA", "DXT3", "DXT4", "DXT5_GRADIENT_NAME_24_CH",
+                                           "ARGB_Caf\xC3\xA9", "XRGB", "P8_RINGS"}));
+     }},
+    {"RemoveEveryTexture",
+     {"remove", "{dir}/pc4.bin", "0", "1", "2", "3", "4", "5", "6", "7", "8", "-o", "{dir}/none.bin"},
+     1,
+     Text(msg::kLastTexture),
+     ""},
+    {"Move",
+     {"move", "{dir}/pc4.bin", "P8_RINGS", "0", "-o", "{dir}/moved.bin"},
+     0,
+     "",
+     "P8_RINGS (texture 0, #1, 32 \xC3\x97 16) moved from texture 8",
+     [](const fs::path& dir) {
+       const auto names = NamesIn(dir / "moved.bin");
+       EXPECT_EQ(names.front(), "P8_RINGS");
+       EXPECT_EQ(names[1], "DXT1_CHECKER");
+     }},
+    {"MoveOutOfTheList",
+     {"move", "{dir}/pc4.bin", "0", "9", "-o", "{dir}/moved9.bin"},
+     1,
+     msg::NoSuchPlace(9, 9),
+     ""},
+    {"SetInfo",
+     {"set-info", "{dir}/pc4.bin", "--identifier", "MY_MOD", "--hash", "0xCAFEBABE", "-o", "{dir}/info.bin"},
+     0,
+     "",
+     "The pack's fields set, saved as",
+     [](const fs::path& dir) {
+       const auto pack = LoadPack(dir / "info.bin");
+       EXPECT_EQ(pack->FileInfo.Identifier, "MY_MOD");
+       EXPECT_EQ(static_cast<std::uint32_t>(pack->FileInfo.Hash), 0xCAFEBABEu);
+       EXPECT_EQ(pack->FileInfo.FilePath, LoadPack(dir / "pc4.bin")->FileInfo.FilePath);
+     }},
+    {"SetInfoTooLong",
+     {"set-info", "{dir}/pc4.bin", "--identifier", std::string(28, 'I'), "-o", "{dir}/info2.bin"},
+     1,
+     msg::PackFieldTooLong(msg::kIdentifierField, 27),
+     ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, CliTest, ::testing::ValuesIn(kEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Where outputs land -----------------------------------------------------

@@ -1,0 +1,51 @@
+#include <algorithm>
+
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/edit_arguments.h"
+#include "cli/pack_session.h"
+#include "pack/pack_codes.h"
+
+namespace quillet::cli {
+namespace {
+
+// The formats a picture converts into, by the names the list shows.
+std::int32_t ParseFormatName(const std::string& name) {
+  std::string upper = name;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+  for (const codes::PixelFormatInfo& format : codes::kPixelFormats) {
+    if (!format.premultiplied && format.name == upper) return format.code;
+  }
+  throw UsageError("--format takes DXT1, DXT3, DXT5, A8R8G8B8, X8R8G8B8 or P8, not '" + name + "'");
+}
+
+}  // namespace
+
+// add PACK PICTURE -o OUT.bin --name NAME [--hash 0x...] [--format F]
+// [--like TEXTURE] [--fast]: the picture as a new texture at the end of the
+// list, then the pack saved as OUT.
+int RunAdd(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOutput(args);
+  const TextureNaming naming = TakeNaming(args);
+  AddOptions options;
+  if (const std::string format = TakeOption(args, "--format"); !format.empty()) {
+    options.format = ParseFormatName(format);
+  }
+  const std::string like = TakeOption(args, "--like");
+  options.import = TakeImportOptions(args);
+  ExpectCount(args, 2);
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  if (!like.empty()) {
+    options.like = pack.TextureIndex(like);
+    if (!options.like) return kExitFailed;
+  }
+  const CommandResult added = pack.session.AddTexture(PathFromArgument(args[1]), naming, options);
+  const std::string done =
+      added.select ? pack.Describe(*added.select) + " added from " + args[1] : std::string();
+  return SaveAndTell(pack, console, added, out, done);
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,81 @@
+// duplicate, rename, remove and move: commands on the list of one pack.
+#include "cli/commands.h"
+#include "cli/console.h"
+#include "cli/edit_arguments.h"
+#include "cli/pack_session.h"
+#include "commands/texture_lookup.h"
+
+namespace quillet::cli {
+
+// duplicate PACK TEXTURE --name NAME [--hash 0x...] -o OUT.bin
+int RunDuplicate(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOutput(args);
+  const TextureNaming naming = TakeNaming(args);
+  ExpectCount(args, 2);
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  const auto index = pack.TextureIndex(args[1]);
+  if (!index) return kExitFailed;
+  const std::string source = pack.Describe(*index);
+  const CommandResult copied = pack.session.DuplicateTexture(index, naming);
+  const std::string done =
+      copied.select ? pack.Describe(*copied.select) + " duplicated from " + source : std::string();
+  return SaveAndTell(pack, console, copied, out, done);
+}
+
+// rename PACK TEXTURE --name NAME [--hash 0x...] -o OUT.bin
+int RunRename(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOutput(args);
+  const TextureNaming naming = TakeNaming(args);
+  ExpectCount(args, 2);
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  const auto index = pack.TextureIndex(args[1]);
+  if (!index) return kExitFailed;
+  const std::string before = pack.session.CurrentFile()->GetTexture(*index).TexName;
+  const CommandResult renamed = pack.session.RenameTexture(index, naming);
+  return SaveAndTell(pack, console, renamed, out, before + " renamed to " + pack.Describe(*index));
+}
+
+// remove PACK TEXTURE... -o OUT.bin
+int RunRemove(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOutput(args);
+  if (args.size() < 2) throw UsageError("expected a pack and at least one texture");
+  ExpectCount(args, args.size());
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  std::vector<std::int32_t> indexes;
+  std::string names;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const auto index = pack.TextureIndex(args[i]);
+    if (!index) return kExitFailed;
+    indexes.push_back(*index);
+    names += (names.empty() ? "" : ", ") + pack.Describe(*index);
+  }
+  const CommandResult removed = pack.session.RemoveTextures(indexes);
+  return SaveAndTell(pack, console, removed, out, "Removed " + names);
+}
+
+// move PACK TEXTURE INDEX -o OUT.bin
+int RunMove(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOutput(args);
+  ExpectCount(args, 3);
+  if (!IsIndexArgument(args[2]) || args[2].size() > 9) {
+    throw UsageError("the new place is an index (digits only, counting from 0), not '" + args[2] + "'");
+  }
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  const auto index = pack.TextureIndex(args[1]);
+  if (!index) return kExitFailed;
+  const CommandResult moved = pack.session.MoveTexture(index, std::stoi(args[2]));
+  const std::string done =
+      moved.select ? pack.Describe(*moved.select) + " moved from texture " + std::to_string(*index)
+                   : std::string();
+  return SaveAndTell(pack, console, moved, out, done);
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,47 @@
+#include "cli/edit_arguments.h"
+
+#include <ostream>
+
+#include "cli/console.h"
+#include "commands/texture_lookup.h"
+
+namespace quillet::cli {
+
+std::uint32_t ParseHashArgument(const std::string& text) {
+  const bool prefixed = text.size() == 10 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const auto value = prefixed ? ParseHexDigits(std::string_view(text).substr(2)) : std::nullopt;
+  if (!value)
+    throw UsageError("a hash is written 0x and 8 hexadecimal digits (0x1A2B3C4D), not '" + text + "'");
+  return *value;
+}
+
+TextureNaming TakeNaming(std::vector<std::string>& args) {
+  TextureNaming naming;
+  naming.hashHint = "(--hash 0x1A2B3C4D)";
+  bool named = false;
+  for (std::size_t i = 0; i < args.size(); ++i) named = named || args[i] == "--name";
+  naming.name = TakeOption(args, "--name");
+  if (!named) throw UsageError("--name NAME is required");
+  if (const std::string hash = TakeOption(args, "--hash"); !hash.empty())
+    naming.hash = ParseHashArgument(hash);
+  return naming;
+}
+
+std::string TakeOutput(std::vector<std::string>& args) {
+  std::string out = TakeOption(args, "-o");
+  if (out.empty()) throw UsageError("-o OUT.bin is required");
+  return out;
+}
+
+int SaveAndTell(PackSession& pack, Console& console, const CommandResult& changed, const std::string& out,
+                const std::string& done) {
+  if (!changed.Done()) return ExitStatus(changed);
+  const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
+  if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
+    if (!changed.note.empty()) console.out << changed.note << '\n';
+    console.out << done << ", saved as " << out << '\n';
+  }
+  return ExitStatus(saved);
+}
+
+}  // namespace quillet::cli
