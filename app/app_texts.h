@@ -39,6 +39,38 @@ inline constexpr std::string_view kViewThumbnails = "&Thumbnails";
 inline constexpr std::string_view kViewPanel = "Texture &Panel";
 inline constexpr std::string_view kFind = "&Find";
 
+// Making new content: the Edit menu, the list's commands and the pack's
+// fields. Undo and Redo carry the name of their step ("&Undo Import into
+// CAR_SKIN").
+inline constexpr std::string_view kMenuEdit = "&Edit";
+inline constexpr std::string_view kEditUndo = "&Undo";
+inline constexpr std::string_view kEditRedo = "&Redo";
+inline constexpr std::string_view kTexAdd = "Add from Pic&ture...";
+inline constexpr std::string_view kTexDuplicate = "&Duplicate...";
+inline constexpr std::string_view kTexRename = "Rena&me";
+inline constexpr std::string_view kTexRemove = "Remo&ve";
+inline constexpr std::string_view kTexMoveUp = "Move &Up";
+inline constexpr std::string_view kTexMoveDown = "Move Do&wn";
+inline constexpr std::string_view kTexCopyFrom = "&Copy from Another Pack...";
+inline constexpr std::string_view kFileProperties = "Pack &Properties...";
+// "NAMES" becomes the names of the textures to go.
+inline constexpr std::string_view kRemoveQuestion = "Remove NAMES from the pack?";
+inline constexpr std::string_view kAddTitle = "Add Texture";
+inline constexpr std::string_view kDuplicateTitle = "Duplicate Texture";
+inline constexpr std::string_view kNameLabel = "&Name:";
+inline constexpr std::string_view kHashLabel = "&Hash:";
+inline constexpr std::string_view kFormatLabel = "&Format:";
+inline constexpr std::string_view kFormatAutomatic = "Automatic (DXT1, or with alpha DXT5)";
+inline constexpr std::string_view kHashPlaceholder = "0x and 8 hexadecimal digits";
+inline constexpr std::string_view kPropertiesTitle = "Pack Properties";
+inline constexpr std::string_view kIdentifierLabel = "&Identifier:";
+inline constexpr std::string_view kFilePathLabel = "File &path:";
+inline constexpr std::string_view kPackHashLabel = "&Hash:";
+inline constexpr std::string_view kCopyTitle = "Copy from Another Pack";
+inline constexpr std::string_view kCopyReplace = "&Replace textures of the same name or hash";
+inline constexpr std::string_view kCopyHint = "Select the textures to copy into the open pack.";
+inline constexpr std::string_view kHashNotValid = "A hash is written 0x and 8 hexadecimal digits.";
+
 // The question before unsaved changes would be lost; "NAME" becomes the
 // pack's file name.
 inline constexpr std::string_view kSaveChangesQuestion = "Save changes to NAME?";

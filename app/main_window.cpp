@@ -49,6 +49,7 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
   statusBar()->setObjectName("sbar");
   statusBar()->setSizeGripEnabled(true);
   CreateActions();
+  CreateEditActions();
   CreateMenus();
   CreateList();
   CreateFilter();
@@ -84,6 +85,7 @@ void MainWindow::SizeAndPlace() {
 
 void MainWindow::CreateList() {
   model_ = new TextureListModel(this);
+  connect(model_, &TextureListModel::NameEdited, this, &MainWindow::RenameTo);
   sorted_ = new TextureFilterModel(this);
   sorted_->setSourceModel(model_);
 
@@ -95,7 +97,8 @@ void MainWindow::CreateList() {
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
   list_->setAlternatingRowColors(true);
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Several rows for Remove; the current one for the other commands.
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setSortingEnabled(false);  // the column-click rule sorts
@@ -200,7 +203,12 @@ void MainWindow::FitNumberColumn() {
 }
 
 std::optional<std::int32_t> MainWindow::SelectedTexture() const {
-  const QModelIndexList rows = list_->selectionModel()->selectedRows();
+  const QItemSelectionModel& selection = *list_->selectionModel();
+  const QModelIndex current = list_->currentIndex();
+  if (current.isValid() && selection.isRowSelected(current.row())) {
+    return TextureIndexOfKey(current.data(TextureListModel::kKeyRole).toString());
+  }
+  const QModelIndexList rows = selection.selectedRows();
   if (rows.isEmpty()) return std::nullopt;
   return TextureIndexOfKey(rows.front().data(TextureListModel::kKeyRole).toString());
 }
@@ -253,6 +261,12 @@ void MainWindow::UpdateActions() {
   // The views that draw textures exist once the preview is there.
   actions_.thumbnails->setEnabled(thumbs_ != nullptr);
   actions_.panel->setEnabled(panel_ != nullptr);
+  for (QAction* action : {actions_.add, actions_.copyFrom, actions_.properties}) action->setEnabled(open);
+  for (QAction* action : {actions_.duplicate, actions_.rename, actions_.moveUp, actions_.moveDown}) {
+    action->setEnabled(open && selected);
+  }
+  actions_.remove->setEnabled(open && selected && session_.CurrentFile()->TextureCount() > 1);
+  UpdateUndoActions();
 }
 
 void MainWindow::PreviewCommand() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/column_sort.h"
 #include "app/dialog_service.h"
@@ -62,7 +63,12 @@ class MainWindow : public QMainWindow {
   Outcome DropFile(const std::filesystem::path& path, std::optional<std::int32_t> target);
 
   // The texture of the selected row, by the row's key; nullopt without one.
+  // With several rows selected, the current one among them.
   std::optional<std::int32_t> SelectedTexture() const;
+  // Every selected texture, in list order.
+  std::vector<std::int32_t> SelectedTextures() const;
+  // Selects the row of texture `index` alone and makes it current.
+  void SelectTexture(std::int32_t index);
 
   // Whether unsaved changes may go: true without changes, or after the save
   // question was answered Discard, or Save and the save succeeded.
@@ -101,6 +107,16 @@ class MainWindow : public QMainWindow {
     QAction* thumbnails;
     QAction* panel;
     QAction* find;
+    QAction* undo;
+    QAction* redo;
+    QAction* add;
+    QAction* duplicate;
+    QAction* rename;
+    QAction* remove;
+    QAction* moveUp;
+    QAction* moveDown;
+    QAction* copyFrom;
+    QAction* properties;
   };
 
   void CreateActions();
@@ -142,6 +158,24 @@ class MainWindow : public QMainWindow {
   void ImportAllCommand();
   void SaveCommand();
   void SaveAsCommand();
+
+  // The commands that change the list and the pack's fields, and Undo and
+  // Redo (main_window_edits.cpp).
+  void CreateEditActions();
+  void AddCommand();
+  // The picture at `path` as a new texture, after asking its name.
+  Outcome AddPicture(const std::filesystem::path& path);
+  void DuplicateCommand();
+  void RenameCommand();
+  void RenameTo(std::int32_t index, const QString& name);
+  void RemoveCommand();
+  void MoveCommand(int step);
+  void CopyFromCommand();
+  void PropertiesCommand();
+  void UndoCommand(bool redo);
+  void UpdateUndoActions();
+  // After a command that added, removed or moved textures: every row anew.
+  void RefillList();
 
   // What a command changed (main_window_changes.cpp): the rows of the
   // textures it names and the marks of changed textures and of the window.

@@ -64,12 +64,20 @@ void MainWindow::CreateMenus() {
   connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
   file->addActions({actions_.save, actions_.saveAs});
   file->addSeparator();
+  file->addAction(actions_.properties);
+  file->addSeparator();
   file->addAction(actions_.exit);
+
+  QMenu* edit = AddMenu(bar, "mnuEdit", text::kMenuEdit);
+  edit->addActions({actions_.undo, actions_.redo});
 
   QMenu* texture = AddMenu(bar, "mnuTex", text::kMenuTexture);
   texture->addActions({actions_.exportOne, actions_.exportAll});
   texture->addSeparator();
   texture->addActions({actions_.import, actions_.revert});
+  texture->addSeparator();
+  texture->addActions({actions_.add, actions_.duplicate, actions_.copyFrom, actions_.rename, actions_.remove,
+                       actions_.moveUp, actions_.moveDown});
   texture->addSeparator();
   texture->addAction(actions_.preview);
   AddImageActions(

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/qt_text.h"
+#include "app/status_panel.h"
 #include "app/texture_list_model.h"
 #include "app/thumbnail_maker.h"
 #include "commands/messages.h"
@@ -20,11 +21,17 @@ namespace quillet::app {
 void MainWindow::AfterCommand(const CommandResult& result) {
   CTpkFile* file = session_.CurrentFile();
   if (file == nullptr) return;
-  for (const std::int32_t index : result.changed) {
-    // An import may have changed the texture's size or format.
-    model_->SetRow(index, MakeTextureListRow(file->GetTexture(index), index));
-    model_->SetChanged(index, session_.IsChanged(index));
+  if (result.listChanged) {
+    RefillList();
+  } else {
+    for (const std::int32_t index : result.changed) {
+      // An import may have changed the texture's size or format.
+      model_->SetRow(index, MakeTextureListRow(file->GetTexture(index), index));
+      model_->SetChanged(index, session_.IsChanged(index));
+    }
   }
+  if (result.select) SelectTexture(*result.select);
+  if (!result.note.empty()) status_->SetText(ToQString(result.note));
   ShowChanges();
   UpdatePanel();
 }

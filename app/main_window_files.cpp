@@ -81,7 +81,9 @@ Outcome MainWindow::DropFile(const std::filesystem::path& path, std::optional<st
       if (!MayDiscardChanges()) return Outcome::kCancelled;
       return OpenFile(path);
     case DroppedFileKind::kTextureFile: {
-      if (!target || session_.CurrentFile() == nullptr) return Outcome::kCancelled;
+      if (session_.CurrentFile() == nullptr) return Outcome::kCancelled;
+      // Below the rows it becomes a new texture.
+      if (!target) return AddPicture(path);
       // The row it fell on becomes the selection, as for the Import item.
       for (int row = 0; row < sorted_->rowCount(); ++row) {
         const QModelIndex index = sorted_->index(row, 0);

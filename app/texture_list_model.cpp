@@ -82,12 +82,29 @@ int TextureListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kColumnCount;
 }
 
+Qt::ItemFlags TextureListModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.column() == kName) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool TextureListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || index.column() != kName || index.row() >= static_cast<int>(rows_.size())) {
+    return false;
+  }
+  const QString name = value.toString();
+  if (name != rows_[static_cast<std::size_t>(index.row())].cells[kName].trimmed()) emit NameEdited(index.row(), name);
+  return false;
+}
+
 QVariant TextureListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumnCount) return {};
   const Row& row = rows_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case Qt::DisplayRole:
       return row.cells[static_cast<std::size_t>(index.column())];
+    case Qt::EditRole:
+      return row.cells[static_cast<std::size_t>(index.column())].trimmed();
     case Qt::TextAlignmentRole:
       return Alignment(index.column());
     case Qt::FontRole:

@@ -45,6 +45,13 @@ class TextureListModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // The name cell is edited in place (Rename); the new name goes to the
+  // window by NameEdited, and the row shows it once the rename is done.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+ signals:
+  void NameEdited(std::int32_t textureIndex, const QString& name);
 
  private:
   struct Row {

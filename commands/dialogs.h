@@ -43,6 +43,10 @@ inline FileDialogRequest OpenPack() { return {"Open", kPackFilterName, "*.bin", 
 inline FileDialogRequest SavePackAs(const std::string& fileName) {
   return {"Save As", kPackFilterName, "*.bin", "bin", fileName};
 }
+inline FileDialogRequest AddPicture() {
+  return {"Add from Picture", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "png", {}};
+}
+inline FileDialogRequest CopyFromPack() { return {"Copy from Another Pack", kPackFilterName, "*.bin", "bin", {}}; }
 inline FileDialogRequest ImportDds() {
   return {"Import", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "dds", {}};
 }

@@ -164,7 +164,11 @@ class MainWindowTest : public ::testing::Test {
       texts.push_back(model.index(row, column).data().toString().toStdString());
     return texts;
   }
-  void SelectRow(int row) { List().setCurrentIndex(List().model()->index(row, 0)); }
+  // That row alone, whatever modifier keys the application takes as held.
+  void SelectRow(int row) {
+    List().selectionModel()->setCurrentIndex(List().model()->index(row, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
   void SelectName(const std::string& name) {
     const std::vector<std::string> names = Column(1);
     const auto found = std::find(names.begin(), names.end(), name);

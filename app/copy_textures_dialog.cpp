@@ -1,0 +1,68 @@
+#include "app/copy_textures_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_texts.h"
+#include "app/qt_text.h"
+#include "app/thumbnail_maker.h"
+#include "pack/format_names.h"
+
+namespace quillet::app {
+
+CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, const Thumbnail& thumbnail)
+    : QDialog(owner) {
+  setObjectName("copyDialog");
+  setWindowTitle(ToQString(text::kCopyTitle));
+  list_ = new QListWidget(this);
+  list_->setObjectName("lstCopy");
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setIconSize(QSize(ThumbnailMaker::kSide, ThumbnailMaker::kSide));
+  for (std::int32_t i = 0; i < from.TextureCount(); ++i) {
+    const CTpkTexture& texture = from.GetTexture(i);
+    auto* item = new QListWidgetItem(
+        QStringLiteral("%1\n%2 \u00D7 %3, %4")
+            .arg(ToQString(texture.TexName))
+            .arg(texture.TexWidth)
+            .arg(texture.TexHeight)
+            .arg(ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+        list_);
+    item->setData(Qt::UserRole, i);
+    if (thumbnail) {
+      const QImage image = thumbnail(i);
+      if (!image.isNull()) item->setIcon(QIcon(QPixmap::fromImage(image)));
+    }
+  }
+  replace_ = new QCheckBox(ToQString(text::kCopyReplace), this);
+  replace_->setObjectName("chkReplace");
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  ok_->setEnabled(false);
+  connect(list_, &QListWidget::itemSelectionChanged, this,
+          [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
+  connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(ToQString(text::kCopyHint), this));
+  layout->addWidget(list_);
+  layout->addWidget(replace_);
+  layout->addWidget(buttons);
+  resize(480, 560);
+}
+
+std::vector<std::int32_t> CopyTexturesDialog::Chosen() const {
+  std::vector<std::int32_t> chosen;
+  for (int row = 0; row < list_->count(); ++row) {
+    if (list_->item(row)->isSelected()) chosen.push_back(list_->item(row)->data(Qt::UserRole).toInt());
+  }
+  return chosen;
+}
+
+bool CopyTexturesDialog::Replace() const { return replace_->isChecked(); }
+
+}  // namespace quillet::app

@@ -1,0 +1,227 @@
+// The commands that make new content: adding, duplicating, renaming,
+// removing, moving and copying textures, the pack's own fields, and Undo and
+// Redo of every change of the pack.
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QStackedWidget>
+#include <QTreeView>
+
+#include "app/app_texts.h"
+#include "app/command_input_block.h"
+#include "app/copy_textures_dialog.h"
+#include "app/main_window.h"
+#include "app/pack_properties_dialog.h"
+#include "app/qt_text.h"
+#include "app/status_panel.h"
+#include "app/texture_filter_model.h"
+#include "app/texture_list_model.h"
+#include "app/texture_naming_dialog.h"
+#include "app/thumbnail_maker.h"
+#include "commands/decoded_copy.h"
+#include "commands/dialogs.h"
+#include "commands/failure_text.h"
+#include "commands/texture_list_text.h"
+#include "pack/format_names.h"
+#include "pack/tpk_loader.h"
+
+namespace quillet::app {
+namespace {
+
+QAction* EditAction(QObject* owner, const char* name, std::string_view caption, const QKeySequence& shortcut = {}) {
+  auto* action = new QAction(ToQString(caption), owner);
+  action->setObjectName(name);
+  action->setShortcut(shortcut);
+  return action;
+}
+
+// A name proposed from a file's or texture's name: as long as a name may be.
+QString ProposedName(QString name) { return name.left(23); }
+
+// "A, B and 3 more": the names of the textures a question is about.
+QString NamesText(const CTpkFile& file, const std::vector<std::int32_t>& indexes) {
+  constexpr std::size_t kNamed = 8;
+  QStringList names;
+  for (std::size_t i = 0; i < indexes.size() && i < kNamed; ++i) {
+    names << ToQString(file.GetTexture(indexes[i]).TexName);
+  }
+  QString text = names.join(QStringLiteral(", "));
+  if (indexes.size() > kNamed) text += QStringLiteral(" and %1 more").arg(indexes.size() - kNamed);
+  return text;
+}
+
+}  // namespace
+
+void MainWindow::CreateEditActions() {
+  actions_.undo = EditAction(this, "mnuEditUndo", text::kEditUndo, QKeySequence::Undo);
+  actions_.redo = EditAction(this, "mnuEditRedo", text::kEditRedo);
+  actions_.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  actions_.add = EditAction(this, "mnuTexAdd", text::kTexAdd);
+  actions_.duplicate = EditAction(this, "mnuTexDuplicate", text::kTexDuplicate);
+  actions_.rename = EditAction(this, "mnuTexRename", text::kTexRename, QKeySequence(Qt::Key_F2));
+  actions_.remove = EditAction(this, "mnuTexRemove", text::kTexRemove, QKeySequence(Qt::Key_Delete));
+  actions_.moveUp = EditAction(this, "mnuTexMoveUp", text::kTexMoveUp, QKeySequence(Qt::ALT | Qt::Key_Up));
+  actions_.moveDown = EditAction(this, "mnuTexMoveDown", text::kTexMoveDown, QKeySequence(Qt::ALT | Qt::Key_Down));
+  actions_.copyFrom = EditAction(this, "mnuTexCopyFrom", text::kTexCopyFrom);
+  actions_.properties = EditAction(this, "mnuFileProperties", text::kFileProperties);
+  const auto run = [this](QAction* action, auto command) {
+    connect(action, &QAction::triggered, this, [this, command] {
+      const CommandInputBlock block(*this);
+      command();
+    });
+  };
+  run(actions_.undo, [this] { UndoCommand(false); });
+  run(actions_.redo, [this] { UndoCommand(true); });
+  run(actions_.add, [this] { AddCommand(); });
+  run(actions_.duplicate, [this] { DuplicateCommand(); });
+  // In place: the list's editor ends it (RenameTo).
+  connect(actions_.rename, &QAction::triggered, this, [this] { RenameCommand(); });
+  run(actions_.remove, [this] { RemoveCommand(); });
+  run(actions_.moveUp, [this] { MoveCommand(-1); });
+  run(actions_.moveDown, [this] { MoveCommand(1); });
+  run(actions_.copyFrom, [this] { CopyFromCommand(); });
+  run(actions_.properties, [this] { PropertiesCommand(); });
+  session_.KeepUndoSteps(std::int64_t{512} << 20);
+}
+
+void MainWindow::UpdateUndoActions() {
+  actions_.undo->setText(ToQString(text::kEditUndo) +
+                         (session_.CanUndo() ? " " + ToQString(session_.UndoName()) : QString()));
+  actions_.redo->setText(ToQString(text::kEditRedo) +
+                         (session_.CanRedo() ? " " + ToQString(session_.RedoName()) : QString()));
+  actions_.undo->setEnabled(session_.CanUndo());
+  actions_.redo->setEnabled(session_.CanRedo());
+}
+
+std::vector<std::int32_t> MainWindow::SelectedTextures() const {
+  std::vector<std::int32_t> indexes;
+  for (const QModelIndex& row : list_->selectionModel()->selectedRows()) {
+    if (const auto index = TextureIndexOfKey(row.data(TextureListModel::kKeyRole).toString())) {
+      indexes.push_back(*index);
+    }
+  }
+  std::sort(indexes.begin(), indexes.end());
+  return indexes;
+}
+
+void MainWindow::SelectTexture(std::int32_t index) {
+  const QModelIndex source = model_->index(index, 0);
+  const QModelIndex row = sorted_->mapFromSource(source);
+  if (!row.isValid()) return;
+  list_->selectionModel()->setCurrentIndex(
+      row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list_->scrollTo(row);
+}
+
+void MainWindow::RefillList() {
+  CTpkFile& file = *session_.CurrentFile();
+  model_->SetRows(FillTextureList(file));
+  for (std::int32_t i = 0; i < file.TextureCount(); ++i) model_->SetChanged(i, session_.IsChanged(i));
+  FitNumberColumn();
+  ShowCount();
+}
+
+void MainWindow::AddCommand() {
+  if (session_.CurrentFile() == nullptr) return;
+  if (const auto path = choices_.FileToOpen(dialogs::AddPicture())) AddPicture(*path);
+}
+
+Outcome MainWindow::AddPicture(const std::filesystem::path& path) {
+  if (session_.CurrentFile() == nullptr) return Outcome::kCancelled;
+  TextureNamingDialog dialog(this, text::kAddTitle, ProposedName(PathToQString(path.stem())), true,
+                             [this](std::string_view name) { return session_.HashOfNewName(name); });
+  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return Outcome::kCancelled;
+  const NamingAnswer answer = dialog.Answer();
+  AddOptions options;
+  options.format = answer.format;
+  const CommandResult added = session_.AddTexture(path, answer.naming, options);
+  AfterCommand(added);
+  return added.outcome;
+}
+
+void MainWindow::DuplicateCommand() {
+  const std::optional<std::int32_t> index = SelectedTexture();
+  if (!index || session_.CurrentFile() == nullptr) return;
+  const QString name = ToQString(session_.CurrentFile()->GetTexture(*index).TexName);
+  TextureNamingDialog dialog(this, text::kDuplicateTitle, ProposedName(name.left(21) + "_2"), false,
+                             [this](std::string_view newName) { return session_.HashOfNewName(newName); });
+  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
+  AfterCommand(session_.DuplicateTexture(index, dialog.Answer().naming));
+}
+
+void MainWindow::RenameCommand() {
+  const QModelIndex current = list_->currentIndex();
+  if (!current.isValid() || views_->currentWidget() != list_) return;
+  list_->edit(current.siblingAtColumn(TextureListModel::kName));
+}
+
+// A pack whose textures' hashes are not those of their names keeps the
+// texture's hash: the game finds it by its hash.
+void MainWindow::RenameTo(std::int32_t index, const QString& name) {
+  const CTpkFile* file = session_.CurrentFile();
+  if (file == nullptr || index < 0 || index >= file->TextureCount()) return;
+  const CommandInputBlock block(*this);
+  TextureNaming naming{name.toStdString(), session_.HashOfNewName(name.toStdString())};
+  if (!naming.hash) naming.hash = static_cast<std::uint32_t>(file->GetTexture(index).Hash);
+  AfterCommand(session_.RenameTexture(index, naming));
+}
+
+void MainWindow::RemoveCommand() {
+  const std::vector<std::int32_t> indexes = SelectedTextures();
+  const CTpkFile* file = session_.CurrentFile();
+  if (indexes.empty() || file == nullptr) return;
+  QString question = ToQString(text::kRemoveQuestion);
+  question.replace(QStringLiteral("NAMES"), NamesText(*file, indexes));
+  if (!dialogs_.AskYesNo(this, question.toStdString())) return;
+  AfterCommand(session_.RemoveTextures(indexes));
+}
+
+void MainWindow::MoveCommand(int step) {
+  const std::optional<std::int32_t> index = SelectedTexture();
+  const CTpkFile* file = session_.CurrentFile();
+  if (!index || file == nullptr) return;
+  const std::int32_t to = *index + step;
+  if (to < 0 || to >= file->TextureCount()) return;
+  AfterCommand(session_.MoveTexture(index, to));
+}
+
+void MainWindow::CopyFromCommand() {
+  if (session_.CurrentFile() == nullptr) return;
+  const auto path = choices_.FileToOpen(dialogs::CopyFromPack());
+  if (!path) return;
+  LoadResult loaded = LoadPackFile(*path);
+  if (!loaded) {
+    reporter_.ShowMessage(LoadFailureText(loaded), LoadFailureIcon(loaded.failure));
+    return;
+  }
+  MarkUnknownFormats(*loaded.file);
+  const CTpkFile& from = *loaded.file;
+  CopyTexturesDialog::Thumbnail thumbnail;
+  if (preview_ != nullptr) {
+    thumbnail = [this, &from](std::int32_t i) {
+      const CTpkTexture& texture = from.GetTexture(i);
+      std::optional<CTpkTexture> decoded;
+      if (from.CompressedData && !texture.DataIsDecompressed) decoded = DecodedCopy(from, texture);
+      const CTpkTexture& shown = decoded ? *decoded : texture;
+      if (texture.FmtFormatUnknown || (from.CompressedData && !texture.DataIsDecompressed && !decoded)) {
+        return QImage();
+      }
+      return FitThumbnail(preview_->Picture(shown, 0).image, ThumbnailMaker::kSide);
+    };
+  }
+  CopyTexturesDialog dialog(this, from, thumbnail);
+  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
+  AfterCommand(session_.CopyTextures(from, dialog.Chosen(), dialog.Replace()));
+}
+
+void MainWindow::PropertiesCommand() {
+  const CTpkFile* file = session_.CurrentFile();
+  if (file == nullptr) return;
+  PackPropertiesDialog dialog(this, file->FileInfo);
+  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
+  AfterCommand(session_.SetPackInfo(dialog.Answer()));
+}
+
+void MainWindow::UndoCommand(bool redo) { AfterCommand(redo ? session_.Redo() : session_.Undo()); }
+
+}  // namespace quillet::app

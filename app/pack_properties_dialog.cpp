@@ -1,0 +1,44 @@
+#include "app/pack_properties_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_texts.h"
+#include "app/qt_text.h"
+#include "app/texture_naming_dialog.h"
+
+namespace quillet::app {
+
+PackPropertiesDialog::PackPropertiesDialog(QWidget* owner, const CTpkFileInfo& info) : QDialog(owner) {
+  setObjectName("propertiesDialog");
+  setWindowTitle(ToQString(text::kPropertiesTitle));
+  identifier_ = new QLineEdit(ToQString(info.Identifier), this);
+  identifier_->setObjectName("edtIdentifier");
+  path_ = new QLineEdit(ToQString(info.FilePath), this);
+  path_->setObjectName("edtPath");
+  hash_ = new QLineEdit(HashFieldText(static_cast<std::uint32_t>(info.Hash)), this);
+  hash_->setObjectName("edtPackHash");
+  auto* form = new QFormLayout;
+  form->addRow(ToQString(text::kIdentifierLabel), identifier_);
+  form->addRow(ToQString(text::kFilePathLabel), path_);
+  form->addRow(ToQString(text::kPackHashLabel), hash_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(hash_, &QLineEdit::textChanged, this,
+          [this] { ok_->setEnabled(ParseHashText(hash_->text()).has_value()); });
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  resize(sizeHint().width() * 3 / 2, sizeHint().height());
+}
+
+PackInfoChange PackPropertiesDialog::Answer() const {
+  return {identifier_->text().toStdString(), path_->text().toStdString(), ParseHashText(hash_->text())};
+}
+
+}  // namespace quillet::app
