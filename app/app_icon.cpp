@@ -1,7 +1,6 @@
 #include "app/app_icon.h"
 
 #include <QString>
-
 #include <array>
 
 // The resources live in this static library: they are registered by name.

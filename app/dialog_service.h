@@ -39,7 +39,8 @@ class DialogService {
   virtual std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request,
                                                   const QString& folder) = 0;
   // A folder; nullopt when cancelled.
-  virtual std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt, const QString& folder) = 0;
+  virtual std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt,
+                                              const QString& folder) = 0;
 
   // Shows `dialog` modally; returns its result code once it has closed.
   virtual int RunModal(QDialog& dialog) = 0;
@@ -61,7 +62,8 @@ class QtDialogService : public DialogService {
                                           const QString& folder) override;
   std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request,
                                           const QString& folder) override;
-  std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt, const QString& folder) override;
+  std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt,
+                                      const QString& folder) override;
   int RunModal(QDialog& dialog) override;
   void EndProgram() override;
 };

@@ -32,9 +32,8 @@ void AddImageActions(QWidget& window, QMenu& textureMenu, QAction& followed, QAc
 
   for (QAction* action : {exportPng, importAllAction}) {
     action->setEnabled(followed.isEnabled());
-    QObject::connect(&followed, &QAction::changed, action, [action, &followed] {
-      action->setEnabled(followed.isEnabled());
-    });
+    QObject::connect(&followed, &QAction::changed, action,
+                     [action, &followed] { action->setEnabled(followed.isEnabled()); });
   }
   QObject::connect(exportPng, &QAction::triggered, &window, exportAllPng);
   QObject::connect(importAllAction, &QAction::triggered, &window, importAll);

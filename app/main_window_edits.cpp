@@ -28,7 +28,8 @@
 namespace quillet::app {
 namespace {
 
-QAction* EditAction(QObject* owner, const char* name, std::string_view caption, const QKeySequence& shortcut = {}) {
+QAction* EditAction(QObject* owner, const char* name, std::string_view caption,
+                    const QKeySequence& shortcut = {}) {
   auto* action = new QAction(ToQString(caption), owner);
   action->setObjectName(name);
   action->setShortcut(shortcut);
@@ -55,13 +56,15 @@ QString NamesText(const CTpkFile& file, const std::vector<std::int32_t>& indexes
 void MainWindow::CreateEditActions() {
   actions_.undo = EditAction(this, "mnuEditUndo", text::kEditUndo, QKeySequence::Undo);
   actions_.redo = EditAction(this, "mnuEditRedo", text::kEditRedo);
-  actions_.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  actions_.redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   actions_.add = EditAction(this, "mnuTexAdd", text::kTexAdd);
   actions_.duplicate = EditAction(this, "mnuTexDuplicate", text::kTexDuplicate);
   actions_.rename = EditAction(this, "mnuTexRename", text::kTexRename, QKeySequence(Qt::Key_F2));
   actions_.remove = EditAction(this, "mnuTexRemove", text::kTexRemove, QKeySequence(Qt::Key_Delete));
   actions_.moveUp = EditAction(this, "mnuTexMoveUp", text::kTexMoveUp, QKeySequence(Qt::ALT | Qt::Key_Up));
-  actions_.moveDown = EditAction(this, "mnuTexMoveDown", text::kTexMoveDown, QKeySequence(Qt::ALT | Qt::Key_Down));
+  actions_.moveDown =
+      EditAction(this, "mnuTexMoveDown", text::kTexMoveDown, QKeySequence(Qt::ALT | Qt::Key_Down));
   actions_.copyFrom = EditAction(this, "mnuTexCopyFrom", text::kTexCopyFrom);
   actions_.properties = EditAction(this, "mnuFileProperties", text::kFileProperties);
   const auto run = [this](QAction* action, auto command) {
@@ -108,8 +111,8 @@ void MainWindow::SelectTexture(std::int32_t index) {
   const QModelIndex source = model_->index(index, 0);
   const QModelIndex row = sorted_->mapFromSource(source);
   if (!row.isValid()) return;
-  list_->selectionModel()->setCurrentIndex(
-      row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list_->selectionModel()->setCurrentIndex(row,
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   list_->scrollTo(row);
 }
 

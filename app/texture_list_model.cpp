@@ -19,7 +19,9 @@ QVariant Alignment(int column) {
   return QVariant::fromValue((RightAligned(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
-int DigitsOf(std::size_t count) { return std::max(kMinNumberDigits, static_cast<int>(QString::number(count).size())); }
+int DigitsOf(std::size_t count) {
+  return std::max(kMinNumberDigits, static_cast<int>(QString::number(count).size()));
+}
 
 }  // namespace
 
@@ -31,8 +33,8 @@ TextureListModel::Row TextureListModel::MakeRow(std::int32_t index, const Textur
   // The number is made here rather than taken from the row: the row's text
   // keeps only three characters.
   return Row{ToQString(row.key),
-             {NumberText(index, numberDigits_), ToQString(row.name), ToQString(row.hash), ToQString(row.width),
-              ToQString(row.height), ToQString(row.format)},
+             {NumberText(index, numberDigits_), ToQString(row.name), ToQString(row.hash),
+              ToQString(row.width), ToQString(row.height), ToQString(row.format)},
              false,
              {}};
 }
@@ -42,7 +44,8 @@ void TextureListModel::SetRows(const std::vector<TextureListRow>& rows) {
   numberDigits_ = DigitsOf(rows.size());
   rows_.clear();
   rows_.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) rows_.push_back(MakeRow(static_cast<std::int32_t>(i), rows[i]));
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    rows_.push_back(MakeRow(static_cast<std::int32_t>(i), rows[i]));
   endResetModel();
 }
 
@@ -93,7 +96,8 @@ bool TextureListModel::setData(const QModelIndex& index, const QVariant& value, 
     return false;
   }
   const QString name = value.toString();
-  if (name != rows_[static_cast<std::size_t>(index.row())].cells[kName].trimmed()) emit NameEdited(index.row(), name);
+  if (name != rows_[static_cast<std::size_t>(index.row())].cells[kName].trimmed())
+    emit NameEdited(index.row(), name);
   return false;
 }
 

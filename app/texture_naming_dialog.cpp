@@ -15,7 +15,8 @@ namespace quillet::app {
 
 std::optional<std::uint32_t> ParseHashText(const QString& text) {
   const QString trimmed = text.trimmed();
-  if (trimmed.size() != 10 || !trimmed.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive)) return std::nullopt;
+  if (trimmed.size() != 10 || !trimmed.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
+    return std::nullopt;
   bool ok = false;
   const std::uint32_t value = trimmed.mid(2).toUInt(&ok, 16);
   if (!ok) return std::nullopt;
@@ -23,7 +24,10 @@ std::optional<std::uint32_t> ParseHashText(const QString& text) {
 }
 
 QString HashFieldText(std::uint32_t hash) {
-  return QStringLiteral("0x%1").arg(hash, 8, 16, QLatin1Char('0')).toUpper().replace(QStringLiteral("0X"), "0x");
+  return QStringLiteral("0x%1")
+      .arg(hash, 8, 16, QLatin1Char('0'))
+      .toUpper()
+      .replace(QStringLiteral("0X"), "0x");
 }
 
 TextureNamingDialog::TextureNamingDialog(QWidget* owner, std::string_view title, const QString& name,
@@ -84,7 +88,8 @@ NamingAnswer TextureNamingDialog::Answer() const {
   NamingAnswer answer;
   answer.naming.name = name_->text().toStdString();
   answer.naming.hash = ParseHashText(hash_->text());
-  if (format_ != nullptr && format_->currentData().toInt() != 0) answer.format = format_->currentData().toInt();
+  if (format_ != nullptr && format_->currentData().toInt() != 0)
+    answer.format = format_->currentData().toInt();
   return answer;
 }
 

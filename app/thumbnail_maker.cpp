@@ -66,8 +66,8 @@ QImage FitThumbnail(const QImage& picture, int side) {
   if (larger <= side) {
     const int factor = std::max(1, side / larger);
     return factor == 1 ? picture
-                       : picture.scaled(picture.width() * factor, picture.height() * factor, Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
+                       : picture.scaled(picture.width() * factor, picture.height() * factor,
+                                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
   }
   return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

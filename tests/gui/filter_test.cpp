@@ -30,10 +30,11 @@ TEST_F(Filter, KeepsRowsWhoseNameOrHashContainsTheTextInAnyCase) {
   const FilterCase cases[] = {
       {"dxt1", {"DXT1_CHECKER", "DXT1_ALPHA"}},
       {"Gradient", {"DXT5_GRADIENT_NAME_24_CH"}},
-      {"a2220003", {"DXT2_PREMULTIPLIED"}},  // the hash, in lower case
+      {"a2220003", {"DXT2_PREMULTIPLIED"}},    // the hash, in lower case
       {"0xA2220003", {"DXT2_PREMULTIPLIED"}},  // as the command line writes it
-      {"2222000", {"DXT1_CHECKER", "DXT1_ALPHA", "DXT3", "DXT4", "DXT5_GRADIENT_NAME_24_CH", "ARGB_Caf\xC3\xA9",
-                   "XRGB", "P8_RINGS"}},
+      {"2222000",
+       {"DXT1_CHECKER", "DXT1_ALPHA", "DXT3", "DXT4", "DXT5_GRADIENT_NAME_24_CH", "ARGB_Caf\xC3\xA9", "XRGB",
+        "P8_RINGS"}},
       {"caf\xC3\x89", {"ARGB_Caf\xC3\xA9"}},
       {"nothing", {}},
   };

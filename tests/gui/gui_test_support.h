@@ -46,8 +46,8 @@ class FakeDialogs : public app::DialogService {
 
   std::vector<Message> messages;
   std::vector<Request> requests;
-  std::vector<QString> startFolders;  // where each file or folder dialog started
-  std::vector<QString> questions;     // the save questions asked
+  std::vector<QString> startFolders;        // where each file or folder dialog started
+  std::vector<QString> questions;           // the save questions asked
   std::deque<app::SaveAnswer> saveAnswers;  // one per save question; Cancel when none is left
   std::deque<std::optional<std::filesystem::path>> answers;  // one per file or folder dialog
   // What a modal window does while it is "shown"; by default it is closed

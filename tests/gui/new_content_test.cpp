@@ -1,0 +1,213 @@
+// Making new content in the window: adding, duplicating, copying, renaming,
+// removing and moving textures, the pack's fields, and Undo and Redo.
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/copy_textures_dialog.h"
+#include "app/qt_text.h"
+#include "app/texture_list_model.h"
+#include "app/texture_naming_dialog.h"
+#include "commands/edit_messages.h"
+#include "gui_test_support.h"
+#include "pack/texture_names.h"
+#include "sample_packs.h"
+
+namespace quillet::test_support {
+namespace {
+
+// Everything a save writes of the pack, to compare before and after.
+struct Snapshot {
+  std::vector<std::string> rows;
+  std::vector<ByteArray> pixels;
+  std::string identifier;
+  bool operator==(const Snapshot&) const = default;
+};
+
+class NewContent : public MainWindowTest {
+ protected:
+  NewContent() {
+    Open(WritePack(SamplePack(4, Storage::kCompressed, BlockKind::kLz)));
+    WriteOutputFile(folder_ / "other.bin", PackBytes(OtherPack()));
+    QImage picture(16, 8, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 40, 90));
+    EXPECT_TRUE(picture.save(app::PathToQString(folder_ / "decal.png"), "PNG"));
+  }
+
+  static PackLayout OtherPack() {
+    PackLayout layout = SamplePack(4, Storage::kPlain);
+    for (auto& texture : layout.textures) {
+      texture.name = "O_" + texture.name.substr(0, 21);
+      texture.hash ^= 0x5A5A0000u;
+    }
+    return layout;
+  }
+
+  Snapshot Take() {
+    Snapshot snapshot{Column(1), {}, window_.CurrentSession().CurrentFile()->FileInfo.Identifier};
+    const CTpkFile& file = *window_.CurrentSession().CurrentFile();
+    for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
+      const DecodedTexture decoded = window_.CurrentSession().Decode(i);
+      ByteArray bytes = decoded.texture ? decoded.texture->GetData(true) : ByteArray{};
+      if (decoded.texture) {
+        const ByteArray palette = decoded.texture->GetPalette();
+        bytes.insert(bytes.end(), palette.begin(), palette.end());
+      }
+      snapshot.pixels.push_back(std::move(bytes));
+    }
+    return snapshot;
+  }
+
+  // The next dialog the window runs gets these answers and is accepted.
+  void AnswerNaming(const std::string& name, const std::string& hash) {
+    dialogs_.onModal = [name, hash](QDialog& dialog) {
+      auto& naming = dynamic_cast<app::TextureNamingDialog&>(dialog);
+      naming.NameField().setText(QString::fromStdString(name));
+      naming.HashField().setText(QString::fromStdString(hash));
+      return static_cast<int>(QDialog::Accepted);
+    };
+  }
+  void AnswerYes() {
+    dialogs_.onModal = [](QDialog&) { return static_cast<int>(QMessageBox::Yes); };
+  }
+};
+
+// Every kind of step undone gives back the list and pixels before it, and
+// the modified mark goes when the pack is as saved; redone, the state after.
+TEST_F(NewContent, UndoAndRedoOfEachKindOfStep) {
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"Import into DXT1_CHECKER",
+       [&] {
+         SelectName("DXT1_CHECKER");
+         dialogs_.answers.push_back(folder_ / "decal.png");
+         dialogs_.onModal = [](QDialog&) { return static_cast<int>(QMessageBox::Yes); };  // scale it
+         Run("mnuTexImport");
+       }},
+      {"Fix Palette of P8_RINGS",
+       [&] {
+         SelectName("P8_RINGS");
+         Run("mnuToolFixPalette");
+       }},
+      {"Add DECAL",
+       [&] {
+         dialogs_.answers.push_back(folder_ / "decal.png");
+         AnswerNaming("DECAL", "0x0000DECA");
+         Run("mnuTexAdd");
+       }},
+      {"Duplicate DXT3",
+       [&] {
+         SelectName("DXT3");
+         AnswerNaming("DXT3_AGAIN", "0x00000D03");
+         Run("mnuTexDuplicate");
+       }},
+      {"Copy O_XRGB",
+       [&] {
+         dialogs_.answers.push_back(folder_ / "other.bin");
+         dialogs_.onModal = [](QDialog& dialog) {
+           auto& copy = dynamic_cast<app::CopyTexturesDialog&>(dialog);
+           copy.List().item(7)->setSelected(true);
+           return static_cast<int>(QDialog::Accepted);
+         };
+         Run("mnuTexCopyFrom");
+       }},
+      {"Rename XRGB to XRGB_NEW",
+       [&] {
+         SelectName("XRGB");
+         List().model()->setData(List().currentIndex().siblingAtColumn(1), QStringLiteral("XRGB_NEW"));
+       }},
+      {"Remove DXT4",
+       [&] {
+         SelectName("DXT4");
+         AnswerYes();
+         Run("mnuTexRemove");
+       }},
+      {"Move DXT1_ALPHA",
+       [&] {
+         SelectName("DXT1_ALPHA");
+         Run("mnuTexMoveDown");
+       }},
+      {std::string(msg::kStepPackProperties),
+       [&] {
+         dialogs_.onModal = [](QDialog& dialog) {
+           dialog.findChild<QLineEdit*>("edtIdentifier")->setText("MY_MOD");
+           return static_cast<int>(QDialog::Accepted);
+         };
+         Run("mnuFileProperties");
+       }},
+  };
+  std::vector<Snapshot> states = {Take()};
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    step();
+    EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.MessageTexts()[0];
+    dialogs_.messages.clear();
+    states.push_back(Take());
+    ASSERT_NE(states.back(), states[states.size() - 2]);
+    EXPECT_TRUE(window_.isWindowModified());
+    EXPECT_EQ(Action("mnuEditUndo")->text().toStdString(), "&Undo " + name);
+  }
+  for (std::size_t i = steps.size(); i > 0; --i) {
+    SCOPED_TRACE(steps[i - 1].first);
+    Run("mnuEditUndo");
+    EXPECT_EQ(Take(), states[i - 1]);
+  }
+  EXPECT_FALSE(window_.isWindowModified());
+  EXPECT_FALSE(Action("mnuEditUndo")->isEnabled());
+  EXPECT_EQ(Action("mnuEditRedo")->text().toStdString(), "&Redo Import into DXT1_CHECKER");
+  for (std::size_t i = 1; i <= steps.size(); ++i) {
+    Run("mnuEditRedo");
+    EXPECT_EQ(Take(), states[i]);
+  }
+  EXPECT_TRUE(window_.isWindowModified());
+}
+
+TEST_F(NewContent, RemoveAsksNamingTheSelectedTextures) {
+  SelectName("DXT3");
+  List().selectionModel()->select(List().model()->index(0, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  std::string question;
+  dialogs_.onModal = [&question](QDialog& dialog) {
+    question = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
+    return static_cast<int>(QMessageBox::No);
+  };
+  Run("mnuTexRemove");
+  EXPECT_EQ(question, "Remove DXT1_CHECKER, DXT3 from the pack?");
+  EXPECT_EQ(Column(1).size(), 9u);
+  AnswerYes();
+  Run("mnuTexRemove");
+  EXPECT_EQ(Column(1).size(), 7u);
+  EXPECT_EQ(Action("mnuEditUndo")->text().toStdString(), "&Undo Remove 2 textures");
+}
+
+// The hash follows the name where the pack's textures carry the hashes of
+// their names; a hash typed stays.
+TEST_F(NewContent, TheNamingDialogProposesTheHashOfTheName) {
+  app::TextureNamingDialog dialog(nullptr, "Add", "SKY", false,
+                                  [](std::string_view name) { return std::optional(NameHash(name)); });
+  EXPECT_EQ(dialog.HashField().text(), app::HashFieldText(NameHash("SKY")));
+  dialog.NameField().setText("ROAD");
+  EXPECT_EQ(dialog.HashField().text(), app::HashFieldText(NameHash("ROAD")));
+  dialog.HashField().setText("0x12345678");
+  emit dialog.HashField().textEdited("0x12345678");
+  dialog.NameField().setText("SIGN");
+  EXPECT_EQ(dialog.Answer().naming.hash, 0x12345678u);
+  dialog.HashField().setText("0x1234");
+  emit dialog.HashField().textEdited("0x1234");
+  EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// A picture dropped below the rows becomes a new texture at the end.
+TEST_F(NewContent, APictureDroppedBelowTheRowsIsAdded) {
+  AnswerNaming("DROPPED", "0x0000D0D0");
+  EXPECT_EQ(window_.DropFile(folder_ / "decal.png", std::nullopt), Outcome::kDone);
+  EXPECT_EQ(Column(1).back(), "DROPPED");
+  EXPECT_EQ(window_.SelectedTexture(), 9);
+}
+
+}  // namespace
+}  // namespace quillet::test_support
