@@ -71,6 +71,22 @@ inline constexpr std::string_view kCopyReplace = "&Replace textures of the same 
 inline constexpr std::string_view kCopyHint = "Select the textures to copy into the open pack.";
 inline constexpr std::string_view kHashNotValid = "A hash is written 0x and 8 hexadecimal digits.";
 
+// Editing a texture in another program, and the program's preferences.
+inline constexpr std::string_view kTexEditExternally = "Edit in E&xternal Editor...";
+inline constexpr std::string_view kEditPreferences = "&Preferences...";
+inline constexpr std::string_view kPreferencesTitle = "Preferences";
+inline constexpr std::string_view kEditorLabel = "&External editor:";
+inline constexpr std::string_view kEditorBrowse = "&Browse...";
+inline constexpr std::string_view kEditorPlaceholder = "The system's program for PNG files";
+inline constexpr std::string_view kEditorChooseTitle = "External Editor";
+inline constexpr std::string_view kSystemEditor = "the program for PNG files";
+// "NAME" and "PROGRAM" become the texture's name and the editor's.
+inline constexpr std::string_view kEditingStatus = "Editing NAME in PROGRAM";
+inline constexpr std::string_view kEditorNotStarted = "PROGRAM could not be started to edit NAME.";
+// "NAMES" becomes the names of the textures being edited.
+inline constexpr std::string_view kEditsOpenQuestion =
+    "NAMES is open in an external editor: what it saves from now on will not be taken in. Close anyway?";
+
 // The question before unsaved changes would be lost; "NAME" becomes the
 // pack's file name.
 inline constexpr std::string_view kSaveChangesQuestion = "Save changes to NAME?";

@@ -17,6 +17,7 @@
 #include "app/about_window.h"
 #include "app/agreement_window.h"
 #include "app/app_texts.h"
+#include "app/external_edit.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
 #include "app/texture_filter_model.h"
@@ -222,6 +223,7 @@ Outcome MainWindow::OpenFile(const std::filesystem::path& path) {
 void MainWindow::ShowOpenedPack(const CommandResult& opened) {
   if (!opened.Done()) return;
   CTpkFile& file = *session_.CurrentFile();
+  CloseEdits();  // of the pack that was open
   emptyHint_->hide();
   model_->SetRows(FillTextureList(file));
   FitNumberColumn();
@@ -262,7 +264,8 @@ void MainWindow::UpdateActions() {
   actions_.thumbnails->setEnabled(thumbs_ != nullptr);
   actions_.panel->setEnabled(panel_ != nullptr);
   for (QAction* action : {actions_.add, actions_.copyFrom, actions_.properties}) action->setEnabled(open);
-  for (QAction* action : {actions_.duplicate, actions_.rename, actions_.moveUp, actions_.moveDown}) {
+  for (QAction* action :
+       {actions_.duplicate, actions_.rename, actions_.moveUp, actions_.moveDown, actions_.editExternally}) {
     action->setEnabled(open && selected);
   }
   actions_.remove->setEnabled(open && selected && session_.CurrentFile()->TextureCount() > 1);

@@ -117,6 +117,8 @@ class MainWindow : public QMainWindow {
     QAction* moveDown;
     QAction* copyFrom;
     QAction* properties;
+    QAction* editExternally;
+    QAction* preferences;
   };
 
   void CreateActions();
@@ -173,6 +175,14 @@ class MainWindow : public QMainWindow {
   void CopyFromCommand();
   void PropertiesCommand();
   void UndoCommand(bool redo);
+  // Edit in External Editor and what follows (main_window_external.cpp).
+  void EditExternallyCommand();
+  void PreferencesCommand();
+  void ExternalSaved(std::uint64_t textureId, const QString& file);
+  // Whether the textures open in an editor may be let go: true without any,
+  // or when the user says so.
+  bool MayCloseEdits();
+  void CloseEdits();
   void UpdateUndoActions();
   // After a command that added, removed or moved textures: every row anew.
   void RefillList();
@@ -221,6 +231,7 @@ class MainWindow : public QMainWindow {
   Actions actions_{};
   AgreementWindow* agreement_ = nullptr;
   std::unique_ptr<PreviewPort> preview_;
+  std::vector<std::unique_ptr<class ExternalEdit>> edits_;
 };
 
 }  // namespace quillet::app

@@ -70,11 +70,13 @@ void MainWindow::CreateMenus() {
 
   QMenu* edit = AddMenu(bar, "mnuEdit", text::kMenuEdit);
   edit->addActions({actions_.undo, actions_.redo});
+  edit->addSeparator();
+  edit->addAction(actions_.preferences);
 
   QMenu* texture = AddMenu(bar, "mnuTex", text::kMenuTexture);
   texture->addActions({actions_.exportOne, actions_.exportAll});
   texture->addSeparator();
-  texture->addActions({actions_.import, actions_.revert});
+  texture->addActions({actions_.import, actions_.editExternally, actions_.revert});
   texture->addSeparator();
   texture->addActions({actions_.add, actions_.duplicate, actions_.copyFrom, actions_.rename, actions_.remove,
                        actions_.moveUp, actions_.moveDown});

@@ -59,6 +59,7 @@ void MainWindow::ShowChanges() {
 }
 
 bool MainWindow::MayDiscardChanges() {
+  if (!MayCloseEdits()) return false;
   if (!session_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
   QString question = ToQString(text::kSaveChangesQuestion);
   question.replace(QStringLiteral("NAME"),
@@ -82,6 +83,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   SaveSettings();
+  CloseEdits();
   event->accept();
   dialogs_.EndProgram();
 }

@@ -67,6 +67,9 @@ void MainWindow::CreateEditActions() {
       EditAction(this, "mnuTexMoveDown", text::kTexMoveDown, QKeySequence(Qt::ALT | Qt::Key_Down));
   actions_.copyFrom = EditAction(this, "mnuTexCopyFrom", text::kTexCopyFrom);
   actions_.properties = EditAction(this, "mnuFileProperties", text::kFileProperties);
+  actions_.editExternally = EditAction(this, "mnuTexEditExternally", text::kTexEditExternally,
+                                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  actions_.preferences = EditAction(this, "mnuEditPreferences", text::kEditPreferences);
   const auto run = [this](QAction* action, auto command) {
     connect(action, &QAction::triggered, this, [this, command] {
       const CommandInputBlock block(*this);
@@ -84,6 +87,8 @@ void MainWindow::CreateEditActions() {
   run(actions_.moveDown, [this] { MoveCommand(1); });
   run(actions_.copyFrom, [this] { CopyFromCommand(); });
   run(actions_.properties, [this] { PropertiesCommand(); });
+  run(actions_.editExternally, [this] { EditExternallyCommand(); });
+  run(actions_.preferences, [this] { PreferencesCommand(); });
   session_.KeepUndoSteps(std::int64_t{512} << 20);
 }
 

@@ -70,4 +70,10 @@ void WriteLastFolder(std::string_view kind, const QString& folder) {
   ProgramSettings().setValue(kFoldersGroup + ToQString(kind), folder);
 }
 
+QString ReadEditorProgram() { return ProgramSettings().value(QStringLiteral("Editor/Program")).toString(); }
+
+void WriteEditorProgram(const QString& program) {
+  ProgramSettings().setValue(QStringLiteral("Editor/Program"), program);
+}
+
 }  // namespace quillet::app

@@ -47,4 +47,9 @@ QStringList WithRecentPack(QStringList paths, const QString& path);
 QString ReadLastFolder(std::string_view kind);
 void WriteLastFolder(std::string_view kind, const QString& folder);
 
+// The program that Edit in External Editor opens textures with; empty for
+// the system's program for PNG files.
+QString ReadEditorProgram();
+void WriteEditorProgram(const QString& program);
+
 }  // namespace quillet::app

@@ -46,7 +46,9 @@ inline FileDialogRequest SavePackAs(const std::string& fileName) {
 inline FileDialogRequest AddPicture() {
   return {"Add from Picture", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "png", {}};
 }
-inline FileDialogRequest CopyFromPack() { return {"Copy from Another Pack", kPackFilterName, "*.bin", "bin", {}}; }
+inline FileDialogRequest CopyFromPack() {
+  return {"Copy from Another Pack", kPackFilterName, "*.bin", "bin", {}};
+}
 inline FileDialogRequest ImportDds() {
   return {"Import", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "dds", {}};
 }

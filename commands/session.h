@@ -174,6 +174,12 @@ class Session {
   // the pack's textures confirm that formula. Nothing where they do not.
   std::optional<std::uint32_t> HashOfNewName(std::string_view name) const;
 
+  // A texture's identity for as long as the session lasts, wherever it moves
+  // in the list: for front ends that follow one texture (an external edit).
+  std::uint64_t TextureId(std::int32_t index) const;
+  // Nothing once the texture has left the list.
+  std::optional<std::int32_t> TextureIndexOfId(std::uint64_t id) const { return IndexOf(id); }
+
   // ---- Undo and redo (session_changes.cpp) ----
   // Keeps undo steps (none by default) of at most `byteLimit` bytes of
   // texture data in all; above it the oldest steps are dropped.

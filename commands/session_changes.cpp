@@ -56,6 +56,11 @@ std::optional<std::int32_t> Session::IndexOf(Serial serial) const {
   return found->second;
 }
 
+std::uint64_t Session::TextureId(std::int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= serials_.size()) return 0;
+  return serials_[static_cast<std::size_t>(index)];
+}
+
 bool Session::IsChanged(std::int32_t index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= serials_.size()) return false;
   const Serial serial = serials_[static_cast<std::size_t>(index)];

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/copy_textures_dialog.h"
 #include "app/qt_text.h"
@@ -207,6 +208,53 @@ TEST_F(NewContent, APictureDroppedBelowTheRowsIsAdded) {
   EXPECT_EQ(window_.DropFile(folder_ / "decal.png", std::nullopt), Outcome::kDone);
   EXPECT_EQ(Column(1).back(), "DROPPED");
   EXPECT_EQ(window_.SelectedTexture(), 9);
+}
+
+}  // namespace
+}  // namespace quillet::test_support
+
+namespace quillet::test_support {
+namespace {
+
+// Edit in External Editor with a test program as the editor: each save it
+// makes (a new file renamed over the old one) is imported, one undo step.
+TEST_F(NewContent, AnExternalEditorsSaveIsImported) {
+  QString editor = QCoreApplication::applicationDirPath() + QStringLiteral("/fake_editor");
+#ifdef _WIN32
+  editor += QStringLiteral(".exe");
+#endif
+  dialogs_.onModal = [&editor](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("edtEditor")->setText(editor);
+    return static_cast<int>(QDialog::Accepted);
+  };
+  Run("mnuEditPreferences");
+  QImage edited(32, 32, QImage::Format_ARGB32);
+  edited.fill(QColor(10, 200, 30));
+  ASSERT_TRUE(edited.save(app::PathToQString(folder_ / "edited.png"), "PNG"));
+  qputenv("QUILLET_FAKE_EDITOR_PICTURE", app::PathToQString(folder_ / "edited.png").toLocal8Bit());
+
+  SelectName("DXT1_CHECKER");
+  const ByteArray before = window_.CurrentSession().Decode(0).texture->GetData(true);
+  Run("mnuTexEditExternally");
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(statuses_.back(),
+            "Editing DXT1_CHECKER in fake_editor" + std::string(editor.endsWith(".exe") ? ".exe" : ""));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window_.CurrentSession().CanUndo(); }, 10000));
+  EXPECT_EQ(window_.CurrentSession().UndoName(), "Import into DXT1_CHECKER");
+  EXPECT_NE(window_.CurrentSession().Decode(0).texture->GetData(true), before);
+  EXPECT_TRUE(window_.isWindowModified());
+
+  // Closing asks first while the edit is open.
+  std::string question;
+  dialogs_.onModal = [&question](QDialog& dialog) {
+    question = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
+    return static_cast<int>(QMessageBox::No);
+  };
+  EXPECT_FALSE(window_.MayDiscardChanges());
+  EXPECT_EQ(
+      question,
+      "DXT1_CHECKER is open in an external editor: what it saves from now on will not be taken in. Close "
+      "anyway?");
 }
 
 }  // namespace
