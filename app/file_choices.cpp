@@ -22,7 +22,7 @@ QString FileChoices::StartFolder(std::string_view kind) const {
   const QString last = ReadLastFolder(kind);
   // Written as the system writes paths, as the pack's folder is.
   if (!last.isEmpty() && QFileInfo(last).isDir()) return QDir::toNativeSeparators(last);
-  return packFolder_.empty() ? QString() : PathToQString(packFolder_);
+  return packFolder_.empty() ? QString() : QDir::toNativeSeparators(PathToQString(packFolder_));
 }
 
 void FileChoices::RememberFolder(std::string_view kind, const std::optional<QString>& chosen, bool isFolder) {
