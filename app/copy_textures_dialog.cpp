@@ -4,15 +4,30 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
+#include "app/premultiplied_drawing.h"
 #include "app/qt_text.h"
 #include "app/thumbnail_maker.h"
 #include "pack/format_names.h"
 
 namespace quillet::app {
+namespace {
+
+// Premultiplied colours drawn as they are, over the list's own background:
+// an icon of its own would divide them by their alpha.
+QImage OnBackground(const QImage& thumbnail, const QColor& background) {
+  QImage canvas(thumbnail.size(), QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(background);
+  QPainter painter(&canvas);
+  DrawPremultiplied(painter, QPointF(0, 0), thumbnail);
+  return canvas;
+}
+
+}  // namespace
 
 CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, const Thumbnail& thumbnail)
     : QDialog(owner) {
@@ -34,7 +49,8 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
     item->setData(Qt::UserRole, i);
     if (thumbnail) {
       const QImage image = thumbnail(i);
-      if (!image.isNull()) item->setIcon(QIcon(QPixmap::fromImage(image)));
+      if (!image.isNull())
+        item->setIcon(QIcon(QPixmap::fromImage(OnBackground(image, list_->palette().base().color()))));
     }
   }
   replace_ = new QCheckBox(ToQString(text::kCopyReplace), this);

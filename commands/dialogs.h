@@ -47,7 +47,7 @@ inline FileDialogRequest AddPicture() {
   return {"Add from Picture", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "png", {}};
 }
 inline FileDialogRequest CopyFromPack() {
-  return {"Copy from Another Pack", kPackFilterName, "*.bin", "bin", {}};
+  return {"Open the Pack to Copy From", kPackFilterName, "*.bin", "bin", {}};
 }
 inline FileDialogRequest ImportDds() {
   return {"Import", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "dds", {}};
