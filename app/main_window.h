@@ -153,6 +153,8 @@ class MainWindow : public QMainWindow {
   // Export (Ctrl+E): DDS, PNG or, where the format allows, BMP.
   void ExportAnyKindCommand();
   void ExportAllCommand(ExportKind kind);
+  // The textures as "NAME (HASH).ext" into a folder the user chooses.
+  void ExportTexturesCommand(const std::vector<std::int32_t>& indexes, ExportKind kind);
   void ImportCommand();
   // The import of `path` into texture `index`, asking whether to scale a
   // picture of another size.

@@ -47,6 +47,11 @@ void MainWindow::ExportCommand(ExportKind kind) {
 }
 
 void MainWindow::ExportAnyKindCommand() {
+  // Several rows: each as "NAME (HASH).dds" into a folder, as Export All.
+  if (const std::vector<std::int32_t> selected = SelectedTextures(); selected.size() > 1) {
+    ExportTexturesCommand(selected, ExportKind::kDds);
+    return;
+  }
   const std::optional<std::int32_t> index = SelectedTexture();
   const CTpkFile* file = session_.CurrentFile();
   if (!index || file == nullptr) return;
@@ -65,13 +70,19 @@ void MainWindow::ExportAnyKindCommand() {
 
 void MainWindow::ExportAllCommand(ExportKind kind) {
   if (session_.CurrentFile() == nullptr) return;
+  std::vector<std::int32_t> every(static_cast<std::size_t>(session_.CurrentFile()->TextureCount()));
+  for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<std::int32_t>(i);
+  ExportTexturesCommand(every, kind);
+}
+
+void MainWindow::ExportTexturesCommand(const std::vector<std::int32_t>& indexes, ExportKind kind) {
   if (const auto folder = choices_.Folder(text::kSelectExportFolder)) {
-    const CommandResult result = session_.ExportAll(*folder, kind);
+    const CommandResult result = session_.ExportTextures(indexes, *folder, kind);
     AfterCommand(result);
     // What was done stays in the status bar until the next command.
     if (result.Done()) {
       status_->SetText(
-          ToQString(msg::FilesWritten(session_.CurrentFile()->TextureCount(), DisplayPath(*folder))));
+          ToQString(msg::FilesWritten(static_cast<std::int64_t>(indexes.size()), DisplayPath(*folder))));
     } else if (result.outcome == Outcome::kCancelled) {
       status_->SetText(ToQString(result.message));
     }

@@ -16,4 +16,7 @@ inline std::string BlockDamaged(std::string_view in) {
 }
 inline constexpr std::string_view kImportAllNotSaved =
     "Nothing was saved: not every matched file could be imported. (--keep-going saves what was imported.)";
+// Under info's list where a texture is marked.
+inline constexpr std::string_view kHashNotOfName =
+    "* The hash is not the hash of the name, as the pack's other textures' are: renamed, or named otherwise.";
 }  // namespace quillet::msg

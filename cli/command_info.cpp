@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/pack_session.h"
 #include "commands/texture_list_text.h"
+#include "pack/format_names.h"
+#include "pack/texture_names.h"
 
 namespace quillet::cli {
 namespace {
@@ -79,13 +82,22 @@ void PrintText(const CTpkFile& file, std::ostream& out) {
   };
   // The index counts from 0, the window's "#" from 1; both name a texture.
   out << "Index      #  " << padded("Name") << "  Hash      Width  Height  Format\n";
+  // Where the pack's textures carry the hashes of their names, one that does
+  // not (a renamed texture) is marked.
+  const bool namesGiveHashes = PackConfirmsNameHash(file);
+  bool marked = false;
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
-    const TextureListRow row = MakeTextureListRow(file.GetTexture(i), i);
+    const CTpkTexture& texture = file.GetTexture(i);
+    const TextureListRow row = MakeTextureListRow(texture, i);
     const std::string number = "#" + std::to_string(i + 1);
+    const bool mark =
+        namesGiveHashes && static_cast<std::uint32_t>(texture.Hash) != NameHash(texture.TexName);
+    marked = marked || mark;
     out << RightAligned(i, 5) << "  " << std::string(number.size() < 5 ? 5 - number.size() : 0, ' ') << number
-        << "  " << padded(Printable(row.name)) << "  " << row.hash << "   " << row.width << "    "
-        << row.height << "  " << row.format << '\n';
+        << "  " << padded(Printable(row.name)) << "  " << row.hash << (mark ? "*  " : "   ") << row.width
+        << "    " << row.height << "  " << row.format << '\n';
   }
+  if (marked) out << msg::kHashNotOfName << '\n';
 }
 
 void PrintJson(const CTpkFile& file, std::ostream& out) {

@@ -131,6 +131,9 @@ class Session {
   // Every texture as "NAME (HASH).dds" (or .png) into `folder`, stopping at
   // the first that cannot be written.
   CommandResult ExportAll(const std::filesystem::path& folder, ExportKind kind);
+  // The same for the textures named, in their order.
+  CommandResult ExportTextures(const std::vector<std::int32_t>& indexes, const std::filesystem::path& folder,
+                               ExportKind kind);
 
   CommandResult FixPalette(std::optional<std::int32_t> index);
 

@@ -116,7 +116,18 @@ CommandResult Session::ExportTexture(std::optional<std::int32_t> index, const st
 
 CommandResult Session::ExportAll(const std::filesystem::path& folder, ExportKind kind) {
   if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
-  const std::int32_t count = currentFile_->TextureCount();
+  std::vector<std::int32_t> every(static_cast<std::size_t>(currentFile_->TextureCount()));
+  for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<std::int32_t>(i);
+  return ExportTextures(every, folder, kind);
+}
+
+CommandResult Session::ExportTextures(const std::vector<std::int32_t>& indexes,
+                                      const std::filesystem::path& folder, ExportKind kind) {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
+  for (const std::int32_t index : indexes) {
+    if (index < 0 || index >= currentFile_->TextureCount()) return {Outcome::kCancelled, {}, {}, {}};
+  }
+  const auto count = static_cast<std::int32_t>(indexes.size());
   CommandResult result;
   for (std::int32_t i = 0; i < count && result.Done(); ++i) {
     if (reporter_.CancelRequested()) {
@@ -124,7 +135,7 @@ CommandResult Session::ExportAll(const std::filesystem::path& folder, ExportKind
       result = {Outcome::kCancelled, msg::ExportAllCancelled(i, count, DisplayPath(folder)), {}, {}};
       break;
     }
-    const CTpkTexture& texture = currentFile_->GetTexture(i);
+    const CTpkTexture& texture = currentFile_->GetTexture(indexes[static_cast<std::size_t>(i)]);
     reporter_.SetStatus(msg::ExportingTexture(i + 1, count));
     reporter_.SetProgress(i, count);
     const std::shared_ptr<const CTpkTexture> decoded = DecodeForReading(texture, true);

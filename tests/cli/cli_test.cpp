@@ -36,6 +36,7 @@
 #include "common/le_writer.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
+#include "pack/texture_names.h"
 #include "pack/tpk_loader.h"
 #include "pack_builder.h"
 #include "sample_packs.h"
@@ -1241,6 +1242,22 @@ const CliCase kEditCases[] = {
        EXPECT_EQ(pack->FileInfo.Identifier, "MY_MOD");
        EXPECT_EQ(static_cast<std::uint32_t>(pack->FileInfo.Hash), 0xCAFEBABEu);
        EXPECT_EQ(pack->FileInfo.FilePath, LoadPack(dir / "pc4.bin")->FileInfo.FilePath);
+     }},
+    {"InfoMarksATextureWhoseHashIsNotOfItsName",
+     {"info", "{dir}/hashed.bin"},
+     0,
+     "",
+     "OTHER                     0BADF00D*     8       8  DXT1\n" + std::string(msg::kHashNotOfName) + "\n",
+     nullptr,
+     [](const fs::path& dir) {
+       PackLayout layout;
+       for (const char* name : {"SKY", "ROAD", "SIGN"}) {
+         layout.textures.push_back(
+             test_support::MakeTexture(name, NameHash(name), test_support::PixelFormat::kDxt1, 8, 8));
+       }
+       layout.textures.push_back(
+           test_support::MakeTexture("OTHER", 0x0BADF00D, test_support::PixelFormat::kDxt1, 8, 8));
+       WriteFile(dir / "hashed.bin", test_support::PackBytes(layout));
      }},
     {"SetInfoTooLong",
      {"set-info", "{dir}/pc4.bin", "--identifier", std::string(28, 'I'), "-o", "{dir}/info2.bin"},

@@ -185,6 +185,23 @@ TEST_F(NewContent, RemoveAsksNamingTheSelectedTextures) {
   EXPECT_EQ(Action("mnuEditUndo")->text().toStdString(), "&Undo Remove 2 textures");
 }
 
+// Export with several rows selected writes each, as Export All names them.
+TEST_F(NewContent, ExportOfSeveralRowsWritesEachIntoAFolder) {
+  SelectName("DXT3");
+  List().selectionModel()->select(List().model()->index(0, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  const auto out = folder_ / "some";
+  std::filesystem::create_directory(out);
+  dialogs_.answers.push_back(out);
+  Run("mnuTexExport");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(out))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"DXT1_CHECKER (22220001).dds", "DXT3 (22220004).dds"}));
+  EXPECT_FALSE(window_.isWindowModified());
+}
+
 // The hash follows the name where the pack's textures carry the hashes of
 // their names; a hash typed stays.
 TEST_F(NewContent, TheNamingDialogProposesTheHashOfTheName) {
