@@ -47,6 +47,8 @@ inline std::string TemplateDiffers(std::string_view name, std::int64_t index, st
 }
 inline constexpr std::string_view kFormatNotOnPlatform =
     "Textures of this pack's platform cannot have that format.";
+inline constexpr std::string_view kDataAreaFull =
+    "The pack has no room for another texture: its data area would pass 2 GiB.";
 inline constexpr std::string_view kLastTexture =
     "A pack keeps at least one texture: the last cannot be removed.";
 inline constexpr std::string_view kOtherPlatform =

@@ -155,7 +155,9 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
       options.like ? *options.like : *ChooseTemplate(*currentFile_, format, facts.width, facts.height);
   const CTpkTexture& templ = currentFile_->GetTexture(templIndex);
   const NewTextureShape shape{naming.name, *hash, format, facts.width, facts.height, !facts.opaque};
-  auto texture = std::make_unique<CTpkTexture>(TextureLike(*currentFile_, templ, shape));
+  std::optional<CTpkTexture> shaped = TextureLike(*currentFile_, templ, shape);
+  if (!shaped) return Show(Outcome::kRefused, msg::kDataAreaFull);
+  auto texture = std::make_unique<CTpkTexture>(std::move(*shaped));
 
   reporter_.SetStatus(msg::kImporting);
   const ImportProgress progress{[this] { reporter_.SetStatus(msg::kConverting); },
@@ -204,7 +206,7 @@ CommandResult Session::DuplicateTexture(std::optional<std::int32_t> index, const
   auto copy = std::make_unique<CTpkTexture>(*source);
   copy->TexName = naming.name;
   copy->Hash = static_cast<std::int32_t>(*hash);
-  PlaceAtEnd(*currentFile_, *copy);
+  if (!PlaceAtEnd(*currentFile_, *copy)) return Show(Outcome::kRefused, msg::kDataAreaFull);
   if (!RenewHeaderCopy(*copy)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
   WarnOfSharedHash(*hash, std::nullopt);
 
@@ -261,8 +263,11 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     if (replaced[n]) {
       CTpkTexture& target = currentFile_->GetTexture(*replaced[n]);
       WillChange(*replaced[n]);
+      if (!PlaceAtEnd(*currentFile_, *copy)) {
+        result = Show(Outcome::kRefused, msg::kDataAreaFull);
+        break;
+      }
       target = std::move(*copy);
-      PlaceAtEnd(*currentFile_, target);
       if (currentFile_->BlocksCarryHeaderCopy())
         target.SetAffixData(HeaderCopyOf(target, target.AffixDataView()));
       if (!sameLayout) SetDecodedLength(*currentFile_, target);
@@ -270,7 +275,10 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
       result.select = *replaced[n];
     } else {
       auto added = std::make_unique<CTpkTexture>(std::move(*copy));
-      PlaceAtEnd(*currentFile_, *added);
+      if (!PlaceAtEnd(*currentFile_, *added)) {
+        result = Show(Outcome::kRefused, msg::kDataAreaFull);
+        break;
+      }
       if (currentFile_->BlocksCarryHeaderCopy())
         added->SetAffixData(HeaderCopyOf(*added, added->AffixDataView()));
       if (!sameLayout) SetDecodedLength(*currentFile_, *added);

@@ -1,6 +1,7 @@
 #include "pack/texture_template.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "pack/pack_codes.h"
 
@@ -82,7 +83,8 @@ std::optional<std::int32_t> ChooseTemplate(const CTpkFile& pack, std::int32_t fo
   return std::nullopt;
 }
 
-CTpkTexture TextureLike(const CTpkFile& pack, const CTpkTexture& templ, const NewTextureShape& shape) {
+std::optional<CTpkTexture> TextureLike(const CTpkFile& pack, const CTpkTexture& templ,
+                                       const NewTextureShape& shape) {
   CTpkTexture texture;
   texture.Header() = templ.Header();
   texture.Format() = templ.Format();
@@ -116,23 +118,23 @@ CTpkTexture TextureLike(const CTpkFile& pack, const CTpkTexture& templ, const Ne
   texture.TexPaletteLength = format.layout == codes::PixelLayout::kIndexed ? kPaletteBytes : 0;
   texture.DataIsDecompressed = true;
   texture.FmtFormatUnknown = false;
-  PlaceAtEnd(pack, texture);
+  if (!PlaceAtEnd(pack, texture)) return std::nullopt;
   return texture;
 }
 
-void PlaceAtEnd(const CTpkFile& pack, CTpkTexture& texture) {
+bool PlaceAtEnd(const CTpkFile& pack, CTpkTexture& texture) {
   std::int64_t end = 0;
   for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
     const CTpkTexture& other = pack.GetTexture(i);
     if (&other != &texture) end = std::max(end, RegionEnd(other));
   }
-  const std::int64_t alignment = AlignmentKept(pack);
-  const std::int64_t start = AlignUp(end, alignment);
+  const std::int64_t start = AlignUp(end, AlignmentKept(pack));
+  const std::int64_t palette = AlignUp(start + std::max(texture.TexLength, 0), kNarrowestAlignment);
+  const std::int64_t last = palette + std::max(texture.TexPaletteLength, 0);
+  if (last > std::numeric_limits<std::int32_t>::max()) return false;
   texture.TexMemStart = static_cast<std::int32_t>(start);
-  texture.TexPaletteOffset =
-      texture.TexPaletteLength > 0
-          ? static_cast<std::int32_t>(AlignUp(start + std::max(texture.TexLength, 0), kNarrowestAlignment))
-          : 0;
+  texture.TexPaletteOffset = texture.TexPaletteLength > 0 ? static_cast<std::int32_t>(palette) : 0;
+  return true;
 }
 
 }  // namespace quillet

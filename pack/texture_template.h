@@ -37,12 +37,14 @@ std::optional<std::int32_t> ChooseTemplate(const CTpkFile& pack, std::int32_t fo
 // palette lengths and pitch (by the template's conventions: with or without
 // its lower levels, pitch or linear size), and a place in the data area
 // after every other texture (PlaceAtEnd). It holds no arrays yet and counts
-// as decoded.
-CTpkTexture TextureLike(const CTpkFile& pack, const CTpkTexture& templ, const NewTextureShape& shape);
+// as decoded. Nothing where the pack has no room left for it (PlaceAtEnd).
+std::optional<CTpkTexture> TextureLike(const CTpkFile& pack, const CTpkTexture& templ,
+                                       const NewTextureShape& shape);
 
 // Gives the texture data and palette offsets after every texture of the pack,
 // at the alignment that all their offsets keep (4 to 128 bytes), so that it
-// shares the data area with none of them.
-void PlaceAtEnd(const CTpkFile& pack, CTpkTexture& texture);
+// shares the data area with none of them. False, with the texture as it was,
+// where they would pass the 31 bits that offsets hold.
+[[nodiscard]] bool PlaceAtEnd(const CTpkFile& pack, CTpkTexture& texture);
 
 }  // namespace quillet

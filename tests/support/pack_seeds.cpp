@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
   }
   const fs::path folders[] = {fs::path(argv[1]) / "fuzz_load_save", fs::path(argv[1]) / "fuzz_save_reload"};
   for (const fs::path& folder : folders) fs::create_directories(folder);
+  const fs::path editsFolder = fs::path(argv[1]) / "fuzz_pack_edits";
+  fs::create_directories(editsFolder);
   for (int platform : {3, 4, 5}) {
     for (Storage storage : {Storage::kPlain, Storage::kCompressed, Storage::kAffix, Storage::kHeaderless}) {
       if ((storage == Storage::kAffix) != (platform == 5) && storage != Storage::kPlain &&
@@ -56,9 +58,15 @@ int main(int argc, char** argv) {
           const quillet::ByteArray bytes = PackBytes(layout);
           const std::string name =
               "seed-" + SampleName(platform, storage, block) + (canonical ? "" : "-decorated") + ".bin";
+          // The edits target takes four more bytes that choose its edits.
+          std::ofstream(editsFolder / name, std::ios::binary)
+                  .write(reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<std::streamsize>(bytes.size()))
+              << "\x7F\x01\x02\x03";
           for (const fs::path& folder : folders) {
             std::ofstream(folder / name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
           }
         }
       }
