@@ -259,7 +259,7 @@ void MainWindow::UpdateActions() {
   }
   actions_.preview->setEnabled(open && preview_ != nullptr);
   const std::optional<std::int32_t> selected = SelectedTexture();
-  actions_.revert->setEnabled(open && selected && session_.IsChanged(*selected));
+  actions_.revert->setEnabled(open && selected && session_.CanRevert(*selected));
   // The views that draw textures exist once the preview is there.
   actions_.thumbnails->setEnabled(thumbs_ != nullptr);
   actions_.panel->setEnabled(panel_ != nullptr);

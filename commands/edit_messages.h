@@ -49,6 +49,9 @@ inline constexpr std::string_view kFormatNotOnPlatform =
     "Textures of this pack's platform cannot have that format.";
 inline constexpr std::string_view kDataAreaFull =
     "The pack has no room for another texture: its data area would pass 2 GiB.";
+inline constexpr std::string_view kNoTextureHeaders =
+    "This pack keeps no texture headers (names, sizes, formats), only hashes and data: textures cannot be "
+    "added to it, copied into it or renamed in it.";
 inline constexpr std::string_view kLastTexture =
     "A pack keeps at least one texture: the last cannot be removed.";
 inline constexpr std::string_view kOtherPlatform =

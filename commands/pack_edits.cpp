@@ -119,11 +119,13 @@ void Session::WarnOfSharedHash(std::uint32_t hash, std::optional<std::int32_t> s
   }
 }
 
-bool Session::RenewHeaderCopy(CTpkTexture& texture) {
-  if (!currentFile_->BlocksCarryHeaderCopy()) return true;
-  if (!DecodingStep(texture)) return false;
-  texture.SetAffixData(HeaderCopyOf(texture, texture.AffixDataView()));
-  return true;
+bool Session::HoldPixelsForHeaderCopy(CTpkTexture& texture) {
+  return !currentFile_->BlocksCarryHeaderCopy() || DecodingStep(texture);
+}
+
+void Session::RenewHeaderCopy(CTpkTexture& texture) {
+  if (currentFile_->BlocksCarryHeaderCopy())
+    texture.SetAffixData(HeaderCopyOf(texture, texture.AffixDataView()));
 }
 
 CommandResult Session::AddTexture(const std::filesystem::path& path, const TextureNaming& naming,
@@ -132,6 +134,7 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   if (options.like && (*options.like < 0 || *options.like >= currentFile_->TextureCount())) {
     return {Outcome::kCancelled, {}, {}, {}};
   }
+  if (!currentFile_->KeepsTextureHeaders()) return Show(Outcome::kRefused, msg::kNoTextureHeaders);
   if (const auto refusal = NameRefusal(naming.name, std::nullopt)) return Show(Outcome::kRefused, *refusal);
   PictureFacts facts;
   try {
@@ -199,15 +202,17 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
 CommandResult Session::DuplicateTexture(std::optional<std::int32_t> index, const TextureNaming& naming) {
   const CTpkTexture* source = FindTexture(index);
   if (source == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  if (!currentFile_->KeepsTextureHeaders()) return Show(Outcome::kRefused, msg::kNoTextureHeaders);
   if (const auto refusal = NameRefusal(naming.name, std::nullopt)) return Show(Outcome::kRefused, *refusal);
   CommandResult result;
   const auto hash = HashFor(naming, result);
   if (!hash) return result;
   auto copy = std::make_unique<CTpkTexture>(*source);
+  if (!HoldPixelsForHeaderCopy(*copy)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
   copy->TexName = naming.name;
   copy->Hash = static_cast<std::int32_t>(*hash);
   if (!PlaceAtEnd(*currentFile_, *copy)) return Show(Outcome::kRefused, msg::kDataAreaFull);
-  if (!RenewHeaderCopy(*copy)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  RenewHeaderCopy(*copy);
   WarnOfSharedHash(*hash, std::nullopt);
 
   const StepScope step(*this, msg::StepDuplicate(source->TexName));
@@ -218,11 +223,47 @@ CommandResult Session::DuplicateTexture(std::optional<std::int32_t> index, const
   return result;
 }
 
+// A texture of `from` as this pack holds it: every field and its data, with
+// a data area of its own. Its block comes along where both packs lay blocks
+// out alike; else, and wherever a block ends with a copy of the header that
+// now changes, it is decoded and its block made anew at the save. Nothing,
+// with `result` saying why, when it cannot be.
+std::optional<CTpkTexture> Session::CopyForThisPack(const CTpkFile& from, const CTpkTexture& source,
+                                                    CommandResult& result) {
+  const bool sameLayout = from.CompressedData == currentFile_->CompressedData &&
+                          from.BlocksCarryHeaderCopy() == currentFile_->BlocksCarryHeaderCopy();
+  const bool newBlock = !sameLayout || currentFile_->BlocksCarryHeaderCopy();
+  std::optional<CTpkTexture> copy;
+  if (!newBlock || source.DataIsDecompressed || !from.CompressedData) {
+    copy = source;
+  } else {
+    copy = DecodedCopy(from, source);
+  }
+  if (!copy) {
+    result = Show(Outcome::kFailed, msg::kDecompressFailed);
+    return std::nullopt;
+  }
+  if (newBlock) {
+    copy->SetCmpData(ByteArray{});
+    copy->DataIsDecompressed = true;
+    if (!currentFile_->BlocksCarryHeaderCopy()) copy->SetAffixData(ByteArray{});
+  }
+  if (!PlaceAtEnd(*currentFile_, *copy)) {
+    result = Show(Outcome::kRefused, msg::kDataAreaFull);
+    return std::nullopt;
+  }
+  if (currentFile_->BlocksCarryHeaderCopy()) copy->SetAffixData(HeaderCopyOf(*copy, copy->AffixDataView()));
+  if (newBlock) SetDecodedLength(*currentFile_, *copy);
+  return copy;
+}
+
 CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std::int32_t>& indexes,
                                     bool replace) {
   if (!currentFile_ || indexes.empty()) return {Outcome::kCancelled, {}, {}, {}};
-  if (from.FileInfo.Platform != currentFile_->FileInfo.Platform)
+  if (from.FileInfo.Platform != currentFile_->FileInfo.Platform) {
     return Show(Outcome::kRefused, msg::kOtherPlatform);
+  }
+  if (!currentFile_->KeepsTextureHeaders()) return Show(Outcome::kRefused, msg::kNoTextureHeaders);
   // Every clash is found before anything changes: all or nothing.
   std::vector<std::optional<std::int32_t>> replaced;
   for (const std::int32_t i : indexes) {
@@ -238,51 +279,20 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     replaced.push_back(sameHash ? sameHash : sameName);
   }
 
-  const bool sameLayout = from.CompressedData == currentFile_->CompressedData &&
-                          from.BlocksCarryHeaderCopy() == currentFile_->BlocksCarryHeaderCopy();
   const StepScope step(*this, msg::StepOfTextures(msg::kStepCopy, static_cast<std::int64_t>(indexes.size()),
                                                   from.GetTexture(indexes.front()).TexName));
   CommandResult result;
-  for (std::size_t n = 0; n < indexes.size(); ++n) {
-    const CTpkTexture& source = from.GetTexture(indexes[n]);
-    std::optional<CTpkTexture> copy;
-    if (sameLayout || source.DataIsDecompressed || !from.CompressedData) {
-      copy = source;
-    } else {
-      copy = DecodedCopy(from, source);
-    }
-    if (!copy) {
-      result = Show(Outcome::kFailed, msg::kDecompressFailed);
-      break;
-    }
-    if (!sameLayout) {
-      // Made anew as this pack lays its blocks out.
-      copy->SetCmpData(ByteArray{});
-      if (!currentFile_->BlocksCarryHeaderCopy()) copy->SetAffixData(ByteArray{});
-    }
+  for (std::size_t n = 0; n < indexes.size() && result.Done(); ++n) {
+    std::optional<CTpkTexture> copy = CopyForThisPack(from, from.GetTexture(indexes[n]), result);
+    if (!copy) break;
     if (replaced[n]) {
-      CTpkTexture& target = currentFile_->GetTexture(*replaced[n]);
       WillChange(*replaced[n]);
-      if (!PlaceAtEnd(*currentFile_, *copy)) {
-        result = Show(Outcome::kRefused, msg::kDataAreaFull);
-        break;
-      }
-      target = std::move(*copy);
-      if (currentFile_->BlocksCarryHeaderCopy())
-        target.SetAffixData(HeaderCopyOf(target, target.AffixDataView()));
-      if (!sameLayout) SetDecodedLength(*currentFile_, target);
+      currentFile_->GetTexture(*replaced[n]) = std::move(*copy);
       HasChanged(*replaced[n], result);
       result.select = *replaced[n];
     } else {
-      auto added = std::make_unique<CTpkTexture>(std::move(*copy));
-      if (!PlaceAtEnd(*currentFile_, *added)) {
-        result = Show(Outcome::kRefused, msg::kDataAreaFull);
-        break;
-      }
-      if (currentFile_->BlocksCarryHeaderCopy())
-        added->SetAffixData(HeaderCopyOf(*added, added->AffixDataView()));
-      if (!sameLayout) SetDecodedLength(*currentFile_, *added);
-      const std::int32_t index = InsertTexture(currentFile_->TextureCount(), std::move(added), nextSerial_++);
+      const std::int32_t index = InsertTexture(
+          currentFile_->TextureCount(), std::make_unique<CTpkTexture>(std::move(*copy)), nextSerial_++);
       result.changed.push_back(index);
       result.listChanged = true;
       result.select = index;
@@ -294,17 +304,20 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
 CommandResult Session::RenameTexture(std::optional<std::int32_t> index, const TextureNaming& naming) {
   CTpkTexture* texture = FindTexture(index);
   if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  if (!currentFile_->KeepsTextureHeaders()) return Show(Outcome::kRefused, msg::kNoTextureHeaders);
   if (const auto refusal = NameRefusal(naming.name, index)) return Show(Outcome::kRefused, *refusal);
   CommandResult result;
   const auto hash = HashFor(naming, result);
   if (!hash) return result;
   const StepScope step(*this, msg::StepRename(texture->TexName, naming.name));
   WillChange(*index);
-  texture->TexName = naming.name;
-  texture->Hash = static_cast<std::int32_t>(*hash);
-  if (!RenewHeaderCopy(*texture)) {
+  // A failed decoding leaves the texture as it was.
+  if (!HoldPixelsForHeaderCopy(*texture)) {
     result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
   } else {
+    texture->TexName = naming.name;
+    texture->Hash = static_cast<std::int32_t>(*hash);
+    RenewHeaderCopy(*texture);
     WarnOfSharedHash(*hash, index);
   }
   HasChanged(*index, result);

@@ -152,6 +152,8 @@ class Session {
 
   // Puts the texture back as it was when the pack was opened or last saved.
   CommandResult Revert(std::optional<std::int32_t> index);
+  // Whether Revert has something to put back: not for a texture added since.
+  bool CanRevert(std::int32_t index) const;
 
   // ---- The list of textures and the pack's own fields (pack_edits.cpp) ----
   // The picture or DDS file at `path` as a new texture at the end of the
@@ -249,9 +251,14 @@ class Session {
   // after showing why not.
   std::optional<std::uint32_t> HashFor(const TextureNaming& naming, CommandResult& result);
   void WarnOfSharedHash(std::uint32_t hash, std::optional<std::int32_t> self);
-  // A texture of a pack with header copies gets a copy of its present fields;
-  // its block is made anew from its pixels.
-  bool RenewHeaderCopy(CTpkTexture& texture);
+  // Where the pack's blocks end with a copy of the texture's header: the
+  // texture decoded before its fields change (false when it cannot be, the
+  // message shown), and afterwards the copy made of its present fields; its
+  // block is made anew from its pixels at the save.
+  bool HoldPixelsForHeaderCopy(CTpkTexture& texture);
+  void RenewHeaderCopy(CTpkTexture& texture);
+  std::optional<CTpkTexture> CopyForThisPack(const CTpkFile& from, const CTpkTexture& source,
+                                             CommandResult& result);
   // After a texture held by its block was decoded for saving.
   void HasBeenDecoded(std::int32_t index, CommandResult& result);
   // Shows `message` and returns it as the result of a command that ended so.

@@ -67,6 +67,11 @@ bool Session::IsChanged(std::int32_t index) const {
   return changed_.contains(serial) || !savedSet_.contains(serial);
 }
 
+bool Session::CanRevert(std::int32_t index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= serials_.size()) return false;
+  return changed_.contains(serials_[static_cast<std::size_t>(index)]);
+}
+
 bool Session::AnyChanged() const {
   if (!currentFile_) return false;
   if (serials_ != savedSerials_ || currentFile_->FileInfo != savedInfo_) return true;
@@ -133,8 +138,8 @@ CommandResult Session::Revert(std::optional<std::int32_t> index) {
   if (!index || !currentFile_ || *index < 0 || *index >= currentFile_->TextureCount()) {
     return {Outcome::kCancelled, {}, {}, {}};
   }
+  if (!CanRevert(*index)) return {Outcome::kCancelled, {}, {}, {}};
   const Serial serial = serials_[static_cast<std::size_t>(*index)];
-  if (!changed_.contains(serial)) return {Outcome::kCancelled, {}, {}, {}};
   CTpkTexture& texture = currentFile_->GetTexture(*index);
   const StepScope step(*this, msg::StepRevert(texture.TexName));
   WillChange(*index);

@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/messages.h"
 #include "commands/session.h"
 #include "fuzz/save_reload_property.h"
 #include "pack/tpk_loader.h"
+#include "pack/tpk_writer.h"
 
 namespace {
 
@@ -35,19 +37,44 @@ class QuietReporter : public quillet::Reporter {
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 
+// The session opens and saves files. A save waits until its file is on the
+// disk, which on a busy machine takes longer than a run may: a folder in
+// memory (tmpfs) keeps the waits short where the system has one.
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    fs::path made = fs::temp_directory_path() / ("quillet-fuzz-edits-" + std::to_string(getpid()));
+    std::error_code unknown;
+    const fs::path inMemory("/dev/shm");
+    const fs::path root = fs::is_directory(inMemory, unknown) ? inMemory : fs::temp_directory_path();
+    fs::path made = root / ("quillet-fuzz-edits-" + std::to_string(getpid()));
     fs::create_directories(made);
     return made;
   }();
   return folder;
 }
 
-std::vector<std::string> Names(const quillet::CTpkFile& pack) {
-  std::vector<std::string> names;
-  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) names.push_back(pack.GetTexture(i).TexName);
-  return names;
+// Where the saved pack lists the textures otherwise than the session held
+// them, each with its place in the data area; empty where it does not.
+std::string ListDifference(const quillet::CTpkFile& held, const quillet::CTpkFile& saved) {
+  if (held.TextureCount() != saved.TextureCount()) return "another number of textures";
+  for (std::int32_t i = 0; i < held.TextureCount(); ++i) {
+    const quillet::CTpkTexture& a = held.GetTexture(i);
+    const quillet::CTpkTexture& b = saved.GetTexture(i);
+    if (!quillet::fuzz::save_reload_detail::SameListFacts(a, b)) {
+      return "texture " + std::to_string(i) + " (" + a.TexName + ") lists as " + b.TexName;
+    }
+    if (a.TexMemStart != b.TexMemStart || a.TexPaletteOffset != b.TexPaletteOffset) {
+      return "texture " + std::to_string(i) + " (" + a.TexName + ") has data at " +
+             std::to_string(b.TexMemStart) + "/" + std::to_string(b.TexPaletteOffset) + ", not " +
+             std::to_string(a.TexMemStart) + "/" + std::to_string(a.TexPaletteOffset);
+    }
+  }
+  return {};
+}
+
+// The writer's own refusal of what it wrote: the edits left a pack it cannot
+// hold consistently.
+bool ReadBackFailed(const std::string& message) {
+  return message.find(quillet::msg::SaveReadBackDiffers("").substr(0, 40)) != std::string::npos;
 }
 
 }  // namespace
@@ -61,13 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       quillet::fuzz::save_reload_detail::AnnouncedDecodedBytes(*source.file) > kLargestDecoded) {
     return 0;
   }
+  // A pack the writer cannot keep whole as it is tells nothing of the edits.
+  try {
+    quillet::WritePackBytes(*source.file, kLargestDecoded);
+  } catch (const quillet::WriteError&) {
+    return 0;
+  }
   const fs::path in = Folder() / "in.bin";
   std::ofstream(in, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
 
   QuietReporter reporter;
   Session session(reporter);
-  session.KeepUndoSteps(kLargestDecoded);
+  session.KeepUndoSteps(kLargestDecoded / 4);
   if (!session.OpenFile(in).Done()) return 0;
   const auto pick = [&session](std::uint8_t value) {
     return static_cast<std::int32_t>(value % session.CurrentFile()->TextureCount());
@@ -84,12 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (edits & 0x20) session.SetPackInfo({"FUZZ", std::nullopt, 0x03030303u});
   if ((edits & 0x40) && session.Undo().Done()) session.Redo();
 
-  const std::vector<std::string> expected = Names(*session.CurrentFile());
   const fs::path out = Folder() / "out.bin";
-  if (!session.SaveFile(out).Done()) return 0;
+  const quillet::CommandResult result = session.SaveFile(out);
+  if (!result.Done()) {
+    if (!ReadBackFailed(result.message)) return 0;
+    std::fprintf(stderr, "the edited pack was not written consistently: %s\n", result.message.c_str());
+    std::abort();
+  }
   const quillet::LoadResult saved = quillet::LoadPackFile(out);
-  if (!saved || Names(*saved.file) != expected) {
-    std::fprintf(stderr, "the edited pack did not load again with its list\n");
+  const std::string difference = saved ? ListDifference(*session.CurrentFile(), *saved.file) : "not loaded";
+  if (!difference.empty()) {
+    std::fprintf(stderr, "the edited pack did not load again with its list: %s\n", difference.c_str());
     std::abort();
   }
   return 0;

@@ -55,6 +55,10 @@ class CTpkFile {
   // without texture header chunk, and nowhere else. Reading, decoding,
   // re-encoding and checking blocks all go by this.
   bool BlocksCarryHeaderCopy() const;
+  // Whether a save writes each texture's header and format record (name,
+  // size, format, offsets): in a texture header chunk or a block's header
+  // copy. A pack without either keeps only hashes and data.
+  bool KeepsTextureHeaders() const { return !InnerMeta || BlocksCarryHeaderCopy(); }
 
   CTpkChunk& AddChunk();
   // Throw std::out_of_range for an index outside 0 to count - 1.

@@ -72,12 +72,15 @@ std::filesystem::path WritePicture(const TempFolder& folder, const std::string& 
   return path;
 }
 
-// The sample pack of the same platform in the other layout, its textures
-// renamed and given other hashes, so that they can join the first.
-test_support::PackLayout OtherPack(const PackCase& param) {
+// The sample pack of the same platform in the other layout (or in the same),
+// its textures renamed and given other hashes, so that they can join the
+// first.
+test_support::PackLayout OtherPack(const PackCase& param, bool sameLayout = false) {
   const bool plain = param.storage == Storage::kPlain;
-  test_support::PackLayout layout = test_support::SamplePack(
-      param.platform, plain ? Storage::kCompressed : Storage::kPlain, BlockKind::kLz);
+  test_support::PackLayout layout =
+      sameLayout ? test_support::SamplePack(param.platform, param.storage, param.block)
+                 : test_support::SamplePack(param.platform, plain ? Storage::kCompressed : Storage::kPlain,
+                                            BlockKind::kLz);
   for (auto& texture : layout.textures) {
     texture.name = "O_" + texture.name.substr(0, 21);
     texture.hash ^= 0x5A5A0000u;
@@ -96,6 +99,7 @@ TEST_P(EditedPack, EachEditSavesAndReopens) {
   TempFolder folder;
   const auto picture = WritePicture(folder, "new.png", 16, 8);
   OpenedPack other(OtherPack(param), folder, "other.bin");
+  OpenedPack alike(OtherPack(param, true), folder, "alike.bin");
 
   struct Case {
     const char* name;
@@ -123,6 +127,8 @@ TEST_P(EditedPack, EachEditSavesAndReopens) {
          names.push_back(other.Texture(0).TexName);
          names.push_back(other.Texture(2).TexName);
        }},
+      {"copy from the same layout", [&](Session& s) { return s.CopyTextures(alike.File(), {1}, false); },
+       [&](auto& names) { names.push_back(alike.Texture(1).TexName); }},
       {"rename",
        [](Session& s) {
          return s.RenameTexture(0, {"RENAMED", 0x0BADF00Du});
@@ -171,9 +177,14 @@ TEST_P(EditedPack, EachEditSavesAndReopens) {
       EXPECT_EQ(static_cast<std::uint32_t>(added.texture->Hash), 0x0000ABCDu);
       EXPECT_TRUE(ShowsSamePicture(picture, *added.texture));
     }
-    if (std::string(c.name) == "copy from the other layout") {
+    if (std::string(c.name).starts_with("copy")) {
+      const bool sameLayout = std::string(c.name) == "copy from the same layout";
       const DecodedTexture copied = reopened.session.Decode(reopened.File().TextureCount() - 1);
-      const DecodedTexture source = other.session.Decode(2);
+      const DecodedTexture source = (sameLayout ? alike : other).session.Decode(sameLayout ? 1 : 2);
+      // Its own data area, also in a block that ends with a copy of its header.
+      const std::int32_t last = reopened.File().TextureCount() - 1;
+      EXPECT_EQ(reopened.Texture(last).TexMemStart, pack.Texture(last).TexMemStart);
+      EXPECT_NE(reopened.Texture(last).TexMemStart, source.texture->TexMemStart);
       ASSERT_NE(copied.texture, nullptr);
       EXPECT_EQ(copied.texture->GetData(false), source.texture->GetData(false));
       EXPECT_EQ(copied.texture->GetPalette(), source.texture->GetPalette());
@@ -372,6 +383,10 @@ TEST(AddTexture, CopiesTheUnknownValuesOfATemplate) {
   ASSERT_TRUE(added.Done());
   EXPECT_EQ(added.select, 4);
   EXPECT_TRUE(pack.reporter.messages.empty());
+  // New, so changed; with nothing to revert to.
+  EXPECT_TRUE(pack.session.IsChanged(4));
+  EXPECT_FALSE(pack.session.CanRevert(4));
+  EXPECT_EQ(pack.session.Revert(4).outcome, Outcome::kCancelled);
   const CTpkTexture& made = pack.Texture(4);
   const CTpkTexture& big = pack.Texture(3);
   EXPECT_EQ(std::tie(made.TexF1, made.TexF9, made.TexNull2, made.FmtD1, made.FmtNull4),
@@ -417,6 +432,31 @@ TEST(AddTexture, RefusalsChangeNothing) {
     EXPECT_EQ(pack.File().TextureCount(), count);
   }
   EXPECT_EQ(pack.session.AddTexture(folder / "missing.png", {"N", 1u}, {}).outcome, Outcome::kFailed);
+  EXPECT_FALSE(pack.session.AnyChanged());
+}
+
+// A pack without texture headers keeps only hashes and data: a name or a new
+// texture would not come back from its file.
+TEST(NewNames, APackWithoutTextureHeadersTakesNone) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kHeaderless), folder);
+  const auto picture = WritePicture(folder, "p.png", 8, 8);
+  EXPECT_EQ(pack.session.RenameTexture(0, {"NEW", 1u}).message, msg::kNoTextureHeaders);
+  EXPECT_EQ(pack.session.DuplicateTexture(0, {"NEW", 1u}).message, msg::kNoTextureHeaders);
+  EXPECT_EQ(pack.session.AddTexture(picture, {"NEW", 1u}, {}).message, msg::kNoTextureHeaders);
+  EXPECT_FALSE(pack.session.AnyChanged());
+  EXPECT_TRUE(pack.session.MoveTexture(0, 1).Done());
+}
+
+// Where blocks end with a copy of the header, a rename needs the block
+// decoded; one that does not decode leaves the texture as it was.
+TEST(RenameTexture, ABlockThatDoesNotDecodeKeepsTheOldName) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(5, Storage::kAffix, BlockKind::kLz), folder);
+  pack.Texture(1).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 1, 2, 3});
+  const std::string name = pack.Texture(1).TexName;
+  EXPECT_EQ(pack.session.RenameTexture(1, {"NEW", 1u}).outcome, Outcome::kFailed);
+  EXPECT_EQ(pack.Texture(1).TexName, name);
   EXPECT_FALSE(pack.session.AnyChanged());
 }
 
