@@ -7,6 +7,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/pack_session.h"
+#include "cli/terminal_text.h"
 #include "commands/texture_list_text.h"
 #include "pack/format_names.h"
 #include "pack/texture_names.h"
@@ -19,54 +20,6 @@ constexpr std::size_t kNameColumn = 24;  // the width of the name field in a pac
 std::size_t CodePoints(const std::string& utf8) {
   return static_cast<std::size_t>(std::count_if(
       utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// A name for the terminal: control characters (C0, DEL and C1), which could
-// move the cursor or end the line, are shown as '?'.
-std::string Printable(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    const bool c1 = byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
-    if (byte < 0x20 || byte == 0x7F || c1) {
-      out += '?';
-      if (c1) ++i;
-    } else {
-      out += static_cast<char>(byte);
-    }
-  }
-  return out;
-}
-
-// JSON string contents: quotes, backslashes and control characters (C0, DEL
-// and C1) escaped; the text is valid UTF-8 already.
-std::string JsonString(const std::string& utf8) {
-  std::string out = "\"";
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    unsigned control = 0x100;  // none
-    if (byte < 0x20 || byte == 0x7F) control = byte;
-    if (byte == 0xC2 && i + 1 < utf8.size()) {
-      const auto next = static_cast<unsigned char>(utf8[i + 1]);
-      if (next >= 0x80 && next < 0xA0) control = next;
-    }
-    if (byte == '"' || byte == '\\') {
-      out += '\\';
-      out += static_cast<char>(byte);
-    } else if (control == '\n') {
-      out += "\\n";
-    } else if (control == '\t') {
-      out += "\\t";
-    } else if (control != 0x100) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04X", control);
-      out += escaped;
-      if (control >= 0x80) ++i;  // both bytes of the C1 character
-    } else {
-      out += static_cast<char>(byte);
-    }
-  }
-  return out + "\"";
 }
 
 const char* Bool(bool value) { return value ? "true" : "false"; }

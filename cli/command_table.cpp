@@ -53,6 +53,12 @@ std::span<const Command> Commands() {
        "move a texture to another place of the list (0-based) and save the pack as OUT", RunMove},
       {"set-info", "PACK -o OUT.bin [--identifier TEXT] [--path TEXT] [--hash HASH]",
        "set the pack's own identifier, file path or hash and save it as OUT", RunSetInfo},
+      {"diff", "A.bin B.bin [--json]",
+       "list the textures removed from A, and added, moved or changed in B (which fields; whether the pixels "
+       "differ, with the PSNR of the top level), matched by hash, one line each; exit status 0 when the "
+       "packs "
+       "are the same, 1 when they differ, 2 when one cannot be read (--json: as one JSON object)",
+       RunDiff},
       {"save", "PACK -o OUT.bin [--decode-all]",
        "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew)",
        RunSave},

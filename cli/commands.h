@@ -29,5 +29,6 @@ int RunRename(Arguments args, Console& console);
 int RunRemove(Arguments args, Console& console);
 int RunMove(Arguments args, Console& console);
 int RunSetInfo(Arguments args, Console& console);
+int RunDiff(Arguments args, Console& console);
 
 }  // namespace quillet::cli

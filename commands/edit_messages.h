@@ -78,6 +78,12 @@ inline std::string PackFieldNotWindows1252(std::string_view field) {
 inline constexpr std::string_view kIdentifierField = "identifier";
 inline constexpr std::string_view kFilePathField = "file path";
 
+// diff: a texture compared without its pixels.
+inline std::string DiffUndecodable(std::string_view pack, std::int64_t index) {
+  return std::string(pack) + ": texture " + std::to_string(index) +
+         " does not decode; it is compared by its fields and block.";
+}
+
 // The names of the undo steps, as "Undo ..." and "Redo ..." show them.
 inline std::string StepImport(std::string_view name) { return "Import into " + std::string(name); }
 inline constexpr std::string_view kStepImportAll = "Import All from Folder";

@@ -1259,6 +1259,25 @@ const CliCase kEditCases[] = {
            test_support::MakeTexture("OTHER", 0x0BADF00D, test_support::PixelFormat::kDxt1, 8, 8));
        WriteFile(dir / "hashed.bin", test_support::PackBytes(layout));
      }},
+    {"DiffOfAPackWithItself", {"diff", "{dir}/pc4.bin", "{dir}/pc4.bin"}, 0, "", ""},
+    {"DiffListsWhatDiffers",
+     {"diff", "{dir}/pc4.bin", "{dir}/pc4-edited.bin"},
+     1,
+     "",
+     "removed  P8_RINGS (0x22220009), texture 8\nchanged  DXT3_RENAMED (0x22220004), texture 3: TexName\n",
+     nullptr,
+     [](const fs::path& dir) {
+       PackLayout edited = test_support::SamplePack(4, Storage::kPlain);
+       edited.textures[3].name = "DXT3_RENAMED";
+       edited.textures.pop_back();
+       WriteFile(dir / "pc4-edited.bin", test_support::PackBytes(edited));
+     }},
+    {"DiffAsJson",
+     {"diff", "{dir}/pc4.bin", "{dir}/xbox.bin", "--json"},
+     1,
+     "",
+     "{\n  \"equal\": false,\n  \"pack_fields\": [\"Platform\", "},
+    {"DiffOfAPackThatCannotBeRead", {"diff", "{dir}/pc4.bin", "{dir}/notpack.bin"}, 2, "notpack.bin", ""},
     {"SetInfoTooLong",
      {"set-info", "{dir}/pc4.bin", "--identifier", std::string(28, 'I'), "-o", "{dir}/info2.bin"},
      1,
