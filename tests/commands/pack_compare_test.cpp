@@ -20,8 +20,8 @@ using Kind = TextureDifference::Kind;
 
 // What a line of the comparison says, in short: kind, name, indexes, fields.
 std::string Line(const TextureDifference& d) {
-  std::string line = std::to_string(static_cast<int>(d.kind)) + " " + d.name + " " + std::to_string(d.indexA) +
-                     ">" + std::to_string(d.indexB);
+  std::string line = std::to_string(static_cast<int>(d.kind)) + " " + d.name + " " +
+                     std::to_string(d.indexA) + ">" + std::to_string(d.indexB);
   for (const std::string& field : d.fields) line += " " + field;
   if (d.pixelsDiffer) line += " pixels";
   if (d.moved) line += " moved";
@@ -41,13 +41,30 @@ TEST(ComparePacks, NamesWhatDiffers) {
     std::vector<std::string> packFields;
   } cases[] = {
       {"identical", [](Session&) {}, {}, {}},
-      {"pixels changed", [&](Session& s) { s.ImportFile(1, folder / "red.png", {}); },
-       {"3 DXT1_ALPHA 1>1 pixels"}, {}},
-      {"renamed", [](Session& s) { s.RenameTexture(3, {"NEW_NAME", 0x22220004u}); }, {"3 NEW_NAME 3>3 TexName"}, {}},
-      {"added", [](Session& s) { s.DuplicateTexture(0, {"TWIN", 0x77u}); }, {"1 TWIN -1>9"}, {}},
+      {"pixels changed",
+       [&](Session& s) { s.ImportFile(1, folder / "red.png", {}); },
+       {"3 DXT1_ALPHA 1>1 pixels"},
+       {}},
+      {"renamed",
+       [](Session& s) {
+         s.RenameTexture(3, {"NEW_NAME", 0x22220004u});
+       },
+       {"3 NEW_NAME 3>3 TexName"},
+       {}},
+      {"added",
+       [](Session& s) {
+         s.DuplicateTexture(0, {"TWIN", 0x77u});
+       },
+       {"1 TWIN -1>9"},
+       {}},
       {"removed", [](Session& s) { s.RemoveTextures({4}); }, {"0 DXT4 4>-1"}, {}},
       {"moved", [](Session& s) { s.MoveTexture(8, 0); }, {"2 P8_RINGS 8>0 moved"}, {}},
-      {"pack info", [](Session& s) { s.SetPackInfo({"OTHER", std::nullopt, std::nullopt}); }, {}, {"Identifier"}},
+      {"pack info",
+       [](Session& s) {
+         s.SetPackInfo({"OTHER", std::nullopt, std::nullopt});
+       },
+       {},
+       {"Identifier"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,10 +84,12 @@ TEST(ComparePacks, NamesWhatDiffers) {
 TEST(ComparePacks, ComparesDecodedPixels) {
   TempFolder folder;
   OpenedPack lz(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder, "lz.bin");
-  OpenedPack stored(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kStored), folder, "stored.bin");
+  OpenedPack stored(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kStored), folder,
+                    "stored.bin");
   EXPECT_TRUE(ComparePacks(lz.File(), stored.File()).Equal());
 
-  OpenedPack changed(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder, "changed.bin");
+  OpenedPack changed(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder,
+                     "changed.bin");
   ASSERT_TRUE(changed.session.FixPalette(8).Done());
   const PackComparison comparison = ComparePacks(lz.File(), changed.File());
   ASSERT_EQ(comparison.textures.size(), 1u);
