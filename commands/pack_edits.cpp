@@ -279,12 +279,15 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     replaced.push_back(sameHash ? sameHash : sameName);
   }
 
-  const StepScope step(*this, msg::StepOfTextures(msg::kStepCopy, static_cast<std::int64_t>(indexes.size()),
-                                                  from.GetTexture(indexes.front()).TexName));
+  StepScope step(*this, msg::StepOfTextures(msg::kStepCopy, static_cast<std::int64_t>(indexes.size()),
+                                            from.GetTexture(indexes.front()).TexName));
   CommandResult result;
   for (std::size_t n = 0; n < indexes.size() && result.Done(); ++n) {
     std::optional<CTpkTexture> copy = CopyForThisPack(from, from.GetTexture(indexes[n]), result);
-    if (!copy) break;
+    if (!copy) {
+      step.TakeBack(result);  // all or nothing
+      break;
+    }
     if (replaced[n]) {
       WillChange(*replaced[n]);
       currentFile_->GetTexture(*replaced[n]) = std::move(*copy);

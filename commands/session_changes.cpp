@@ -176,6 +176,12 @@ Session::StepScope::~StepScope() {
   if (!step_->edits.empty()) session_.history_->Push(std::move(*step_));
 }
 
+void Session::StepScope::TakeBack(CommandResult& result) {
+  if (step_ == nullptr) return;
+  session_.FlipStep(*step_, true, result);
+  step_->edits.clear();
+}
+
 void Session::KeepUndoSteps(std::int64_t byteLimit) { history_ = std::make_unique<EditHistory>(byteLimit); }
 
 bool Session::CanUndo() const { return history_ != nullptr && history_->NextUndo() != nullptr; }

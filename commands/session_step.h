@@ -19,6 +19,10 @@ class Session::StepScope {
   StepScope(const StepScope&) = delete;
   StepScope& operator=(const StepScope&) = delete;
 
+  // A command that fails part-way takes back what it did so far, where the
+  // step recorded it: the pack is as it was before the command.
+  void TakeBack(CommandResult& result);
+
  private:
   Session& session_;
   std::unique_ptr<EditStep> step_;

@@ -516,3 +516,29 @@ TEST(Undo, TheMarkFollowsTheSavedState) {
 
 }  // namespace
 }  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// A copy of several textures that fails at one of them copies none.
+TEST(CopyTextures, AllOrNothing) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  pack.session.KeepUndoSteps(std::int64_t{1} << 20);
+  test_support::PackLayout otherLayout = test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz);
+  for (auto& texture : otherLayout.textures) {
+    texture.name = "O_" + texture.name.substr(0, 21);
+    texture.hash ^= 0x5A5A0000u;
+  }
+  OpenedPack other(otherLayout, folder, "other.bin");
+  other.Texture(3).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 1, 2, 3});  // does not decode
+  const std::vector<std::string> before = Names(pack.File());
+  const CommandResult copied = pack.session.CopyTextures(other.File(), {0, 1, 3}, false);
+  EXPECT_EQ(copied.outcome, Outcome::kFailed);
+  EXPECT_EQ(Names(pack.File()), before);
+  EXPECT_FALSE(pack.session.AnyChanged());
+  EXPECT_FALSE(pack.session.CanUndo());
+}
+
+}  // namespace
+}  // namespace quillet
