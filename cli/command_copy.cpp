@@ -20,17 +20,15 @@ int RunCopy(Arguments arguments, Console& console) {
   ExpectCount(args, args.size());
   PackSession from(console);
   if (!from.Open(args[0])) return kExitFailed;
-  std::vector<std::int32_t> indexes;
+  const auto indexes = from.TextureIndexes(args, 1);
+  if (!indexes) return kExitFailed;
   std::string names;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const auto index = from.TextureIndex(args[i]);
-    if (!index) return kExitFailed;
-    indexes.push_back(*index);
-    names += (names.empty() ? "" : ", ") + from.session.CurrentFile()->GetTexture(*index).TexName;
+  for (const std::int32_t index : *indexes) {
+    names += (names.empty() ? "" : ", ") + from.session.CurrentFile()->GetTexture(index).TexName;
   }
   PackSession pack(console);
   if (!pack.Open(into)) return kExitFailed;
-  const CommandResult copied = pack.session.CopyTextures(*from.session.CurrentFile(), indexes, replace);
+  const CommandResult copied = pack.session.CopyTextures(*from.session.CurrentFile(), *indexes, replace);
   return SaveAndTell(pack, console, copied, out, "Copied " + names + " from " + args[0] + " into " + into);
 }
 

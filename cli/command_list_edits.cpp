@@ -47,15 +47,11 @@ int RunRemove(Arguments arguments, Console& console) {
   ExpectCount(args, args.size());
   PackSession pack(console);
   if (!pack.Open(args[0])) return kExitFailed;
-  std::vector<std::int32_t> indexes;
+  const auto indexes = pack.TextureIndexes(args, 1);
+  if (!indexes) return kExitFailed;
   std::string names;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const auto index = pack.TextureIndex(args[i]);
-    if (!index) return kExitFailed;
-    indexes.push_back(*index);
-    names += (names.empty() ? "" : ", ") + pack.Describe(*index);
-  }
-  const CommandResult removed = pack.session.RemoveTextures(indexes);
+  for (const std::int32_t index : *indexes) names += (names.empty() ? "" : ", ") + pack.Describe(index);
+  const CommandResult removed = pack.session.RemoveTextures(*indexes);
   return SaveAndTell(pack, console, removed, out, "Removed " + names);
 }
 

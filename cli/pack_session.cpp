@@ -18,6 +18,17 @@ std::optional<std::int32_t> PackSession::TextureIndex(const std::string& argumen
   return lookup.index;
 }
 
+std::optional<std::vector<std::int32_t>> PackSession::TextureIndexes(
+    const std::vector<std::string>& arguments, std::size_t first) {
+  std::vector<std::int32_t> indexes;
+  for (std::size_t i = first; i < arguments.size(); ++i) {
+    const auto index = TextureIndex(arguments[i]);
+    if (!index) return std::nullopt;
+    indexes.push_back(*index);
+  }
+  return indexes;
+}
+
 std::string PackSession::Describe(std::int32_t index) {
   const CTpkTexture& texture = session.CurrentFile()->GetTexture(index);
   return texture.TexName + " (texture " + std::to_string(index) + ", #" + std::to_string(index + 1) + ", " +

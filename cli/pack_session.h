@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/cli_command.h"
 #include "cli/cli_reporter.h"
@@ -22,6 +24,10 @@ class PackSession {
   // UsageError for an empty argument; shows a message and returns nullopt
   // when no texture, or more than one, fits.
   std::optional<std::int32_t> TextureIndex(const std::string& argument);
+  // The textures named by `arguments` from `first` on, each as TextureIndex
+  // takes it; nothing once one does not fit.
+  std::optional<std::vector<std::int32_t>> TextureIndexes(const std::vector<std::string>& arguments,
+                                                          std::size_t first);
 
   // Which texture a command took, as it tells the user: "P8_CHECKER (texture
   // 18, #19, 32 × 32)".

@@ -46,7 +46,8 @@ TEST(ExportAllMemory, StaysWithinAFifthOverThePacksSize) {
   }
   layout.textures.clear();
   OpenedPack pack(folder / "pack.bin");
-  if (PeakResidentBytes() == 0 || !ResetPeakResident()) GTEST_SKIP() << "the system does not tell peak memory";
+  if (PeakResidentBytes() == 0 || !ResetPeakResident())
+    GTEST_SKIP() << "the system does not tell peak memory";
 
   std::filesystem::create_directories(folder / "out");
   ASSERT_TRUE(pack.session.ExportAll(folder / "out", ExportKind::kDds).Done());

@@ -17,11 +17,13 @@ class FakeReporter : public Reporter {
   };
 
   std::vector<Message> messages;
-  std::vector<std::string> statuses;  // every status text, in order
+  std::vector<std::string> statuses;                            // every status text, in order
   std::vector<std::pair<std::int64_t, std::int64_t>> progress;  // every progress figure, in order
   std::int64_t cancelAfterProgress = -1;  // asked to cancel after this many progress figures
 
-  void ShowMessage(std::string_view text, Icon icon) override { messages.push_back({std::string(text), icon}); }
+  void ShowMessage(std::string_view text, Icon icon) override {
+    messages.push_back({std::string(text), icon});
+  }
   void SetStatus(std::string_view text) override { statuses.emplace_back(text); }
   void SetProgress(std::int64_t done, std::int64_t total) override { progress.emplace_back(done, total); }
   bool CancelRequested() override {
@@ -37,7 +39,6 @@ class FakeReporter : public Reporter {
     statuses.clear();
     progress.clear();
   }
-
 };
 
 }  // namespace quillet::test_support

@@ -24,15 +24,8 @@ using test_support::PngColour;
 using test_support::Storage;
 using test_support::TempFolder;
 
-struct PackCase {
-  int platform;
-  Storage storage;
-  BlockKind block;
-};
-
-std::string CaseName(const ::testing::TestParamInfo<PackCase>& info) {
-  return test_support::SampleName(info.param.platform, info.param.storage, info.param.block);
-}
+using test_support::CaseName;
+using test_support::PackCase;
 
 std::vector<std::string> Names(const CTpkFile& pack) {
   std::vector<std::string> names;

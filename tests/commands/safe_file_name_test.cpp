@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "commands/safe_file_name.h"
+
+#include <gtest/gtest.h>
 
 namespace quillet {
 namespace {

@@ -9,6 +9,7 @@
 #include "common/file_io.h"
 #include "fake_reporter.h"
 #include "pack_builder.h"
+#include "sample_packs.h"
 #include "temp_folder.h"
 
 namespace quillet::test_support {
@@ -34,5 +35,16 @@ struct OpenedPack {
   CTpkFile& File() { return *session.CurrentFile(); }
   CTpkTexture& Texture(std::int32_t index) { return File().GetTexture(index); }
 };
+
+// A kind of sample pack, for tests that run on every kind.
+struct PackCase {
+  int platform;
+  Storage storage;
+  BlockKind block;
+};
+
+inline std::string CaseName(const ::testing::TestParamInfo<PackCase>& info) {
+  return SampleName(info.param.platform, info.param.storage, info.param.block);
+}
 
 }  // namespace quillet::test_support

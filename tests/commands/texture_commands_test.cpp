@@ -18,15 +18,8 @@ using test_support::TempFolder;
 
 std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
 
-struct PackCase {
-  int platform;
-  Storage storage;
-  BlockKind block;
-};
-
-std::string CaseName(const ::testing::TestParamInfo<PackCase>& info) {
-  return test_support::SampleName(info.param.platform, info.param.storage, info.param.block);
-}
+using test_support::CaseName;
+using test_support::PackCase;
 
 class EveryPack : public ::testing::TestWithParam<PackCase> {};
 
