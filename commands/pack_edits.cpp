@@ -360,7 +360,7 @@ CommandResult Session::MoveTexture(std::optional<std::int32_t> index, std::int32
   const Serial serial = serials_[static_cast<std::size_t>(*index)];
   serials_.erase(serials_.begin() + *index);
   serials_.insert(serials_.begin() + newIndex, serial);
-  RebuildSerialIndex();
+  SerialsMoved();
   if (openStep_ != nullptr) openStep_->edits.emplace_back(MoveEdit{*index, newIndex});
   result.listChanged = true;
   return result;

@@ -238,7 +238,9 @@ class Session {
   void HasChanged(std::int32_t index, CommandResult& result);
   // Every texture of a newly opened or saved pack counts as saved as it is.
   void TakeAsSaved();
-  void RebuildSerialIndex();
+  // After the list changed: the index of serials is made again when next
+  // asked, so that removing many textures makes it once.
+  void SerialsMoved() { serialIndexStale_ = true; }
   std::optional<std::int32_t> IndexOf(Serial serial) const;
   // The list edits, recorded in the undo step that is open.
   std::int32_t InsertTexture(std::int32_t index, std::unique_ptr<CTpkTexture> texture, Serial serial);
@@ -272,7 +274,8 @@ class Session {
   std::shared_ptr<CTpkFile> currentFile_;
   std::string fileTitle_;
   std::vector<Serial> serials_;  // of the textures in list order
-  std::unordered_map<Serial, std::int32_t> indexOfSerial_;
+  mutable std::unordered_map<Serial, std::int32_t> indexOfSerial_;
+  mutable bool serialIndexStale_ = false;
   Serial nextSerial_ = 1;
   // The list and the pack's fields as they were opened or last saved.
   std::vector<Serial> savedSerials_;

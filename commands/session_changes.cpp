@@ -35,7 +35,7 @@ void Session::TakeAsSaved() {
   if (serials_.size() != static_cast<std::size_t>(currentFile_->TextureCount())) {
     serials_.clear();
     for (std::int32_t i = 0; i < currentFile_->TextureCount(); ++i) serials_.push_back(nextSerial_++);
-    RebuildSerialIndex();
+    SerialsMoved();
   }
   savedSerials_ = serials_;
   savedSet_ = std::set<Serial>(serials_.begin(), serials_.end());
@@ -44,13 +44,13 @@ void Session::TakeAsSaved() {
   changed_.clear();
 }
 
-void Session::RebuildSerialIndex() {
-  indexOfSerial_.clear();
-  for (std::size_t i = 0; i < serials_.size(); ++i)
-    indexOfSerial_[serials_[i]] = static_cast<std::int32_t>(i);
-}
-
 std::optional<std::int32_t> Session::IndexOf(Serial serial) const {
+  if (serialIndexStale_) {
+    indexOfSerial_.clear();
+    for (std::size_t i = 0; i < serials_.size(); ++i)
+      indexOfSerial_[serials_[i]] = static_cast<std::int32_t>(i);
+    serialIndexStale_ = false;
+  }
   const auto found = indexOfSerial_.find(serial);
   if (found == indexOfSerial_.end()) return std::nullopt;
   return found->second;
@@ -208,7 +208,7 @@ CommandResult Session::Redo() {
 std::int32_t Session::InsertTexture(std::int32_t index, std::unique_ptr<CTpkTexture> texture, Serial serial) {
   currentFile_->InsertTexture(index, std::move(texture));
   serials_.insert(serials_.begin() + index, serial);
-  RebuildSerialIndex();
+  SerialsMoved();
   if (openStep_ != nullptr) openStep_->edits.emplace_back(PresenceEdit{index, serial, nullptr});
   return index;
 }
@@ -217,7 +217,7 @@ std::unique_ptr<CTpkTexture> Session::TakeTexture(std::int32_t index) {
   const Serial serial = serials_[static_cast<std::size_t>(index)];
   std::unique_ptr<CTpkTexture> taken = currentFile_->TakeTexture(index);
   serials_.erase(serials_.begin() + index);
-  RebuildSerialIndex();
+  SerialsMoved();
   if (openStep_ != nullptr) {
     // The step holds the texture; the caller gets nothing to keep.
     openStep_->edits.emplace_back(PresenceEdit{index, serial, std::move(taken)});
@@ -247,14 +247,14 @@ void Session::FlipStep(EditStep& step, bool undo, CommandResult& result) {
         serials_.erase(serials_.begin() + presence->index);
         result.select = std::min(presence->index, currentFile_->TextureCount() - 1);
       }
-      RebuildSerialIndex();
+      SerialsMoved();
       result.listChanged = true;
     } else if (auto* move = std::get_if<MoveEdit>(&edit)) {
       currentFile_->MoveTexture(move->to, move->from);
       const Serial serial = serials_[static_cast<std::size_t>(move->to)];
       serials_.erase(serials_.begin() + move->to);
       serials_.insert(serials_.begin() + move->from, serial);
-      RebuildSerialIndex();
+      SerialsMoved();
       std::swap(move->from, move->to);
       result.select = move->to;
       result.listChanged = true;
