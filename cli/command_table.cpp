@@ -59,6 +59,16 @@ std::span<const Command> Commands() {
        "packs "
        "are the same, 1 when they differ, 2 when one cannot be read (--json: as one JSON object)",
        RunDiff},
+      {"unpack", "PACK DIR [--png]",
+       "write the pack into DIR, a new or empty folder, as a file for each texture (a DDS file of its own "
+       "format; --png: a PNG picture), the stored blocks of a compressed pack under DIR/blocks, and "
+       "DIR/pack.json with the pack's and every texture's fields in list order",
+       RunUnpack},
+      {"pack", "DIR -o OUT.bin [--resize] [--fast]",
+       "build the pack that DIR/pack.json describes and save it as OUT: DDS files of a texture's own format "
+       "go in as they are, others are converted as import does; an unchanged folder gives the pack that "
+       "save writes",
+       RunPack},
       {"save", "PACK -o OUT.bin [--decode-all]",
        "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew)",
        RunSave},

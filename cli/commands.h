@@ -30,5 +30,7 @@ int RunRemove(Arguments args, Console& console);
 int RunMove(Arguments args, Console& console);
 int RunSetInfo(Arguments args, Console& console);
 int RunDiff(Arguments args, Console& console);
+int RunUnpack(Arguments args, Console& console);
+int RunPack(Arguments args, Console& console);
 
 }  // namespace quillet::cli

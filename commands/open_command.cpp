@@ -32,7 +32,17 @@ CommandResult Session::OpenFile(const std::filesystem::path& path) {
     reporter_.SetStatus({});
     return {Outcome::kRefused, std::string(msg::kNoTextures), {}, {}};
   }
-  currentFile_ = std::move(loaded.file);
+  TakeOpenedPack(std::move(loaded.file), path);
+  reporter_.SetStatus(PackStatusText(*currentFile_));
+  return {};
+}
+
+void Session::OpenBuilt(std::unique_ptr<CTpkFile> file, const std::filesystem::path& path) {
+  TakeOpenedPack(std::move(file), path);
+}
+
+void Session::TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesystem::path& path) {
+  currentFile_ = std::move(file);
   serials_.clear();
   TakeAsSaved();
   if (history_) history_->Clear();
@@ -40,8 +50,6 @@ CommandResult Session::OpenFile(const std::filesystem::path& path) {
   currentFile_->OriginalFilename = path;
   const auto title = path.filename().u8string();
   fileTitle_.assign(title.begin(), title.end());
-  reporter_.SetStatus(PackStatusText(*currentFile_));
-  return {};
 }
 
 }  // namespace quillet

@@ -10,6 +10,7 @@
 #include "commands/messages.h"
 #include "commands/session.h"
 #include "commands/session_step.h"
+#include "commands/texture_lookup.h"
 #include "common/file_io.h"
 #include "common/text_1252.h"
 #include "pack/block_contents.h"
@@ -21,28 +22,6 @@
 
 namespace quillet {
 namespace {
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [&lower](char x, char y) { return lower(x) == lower(y); });
-}
-
-std::optional<std::int32_t> TextureNamed(const CTpkFile& pack, std::string_view name,
-                                         std::optional<std::int32_t> except = std::nullopt) {
-  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
-    if (i != except && SameNameIgnoringCase(pack.GetTexture(i).TexName, name)) return i;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::int32_t> TextureWithHash(const CTpkFile& pack, std::uint32_t hash,
-                                            std::optional<std::int32_t> except = std::nullopt) {
-  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
-    if (i != except && static_cast<std::uint32_t>(pack.GetTexture(i).Hash) == hash) return i;
-  }
-  return std::nullopt;
-}
 
 // Without a format given: the template's, a DDS file's own, or DXT1 for an
 // opaque picture and the platform's DXT format with alpha for others.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace quillet {
 namespace {
@@ -37,6 +38,12 @@ std::string SafeFileNamePart(std::string_view utf8Name) {
   for (auto it = name.rbegin(); it != name.rend() && (*it == '.' || *it == ' '); ++it) *it = '_';
   if (IsDeviceName(name)) name.insert(0, 1, '_');
   return name;
+}
+
+std::string TextureFileStem(std::string_view utf8Name, std::uint32_t hash) {
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(hash));
+  return SafeFileNamePart(utf8Name) + " (" + hex + ")";
 }
 
 }  // namespace quillet

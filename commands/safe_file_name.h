@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,9 @@ namespace quillet {
 // for a device (CON, NUL.txt, com1 .x) gets a '_' in front. Everything else
 // (letters of any script, digits, blanks, '_', '-', '.') stays as it is.
 std::string SafeFileNamePart(std::string_view utf8Name);
+
+// "SKY (FF)": a texture's file name without extension, as Export All writes
+// it: its name made safe, and its hash in uppercase hex without leading zeros.
+std::string TextureFileStem(std::string_view utf8Name, std::uint32_t hash);
 
 }  // namespace quillet

@@ -101,6 +101,7 @@ struct DecodedTexture {
 // opened or last saved (IsChanged), and how each was before, for Revert.
 struct EditStep;
 class EditHistory;
+struct ModPlan;
 
 class Session {
  public:
@@ -120,6 +121,9 @@ class Session {
   // marked as the list fill marks them and the status bar shows its facts. A
   // failure keeps the current file as it was.
   CommandResult OpenFile(const std::filesystem::path& path);
+  // Takes a pack made in memory (from a pack folder, say) as the current file,
+  // as if opened from `path`, which is not read: its textures count as saved.
+  void OpenBuilt(std::unique_ptr<CTpkFile> file, const std::filesystem::path& path);
 
   // One texture written as a file of `kind` at `path`. The texture is decoded
   // for it, not changed.
@@ -185,6 +189,10 @@ class Session {
   // Nothing once the texture has left the list.
   std::optional<std::int32_t> TextureIndexOfId(std::uint64_t id) const { return IndexOf(id); }
 
+  // Carries out the steps of a mod's plan (mod_plan.h) that are ready, and
+  // with `force` those in conflict too, as one undo step; all or nothing.
+  CommandResult RunModPlan(const ModPlan& plan, bool force);
+
   // ---- Undo and redo (session_changes.cpp) ----
   // Keeps undo steps (none by default) of at most `byteLimit` bytes of
   // texture data in all; above it the oldest steps are dropped.
@@ -221,6 +229,7 @@ class Session {
 
  private:
   CTpkTexture* FindTexture(std::optional<std::int32_t> index);
+  void TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesystem::path& path);
   // The texture decoded for reading (with the status "Decompressing data..."
   // while it is, unless `quietStatus`); the failure shown. Null on failure.
   std::shared_ptr<const CTpkTexture> DecodeForReading(const CTpkTexture& texture, bool quietStatus = false);

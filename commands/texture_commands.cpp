@@ -31,12 +31,10 @@ std::string_view ExtensionOf(ExportKind kind) {
   return {};
 }
 
-// "SKY (FF).dds": the texture's name, made safe for a file name, and its hash
-// in uppercase hexadecimal without leading zeros.
+// "SKY (FF).dds"
 std::string ExportAllFileName(const CTpkTexture& texture, ExportKind kind) {
-  char hash[9];
-  std::snprintf(hash, sizeof hash, "%X", static_cast<unsigned>(texture.Hash));
-  return SafeFileNamePart(texture.TexName) + " (" + hash + ")" + std::string(ExtensionOf(kind));
+  return TextureFileStem(texture.TexName, static_cast<std::uint32_t>(texture.Hash)) +
+         std::string(ExtensionOf(kind));
 }
 
 std::filesystem::path Utf8Path(const std::string& utf8) {

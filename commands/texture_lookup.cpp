@@ -95,4 +95,20 @@ TextureLookup FindTextureByArgument(const CTpkFile& file, std::string_view argum
   return byName;
 }
 
+std::optional<std::int32_t> TextureNamed(const CTpkFile& pack, std::string_view name,
+                                         std::optional<std::int32_t> except) {
+  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
+    if (i != except && SameNameIgnoringCase(pack.GetTexture(i).TexName, name)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> TextureWithHash(const CTpkFile& pack, std::uint32_t hash,
+                                            std::optional<std::int32_t> except) {
+  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
+    if (i != except && static_cast<std::uint32_t>(pack.GetTexture(i).Hash) == hash) return i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace quillet

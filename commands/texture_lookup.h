@@ -29,6 +29,13 @@ TextureLookup FindTextureByName(const CTpkFile& file, std::string_view name);
 // the hash, for the message.
 TextureLookup FindTextureByHash(const CTpkFile& file, std::uint32_t hash, std::string_view written);
 
+// The first texture with this name (ignoring the case of ASCII letters) or
+// hash, other than `except`; nothing when there is none.
+std::optional<std::int32_t> TextureNamed(const CTpkFile& pack, std::string_view name,
+                                         std::optional<std::int32_t> except = std::nullopt);
+std::optional<std::int32_t> TextureWithHash(const CTpkFile& pack, std::uint32_t hash,
+                                            std::optional<std::int32_t> except = std::nullopt);
+
 // The value of 1 to 8 hexadecimal digits, or nothing.
 std::optional<std::uint32_t> ParseHexDigits(std::string_view digits);
 

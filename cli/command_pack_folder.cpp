@@ -1,0 +1,72 @@
+// unpack PACK DIR [--png] and pack DIR -o OUT.bin [--resize] [--fast]: a pack
+// as a folder of texture files and pack.json, and back.
+#include <exception>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/pack_session.h"
+#include "commands/failure_text.h"
+#include "commands/folder_messages.h"
+#include "commands/json_document.h"
+#include "commands/messages.h"
+#include "commands/pack_folder.h"
+#include "common/file_io.h"
+#include "pack/codec_glue.h"
+
+namespace quillet::cli {
+namespace {
+
+// The message of a failure of unpacking or packing.
+std::string FolderFailureText(const std::exception& error) {
+  if (dynamic_cast<const CodecUnavailable*>(&error) != nullptr)
+    return msg::CodecMissing(CodecLibraryFileName());
+  if (dynamic_cast<const JsonFileError*>(&error) != nullptr ||
+      dynamic_cast<const PackFolderError*>(&error) != nullptr) {
+    return error.what();
+  }
+  return FailureText(error);
+}
+
+}  // namespace
+
+int RunUnpack(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const bool png = TakeFlag(args, "--png");
+  ExpectCount(args, 2);
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  try {
+    const UnpackResult result =
+        UnpackPack(pack.session, PathFromArgument(args[1]), png ? ExportKind::kPng : ExportKind::kDds);
+    for (const std::string& note : result.notes) console.err << note << '\n';
+    console.out << msg::Unpacked(result.textures, args[1]) << '\n';
+    return kExitOk;
+  } catch (const std::exception& error) {
+    console.err << FolderFailureText(error) << '\n';
+    return kExitFailed;
+  }
+}
+
+int RunPack(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOption(args, "-o");
+  const ImportOptions options = TakeImportOptions(args);
+  ExpectCount(args, 1);
+  if (out.empty()) throw UsageError("-o OUT.bin is required");
+  BuiltPack built;
+  try {
+    built = BuildPackFromFolder(PathFromArgument(args[0]), options);
+  } catch (const std::exception& error) {
+    console.err << FolderFailureText(error) << '\n';
+    return kExitFailed;
+  }
+  for (const std::string& note : built.notes) console.err << note << '\n';
+  const std::int32_t count = built.file->TextureCount();
+  PackSession pack(console);
+  pack.session.OpenBuilt(std::move(built.file), PathFromArgument(out));
+  const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
+  if (saved.Done()) console.out << msg::Packed(count, built.blocksKept, out) << '\n';
+  return ExitStatus(saved);
+}
+
+}  // namespace quillet::cli

@@ -1,0 +1,357 @@
+// Mods checked against a pack, then applied or taken back.
+#include <algorithm>
+#include <cctype>
+
+#include "commands/content_digest.h"
+#include "commands/decoded_copy.h"
+#include "commands/edit_messages.h"
+#include "commands/folder_messages.h"
+#include "commands/image_import.h"
+#include "commands/messages.h"
+#include "commands/mod_plan.h"
+#include "commands/session_step.h"
+#include "commands/texture_lookup.h"
+#include "pack/record_writers.h"
+
+namespace quillet {
+namespace {
+
+using State = ModStep::State;
+using Action = ModStep::Action;
+
+// A texture that holds its pixels, of a pack or a mod, as one digest;
+// nothing when it cannot be decoded.
+std::optional<std::string> Digest(const CTpkFile& pack, const CTpkTexture& texture) {
+  try {
+    if (texture.HoldsPixels()) return ContentDigest(texture);
+    const std::optional<CTpkTexture> decoded = DecodedCopy(pack, texture);
+    if (!decoded) return std::nullopt;
+    return ContentDigest(*decoded);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> DigestAt(const CTpkFile& pack, std::optional<std::int32_t> index) {
+  if (!index) return std::nullopt;
+  return Digest(pack, pack.GetTexture(*index));
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+bool SameInfo(const CTpkFileInfo& a, const CTpkFileInfo& b) {
+  return a.Identifier == b.Identifier && a.FilePath == b.FilePath && a.Hash == b.Hash;
+}
+
+PackInfoChange InfoChangeTo(const CTpkFileInfo& info) {
+  return {info.Identifier, info.FilePath, static_cast<std::uint32_t>(info.Hash)};
+}
+
+// The word a change is listed with.
+std::string_view KindWord(ModChange::Kind kind) {
+  switch (kind) {
+    case ModChange::Kind::kReplace:
+      return "replace";
+    case ModChange::Kind::kAdd:
+      return "add";
+    case ModChange::Kind::kRemove:
+      return "remove";
+    case ModChange::Kind::kRename:
+      return "rename";
+    case ModChange::Kind::kSetInfo:
+      return "set-info";
+  }
+  return {};
+}
+
+ModStep StepFor(const ModChange& change, State state, Action action, std::string_view how) {
+  ModStep step;
+  step.state = state;
+  step.action = action;
+  step.hash = change.hash;
+  step.line = change.kind == ModChange::Kind::kSetInfo
+                  ? msg::ModPackStepLine(KindWord(change.kind), how)
+                  : msg::ModStepLine(KindWord(change.kind), change.name, change.hash, how);
+  return step;
+}
+
+// How a step stands: "will be replaced", "already replaced", or changed since.
+std::string StateText(State state, std::string_view verb) {
+  switch (state) {
+    case State::kReady:
+      return msg::ModWillBe(verb);
+    case State::kDone:
+      return msg::ModAlready(verb);
+    case State::kConflict:
+      return std::string(msg::kModChangedSince);
+    case State::kBlocked:
+      break;
+  }
+  return {};
+}
+
+// The texture a change puts into the pack, ready to be copied in: with the
+// header copy's unkept tail of the texture it replaces (or the first), where
+// the pack's blocks end with one and the mod brings none.
+std::shared_ptr<const CTpkTexture> Incoming(const CTpkFile& pack, const CTpkTexture& texture,
+                                            std::optional<std::int32_t> replaced) {
+  if (!pack.BlocksCarryHeaderCopy() || !texture.AffixDataView().empty()) {
+    return std::make_shared<const CTpkTexture>(texture);
+  }
+  auto copy = std::make_shared<CTpkTexture>(texture);
+  const CTpkTexture& templ = pack.GetTexture(replaced.value_or(0));
+  copy->SetAffixData(HeaderCopyOf(*copy, templ.AffixDataView()));
+  return copy;
+}
+
+// An add that copies another texture's fields: that texture with the mod's
+// name and hash and its file's pixels.
+std::optional<CTpkTexture> AddedLike(const CTpkFile& pack, const ModChange& change, std::string& failure) {
+  const auto like = TextureWithHash(pack, *change.like);
+  if (!like) {
+    failure = msg::ModLikeMissing(*change.like);
+    return std::nullopt;
+  }
+  std::optional<CTpkTexture> texture = DecodedCopy(pack, pack.GetTexture(*like));
+  if (!texture) {
+    failure = std::string(msg::kDecompressFailed);
+    return std::nullopt;
+  }
+  texture->TexName = change.name;
+  texture->Hash = static_cast<std::int32_t>(change.hash);
+  texture->SetCmpData(ByteArray{});
+  const ImportResult imported = ImportFileIntoTexture(change.file, *texture, {}, {});
+  if (imported.outcome != Outcome::kDone) {
+    failure = imported.message;
+    return std::nullopt;
+  }
+  return texture;
+}
+
+ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
+  const auto index = TextureWithHash(pack, change.hash);
+  const auto digest = DigestAt(pack, index);
+  switch (change.kind) {
+    case ModChange::Kind::kReplace: {
+      if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
+      const State state = digest == change.result     ? State::kDone
+                          : digest == change.original ? State::kReady
+                                                      : State::kConflict;
+      ModStep step = StepFor(change, state, Action::kCopyReplacing, StateText(state, "replaced"));
+      step.texture = Incoming(pack, *change.texture, index);
+      return step;
+    }
+    case ModChange::Kind::kAdd: {
+      std::shared_ptr<const CTpkTexture> texture = change.texture;
+      std::string result = change.result;
+      if (change.like) {
+        std::string failure;
+        const std::optional<CTpkTexture> made = AddedLike(pack, change, failure);
+        if (!made) return StepFor(change, State::kBlocked, Action::kNone, failure);
+        texture = std::make_shared<const CTpkTexture>(*made);
+        result = ContentDigest(*made);
+      }
+      if (index) {
+        const State state = digest == result ? State::kDone : State::kConflict;
+        ModStep step =
+            StepFor(change, state, Action::kCopyReplacing,
+                    state == State::kDone ? StateText(state, "added") : std::string(msg::kModHashTaken));
+        step.texture = Incoming(pack, *texture, index);
+        return step;
+      }
+      if (const auto named = TextureNamed(pack, change.name)) {
+        return StepFor(change, State::kBlocked, Action::kNone, msg::ModNameTaken(*named));
+      }
+      ModStep step = StepFor(change, State::kReady, Action::kCopyIn, StateText(State::kReady, "added"));
+      step.texture = Incoming(pack, *texture, std::nullopt);
+      return step;
+    }
+    case ModChange::Kind::kRemove: {
+      if (!index) return StepFor(change, State::kDone, Action::kRemove, StateText(State::kDone, "removed"));
+      const State state = digest == change.original ? State::kReady : State::kConflict;
+      return StepFor(change, state, Action::kRemove, StateText(state, "removed"));
+    }
+    case ModChange::Kind::kRename: {
+      const auto renamed = TextureWithHash(pack, change.newHash);
+      if (renamed && SameText(pack.GetTexture(*renamed).TexName, change.newName)) {
+        return StepFor(change, State::kDone, Action::kNone, StateText(State::kDone, "renamed"));
+      }
+      if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
+      const State state = digest == change.original ? State::kReady : State::kConflict;
+      ModStep step = StepFor(change, state, Action::kRename, StateText(state, "renamed"));
+      step.naming = {change.newName, change.newHash};
+      return step;
+    }
+    case ModChange::Kind::kSetInfo: {
+      const State state = SameInfo(pack.FileInfo, change.infoAfter)    ? State::kDone
+                          : SameInfo(pack.FileInfo, change.infoBefore) ? State::kReady
+                                                                       : State::kConflict;
+      ModStep step = StepFor(change, state, Action::kSetInfo, StateText(state, "set"));
+      step.info = InfoChangeTo(change.infoAfter);
+      return step;
+    }
+  }
+  return {};
+}
+
+// The same change taken back, with the original pack's textures and fields.
+ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
+                     const std::shared_ptr<const CTpkFile>& original) {
+  const auto index = TextureWithHash(pack, change.hash);
+  const auto digest = DigestAt(pack, index);
+  const auto originalIndex = TextureWithHash(*original, change.hash);
+  const auto decodedOriginal = [&]() -> std::shared_ptr<const CTpkTexture> {
+    if (!originalIndex) return nullptr;
+    const CTpkTexture& texture = original->GetTexture(*originalIndex);
+    if (texture.HoldsPixels()) return std::make_shared<const CTpkTexture>(texture);
+    std::optional<CTpkTexture> decoded = DecodedCopy(*original, texture);
+    return decoded ? std::make_shared<const CTpkTexture>(std::move(*decoded)) : nullptr;
+  };
+  switch (change.kind) {
+    case ModChange::Kind::kReplace: {
+      if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
+      const std::shared_ptr<const CTpkTexture> before = decodedOriginal();
+      if (!before) return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalMissing);
+      const State state = digest == ContentDigest(*before) ? State::kDone
+                          : digest == change.result        ? State::kReady
+                                                           : State::kConflict;
+      ModStep step = StepFor(change, state, Action::kCopyReplacing, StateText(state, "put back"));
+      step.texture = before;
+      return step;
+    }
+    case ModChange::Kind::kAdd: {
+      if (!index) return StepFor(change, State::kDone, Action::kRemove, StateText(State::kDone, "removed"));
+      const State state = !change.like && digest == change.result ? State::kReady : State::kConflict;
+      return StepFor(change, state, Action::kRemove, StateText(state, "removed"));
+    }
+    case ModChange::Kind::kRemove: {
+      if (index) return StepFor(change, State::kDone, Action::kNone, StateText(State::kDone, "put back"));
+      const std::shared_ptr<const CTpkTexture> before = decodedOriginal();
+      if (!before) return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalMissing);
+      ModStep step = StepFor(change, State::kReady, Action::kCopyIn, StateText(State::kReady, "put back"));
+      step.texture = before;
+      step.moveTo = originalIndex;
+      return step;
+    }
+    case ModChange::Kind::kRename: {
+      const auto renamed = TextureWithHash(pack, change.newHash);
+      if (!renamed || !SameText(pack.GetTexture(*renamed).TexName, change.newName)) {
+        if (index && SameText(pack.GetTexture(*index).TexName, change.name)) {
+          return StepFor(change, State::kDone, Action::kNone, StateText(State::kDone, "renamed back"));
+        }
+        return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
+      }
+      const State state = DigestAt(pack, renamed) == change.original ? State::kReady : State::kConflict;
+      ModStep step = StepFor(change, state, Action::kRename, StateText(state, "renamed back"));
+      step.hash = change.newHash;
+      step.naming = {change.name, change.hash};
+      return step;
+    }
+    case ModChange::Kind::kSetInfo: {
+      const State state = SameInfo(pack.FileInfo, change.infoBefore)  ? State::kDone
+                          : SameInfo(pack.FileInfo, change.infoAfter) ? State::kReady
+                                                                      : State::kConflict;
+      ModStep step = StepFor(change, state, Action::kSetInfo, StateText(state, "set back"));
+      step.info = InfoChangeTo(change.infoBefore);
+      return step;
+    }
+  }
+  return {};
+}
+
+void CheckPlatformAndTarget(const Session& session, const Mod& mod, ModPlan& plan) {
+  const CTpkFile& pack = *session.CurrentFile();
+  if (mod.platform != pack.FileInfo.Platform) {
+    ModStep step;
+    step.state = State::kBlocked;
+    step.line = msg::ModOtherPlatform(mod.platform, pack.FileInfo.Platform);
+    plan.steps.push_back(step);
+  }
+  if (!mod.target.empty() && !SameText(mod.target, session.FileTitle())) {
+    plan.warnings.push_back(msg::ModOtherTarget(mod.target, session.FileTitle()));
+  }
+}
+
+}  // namespace
+
+bool ModPlan::CanRun(bool force) const {
+  return std::none_of(steps.begin(), steps.end(), [force](const ModStep& step) {
+    return step.state == State::kBlocked || (step.state == State::kConflict && !force);
+  });
+}
+
+bool ModPlan::ChangesAnything(bool force) const {
+  return std::any_of(steps.begin(), steps.end(), [force](const ModStep& step) {
+    return step.state == State::kReady || (step.state == State::kConflict && force);
+  });
+}
+
+ModPlan PlanApply(const Session& session, const Mod& mod) {
+  ModPlan plan;
+  plan.title = msg::StepApplyMod(mod.name);
+  CheckPlatformAndTarget(session, mod, plan);
+  if (!plan.CanRun(true)) return plan;
+  for (const ModChange& change : mod.changes)
+    plan.steps.push_back(PlanChange(*session.CurrentFile(), change));
+  return plan;
+}
+
+ModPlan PlanUnapply(const Session& session, const Mod& mod, const std::shared_ptr<const CTpkFile>& original) {
+  ModPlan plan;
+  plan.title = msg::StepUnapplyMod(mod.name);
+  CheckPlatformAndTarget(session, mod, plan);
+  if (!plan.CanRun(true)) return plan;
+  for (auto change = mod.changes.rbegin(); change != mod.changes.rend(); ++change) {
+    plan.steps.push_back(PlanTakeBack(*session.CurrentFile(), *change, original));
+  }
+  return plan;
+}
+
+CommandResult Session::RunModPlan(const ModPlan& plan, bool force) {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
+  if (!plan.CanRun(force)) return {Outcome::kRefused, std::string(msg::kModNotApplied), {}, {}};
+  StepScope scope(*this, plan.title);
+  CommandResult result;
+  for (const ModStep& step : plan.steps) {
+    if (step.state != State::kReady && !(step.state == State::kConflict && force)) continue;
+    const auto index = TextureWithHash(*currentFile_, step.hash);
+    CommandResult done;
+    switch (step.action) {
+      case Action::kCopyIn:
+      case Action::kCopyReplacing: {
+        CTpkFile from;
+        from.FileInfo.Platform = currentFile_->FileInfo.Platform;
+        from.InsertTexture(0, std::make_unique<CTpkTexture>(*step.texture));
+        done = CopyTextures(from, {0}, step.action == Action::kCopyReplacing);
+        if (done.Done() && step.moveTo && done.select) {
+          done = MoveTexture(done.select, std::min(*step.moveTo, currentFile_->TextureCount() - 1));
+        }
+        break;
+      }
+      case Action::kRemove:
+        if (index) done = RemoveTextures({*index});
+        break;
+      case Action::kRename:
+        done = RenameTexture(index, step.naming);
+        break;
+      case Action::kSetInfo:
+        done = SetPackInfo(step.info);
+        break;
+      case Action::kNone:
+        break;
+    }
+    if (!done.Done()) {
+      scope.TakeBack(result);
+      return {done.outcome, done.message.empty() ? std::string(msg::kModNotApplied) : done.message, {}, {}};
+    }
+    result.changed.insert(result.changed.end(), done.changed.begin(), done.changed.end());
+    result.listChanged = result.listChanged || done.listChanged;
+  }
+  return result;
+}
+
+}  // namespace quillet

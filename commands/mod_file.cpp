@@ -1,0 +1,184 @@
+#include "commands/mod_file.h"
+
+#include "commands/edit_messages.h"
+#include "commands/folder_messages.h"
+#include "commands/json_document.h"
+#include "commands/pack_folder.h"
+#include "commands/pack_json.h"
+#include "commands/safe_file_name.h"
+#include "commands/texture_files.h"
+#include "common/file_io.h"
+#include "pack/pack_codes.h"
+
+namespace quillet {
+namespace {
+
+constexpr std::uint64_t kLargestModJson = 16 * 1024 * 1024;
+constexpr std::size_t kDigestLength = 16;
+
+struct KindName {
+  ModChange::Kind kind;
+  std::string_view name;
+};
+
+constexpr KindName kKindNames[] = {
+    {ModChange::Kind::kReplace, "replace"},  {ModChange::Kind::kAdd, "add"},
+    {ModChange::Kind::kRemove, "remove"},    {ModChange::Kind::kRename, "rename"},
+    {ModChange::Kind::kSetInfo, "set-info"},
+};
+
+std::string_view NameOf(ModChange::Kind kind) {
+  for (const KindName& entry : kKindNames) {
+    if (entry.kind == kind) return entry.name;
+  }
+  return {};
+}
+
+ModChange::Kind ReadKind(const JsonValue& value) {
+  const std::string text = value.String();
+  for (const KindName& entry : kKindNames) {
+    if (entry.name == text) return entry.kind;
+  }
+  value.Fail("expected one of replace, add, remove, rename, set-info");
+}
+
+std::string ReadDigest(const JsonValue& change, std::string_view key) {
+  const JsonValue value = change.Member(key);
+  // Read as bytes to check the digits; kept as the text.
+  (void)value.HexBytes(kDigestLength);
+  return value.String();
+}
+
+Json InfoJson(const CTpkFileInfo& info) {
+  return Json{
+      {"identifier", info.Identifier}, {"filePath", info.FilePath}, {"hash", msg::HashText(info.Hash)}};
+}
+
+CTpkFileInfo ReadInfo(const JsonValue& value, std::int32_t platform) {
+  value.OnlyMembers({"identifier", "filePath", "hash"});
+  CTpkFileInfo info;
+  info.Platform = platform;
+  info.Identifier = value.Member("identifier").String();
+  info.FilePath = value.Member("filePath").String();
+  info.Hash = static_cast<std::int32_t>(value.Member("hash").Hex32());
+  return info;
+}
+
+ModChange ReadChange(const JsonValue& item, const std::filesystem::path& folder, std::int32_t platform) {
+  ModChange change;
+  change.kind = ReadKind(item.Member("change"));
+  if (change.kind == ModChange::Kind::kSetInfo) {
+    item.OnlyMembers({"change", "before", "after"});
+    change.infoBefore = ReadInfo(item.Member("before"), platform);
+    change.infoAfter = ReadInfo(item.Member("after"), platform);
+    return change;
+  }
+  change.hash = item.Member("texture").Hex32();
+  change.name = item.Member("name").String();
+  switch (change.kind) {
+    case ModChange::Kind::kRemove:
+      item.OnlyMembers({"change", "texture", "name", "original"});
+      change.original = ReadDigest(item, "original");
+      break;
+    case ModChange::Kind::kRename:
+      item.OnlyMembers({"change", "texture", "name", "original", "newName", "newHash"});
+      change.original = ReadDigest(item, "original");
+      change.newName = item.Member("newName").String();
+      change.newHash = item.Member("newHash").Hex32();
+      break;
+    case ModChange::Kind::kAdd:
+    case ModChange::Kind::kReplace: {
+      if (const auto like = item.Find("like"); like && change.kind == ModChange::Kind::kAdd) {
+        item.OnlyMembers({"change", "texture", "name", "like", "file"});
+        change.like = like->Hex32();
+        change.file = FolderFile(folder, item.Member("file"));
+        break;
+      }
+      item.OnlyMembers({"change", "texture", "name", "original", "result", "file", "paletteFile", "fields"});
+      if (change.kind == ModChange::Kind::kReplace) change.original = ReadDigest(item, "original");
+      change.result = ReadDigest(item, "result");
+      auto texture = std::make_shared<CTpkTexture>();
+      const JsonValue fields = item.Member("fields");
+      fields.OnlyMembers(TextureFieldNames());
+      (void)ReadTextureFields(fields, platform, *texture);
+      if (static_cast<std::uint32_t>(texture->Hash) != change.hash) {
+        fields.Member("hash").Fail("the hash differs from the change's \"texture\"");
+      }
+      texture->DataIsDecompressed = true;
+      ReadTextureFile(folder, item, item.Member("file"), *texture, {});
+      change.texture = std::move(texture);
+      break;
+    }
+    case ModChange::Kind::kSetInfo:
+      break;
+  }
+  return change;
+}
+
+}  // namespace
+
+Mod ReadModFolder(const std::filesystem::path& folder) {
+  const JsonDocument document = ReadJsonDocument(folder / Utf8Path(kModJsonName), kLargestModJson);
+  const JsonValue root(document);
+  root.OnlyMembers({"format", "name", "author", "description", "target", "platform", "changes"});
+  const JsonValue format = root.Member("format");
+  if (format.Integer(0, INT32_MAX) != kModJsonFormat) format.Fail(msg::kNewerModJson);
+  Mod mod;
+  mod.name = root.Member("name").String();
+  mod.author = root.Member("author").String();
+  mod.description = root.Member("description").String();
+  mod.target = root.Member("target").String();
+  const JsonValue platform = root.Member("platform");
+  mod.platform = static_cast<std::int32_t>(platform.Integer(0, INT32_MAX));
+  if (codes::FindPlatform(mod.platform) == nullptr) platform.Fail("expected 3 (Xbox), 4 or 5 (PC)");
+  for (const JsonValue& item : root.Member("changes").Items()) {
+    mod.changes.push_back(ReadChange(item, folder, mod.platform));
+  }
+  return mod;
+}
+
+void WriteModFolder(const Mod& mod, const std::filesystem::path& folder) {
+  RequireEmptyFolder(folder);
+  FileNames names;
+  Json changes = Json::array();
+  for (const ModChange& change : mod.changes) {
+    Json item = Json::object();
+    item["change"] = NameOf(change.kind);
+    if (change.kind == ModChange::Kind::kSetInfo) {
+      item["before"] = InfoJson(change.infoBefore);
+      item["after"] = InfoJson(change.infoAfter);
+      changes.push_back(std::move(item));
+      continue;
+    }
+    item["texture"] = msg::HashText(change.hash);
+    item["name"] = change.name;
+    if (!change.original.empty()) item["original"] = change.original;
+    if (change.kind == ModChange::Kind::kRename) {
+      item["newName"] = change.newName;
+      item["newHash"] = msg::HashText(change.newHash);
+    }
+    if (change.texture) {
+      item["result"] = change.result;
+      const WrittenTextureFile written =
+          WriteTextureFile(*change.texture, folder, TextureFileStem(change.texture->TexName, change.hash),
+                           ExportKind::kDds, names);
+      item["file"] = written.file;
+      if (!written.paletteFile.empty()) item["paletteFile"] = written.paletteFile;
+      Json fields = Json::object();
+      WriteTextureFields(*change.texture, mod.platform, fields);
+      item["fields"] = std::move(fields);
+    }
+    changes.push_back(std::move(item));
+  }
+  Json root = Json::object();
+  root["format"] = kModJsonFormat;
+  root["name"] = mod.name;
+  root["author"] = mod.author;
+  root["description"] = mod.description;
+  root["target"] = mod.target;
+  root["platform"] = mod.platform;
+  root["changes"] = std::move(changes);
+  WriteJsonFile(folder / Utf8Path(kModJsonName), root);
+}
+
+}  // namespace quillet

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pack/tpk_file.h"
+
+// A mod: a folder with mod.json and the texture files it uses, which changes
+// a pack from one state into another and can be checked, applied and taken
+// back. Each change names its texture by hash and records the digest
+// (ContentDigest) of the contents it expects and of those it leaves.
+namespace quillet {
+
+inline constexpr std::string_view kModJsonName = "mod.json";
+inline constexpr std::int64_t kModJsonFormat = 1;
+
+struct ModChange {
+  enum class Kind { kReplace, kAdd, kRemove, kRename, kSetInfo };
+  Kind kind = Kind::kReplace;
+  std::uint32_t hash = 0;  // the texture it changes; for kAdd the new texture's
+  std::string name;        // that texture's name, for messages
+  std::string original;    // digest of the contents expected before (kReplace, kRemove, kRename)
+  std::string result;      // digest of the contents after (kReplace, kAdd)
+  // kReplace and kAdd: the texture as the change leaves it, with every field
+  // and its data from the mod's file. For an add that copies another
+  // texture's fields (`like`), those are filled in when the mod is applied.
+  std::shared_ptr<const CTpkTexture> texture;
+  std::optional<std::uint32_t> like;
+  std::filesystem::path file;  // the file of an add that copies `like`'s fields
+  // kRename: the texture's new name and hash.
+  std::string newName;
+  std::uint32_t newHash = 0;
+  // kSetInfo: the pack's own fields before and after.
+  CTpkFileInfo infoBefore;
+  CTpkFileInfo infoAfter;
+};
+
+struct Mod {
+  std::string name;
+  std::string author;
+  std::string description;
+  std::string target;  // the file name of the pack it is made for
+  std::int32_t platform = 0;
+  std::vector<ModChange> changes;
+};
+
+// Reads mod.json of `folder` and the files it names. Throws JsonFileError
+// naming the line and field, and FileError.
+Mod ReadModFolder(const std::filesystem::path& folder);
+
+// Writes the mod into `folder`, which must not exist or be empty: mod.json
+// and a file for each texture it replaces or adds. Throws PackFolderError
+// and FileError.
+void WriteModFolder(const Mod& mod, const std::filesystem::path& folder);
+
+}  // namespace quillet

@@ -1,0 +1,137 @@
+// A mod made from the difference of two states of a pack.
+#include <algorithm>
+#include <stdexcept>
+
+#include "commands/content_digest.h"
+#include "commands/folder_messages.h"
+#include "commands/mod_plan.h"
+#include "commands/pack_compare.h"
+
+namespace quillet {
+namespace {
+
+using Kind = TextureDifference::Kind;
+
+// A texture of a session as decoding shows it; refused with a message when
+// it cannot be decoded.
+std::shared_ptr<const CTpkTexture> Decoded(const Session& session, std::int32_t index) {
+  DecodedTexture decoded = session.Decode(index);
+  if (!decoded.texture) {
+    throw std::runtime_error(msg::ModTextureUndecodable(session.FileTitle(), index,
+                                                        session.CurrentFile()->GetTexture(index).TexName));
+  }
+  return decoded.texture;
+}
+
+std::string DigestOf(const Session& session, std::int32_t index) {
+  return ContentDigest(*Decoded(session, index));
+}
+
+// The same texture under another name and hash: every other field alike
+// (where the data lie aside).
+bool SameButNamed(const CTpkTexture& a, const CTpkTexture& b) {
+  CTpkTexture x = a.WithPixels({}, {});
+  x.TexName = b.TexName;
+  x.TexMemStart = b.TexMemStart;
+  x.TexPaletteOffset = b.TexPaletteOffset;
+  return x.Header() == b.Header() && x.Format() == b.Format();
+}
+
+ModChange TextureChange(ModChange::Kind kind, const CTpkTexture& texture) {
+  ModChange change;
+  change.kind = kind;
+  change.hash = static_cast<std::uint32_t>(texture.Hash);
+  change.name = texture.TexName;
+  return change;
+}
+
+}  // namespace
+
+MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& info) {
+  const CTpkFile& a = *original.CurrentFile();
+  const CTpkFile& b = *changed.CurrentFile();
+  const PackComparison comparison = ComparePacks(a, b);
+  MadeMod made;
+  Mod& mod = made.mod;
+  mod.name = info.name;
+  mod.author = info.author;
+  mod.description = info.description;
+  mod.target = info.target;
+  mod.platform = b.FileInfo.Platform;
+
+  // The pack's own fields first, then removals and renames before the
+  // replacements and additions that may take their names.
+  const CTpkFileInfo& infoA = a.FileInfo;
+  const CTpkFileInfo& infoB = b.FileInfo;
+  if (infoA.Identifier != infoB.Identifier || infoA.FilePath != infoB.FilePath || infoA.Hash != infoB.Hash) {
+    ModChange change;
+    change.kind = ModChange::Kind::kSetInfo;
+    change.infoBefore = infoA;
+    change.infoAfter = infoB;
+    mod.changes.push_back(change);
+  }
+  if (infoA.Platform != infoB.Platform || infoA.HeadLinkNull1 != infoB.HeadLinkNull1 ||
+      infoA.HeadLinkNull2 != infoB.HeadLinkNull2 || infoA.HeadLinkUnk1 != infoB.HeadLinkUnk1) {
+    made.notes.push_back(std::string(msg::kModLeavesPackFields));
+  }
+
+  std::vector<const TextureDifference*> removed;
+  std::vector<const TextureDifference*> added;
+  std::vector<ModChange> renames;
+  std::vector<ModChange> replaces;
+  for (const TextureDifference& d : comparison.textures) {
+    if (d.kind == Kind::kRemoved) removed.push_back(&d);
+    if (d.kind == Kind::kAdded) added.push_back(&d);
+    if (d.kind == Kind::kMoved || d.moved) made.notes.push_back(msg::ModLeavesMove(d.name));
+    if (d.kind != Kind::kChanged || (d.fields.empty() && !d.pixelsDiffer)) continue;
+    const CTpkTexture& before = a.GetTexture(d.indexA);
+    if (!d.pixelsDiffer && d.fields == std::vector<std::string>{"TexName"}) {
+      ModChange change = TextureChange(ModChange::Kind::kRename, before);
+      change.original = DigestOf(original, d.indexA);
+      change.newName = b.GetTexture(d.indexB).TexName;
+      change.newHash = change.hash;
+      renames.push_back(change);
+      continue;
+    }
+    ModChange change = TextureChange(ModChange::Kind::kReplace, before);
+    change.original = DigestOf(original, d.indexA);
+    change.texture = Decoded(changed, d.indexB);
+    change.result = ContentDigest(*change.texture);
+    replaces.push_back(change);
+  }
+
+  // A texture removed and one added with the same contents and fields but
+  // the name and hash is the same texture renamed.
+  std::vector<ModChange> removals;
+  for (const TextureDifference* gone : removed) {
+    const std::string digest = DigestOf(original, gone->indexA);
+    const auto renamed = std::find_if(added.begin(), added.end(), [&](const TextureDifference* d) {
+      return SameButNamed(a.GetTexture(gone->indexA), b.GetTexture(d->indexB)) &&
+             DigestOf(changed, d->indexB) == digest;
+    });
+    ModChange change = TextureChange(ModChange::Kind::kRemove, a.GetTexture(gone->indexA));
+    change.original = digest;
+    if (renamed != added.end()) {
+      const CTpkTexture& now = b.GetTexture((*renamed)->indexB);
+      change.kind = ModChange::Kind::kRename;
+      change.newName = now.TexName;
+      change.newHash = static_cast<std::uint32_t>(now.Hash);
+      renames.push_back(change);
+      added.erase(renamed);
+    } else {
+      removals.push_back(change);
+    }
+  }
+  mod.changes.insert(mod.changes.end(), removals.begin(), removals.end());
+  mod.changes.insert(mod.changes.end(), renames.begin(), renames.end());
+  mod.changes.insert(mod.changes.end(), replaces.begin(), replaces.end());
+  for (const TextureDifference* d : added) {
+    ModChange change = TextureChange(ModChange::Kind::kAdd, b.GetTexture(d->indexB));
+    change.texture = Decoded(changed, d->indexB);
+    change.result = ContentDigest(*change.texture);
+    mod.changes.push_back(change);
+  }
+  return made;
+}
+
+}  // namespace quillet

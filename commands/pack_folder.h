@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/image_import_options.h"
+#include "commands/session.h"
+#include "pack/tpk_file.h"
+
+// A pack as a folder that people edit and keep in version control: one file
+// per texture (a DDS file in the texture's own format, or a picture), the
+// stored block of each texture of a compressed pack under blocks/, and
+// pack.json with the pack's fields, its chunk layout and every texture's
+// fields in list order.
+namespace quillet {
+
+inline constexpr std::string_view kPackJsonName = "pack.json";
+inline constexpr std::int64_t kPackJsonFormat = 1;
+
+// A folder that cannot be unpacked into or packed from; the message names
+// the file or folder and what is wrong.
+class PackFolderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct UnpackResult {
+  std::int32_t textures = 0;
+  std::vector<std::string> notes;  // textures written as raw data, or only as their block
+};
+
+// Writes the opened pack of `session` into `folder`, which must not exist or
+// be empty. Each texture becomes a DDS file of its own format, or with
+// ExportKind::kPng a PNG picture; a texture that neither carries exactly (a
+// format without DDS form) is written as its raw pixel data and palette.
+// Throws PackFolderError, FileError and CodecUnavailable.
+UnpackResult UnpackPack(const Session& session, const std::filesystem::path& folder, ExportKind kind);
+
+struct BuiltPack {
+  std::unique_ptr<CTpkFile> file;
+  std::int32_t blocksKept = 0;  // stored blocks taken as they are
+  std::vector<std::string> notes;
+};
+
+// The pack that `folder` describes. A DDS file of exactly the texture's
+// format is taken byte for byte, any other file converted as Import does;
+// a texture of a compressed pack whose file still shows what its stored
+// block holds keeps the block, others get a new one when the pack is saved.
+// A texture without data and palette offsets, or whose data would overwrite
+// another texture's different bytes in a plain pack, is placed after all
+// others. Throws JsonFileError, PackFolderError, FileError and
+// CodecUnavailable.
+BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportOptions& options);
+
+}  // namespace quillet

@@ -1,0 +1,130 @@
+#include "commands/texture_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "commands/folder_messages.h"
+#include "commands/image_import.h"
+#include "commands/pack_folder.h"
+#include "common/file_io.h"
+#include "texture/conversion_error.h"
+#include "texture/dds_export.h"
+#include "texture/dds_import.h"
+#include "texture/image_file.h"
+#include "texture/png_export.h"
+
+namespace quillet {
+namespace {
+
+bool SameBytes(ByteSpan a, ByteSpan b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+
+// Whether importing the DDS file gives back exactly the texture's pixel data
+// and palette.
+bool DdsCarriesExactly(const DdsFile& dds, const CTpkTexture& texture) {
+  if (dds.unknownFormat) return false;
+  CTpkTexture back = texture.WithPixels({}, {});
+  try {
+    if (ImportDDS(ByteSpan(dds.bytes), back)) return false;
+  } catch (const ConversionError&) {
+    return false;
+  }
+  return SameBytes(back.DataView(), texture.DataView()) &&
+         SameBytes(back.PaletteView(), texture.PaletteView());
+}
+
+void WriteFile(const std::filesystem::path& path, ByteSpan bytes) {
+  WriteOutputFile(path, bytes, Durability::kUnsynced);
+}
+
+}  // namespace
+
+std::filesystem::path Utf8Path(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string FileNames::Take(const std::string& stem, std::string_view extension) {
+  for (int n = 1;; ++n) {
+    std::string name = stem + (n == 1 ? "" : " " + std::to_string(n)) + std::string(extension);
+    std::string folded = name;
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (taken_.insert(folded).second) return name;
+  }
+}
+
+WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::filesystem::path& folder,
+                                    const std::string& stem, ExportKind kind, FileNames& names) {
+  WrittenTextureFile written;
+  try {
+    if (kind == ExportKind::kPng) {
+      const ByteArray png = MakePng(texture);
+      written.file = names.Take(stem, ".png");
+      WriteFile(folder / Utf8Path(written.file), png);
+      return written;
+    }
+    const DdsFile dds = MakeDds(texture);
+    if (DdsCarriesExactly(dds, texture)) {
+      written.file = names.Take(stem, ".dds");
+      WriteFile(folder / Utf8Path(written.file), dds.bytes);
+      return written;
+    }
+  } catch (const ConversionError&) {
+  } catch (const ImageError&) {
+  }
+  ByteArray converted;
+  const ByteSpan pixels = texture.GetDataView(converted);
+  written.raw = true;
+  written.file = names.Take(stem, kRawDataExtension);
+  WriteFile(folder / Utf8Path(written.file), pixels);
+  if (!texture.PaletteView().empty()) {
+    written.paletteFile = names.Take(stem, ".palette");
+    WriteFile(folder / Utf8Path(written.paletteFile), texture.PaletteView());
+  }
+  return written;
+}
+
+std::filesystem::path FolderFile(const std::filesystem::path& folder, const JsonValue& value) {
+  const std::string text = value.String();
+  const std::filesystem::path relative = Utf8Path(text);
+  bool inside =
+      !text.empty() && relative.is_relative() && !relative.has_root_name() && !relative.has_root_directory();
+  for (const auto& part : relative) inside = inside && part != "..";
+  if (!inside) value.Fail("expected the name of a file inside the folder");
+  return folder / relative;
+}
+
+ByteArray ReadNamedFile(const std::filesystem::path& folder, const JsonValue& value) {
+  return ReadFileBytes(FolderFile(folder, value));
+}
+
+void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry, const JsonValue& file,
+                     CTpkTexture& texture, const ImportOptions& options) {
+  const std::filesystem::path path = FolderFile(folder, file);
+  if (path.extension() == Utf8Path(kRawDataExtension)) {
+    ByteArray data = ReadFileBytes(path);
+    if (data.size() != static_cast<std::size_t>(texture.TexLength)) {
+      file.Fail(msg::RawDataLengthDiffers(data.size(), texture.TexLength));
+    }
+    texture.SetData(std::move(data), false);
+    if (const auto palette = entry.Find("paletteFile")) texture.SetPalette(ReadNamedFile(folder, *palette));
+    return;
+  }
+  const ImportResult imported = ImportFileIntoTexture(path, texture, options, {});
+  if (imported.outcome != Outcome::kDone) file.Fail(imported.message);
+}
+
+void RequireEmptyFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (!std::filesystem::exists(folder, error)) {
+    if (!std::filesystem::create_directories(folder, error)) {
+      throw FileError(FileFailure::kMakeFolder, folder, FileCause::kSystem, error.message());
+    }
+    return;
+  }
+  if (!std::filesystem::is_directory(folder, error)) throw FileError(FileFailure::kMakeFolder, folder);
+  if (!std::filesystem::is_empty(folder, error))
+    throw PackFolderError(msg::FolderNotEmpty(DisplayPath(folder)));
+}
+
+}  // namespace quillet

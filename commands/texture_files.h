@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "commands/image_import_options.h"
+#include "commands/json_document.h"
+#include "commands/session.h"
+#include "pack/tpk_texture.h"
+
+// The files of textures in a pack folder or a mod: written so that reading
+// them back gives the very pixel data and palette, and read back by the names
+// their JSON gives.
+namespace quillet {
+
+inline constexpr std::string_view kRawDataExtension = ".data";
+
+std::filesystem::path Utf8Path(std::string_view utf8);
+
+// Makes `folder` where it is missing; refuses one that holds anything
+// (PackFolderError), so that nothing of the user's is overwritten. Throws
+// FileError when it cannot be made.
+void RequireEmptyFolder(const std::filesystem::path& folder);
+
+// File names that differ from every other one taken, ignoring case as
+// Windows does: "SKY (FF).dds", "SKY (FF) 2.dds".
+class FileNames {
+ public:
+  std::string Take(const std::string& stem, std::string_view extension);
+
+ private:
+  std::set<std::string> taken_;
+};
+
+struct WrittenTextureFile {
+  std::string file;
+  std::string paletteFile;  // raw data only, where the texture has a palette
+  bool raw = false;
+};
+
+// Writes a texture that holds its pixels into `folder`: a DDS file of its own
+// format (ExportKind::kPng: a PNG picture), or, where no such file gives its
+// pixel data and palette back exactly, the raw pixel data (".data", in row
+// order) and palette (".palette"). Throws FileError, and SwizzleError for an
+// Xbox P8 texture without level count.
+WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::filesystem::path& folder,
+                                    const std::string& stem, ExportKind kind, FileNames& names);
+
+// A file named by a JSON value: a relative path inside `folder`; a path that
+// would lead out of it is refused (JsonFileError).
+std::filesystem::path FolderFile(const std::filesystem::path& folder, const JsonValue& value);
+ByteArray ReadNamedFile(const std::filesystem::path& folder, const JsonValue& value);
+
+// Fills the texture's pixel data and palette from the file `file` names
+// (and, for raw data, the palette file `entry` names): a DDS file of exactly
+// its format byte for byte, raw data of exactly its data length as it is,
+// anything else converted as Import does. Throws JsonFileError naming the
+// file's member with the reason, and FileError.
+void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry, const JsonValue& file,
+                     CTpkTexture& texture, const ImportOptions& options);
+
+}  // namespace quillet
