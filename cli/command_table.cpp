@@ -69,6 +69,20 @@ std::span<const Command> Commands() {
        "go in as they are, others are converted as import does; an unchanged folder gives the pack that "
        "save writes",
        RunPack},
+      {"make-mod", "ORIGINAL.bin CHANGED.bin -o MOD_DIR [--name TEXT] [--author TEXT] [--description TEXT]",
+       "write a mod into MOD_DIR, a new or empty folder: mod.json and the files of the textures it replaces "
+       "or adds, for the changes that make CHANGED of ORIGINAL (textures replaced, added, removed, renamed; "
+       "the pack's own fields)",
+       RunMakeMod},
+      {"apply", "PACK MOD_DIR -o OUT.bin [--dry-run] [--force]",
+       "check every change of the mod against PACK, print what it will do, and apply all of them or none and "
+       "save the pack as OUT; a change already made is left as it is, a texture changed by something else "
+       "since is refused (--force: changed too; --dry-run: only check)",
+       RunApply},
+      {"unapply", "PACK MOD_DIR --original ORIGINAL.bin -o OUT.bin [--dry-run] [--force]",
+       "take the mod's changes back with the textures of ORIGINAL, the pack it was made for, and save the "
+       "pack as OUT; textures that other mods changed stay as they are",
+       RunUnapply},
       {"save", "PACK -o OUT.bin [--decode-all]",
        "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew)",
        RunSave},

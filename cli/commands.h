@@ -32,5 +32,8 @@ int RunSetInfo(Arguments args, Console& console);
 int RunDiff(Arguments args, Console& console);
 int RunUnpack(Arguments args, Console& console);
 int RunPack(Arguments args, Console& console);
+int RunMakeMod(Arguments args, Console& console);
+int RunApply(Arguments args, Console& console);
+int RunUnapply(Arguments args, Console& console);
 
 }  // namespace quillet::cli

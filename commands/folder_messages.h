@@ -90,6 +90,15 @@ inline std::string ModOtherTarget(std::string_view target, std::string_view pack
 }
 inline std::string StepApplyMod(std::string_view name) { return "Apply Mod " + std::string(name); }
 inline std::string StepUnapplyMod(std::string_view name) { return "Take Back Mod " + std::string(name); }
+inline std::string ModWritten(std::int64_t changes, std::string_view folder) {
+  return "Wrote a mod of " + std::to_string(changes) + " changes into " + std::string(folder) + ".";
+}
+inline std::string ModRefused(bool onlyConflicts) {
+  return onlyConflicts
+             ? "Nothing was written: textures were changed by something else since the mod was made "
+               "(--force applies the mod's changes to them too)."
+             : "Nothing was written: some changes cannot be made.";
+}
 inline constexpr std::string_view kModNotApplied = "The mod was not applied: nothing changed.";
 
 }  // namespace quillet::msg

@@ -77,9 +77,14 @@ UnpackResult UnpackPack(const Session& session, const std::filesystem::path& fol
     const CTpkTexture& texture = pack.GetTexture(i);
     const std::string stem = TextureFileStem(texture.TexName, static_cast<std::uint32_t>(texture.Hash));
     Json entry = Json::object();
+    // A plain texture of a format that does not decode holds its pixels all
+    // the same.
     const DecodedTexture decoded = session.Decode(i);
-    if (decoded.texture) {
-      const WrittenTextureFile written = WriteTextureFile(*decoded.texture, folder, stem, kind, names);
+    const CTpkTexture* pixels = decoded.texture         ? decoded.texture.get()
+                                : texture.HoldsPixels() ? &texture
+                                                        : nullptr;
+    if (pixels != nullptr) {
+      const WrittenTextureFile written = WriteTextureFile(*pixels, folder, stem, kind, names);
       entry["file"] = written.file;
       if (!written.paletteFile.empty()) entry["paletteFile"] = written.paletteFile;
       if (written.raw) result.notes.push_back(msg::UnpackedAsRawData(i, texture.TexName, written.file));

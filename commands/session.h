@@ -111,6 +111,9 @@ class Session {
   // The opened pack, or null before the first successful open.
   CTpkFile* CurrentFile() { return currentFile_.get(); }
   const CTpkFile* CurrentFile() const { return currentFile_.get(); }
+  // The opened pack, for code that keeps it beside the session (the
+  // original pack a mod is taken back with).
+  std::shared_ptr<const CTpkFile> SharedFile() const { return currentFile_; }
 
   // The window caption: "Quillet", or "Quillet - [title]" once a file is open.
   std::string Caption() const;

@@ -1,0 +1,121 @@
+// make-mod, apply and unapply: mods made from two packs, checked against a
+// pack and applied to it or taken back, all or nothing.
+#include <exception>
+#include <memory>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/pack_session.h"
+#include "commands/failure_text.h"
+#include "commands/folder_messages.h"
+#include "commands/json_document.h"
+#include "commands/messages.h"
+#include "commands/mod_plan.h"
+#include "commands/pack_folder.h"
+#include "common/file_io.h"
+#include "pack/codec_glue.h"
+
+namespace quillet::cli {
+namespace {
+
+std::string ModFailureText(const std::exception& error) {
+  if (dynamic_cast<const CodecUnavailable*>(&error) != nullptr)
+    return msg::CodecMissing(CodecLibraryFileName());
+  if (dynamic_cast<const FileError*>(&error) != nullptr) return FailureText(error);
+  return error.what();
+}
+
+// Prints the plan; false, with the reason, when it cannot run.
+bool ShowPlan(const ModPlan& plan, bool force, Console& console) {
+  for (const std::string& warning : plan.warnings) console.err << warning << '\n';
+  for (const ModStep& step : plan.steps) console.out << step.line << '\n';
+  if (plan.CanRun(force)) return true;
+  console.err << msg::ModRefused(plan.CanRun(true)) << '\n';
+  return false;
+}
+
+// Runs the plan on the pack and saves it as `out`.
+int RunPlan(PackSession& pack, const ModPlan& plan, const std::string& out, bool dryRun, bool force,
+            Console& console) {
+  if (!ShowPlan(plan, force, console)) return kExitFailed;
+  if (dryRun) return kExitOk;
+  const CommandResult ran = pack.session.RunModPlan(plan, force);
+  if (!ran.Done()) {
+    if (!ran.message.empty()) console.err << ran.message << '\n';
+    return ExitStatus(ran);
+  }
+  return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
+}
+
+std::optional<Mod> ReadMod(const std::string& folder, Console& console) {
+  try {
+    return ReadModFolder(PathFromArgument(folder));
+  } catch (const std::exception& error) {
+    console.err << ModFailureText(error) << '\n';
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+int RunMakeMod(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOption(args, "-o");
+  ModInfo info;
+  info.name = TakeOption(args, "--name");
+  info.author = TakeOption(args, "--author");
+  info.description = TakeOption(args, "--description");
+  ExpectCount(args, 2);
+  if (out.empty()) throw UsageError("-o MOD_DIR is required");
+  PackSession original(console);
+  if (!original.Open(args[0])) return kExitFailed;
+  PackSession changed(console);
+  if (!changed.Open(args[1])) return kExitFailed;
+  info.target = original.session.FileTitle();
+  if (info.name.empty()) info.name = changed.session.FileTitle();
+  try {
+    const MadeMod made = MakeMod(original.session, changed.session, info);
+    for (const std::string& note : made.notes) console.err << note << '\n';
+    WriteModFolder(made.mod, PathFromArgument(out));
+    console.out << msg::ModWritten(static_cast<std::int64_t>(made.mod.changes.size()), out) << '\n';
+    return kExitOk;
+  } catch (const std::exception& error) {
+    console.err << ModFailureText(error) << '\n';
+    return kExitFailed;
+  }
+}
+
+int RunApply(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOption(args, "-o");
+  const bool dryRun = TakeFlag(args, "--dry-run");
+  const bool force = TakeFlag(args, "--force");
+  ExpectCount(args, 2);
+  if (out.empty() && !dryRun) throw UsageError("-o OUT.bin is required");
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  const std::optional<Mod> mod = ReadMod(args[1], console);
+  if (!mod) return kExitFailed;
+  return RunPlan(pack, PlanApply(pack.session, *mod), out, dryRun, force, console);
+}
+
+int RunUnapply(Arguments arguments, Console& console) {
+  std::vector<std::string> args(arguments.begin(), arguments.end());
+  const std::string out = TakeOption(args, "-o");
+  const std::string originalPath = TakeOption(args, "--original");
+  const bool dryRun = TakeFlag(args, "--dry-run");
+  const bool force = TakeFlag(args, "--force");
+  ExpectCount(args, 2);
+  if (out.empty() && !dryRun) throw UsageError("-o OUT.bin is required");
+  if (originalPath.empty()) throw UsageError("--original ORIGINAL.bin is required");
+  PackSession pack(console);
+  if (!pack.Open(args[0])) return kExitFailed;
+  PackSession original(console);
+  if (!original.Open(originalPath)) return kExitFailed;
+  const std::optional<Mod> mod = ReadMod(args[1], console);
+  if (!mod) return kExitFailed;
+  const std::shared_ptr<const CTpkFile> originalPack = original.session.SharedFile();
+  return RunPlan(pack, PlanUnapply(pack.session, *mod, originalPack), out, dryRun, force, console);
+}
+
+}  // namespace quillet::cli

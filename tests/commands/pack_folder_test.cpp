@@ -1,0 +1,228 @@
+// A pack unpacked into a folder and packed again: the same file as a save,
+// the same pixels through pictures, edits of the folder, and hand-broken
+// pack.json files refused with the place they are broken at.
+#include "commands/pack_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "commands/json_document.h"
+#include "commands/pack_compare.h"
+#include "commands/texture_files.h"
+#include "common/file_io.h"
+#include "pack/pack_codes.h"
+#include "session_test_util.h"
+
+namespace quillet {
+namespace {
+
+using test_support::BlockKind;
+using test_support::CaseName;
+using test_support::OpenedPack;
+using test_support::PackCase;
+using test_support::Storage;
+using test_support::TempFolder;
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The bytes of `session`'s pack saved as `name`.
+ByteArray SavedBytes(Session& session, const TempFolder& folder, const std::string& name) {
+  EXPECT_EQ(session.SaveFile(folder / name).outcome, Outcome::kDone);
+  return ReadFileBytes(folder / name);
+}
+
+// The pack a folder describes, saved as the command line's pack does.
+ByteArray PackedBytes(const std::filesystem::path& from, const TempFolder& folder, const std::string& name) {
+  BuiltPack built = BuildPackFromFolder(from, {});
+  test_support::FakeReporter reporter;
+  Session session(reporter);
+  session.OpenBuilt(std::move(built.file), folder / name);
+  return SavedBytes(session, folder, name);
+}
+
+class PackFolder : public ::testing::TestWithParam<PackCase> {
+ protected:
+  test_support::PackLayout Layout() const {
+    return test_support::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
+  }
+};
+
+TEST_P(PackFolder, UnpackedThenPackedIsTheFileSaveWrites) {
+  TempFolder folder;
+  OpenedPack pack(Layout(), folder);
+  const UnpackResult unpacked = UnpackPack(pack.session, folder / "unpacked", ExportKind::kDds);
+  EXPECT_EQ(unpacked.textures, pack.File().TextureCount());
+  EXPECT_EQ(PackedBytes(folder / "unpacked", folder, "packed.bin"),
+            SavedBytes(pack.session, folder, "saved.bin"));
+}
+
+// Through pictures, uncompressed formats and P8 of few colours keep their
+// pixels; DXT textures come back within the conversion's tolerance.
+TEST_P(PackFolder, UnpackedAsPicturesGivesThePixelsBack) {
+  TempFolder folder;
+  OpenedPack pack(Layout(), folder);
+  UnpackPack(pack.session, folder / "pictures", ExportKind::kPng);
+  PackedBytes(folder / "pictures", folder, "packed.bin");
+  OpenedPack packed(folder / "packed.bin");
+  const PackComparison comparison = ComparePacks(pack.File(), packed.File());
+  for (const TextureDifference& d : comparison.textures) {
+    ASSERT_EQ(d.kind, TextureDifference::Kind::kChanged) << d.name;
+    const CTpkTexture& texture = pack.Texture(d.indexA);
+    EXPECT_TRUE(d.fields.empty()) << d.name;
+    // A picture holds the top level; the lower levels are made anew. The PSNR
+    // is given where the top levels differ.
+    const codes::PixelFormatInfo* format = codes::FindPixelFormat(texture.FmtFormat);
+    if (format != nullptr && codes::IsDxt(format->layout)) {
+      if (d.psnr) EXPECT_GT(*d.psnr, 35.0) << d.name;
+    } else {
+      EXPECT_FALSE(d.psnr.has_value()) << d.name << " lost pixels";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Packs, PackFolder,
+                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored},
+                                           PackCase{4, Storage::kPlain, BlockKind::kStored},
+                                           PackCase{5, Storage::kPlain, BlockKind::kStored},
+                                           PackCase{3, Storage::kCompressed, BlockKind::kLz},
+                                           PackCase{4, Storage::kCompressed, BlockKind::kLz},
+                                           PackCase{5, Storage::kCompressed, BlockKind::kHuffman},
+                                           PackCase{5, Storage::kCompressed, BlockKind::kStored},
+                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
+                         CaseName);
+
+// Entries removed, reordered and copied with a new name, hash and file: the
+// copy, left at the first's offsets, gets a data area of its own instead of
+// overwriting the first's data (in a compressed pack a block of its own, made
+// at the save).
+TEST(PackFolderEdits, EditedJsonGivesTheEditedPack) {
+  for (const Storage storage : {Storage::kPlain, Storage::kCompressed}) {
+    SCOPED_TRACE(storage == Storage::kPlain ? "plain" : "compressed");
+    TempFolder folder;
+    OpenedPack pack(test_support::SamplePack(4, storage, BlockKind::kLz), folder);
+    ASSERT_NO_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds));
+    Json json = Json::parse(ReadText(folder / "f" / "pack.json"));
+    Json& textures = json["textures"];
+    Json copy = textures[0];
+    copy["name"] = "COPY_OF_FIRST";
+    copy["hash"] = "0x0C0FFEE0";
+    copy.erase("block");
+    // The first's DDS file with other pixels in its first block.
+    ByteArray dds = ReadFileBytes(folder / "f" / Utf8Path(textures[0]["file"].get<std::string>()));
+    dds[128 + 4] ^= 0xFF;
+    WriteOutputFile(folder / "f" / "copy.dds", dds);
+    copy["file"] = "copy.dds";
+    const ByteArray copyData(dds.begin() + 128, dds.begin() + 128 + textures[0]["dataLength"].get<int>());
+    textures.erase(textures.begin() + 2);  // removed
+    std::swap(textures[0], textures[1]);   // reordered
+    textures.push_back(copy);              // added
+    WriteText(folder / "f" / "pack.json", json.dump(2));
+
+    BuiltPack built = BuildPackFromFolder(folder / "f", {});
+    const CTpkFile& file = *built.file;
+    ASSERT_EQ(file.TextureCount(), pack.File().TextureCount());
+    EXPECT_EQ(file.GetTexture(0).TexName, pack.Texture(1).TexName);
+    EXPECT_EQ(file.GetTexture(1).TexName, pack.Texture(0).TexName);
+    EXPECT_EQ(file.GetTexture(2).TexName, pack.Texture(3).TexName);
+    const CTpkTexture& added = file.GetTexture(file.TextureCount() - 1);
+    EXPECT_EQ(added.TexName, "COPY_OF_FIRST");
+    if (storage == Storage::kPlain) {
+      ASSERT_EQ(built.notes.size(), 1u);  // it would have overwritten the first's data
+      for (std::int32_t i = 0; i + 1 < file.TextureCount(); ++i) {
+        EXPECT_GE(added.TexMemStart, file.GetTexture(i).TexMemStart + file.GetTexture(i).TexLength);
+      }
+    } else {
+      EXPECT_TRUE(added.DataIsDecompressed);  // no block of its own yet: made at the save
+    }
+    test_support::FakeReporter reporter;
+    Session session(reporter);
+    session.OpenBuilt(std::move(built.file), folder / "edited.bin");
+    ASSERT_EQ(session.SaveFile(folder / "edited.bin").outcome, Outcome::kDone);
+    OpenedPack edited(folder / "edited.bin");
+    const auto first = edited.session.Decode(1);
+    const auto copied = edited.session.Decode(edited.File().TextureCount() - 1);
+    ASSERT_TRUE(first.texture && copied.texture);
+    EXPECT_EQ(copied.texture->GetData(false), copyData);
+    EXPECT_EQ(first.texture->GetData(false), pack.session.Decode(0).texture->GetData(false));
+  }
+}
+
+// Each broken file names the file, the line of the broken value and what is
+// wrong with it; nothing else is read.
+TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  ASSERT_NO_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds));
+  const std::string good = ReadText(folder / "f" / "pack.json");
+  const auto lineOf = [&good](const std::string& text) {
+    const std::size_t at = good.find(text);
+    return 1 + std::count(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  };
+  const std::string firstHash =
+      "\"hash\": \"0x" + good.substr(good.find("\"hash\": \"0x", good.find("textures")) + 11, 8) + "\"";
+  struct Case {
+    const char* name;
+    std::string from, to;  // the first `from` after "textures" becomes `to`
+    std::string expected;
+    long line;  // of `from`; 0 where not checked
+  };
+  const Case cases[] = {
+      {"cut short", "", "", "this is not valid JSON", 0},
+      {"not a hash", firstHash, "\"hash\": \"0x12G4\"", "(textures[0].hash): expected a hex number",
+       lineOf(firstHash)},
+      {"misspelt field", "\"width\"", "\"widht\"", "(textures[0].widht): unknown field", lineOf("\"width\"")},
+      {"number as text", "\"height\": ", "\"height\": \"", "(textures[0].height): expected a whole number",
+       lineOf("\"height\": ")},
+      {"file outside", "\"file\": \"", "\"file\": \"../", "expected the name of a file inside the folder",
+       lineOf("\"file\": \"")},
+      {"newer format", "\"format\": 1", "\"format\": 2", "(format): this pack.json is of another format", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = good;
+    if (c.from.empty()) {
+      text.resize(text.size() / 2);
+    } else {
+      const std::size_t start = c.from == "\"format\": 1" ? 0 : good.find("textures");
+      const std::size_t at = text.find(c.from, start);
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, c.from.size(), c.to);
+      if (c.to.back() == '"' && c.from.back() == ' ')
+        text.insert(text.find(',', at), "\"");  // a quoted number
+    }
+    WriteText(folder / "f" / "pack.json", text);
+    try {
+      BuildPackFromFolder(folder / "f", {});
+      ADD_FAILURE() << "accepted";
+    } catch (const JsonFileError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.rfind("pack.json, line ", 0), 0u) << message;
+      EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+      if (c.line > 0)
+        EXPECT_NE(message.find("line " + std::to_string(c.line) + ","), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(PackFolderEdits, UnpackRefusesAFolderThatHoldsFiles) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  std::filesystem::create_directories(folder / "f");
+  WriteText(folder / "f" / "notes.txt", "mine");
+  EXPECT_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds), PackFolderError);
+  EXPECT_EQ(ReadText(folder / "f" / "notes.txt"), "mine");
+}
+
+}  // namespace
+}  // namespace quillet
