@@ -84,7 +84,7 @@ TEST_P(PackFolder, UnpackedAsPicturesGivesThePixelsBack) {
     // is given where the top levels differ.
     const codes::PixelFormatInfo* format = codes::FindPixelFormat(texture.FmtFormat);
     if (format != nullptr && codes::IsDxt(format->layout)) {
-      if (d.psnr) EXPECT_GT(*d.psnr, 35.0) << d.name;
+      EXPECT_GT(d.psnr.value_or(99.0), 35.0) << d.name;
     } else {
       EXPECT_FALSE(d.psnr.has_value()) << d.name << " lost pixels";
     }
@@ -209,8 +209,9 @@ TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
       const std::string message = error.what();
       EXPECT_EQ(message.rfind("pack.json, line ", 0), 0u) << message;
       EXPECT_NE(message.find(c.expected), std::string::npos) << message;
-      if (c.line > 0)
+      if (c.line > 0) {
         EXPECT_NE(message.find("line " + std::to_string(c.line) + ","), std::string::npos) << message;
+      }
     }
   }
 }
