@@ -31,6 +31,7 @@
 #include "cli/cli_messages.h"
 #include "commands/edit_messages.h"
 #include "commands/failure_text.h"
+#include "commands/folder_messages.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
@@ -1286,6 +1287,126 @@ const CliCase kEditCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, CliTest, ::testing::ValuesIn(kEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Pack folders and mods --------------------------------------------------
+
+// Runs the program for a row's preparation; it must succeed.
+void Cli(const fs::path& dir, const std::vector<std::string>& args) {
+  std::vector<std::string> expanded;
+  for (const std::string& arg : args) expanded.push_back(Expanded(arg, dir));
+  const RunResult run = RunCli(expanded, dir, Program().path);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+}
+
+// pc4.bin with texture 0 given other pixels and texture 3 renamed, and a mod
+// of that change, made once.
+void MakeModFixtures(const fs::path& dir) {
+  if (fs::exists(dir / "mod-fixture" / "mod.json")) return;
+  WriteFile(dir / "other-pixels.png", PngPicture(32, 32, test_support::AlphaCase::kOpaque));
+  WriteFile(dir / "more-pixels.png", PngPicture(16, 16, test_support::AlphaCase::kOpaque));
+  Cli(dir, {"import", "{dir}/pc4.bin", "0", "{dir}/other-pixels.png", "-o", "{dir}/imported.bin"});
+  Cli(dir, {"rename", "{dir}/imported.bin", "3", "--name", "RENAMED", "--hash", "0x0BADF00D", "-o",
+            "{dir}/modded.bin"});
+  Cli(dir, {"make-mod", "{dir}/pc4.bin", "{dir}/modded.bin", "-o", "{dir}/mod-fixture", "--name", "Fixture"});
+  Cli(dir, {"import", "{dir}/pc4.bin", "0", "{dir}/more-pixels.png", "--resize", "-o", "{dir}/elsewise.bin"});
+}
+
+void ExpectSamePacks(const fs::path& dir, const std::string& a, const std::string& b) {
+  const RunResult diff =
+      RunCli({"diff", Expanded("{dir}/" + a, dir), Expanded("{dir}/" + b, dir)}, dir, Program().path);
+  EXPECT_EQ(diff.exitCode, 0) << diff.out;
+}
+
+const CliCase kFolderCases[] = {
+    {"UnpackWritesPackJsonAndAFileForEachTexture",
+     {"unpack", "{dir}/pc4.bin", "{dir}/unpacked-pc4"},
+     0,
+     "",
+     "Unpacked 9 textures into",
+     [](const fs::path& dir) {
+       EXPECT_TRUE(fs::exists(dir / "unpacked-pc4" / "pack.json"));
+       EXPECT_TRUE(fs::exists(dir / "unpacked-pc4" / "DXT1_CHECKER (22220001).dds"));
+     },
+     [](const fs::path& dir) { fs::remove_all(dir / "unpacked-pc4"); }},
+    {"PackOfAnUnpackedFolderIsTheFileSaveWrites",
+     {"pack", "{dir}/unpacked-affix", "-o", "{dir}/packed-affix.bin"},
+     0,
+     "",
+     "Packed 9 textures into",
+     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "packed-affix.bin"), Bytes(dir / "saved-affix.bin")); },
+     [](const fs::path& dir) {
+       fs::remove_all(dir / "unpacked-affix");
+       Cli(dir, {"unpack", "{dir}/affix.bin", "{dir}/unpacked-affix"});
+       Cli(dir, {"save", "{dir}/affix.bin", "-o", "{dir}/saved-affix.bin"});
+     }},
+    {"UnpackRefusesAFolderThatHoldsFiles",
+     {"unpack", "{dir}/pc4.bin", "{dir}/busy"},
+     1,
+     " is not empty: unpack into a new or empty folder.",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "busy" / "mine.txt"), (ByteArray{'m'})); },
+     [](const fs::path& dir) {
+       fs::create_directories(dir / "busy");
+       WriteFile(dir / "busy" / "mine.txt", ByteArray{'m'});
+     }},
+    {"PackNamesTheLineOfABrokenValue",
+     {"pack", "{dir}/broken-folder", "-o", "{dir}/broken.bin"},
+     1,
+     "(textures[0].width): expected a whole number",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "broken.bin")); },
+     [](const fs::path& dir) {
+       fs::remove_all(dir / "broken-folder");
+       Cli(dir, {"unpack", "{dir}/pc4.bin", "{dir}/broken-folder"});
+       ByteArray json = Bytes(dir / "broken-folder" / "pack.json");
+       std::string text(json.begin(), json.end());
+       const std::size_t at = text.find("\"width\": ") + 9;
+       text.replace(at, text.find(',', at) - at, "\"wide\"");
+       WriteFile(dir / "broken-folder" / "pack.json", ByteArray(text.begin(), text.end()));
+     }},
+    {"MakeModWritesTheChanges",
+     {"make-mod", "{dir}/pc4.bin", "{dir}/modded.bin", "-o", "{dir}/made-mod", "--name", "Test mod"},
+     0,
+     "",
+     "Wrote a mod of 2 changes into",
+     [](const fs::path& dir) { EXPECT_TRUE(fs::exists(dir / "made-mod" / "DXT1_CHECKER (22220001).dds")); },
+     [](const fs::path& dir) {
+       MakeModFixtures(dir);
+       fs::remove_all(dir / "made-mod");
+     }},
+    {"ApplyDryRunSaysWhatItWillDo",
+     {"apply", "{dir}/pc4.bin", "{dir}/mod-fixture", "--dry-run"},
+     0,
+     "",
+     "rename   DXT3 (0x22220004): will be renamed\nreplace  DXT1_CHECKER (0x22220001): will be replaced\n",
+     nullptr,
+     MakeModFixtures},
+    {"ApplyGivesTheChangedPack",
+     {"apply", "{dir}/pc4.bin", "{dir}/mod-fixture", "-o", "{dir}/applied.bin"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) { ExpectSamePacks(dir, "modded.bin", "applied.bin"); },
+     MakeModFixtures},
+    {"ApplyRefusesATextureChangedSince",
+     {"apply", "{dir}/elsewise.bin", "{dir}/mod-fixture", "-o", "{dir}/conflict.bin"},
+     1,
+     msg::ModRefused(true),
+     "replace  DXT1_CHECKER (0x22220001): " + std::string(msg::kModChangedSince),
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "conflict.bin")); },
+     MakeModFixtures},
+    {"UnapplyGivesTheOriginalBack",
+     {"unapply", "{dir}/modded.bin", "{dir}/mod-fixture", "--original", "{dir}/pc4.bin", "-o",
+      "{dir}/back.bin"},
+     0,
+     "The mod is made for pc4.bin, not for modded.bin.",
+     "replace  DXT1_CHECKER (0x22220001): will be put back",
+     [](const fs::path& dir) { ExpectSamePacks(dir, "pc4.bin", "back.bin"); },
+     MakeModFixtures},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, CliTest, ::testing::ValuesIn(kFolderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Where outputs land -----------------------------------------------------
