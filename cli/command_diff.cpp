@@ -1,6 +1,7 @@
 // diff A.bin B.bin [--json]: how two packs differ, texture by texture. The
 // exit status is diff's: 0 the same, 1 different, 2 wrong usage; a pack that
 // cannot be opened exits with 2 as well, as diff does for a missing file.
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -9,6 +10,7 @@
 #include "cli/pack_session.h"
 #include "cli/terminal_text.h"
 #include "commands/edit_messages.h"
+#include "commands/json_document.h"
 #include "commands/pack_compare.h"
 
 namespace quillet::cli {
@@ -66,23 +68,24 @@ void PrintText(const PackComparison& comparison, std::ostream& out) {
   }
 }
 
+// The same as one JSON object; the PSNR rounded to hundredths of a decibel.
+// Text beyond ASCII is written escaped, so that no name can send control
+// characters to a terminal.
 void PrintJson(const PackComparison& comparison, std::ostream& out) {
-  out << "{\n  \"equal\": " << (comparison.Equal() ? "true" : "false") << ",\n  \"pack_fields\": [";
-  for (std::size_t i = 0; i < comparison.packFields.size(); ++i) {
-    out << (i == 0 ? "" : ", ") << JsonString(comparison.packFields[i]);
+  Json textures = Json::array();
+  for (const TextureDifference& d : comparison.textures) {
+    textures.push_back(Json{{"change", KindWord(d.kind)},
+                            {"name", d.name},
+                            {"hash", d.hash},
+                            {"index_a", d.indexA},
+                            {"index_b", d.indexB},
+                            {"fields", d.fields},
+                            {"pixels_differ", d.pixelsDiffer},
+                            {"moved", d.moved || d.kind == TextureDifference::Kind::kMoved},
+                            {"psnr", d.psnr ? Json(std::round(*d.psnr * 100) / 100) : Json(nullptr)}});
   }
-  out << "],\n  \"textures\": [";
-  for (std::size_t n = 0; n < comparison.textures.size(); ++n) {
-    const TextureDifference& d = comparison.textures[n];
-    out << (n == 0 ? "\n" : ",\n") << "    {\"change\": \"" << KindWord(d.kind)
-        << "\", \"name\": " << JsonString(d.name) << ", \"hash\": " << d.hash << ", \"index_a\": " << d.indexA
-        << ", \"index_b\": " << d.indexB << ", \"fields\": [";
-    for (std::size_t i = 0; i < d.fields.size(); ++i) out << (i == 0 ? "" : ", ") << JsonString(d.fields[i]);
-    out << "], \"pixels_differ\": " << (d.pixelsDiffer ? "true" : "false")
-        << ", \"moved\": " << (d.moved || d.kind == TextureDifference::Kind::kMoved ? "true" : "false")
-        << ", \"psnr\": " << (d.psnr ? PsnrText(*d.psnr) : "null") << "}";
-  }
-  out << (comparison.textures.empty() ? "]\n" : "\n  ]\n") << "}\n";
+  const Json json{{"equal", comparison.Equal()}, {"pack_fields", comparison.packFields}, {"textures", textures}};
+  out << json.dump(2, ' ', true) << '\n';
 }
 
 }  // namespace

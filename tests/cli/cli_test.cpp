@@ -1277,7 +1277,7 @@ const CliCase kEditCases[] = {
      {"diff", "{dir}/pc4.bin", "{dir}/xbox.bin", "--json"},
      1,
      "",
-     "{\n  \"equal\": false,\n  \"pack_fields\": [\"Platform\", "},
+     "{\n  \"equal\": false,\n  \"pack_fields\": [\n    \"Platform\",\n"},
     {"DiffOfAPackThatCannotBeRead", {"diff", "{dir}/pc4.bin", "{dir}/notpack.bin"}, 2, "notpack.bin", ""},
     {"SetInfoTooLong",
      {"set-info", "{dir}/pc4.bin", "--identifier", std::string(28, 'I'), "-o", "{dir}/info2.bin"},
