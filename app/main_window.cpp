@@ -17,6 +17,8 @@
 #include "app/about_window.h"
 #include "app/agreement_window.h"
 #include "app/app_texts.h"
+#include "app/compare_bar.h"
+#include "app/comparison.h"
 #include "app/external_edit.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
@@ -150,11 +152,19 @@ void MainWindow::CreateFilter() {
   connect(clear, &QAction::triggered, filter_, &QLineEdit::clear);
   connect(filter_, &QLineEdit::textChanged, this, &MainWindow::FilterChanged);
 
+  compareBar_ = new CompareBar(*actions_.endComparison, this);
+  compareBar_->hide();
+  connect(compareBar_, &CompareBar::OnlyDifferencesToggled, this, [this](bool only) {
+    sorted_->SetOnlyDifferences(only);
+    KeptRowsChanged();
+  });
+
   auto* left = new QWidget(splitter_);
   auto* layout = new QVBoxLayout(left);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   layout->addWidget(filter_);
+  layout->addWidget(compareBar_);
   layout->addWidget(views_, 1);
   splitter_->addWidget(left);
   splitter_->setStretchFactor(0, 1);
@@ -162,8 +172,10 @@ void MainWindow::CreateFilter() {
 
 void MainWindow::FilterChanged(const QString& text) {
   sorted_->SetFilterText(text);
-  // A selection that the filter hid moves to the first row kept, so that the
-  // commands and the panel have a texture.
+  KeptRowsChanged();
+}
+
+void MainWindow::KeptRowsChanged() {
   if (!list_->selectionModel()->hasSelection() && sorted_->rowCount() > 0) {
     list_->setCurrentIndex(sorted_->index(0, 0));
   }
@@ -171,7 +183,7 @@ void MainWindow::FilterChanged(const QString& text) {
 }
 
 void MainWindow::ShowCount() {
-  if (sorted_->FilterText().isEmpty()) {
+  if (sorted_->FilterText().isEmpty() && !sorted_->OnlyDifferences()) {
     status_->SetCount({});
     return;
   }
@@ -194,10 +206,13 @@ void MainWindow::ApplySort() {
 }
 
 void MainWindow::FitNumberColumn() {
-  // The whole number of the last texture fits, right-aligned.
+  // The whole number of the last texture fits, right-aligned, and while the
+  // pack is compared the mark before it.
   const QFontMetrics metrics(list_->font());
-  const int needed = metrics.horizontalAdvance(QString(model_->NumberDigits() + 1, QLatin1Char('0'))) +
-                     2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 8;
+  int needed = metrics.horizontalAdvance(QString(model_->NumberDigits() + 1, QLatin1Char('0'))) +
+               2 * list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 8;
+  if (comparison_ != nullptr)
+    needed += list_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list_) + 4;
   if (list_->header()->sectionSize(TextureListModel::kNumber) < needed) {
     list_->header()->resizeSection(TextureListModel::kNumber, needed);
   }
@@ -226,6 +241,7 @@ void MainWindow::ShowOpenedPack(const CommandResult& opened) {
   CloseEdits();  // of the pack that was open
   emptyHint_->hide();
   model_->SetRows(FillTextureList(file));
+  DropComparison();  // of the pack that was open
   FitNumberColumn();
   list_->setCurrentIndex(sorted_->index(0, 0));
   list_->scrollToTop();
@@ -254,16 +270,19 @@ void MainWindow::SelectionChanged() {
 void MainWindow::UpdateActions() {
   const bool open = session_.CurrentFile() != nullptr;
   for (QAction* action : {actions_.save, actions_.saveAs, actions_.exportOne, actions_.exportAll,
-                          actions_.import, actions_.exportBmp, actions_.fixPalette}) {
+                          actions_.import, actions_.exportBmp, actions_.fixPalette, actions_.compare}) {
     action->setEnabled(open);
   }
+  actions_.endComparison->setEnabled(comparison_ != nullptr);
   actions_.preview->setEnabled(open && preview_ != nullptr);
   const std::optional<std::int32_t> selected = SelectedTexture();
   actions_.revert->setEnabled(open && selected && session_.CanRevert(*selected));
   // The views that draw textures exist once the preview is there.
   actions_.thumbnails->setEnabled(thumbs_ != nullptr);
   actions_.panel->setEnabled(panel_ != nullptr);
-  for (QAction* action : {actions_.add, actions_.copyFrom, actions_.properties}) action->setEnabled(open);
+  for (QAction* action : {actions_.add, actions_.copyFrom, actions_.properties, actions_.applyMod, actions_.makeMod}) {
+    action->setEnabled(open);
+  }
   for (QAction* action :
        {actions_.duplicate, actions_.rename, actions_.moveUp, actions_.moveDown, actions_.editExternally}) {
     action->setEnabled(open && selected);

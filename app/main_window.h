@@ -28,10 +28,13 @@ class QTreeView;
 namespace quillet::app {
 
 class AgreementWindow;
+class CompareBar;
+class Comparison;
 class StatusPanel;
 class TextureFilterModel;
 class TextureListModel;
 class TexturePanel;
+struct PanelContent;
 class ThumbnailMaker;
 class ThumbnailView;
 
@@ -54,8 +57,17 @@ class MainWindow : public QMainWindow {
 
   // Loads the pack at `path`; on success it is listed and the commands are
   // enabled, otherwise everything stays as it was. Unsaved changes are not
-  // asked about here (see MayDiscardChanges).
+  // asked about here (see MayDiscardChanges). Ends a comparison.
   Outcome OpenFile(const std::filesystem::path& path);
+
+  // Compares the open pack with the pack at `path`, which is only read: the
+  // list marks the textures that differ and ends with those only that pack
+  // has, until the comparison ends or another pack is opened. A pack that
+  // cannot be read or compared is named in a message; nothing changes then.
+  Outcome CompareWith(const std::filesystem::path& path);
+  void EndComparison();
+  // Null while the open pack is not compared.
+  const Comparison* CurrentComparison() const { return comparison_.get(); }
 
   // What a file dropped on the window does: a pack opens (after the save
   // question), a DDS file or picture is imported into texture `target` as
@@ -92,6 +104,8 @@ class MainWindow : public QMainWindow {
  private:
   struct Actions {
     QAction* open;
+    QAction* compare;
+    QAction* endComparison;
     QAction* save;
     QAction* saveAs;
     QAction* exit;
@@ -119,6 +133,8 @@ class MainWindow : public QMainWindow {
     QAction* properties;
     QAction* editExternally;
     QAction* preferences;
+    QAction* applyMod;
+    QAction* makeMod;
   };
 
   void CreateActions();
@@ -141,6 +157,9 @@ class MainWindow : public QMainWindow {
   void ApplySort();
   void FitNumberColumn();
   void FilterChanged(const QString& text);
+  // After the filter kept other rows: a selection it hid moves to the first
+  // row kept, so that the commands and the panel have a texture.
+  void KeptRowsChanged();
   void ShowCount();
   void SelectionChanged();
 
@@ -176,6 +195,9 @@ class MainWindow : public QMainWindow {
   void MoveCommand(int step);
   void CopyFromCommand();
   void PropertiesCommand();
+  // Mods (main_window_mods.cpp).
+  void ApplyModCommand();
+  void MakeModCommand();
   void UndoCommand(bool redo);
   // Edit in External Editor and what follows (main_window_external.cpp).
   void EditExternallyCommand();
@@ -200,6 +222,22 @@ class MainWindow : public QMainWindow {
   void UpdatePanel();
   QImage MakeThumbnail(std::int32_t index);
   void ShowThumbnails(bool shown);
+
+  // Comparing with another pack (main_window_compare.cpp).
+  void CompareCommand();
+  // Compares again after the open pack changed; a comparison that fails
+  // then is ended, saying why.
+  void FollowComparison();
+  // The list's marks, its removed rows and the bar from the comparison.
+  void ShowComparison();
+  // Forgets the comparison and its marks without updating the rest.
+  void DropComparison();
+  // The other pack's index of the removed texture of the current row.
+  std::optional<std::int32_t> SelectedRemovedTexture() const;
+  // What the panel adds for texture `index` while comparing: the other
+  // pack's version beside a changed one, and what differs.
+  void AddComparisonToPanel(std::int32_t index, PanelContent& content);
+  void ShowRemovedInPanel(std::int32_t otherIndex);
 
   // Recent packs and settings (main_window_files.cpp).
   void OpenCommand();
@@ -227,6 +265,8 @@ class MainWindow : public QMainWindow {
   ThumbnailView* thumbs_ = nullptr;
   TexturePanel* panel_ = nullptr;
   ThumbnailMaker* thumbnailMaker_ = nullptr;
+  CompareBar* compareBar_ = nullptr;
+  std::unique_ptr<Comparison> comparison_;
   QMenu* recentMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   ColumnSortRule sortRule_;

@@ -5,6 +5,7 @@
 
 #include "app/app_texts.h"
 #include "app/command_input_block.h"
+#include "app/compare_texts.h"
 #include "app/image_import_actions.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
@@ -34,6 +35,8 @@ void MainWindow::CreateActions() {
   actions_.open = MakeAction(this, "mnuFileOpen", text::kFileOpen, "Ctrl+O");
   actions_.save = MakeAction(this, "mnuFileSave", text::kFileSave, "Ctrl+S");
   actions_.saveAs = MakeAction(this, "mnuFileSaveAs", text::kFileSaveAs);
+  actions_.compare = MakeAction(this, "mnuFileCompare", text::kFileCompare);
+  actions_.endComparison = MakeAction(this, "mnuFileEndComparison", text::kFileEndComparison);
   actions_.exit = MakeAction(this, "mnuFileExit", text::kFileExit);
   actions_.exportOne = MakeAction(this, "mnuTexExport", text::kTexExport, "Ctrl+E");
   actions_.exportAll = MakeAction(this, "mnuTexExportAll", text::kTexExportAll, "Ctrl+A");
@@ -64,6 +67,9 @@ void MainWindow::CreateMenus() {
   connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
   file->addActions({actions_.save, actions_.saveAs});
   file->addSeparator();
+  file->addActions({actions_.compare, actions_.endComparison});
+  file->addSeparator();
+  file->addAction(actions_.applyMod);
   file->addAction(actions_.properties);
   file->addSeparator();
   file->addAction(actions_.exit);
@@ -80,6 +86,8 @@ void MainWindow::CreateMenus() {
   texture->addSeparator();
   texture->addActions({actions_.add, actions_.duplicate, actions_.copyFrom, actions_.rename, actions_.remove,
                        actions_.moveUp, actions_.moveDown});
+  texture->addSeparator();
+  texture->addAction(actions_.makeMod);
   texture->addSeparator();
   texture->addAction(actions_.preview);
   AddImageActions(
@@ -123,6 +131,8 @@ void MainWindow::ConnectCommands() {
   run(actions_.open, [this] { OpenCommand(); });
   run(actions_.save, [this] { SaveCommand(); });
   run(actions_.saveAs, [this] { SaveAsCommand(); });
+  run(actions_.compare, [this] { CompareCommand(); });
+  run(actions_.endComparison, [this] { EndComparison(); });
   run(actions_.exit, [this] { close(); });
   run(actions_.exportOne, [this] { ExportAnyKindCommand(); });
   run(actions_.exportAll, [this] { ExportAllCommand(ExportKind::kDds); });

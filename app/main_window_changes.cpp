@@ -30,6 +30,8 @@ void MainWindow::AfterCommand(const CommandResult& result) {
       model_->SetChanged(index, session_.IsChanged(index));
     }
   }
+  // Whatever changed the pack may have changed how it compares.
+  if (result.Done() || result.listChanged || !result.changed.empty()) FollowComparison();
   if (result.select) SelectTexture(*result.select);
   if (!result.note.empty()) status_->SetText(ToQString(result.note));
   ShowChanges();

@@ -11,6 +11,7 @@
 #include "app/command_input_block.h"
 #include "app/copy_textures_dialog.h"
 #include "app/main_window.h"
+#include "app/mod_texts.h"
 #include "app/pack_properties_dialog.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
@@ -70,6 +71,8 @@ void MainWindow::CreateEditActions() {
   actions_.editExternally = EditAction(this, "mnuTexEditExternally", text::kTexEditExternally,
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   actions_.preferences = EditAction(this, "mnuEditPreferences", text::kEditPreferences);
+  actions_.applyMod = EditAction(this, "mnuFileApplyMod", text::kFileApplyMod);
+  actions_.makeMod = EditAction(this, "mnuTextureMakeMod", text::kTextureMakeMod);
   const auto run = [this](QAction* action, auto command) {
     connect(action, &QAction::triggered, this, [this, command] {
       const CommandInputBlock block(*this);
@@ -89,6 +92,8 @@ void MainWindow::CreateEditActions() {
   run(actions_.properties, [this] { PropertiesCommand(); });
   run(actions_.editExternally, [this] { EditExternallyCommand(); });
   run(actions_.preferences, [this] { PreferencesCommand(); });
+  run(actions_.applyMod, [this] { ApplyModCommand(); });
+  run(actions_.makeMod, [this] { MakeModCommand(); });
   session_.KeepUndoSteps(std::int64_t{512} << 20);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/app_texts.h"
+#include "app/comparison.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/qt_text.h"
@@ -46,16 +47,49 @@ QString Fact(std::string_view name, const QString& value) {
   return ToQString(name) + QStringLiteral(": ") + value;
 }
 
-QString FactsOf(const CTpkFile& file, const CTpkTexture& texture, int levels, bool changed) {
-  return QStringList{
+QStringList FactsOf(const CTpkFile& file, const CTpkTexture& texture, int levels) {
+  return {
       Fact(text::kPanelFormat, ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
       Fact(text::kPanelSize, QStringLiteral("%1 x %2").arg(texture.TexWidth).arg(texture.TexHeight)),
       Fact(text::kPanelLevels, QString::number(levels)),
       Fact(text::kPanelDataSize, QStringLiteral("%1 bytes").arg(texture.TexLength)),
       Fact(text::kPanelBlock, BlockText(file, texture)),
-      Fact(text::kPanelChanged, ToQString(changed ? text::kPanelYes : text::kPanelNo)),
+  };
+}
+
+// A decoded texture's level as the panel shows it: level 0 where the texture
+// has no level `level`.
+struct ShownPicture {
+  QImage image;
+  QString failure;
+  int levels = 1;
+  int level = 0;
+};
+
+ShownPicture PictureOf(PreviewPort& preview, const DecodedTexture& decoded, int level) {
+  ShownPicture shown;
+  if (!decoded.texture) {
+    shown.failure = ToQString(decoded.failure);
+    return shown;
   }
-      .join(QLatin1Char('\n'));
+  TexturePicture picture = preview.Picture(*decoded.texture, level);
+  if (picture.image.isNull() && level > 0) picture = preview.Picture(*decoded.texture, 0);
+  shown.image = picture.image;
+  shown.failure = ToQString(picture.failure);
+  shown.levels = std::max(1, picture.levels);
+  shown.level = picture.image.isNull() ? 0 : std::min(level, shown.levels - 1);
+  return shown;
+}
+
+PanelContent ContentOf(const CTpkFile& file, const CTpkTexture& texture, const ShownPicture& shown) {
+  PanelContent content;
+  content.name = ToQString(texture.TexName);
+  content.picture = shown.image;
+  content.failure = shown.failure;
+  content.levels = shown.levels;
+  content.level = shown.level;
+  content.facts = FactsOf(file, texture, shown.levels).join(QLatin1Char('\n'));
+  return content;
 }
 
 }  // namespace
@@ -111,36 +145,72 @@ void MainWindow::CreatePreviewViews() {
 
 void MainWindow::UpdatePanel() {
   if (panel_ == nullptr || !panel_->isVisibleTo(this)) return;
-  const std::optional<std::int32_t> selected = SelectedTexture();
   CTpkFile* file = session_.CurrentFile();
+  if (const std::optional<std::int32_t> removed = SelectedRemovedTexture(); removed && preview_ != nullptr) {
+    ShowRemovedInPanel(*removed);
+    return;
+  }
+  const std::optional<std::int32_t> selected = SelectedTexture();
   if (!selected || file == nullptr || preview_ == nullptr) {
     panel_->Clear();
     return;
   }
-  PanelContent content;
-  const int level = panel_->Level();
   // Decoded beside the pack, which stays as it was.
-  const DecodedTexture decoded = session_.Decode(*selected);
-  if (decoded.texture) {
-    TexturePicture picture = preview_->Picture(*decoded.texture, level);
-    if (picture.image.isNull() && level > 0) picture = preview_->Picture(*decoded.texture, 0);
-    content.picture = picture.image;
-    content.failure = ToQString(picture.failure);
-    content.levels = std::max(1, picture.levels);
-    content.level = picture.image.isNull() ? 0 : std::min(level, content.levels - 1);
-  } else {
-    content.failure = ToQString(decoded.failure);
-  }
-  const CTpkTexture& texture = file->GetTexture(*selected);
-  content.name = ToQString(texture.TexName);
-  content.facts = FactsOf(*file, texture, content.levels, session_.IsChanged(*selected));
+  PanelContent content = ContentOf(*file, file->GetTexture(*selected),
+                                   PictureOf(*preview_, session_.Decode(*selected), panel_->Level()));
+  content.facts +=
+      QLatin1Char('\n') +
+      Fact(text::kPanelChanged, ToQString(session_.IsChanged(*selected) ? text::kPanelYes : text::kPanelNo));
+  if (comparison_ != nullptr) AddComparisonToPanel(*selected, content);
   panel_->Show(content);
 }
 
+void MainWindow::AddComparisonToPanel(std::int32_t index, PanelContent& content) {
+  const TextureDifference* difference = comparison_->OfTexture(index);
+  if (difference == nullptr) return;
+  content.facts += QLatin1Char('\n') + DifferenceText(*difference, comparison_->OtherName());
+  if (difference->kind != TextureDifference::Kind::kChanged) return;
+  const ShownPicture other =
+      PictureOf(*preview_, comparison_->DecodeOther(difference->indexA), content.level);
+  // Packs of one file name in two folders are told apart by their folders.
+  const std::filesystem::path& openPath = session_.CurrentFile()->OriginalFilename;
+  const std::filesystem::path& otherPath = comparison_->OtherPath();
+  const bool sameName = openPath.filename() == otherPath.filename();
+  const auto caption = [sameName](const std::filesystem::path& path) {
+    return PathToQString(sameName ? path.parent_path().filename() / path.filename() : path.filename());
+  };
+  content.compared = PanelComparison{caption(openPath), caption(otherPath), other.image, other.failure};
+}
+
+void MainWindow::ShowRemovedInPanel(std::int32_t otherIndex) {
+  const CTpkFile& other = comparison_->Other();
+  if (otherIndex < 0 || otherIndex >= other.TextureCount()) {
+    panel_->Clear();
+    return;
+  }
+  PanelContent content =
+      ContentOf(other, other.GetTexture(otherIndex),
+                PictureOf(*preview_, comparison_->DecodeOther(otherIndex), panel_->Level()));
+  for (const TextureDifference& removed : comparison_->Removed()) {
+    if (removed.indexA == otherIndex)
+      content.facts += QLatin1Char('\n') + DifferenceText(removed, comparison_->OtherName());
+  }
+  panel_->Show(content);
+}
+
+// `index` is the row's: past the pack's textures come those of the compared
+// pack that this one has not.
 QImage MainWindow::MakeThumbnail(std::int32_t index) {
   CTpkFile* file = session_.CurrentFile();
-  if (file == nullptr || preview_ == nullptr || index < 0 || index >= file->TextureCount()) return {};
-  const DecodedTexture decoded = session_.Decode(index);
+  if (file == nullptr || preview_ == nullptr || index < 0) return {};
+  DecodedTexture decoded;
+  if (index < file->TextureCount()) {
+    decoded = session_.Decode(index);
+  } else if (comparison_ != nullptr) {
+    const auto removed = static_cast<std::size_t>(index - file->TextureCount());
+    if (removed >= comparison_->Removed().size()) return {};
+    decoded = comparison_->DecodeOther(comparison_->Removed()[removed].indexA);
+  }
   if (!decoded.texture) return {};
   const TexturePicture picture = preview_->Picture(*decoded.texture, 0);
   // Made in the display's device pixels, and marked so: it is drawn at the

@@ -3,6 +3,13 @@
 #include "app/texture_list_model.h"
 
 namespace quillet::app {
+namespace {
+
+RowDifference DifferenceOf(const QModelIndex& row) {
+  return static_cast<RowDifference>(row.data(TextureListModel::kDifferenceRole).toInt());
+}
+
+}  // namespace
 
 TextureFilterModel::TextureFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
   setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -16,9 +23,18 @@ void TextureFilterModel::SetFilterText(const QString& text) {
   invalidateRowsFilter();
 }
 
+void TextureFilterModel::SetOnlyDifferences(bool only) {
+  if (only == onlyDifferences_) return;
+  onlyDifferences_ = only;
+  invalidateRowsFilter();
+}
+
 bool TextureFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
-  if (filter_.isEmpty()) return true;
   const QAbstractItemModel& rows = *sourceModel();
+  if (onlyDifferences_ && DifferenceOf(rows.index(sourceRow, 0, sourceParent)) == RowDifference::kSame) {
+    return false;
+  }
+  if (filter_.isEmpty()) return true;
   const auto contains = [&](int column, const QString& text) {
     return rows.index(sourceRow, column, sourceParent).data().toString().contains(text, Qt::CaseInsensitive);
   };
@@ -26,6 +42,15 @@ bool TextureFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sour
   const bool hexPrefix = filter_.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive);
   return contains(TextureListModel::kName, filter_) ||
          contains(TextureListModel::kHash, hexPrefix ? filter_.mid(2) : filter_);
+}
+
+// A descending sort asks with the rows the other way round: either way the
+// removed rows come last.
+bool TextureFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  const bool leftRemoved = DifferenceOf(left) == RowDifference::kRemoved;
+  const bool rightRemoved = DifferenceOf(right) == RowDifference::kRemoved;
+  if (leftRemoved != rightRemoved) return sortOrder() == Qt::AscendingOrder ? rightRemoved : leftRemoved;
+  return QSortFilterProxyModel::lessThan(left, right);
 }
 
 }  // namespace quillet::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -12,10 +13,17 @@
 
 namespace quillet::app {
 
+// How a row differs from the pack the open pack is compared with.
+enum class RowDifference { kSame, kAdded, kChanged, kMoved, kRemoved };
+
 // The rows of the texture list, one per texture in index order: the six cell
 // texts, the row's key ("H" and the texture's 0-based index in hexadecimal),
 // which stays with its row however the view sorts, whether the texture is
 // changed (its name is shown bold) and its thumbnail once one is made.
+//
+// While the pack is compared with another, rows carry a mark and a tooltip
+// saying how they differ, and the textures only the other pack has follow
+// the pack's own, greyed, keyed "R" and their index in the other pack.
 class TextureListModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -27,11 +35,29 @@ class TextureListModel : public QAbstractTableModel {
   static constexpr int kChangedRole = Qt::UserRole + 1;
   // The thumbnail (QImage, null until made), under every cell.
   static constexpr int kThumbnailRole = Qt::UserRole + 2;
+  // The row's RowDifference (int), under every cell.
+  static constexpr int kDifferenceRole = Qt::UserRole + 3;
+
+  // A row's difference and what its tooltip says of it.
+  struct DifferenceMark {
+    RowDifference kind = RowDifference::kSame;
+    QString text;
+  };
+  // A texture only the other pack has: its texts (the key is made here).
+  struct RemovedRow {
+    std::int32_t otherIndex = 0;
+    TextureListRow row;
+    QString text;
+  };
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // Replaces every row; changed marks and thumbnails are gone.
+  // Replaces every row; changed marks, differences and thumbnails are gone.
   void SetRows(const std::vector<TextureListRow>& rows);
+  // The marks of the pack's textures by index (missing ones are kSame), and
+  // the rows of the textures only the other pack has, replacing those before.
+  void SetDifferences(const std::vector<DifferenceMark>& marks, const std::vector<RemovedRow>& removed);
+  void ClearDifferences() { SetDifferences({}, {}); }
   // Replaces the texts of the texture at `index` (after an import).
   void SetRow(std::int32_t index, const TextureListRow& row);
   void SetChanged(std::int32_t index, bool changed);
@@ -59,17 +85,23 @@ class TextureListModel : public QAbstractTableModel {
     std::array<QString, kColumnCount> cells;
     bool changed = false;
     QImage thumbnail;
+    DifferenceMark difference;
   };
   Row MakeRow(std::int32_t index, const TextureListRow& row) const;
   void RowChanged(std::int32_t index);
 
-  std::vector<Row> rows_;
+  std::vector<Row> rows_;  // the pack's textures, then the removed ones
+  int textureRows_ = 0;
   int numberDigits_ = 3;
+  mutable std::array<QIcon, 5> icons_;  // by RowDifference, made when first shown
 };
 
 // The texture index that a row key names: the part after "H" read as
 // hexadecimal; nullopt for a text that is no such key.
 std::optional<std::int32_t> TextureIndexOfKey(const QString& key);
+// The other pack's index of a removed texture's row key ("R"); nullopt for
+// any other text.
+std::optional<std::int32_t> RemovedIndexOfKey(const QString& key);
 
 // The "#" text of the texture at `index` (0-based): its whole 1-based number,
 // padded with blanks to `digits` characters so that the texts sort as

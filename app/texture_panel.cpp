@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -12,27 +13,58 @@
 #include "app/texture_picture_view.h"
 
 namespace quillet::app {
+namespace {
+
+QLabel* PlainLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLabel* FailureLabel(const char* name, QWidget* parent) {
+  QLabel* label = PlainLabel(name, parent);
+  label->setWordWrap(true);
+  label->hide();
+  return label;
+}
+
+void ShowFailure(QLabel& label, const QString& failure) {
+  label.setText(failure);
+  label.setVisible(!failure.isEmpty());
+}
+
+}  // namespace
 
 TexturePanel::TexturePanel(QWidget* parent)
     : QWidget(parent),
-      name_(new QLabel(this)),
+      name_(PlainLabel("lblPanelName", this)),
+      pictures_(new QGridLayout),
+      caption_(PlainLabel("lblPanelCaption", this)),
+      otherCaption_(PlainLabel("lblPanelOtherCaption", this)),
       picture_(new TexturePictureView(this)),
-      failure_(new QLabel(this)),
+      otherPicture_(new TexturePictureView(this)),
+      failure_(FailureLabel("lblPanelFailure", this)),
+      otherFailure_(FailureLabel("lblPanelOtherFailure", this)),
       actualSize_(new QCheckBox(ToQString(text::kPanelActualSize), this)),
       level_(new QComboBox(this)),
-      facts_(new QLabel(this)) {
+      facts_(PlainLabel("lblFacts", this)) {
   setObjectName("panel");
-  name_->setObjectName("lblPanelName");
-  name_->setTextFormat(Qt::PlainText);
-  failure_->setObjectName("lblPanelFailure");
-  failure_->setTextFormat(Qt::PlainText);
-  failure_->setWordWrap(true);
-  failure_->hide();
+  otherPicture_->setObjectName("otherPicture");
   actualSize_->setObjectName("chkActualSize");
   level_->setObjectName("cboLevel");
-  facts_->setObjectName("lblFacts");
-  facts_->setTextFormat(Qt::PlainText);
   facts_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  // The open pack's version on the left, the other pack's on the right.
+  pictures_->setContentsMargins(0, 0, 0, 0);
+  pictures_->addWidget(caption_, 0, 0);
+  pictures_->addWidget(otherCaption_, 0, 1);
+  pictures_->addWidget(picture_, 1, 0);
+  pictures_->addWidget(otherPicture_, 1, 1);
+  pictures_->addWidget(failure_, 2, 0);
+  pictures_->addWidget(otherFailure_, 2, 1);
+  pictures_->setRowStretch(1, 1);
+  pictures_->setColumnStretch(0, 1);
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(actualSize_);
@@ -43,12 +75,13 @@ TexturePanel::TexturePanel(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 0, 0, 0);
   layout->addWidget(name_);
-  layout->addWidget(picture_, 1);
-  layout->addWidget(failure_);
+  layout->addLayout(pictures_, 1);
   layout->addLayout(controls);
   layout->addWidget(facts_);
 
-  connect(actualSize_, &QCheckBox::toggled, picture_, &TexturePictureView::SetActualSize);
+  for (TexturePictureView* picture : {picture_, otherPicture_}) {
+    connect(actualSize_, &QCheckBox::toggled, picture, &TexturePictureView::SetActualSize);
+  }
   connect(level_, &QComboBox::currentIndexChanged, this, [this](int level) {
     if (level >= 0) emit LevelChosen(level);
   });
@@ -58,8 +91,18 @@ TexturePanel::TexturePanel(QWidget* parent)
 void TexturePanel::Show(const PanelContent& content) {
   name_->setText(content.name);
   picture_->SetPicture(content.picture);
-  failure_->setText(content.failure);
-  failure_->setVisible(!content.failure.isEmpty());
+  ShowFailure(*failure_, content.failure);
+  const bool compared = content.compared.has_value();
+  const PanelComparison other = content.compared.value_or(PanelComparison{});
+  caption_->setText(other.caption);
+  otherCaption_->setText(other.otherCaption);
+  otherPicture_->SetPicture(other.otherPicture);
+  ShowFailure(*otherFailure_, other.otherFailure);
+  for (QWidget* part : {static_cast<QWidget*>(caption_), static_cast<QWidget*>(otherCaption_),
+                        static_cast<QWidget*>(otherPicture_)}) {
+    part->setVisible(compared);
+  }
+  pictures_->setColumnStretch(1, compared ? 1 : 0);
   facts_->setText(content.facts);
   const QSignalBlocker quiet(level_);
   level_->clear();
@@ -69,7 +112,7 @@ void TexturePanel::Show(const PanelContent& content) {
 }
 
 void TexturePanel::Clear() {
-  Show(PanelContent{ToQString(text::kPanelNoTexture), {}, {}, {}, 1, 0});
+  Show(PanelContent{ToQString(text::kPanelNoTexture), {}, {}, {}, 1, 0, {}});
   level_->setEnabled(false);
 }
 
@@ -78,5 +121,11 @@ int TexturePanel::Level() const { return std::max(0, level_->currentIndex()); }
 QString TexturePanel::Facts() const { return facts_->text(); }
 
 QString TexturePanel::Failure() const { return failure_->text(); }
+
+bool TexturePanel::ShowsComparison() const { return !otherPicture_->isHidden(); }
+
+QString TexturePanel::Caption() const { return caption_->text(); }
+
+QString TexturePanel::OtherCaption() const { return otherCaption_->text(); }
 
 }  // namespace quillet::app

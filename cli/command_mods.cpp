@@ -13,17 +13,9 @@
 #include "commands/mod_plan.h"
 #include "commands/pack_folder.h"
 #include "common/file_io.h"
-#include "pack/codec_glue.h"
 
 namespace quillet::cli {
 namespace {
-
-std::string ModFailureText(const std::exception& error) {
-  if (dynamic_cast<const CodecUnavailable*>(&error) != nullptr)
-    return msg::CodecMissing(CodecLibraryFileName());
-  if (dynamic_cast<const FileError*>(&error) != nullptr) return FailureText(error);
-  return error.what();
-}
 
 // Prints the plan; false, with the reason, when it cannot run.
 bool ShowPlan(const ModPlan& plan, bool force, Console& console) {
@@ -51,7 +43,7 @@ std::optional<Mod> ReadMod(const std::string& folder, Console& console) {
   try {
     return ReadModFolder(PathFromArgument(folder));
   } catch (const std::exception& error) {
-    console.err << ModFailureText(error) << '\n';
+    console.err << FailureText(error) << '\n';
     return std::nullopt;
   }
 }
@@ -80,7 +72,7 @@ int RunMakeMod(Arguments arguments, Console& console) {
     console.out << msg::ModWritten(static_cast<std::int64_t>(made.mod.changes.size()), out) << '\n';
     return kExitOk;
   } catch (const std::exception& error) {
-    console.err << ModFailureText(error) << '\n';
+    console.err << FailureText(error) << '\n';
     return kExitFailed;
   }
 }

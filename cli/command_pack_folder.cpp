@@ -11,24 +11,8 @@
 #include "commands/messages.h"
 #include "commands/pack_folder.h"
 #include "common/file_io.h"
-#include "pack/codec_glue.h"
 
 namespace quillet::cli {
-namespace {
-
-// The message of a failure of unpacking or packing.
-std::string FolderFailureText(const std::exception& error) {
-  if (dynamic_cast<const CodecUnavailable*>(&error) != nullptr)
-    return msg::CodecMissing(CodecLibraryFileName());
-  if (dynamic_cast<const JsonFileError*>(&error) != nullptr ||
-      dynamic_cast<const PackFolderError*>(&error) != nullptr) {
-    return error.what();
-  }
-  return FailureText(error);
-}
-
-}  // namespace
-
 int RunUnpack(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const bool png = TakeFlag(args, "--png");
@@ -42,7 +26,7 @@ int RunUnpack(Arguments arguments, Console& console) {
     console.out << msg::Unpacked(result.textures, args[1]) << '\n';
     return kExitOk;
   } catch (const std::exception& error) {
-    console.err << FolderFailureText(error) << '\n';
+    console.err << FailureText(error) << '\n';
     return kExitFailed;
   }
 }
@@ -57,7 +41,7 @@ int RunPack(Arguments arguments, Console& console) {
   try {
     built = BuildPackFromFolder(PathFromArgument(args[0]), options);
   } catch (const std::exception& error) {
-    console.err << FolderFailureText(error) << '\n';
+    console.err << FailureText(error) << '\n';
     return kExitFailed;
   }
   for (const std::string& note : built.notes) console.err << note << '\n';

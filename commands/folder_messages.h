@@ -25,6 +25,8 @@ inline std::string RawDataLengthDiffers(std::size_t found, std::int64_t expected
   return "the file holds " + std::to_string(found) + " bytes, but dataLength says " +
          std::to_string(expected);
 }
+inline constexpr std::string_view kRawDataNoLevelCount =
+    "the texture's size has no level count, so its pixels cannot be put into the Xbox's order";
 inline constexpr std::string_view kNewerPackJson =
     "this pack.json is of another format than 1, the one this version of Quillet reads";
 inline constexpr std::string_view kNewerModJson =

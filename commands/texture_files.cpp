@@ -8,6 +8,7 @@
 #include "commands/image_import.h"
 #include "commands/pack_folder.h"
 #include "common/file_io.h"
+#include "pack/swizzle.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_export.h"
 #include "texture/dds_import.h"
@@ -106,7 +107,11 @@ void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry
     if (data.size() != static_cast<std::size_t>(texture.TexLength)) {
       file.Fail(msg::RawDataLengthDiffers(data.size(), texture.TexLength));
     }
-    texture.SetData(std::move(data), false);
+    try {
+      texture.SetData(std::move(data), false);
+    } catch (const SwizzleError&) {
+      file.Fail(msg::kRawDataNoLevelCount);
+    }
     if (const auto palette = entry.Find("paletteFile")) texture.SetPalette(ReadNamedFile(folder, *palette));
     return;
   }

@@ -1,0 +1,110 @@
+#include "app/comparison.h"
+
+#include <QStringList>
+
+#include "app/compare_texts.h"
+#include "app/qt_text.h"
+#include "commands/decoded_copy.h"
+#include "commands/messages.h"
+
+namespace quillet::app {
+namespace {
+
+// "#N" becomes the number of texture `index` as the window shows it, from 1,
+// before the file name goes in, which may hold anything.
+QString WithOther(std::string_view text, const QString& otherName, std::int32_t index = -1) {
+  QString filled = ToQString(text);
+  if (index >= 0)
+    filled.replace(QStringLiteral("#N"), QStringLiteral("#%1").arg(static_cast<qint64>(index) + 1));
+  return filled.replace(QStringLiteral("OTHER"), otherName);
+}
+
+}  // namespace
+
+Comparison::Comparison(std::filesystem::path otherPath, std::shared_ptr<const CTpkFile> other)
+    : otherPath_(std::move(otherPath)), other_(std::move(other)) {}
+
+void Comparison::CompareWith(const CTpkFile& open) {
+  PackComparison result = ComparePacks(*other_, open);
+  std::vector<const TextureDifference*> ofTexture(static_cast<std::size_t>(open.TextureCount()), nullptr);
+  std::vector<TextureDifference> removed;
+  result_ = std::move(result);
+  for (const TextureDifference& difference : result_.textures) {
+    if (difference.kind == TextureDifference::Kind::kRemoved) {
+      removed.push_back(difference);
+    } else if (difference.indexB >= 0 && difference.indexB < open.TextureCount()) {
+      ofTexture[static_cast<std::size_t>(difference.indexB)] = &difference;
+    }
+  }
+  ofTexture_ = std::move(ofTexture);
+  removed_ = std::move(removed);
+}
+
+QString Comparison::OtherName() const { return PathToQString(otherPath_.filename()); }
+
+const TextureDifference* Comparison::OfTexture(std::int32_t index) const {
+  if (index < 0 || index >= static_cast<std::int32_t>(ofTexture_.size())) return nullptr;
+  return ofTexture_[static_cast<std::size_t>(index)];
+}
+
+DecodedTexture Comparison::DecodeOther(std::int32_t index) const {
+  if (index < 0 || index >= other_->TextureCount()) return {};
+  const CTpkTexture& texture = other_->GetTexture(index);
+  if (texture.FmtFormatUnknown) return {nullptr, std::string(msg::kPreviewUnknownFormat)};
+  if (!other_->CompressedData || texture.DataIsDecompressed) {
+    // The texture holds its pixels; the comparison keeps the pack alive.
+    return {std::shared_ptr<const CTpkTexture>(other_, &texture), {}};
+  }
+  std::optional<CTpkTexture> decoded = DecodedCopy(*other_, texture);
+  if (!decoded) return {nullptr, std::string(msg::kDecompressFailed)};
+  return {std::make_shared<const CTpkTexture>(std::move(*decoded)), {}};
+}
+
+QString Comparison::Summary() const {
+  int counts[4] = {};
+  for (const TextureDifference& difference : result_.textures) ++counts[static_cast<int>(difference.kind)];
+  using Kind = TextureDifference::Kind;
+  QStringList parts;
+  for (const auto& [kind, text] : {std::pair{Kind::kChanged, text::kCountChanged},
+                                   {Kind::kAdded, text::kCountAdded},
+                                   {Kind::kRemoved, text::kCountRemoved},
+                                   {Kind::kMoved, text::kCountMoved}}) {
+    const int count = counts[static_cast<int>(kind)];
+    if (count > 0) parts << ToQString(text).replace(QLatin1Char('N'), QString::number(count));
+  }
+  if (!result_.packFields.empty()) {
+    QStringList fields;
+    for (const std::string& field : result_.packFields) fields << ToQString(field);
+    parts << ToQString(text::kPackFieldsDiffer) + fields.join(QStringLiteral(", "));
+  }
+  if (parts.isEmpty()) parts << ToQString(text::kNoDifferences);
+  return WithOther(text::kComparedWith, OtherName()) + parts.join(QStringLiteral(", "));
+}
+
+QString DifferenceText(const TextureDifference& difference, const QString& otherName) {
+  switch (difference.kind) {
+    case TextureDifference::Kind::kAdded:
+      return WithOther(text::kDifferenceAdded, otherName);
+    case TextureDifference::Kind::kRemoved:
+      return WithOther(text::kDifferenceRemoved, otherName, difference.indexA);
+    case TextureDifference::Kind::kMoved:
+      return WithOther(text::kDifferenceMoved, otherName, difference.indexA);
+    case TextureDifference::Kind::kChanged:
+      break;
+  }
+  QStringList parts;
+  if (!difference.fields.empty()) {
+    QStringList fields;
+    for (const std::string& field : difference.fields) fields << ToQString(field);
+    parts << fields.join(QStringLiteral(", "));
+  }
+  if (difference.pixelsDiffer) {
+    parts << (difference.psnr ? ToQString(text::kPixelsDifferPsnr)
+                                    .replace(QLatin1Char('X'), QString::number(*difference.psnr, 'f', 2))
+                              : ToQString(text::kPixelsDiffer));
+  }
+  if (difference.moved) parts << WithOther(text::kMovedFrom, otherName, difference.indexA);
+  return WithOther(text::kDifferenceChanged, otherName) + parts.join(QStringLiteral("; "));
+}
+
+}  // namespace quillet::app

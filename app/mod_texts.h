@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// The desktop program's texts for mods.
+namespace quillet::app::text {
+
+inline constexpr std::string_view kFileApplyMod = "Apply &Mod...";
+inline constexpr std::string_view kTextureMakeMod = "Ma&ke Mod from Changes...";
+inline constexpr std::string_view kApplyModTitle = "Apply Mod";
+inline constexpr std::string_view kApplyModButton = "Apply";
+inline constexpr std::string_view kApplyModForce =
+    "Also change textures that were changed since the mod was made";
+inline constexpr std::string_view kChooseModFolder = "Choose the mod's folder";
+inline constexpr std::string_view kChooseNewModFolder = "Choose a new, empty folder for the mod";
+inline constexpr std::string_view kMakeModTitle = "Make Mod from Changes";
+inline constexpr std::string_view kModOriginalLabel = "Original pack:";
+inline constexpr std::string_view kModNameLabel = "Name:";
+inline constexpr std::string_view kModAuthorLabel = "Author:";
+inline constexpr std::string_view kModDescriptionLabel = "Description:";
+inline constexpr std::string_view kModFolderLabel = "Folder:";
+
+}  // namespace quillet::app::text
