@@ -280,7 +280,8 @@ void MainWindow::UpdateActions() {
   // The views that draw textures exist once the preview is there.
   actions_.thumbnails->setEnabled(thumbs_ != nullptr);
   actions_.panel->setEnabled(panel_ != nullptr);
-  for (QAction* action : {actions_.add, actions_.copyFrom, actions_.properties, actions_.applyMod, actions_.makeMod}) {
+  for (QAction* action :
+       {actions_.add, actions_.copyFrom, actions_.properties, actions_.applyMod, actions_.makeMod}) {
     action->setEnabled(open);
   }
   for (QAction* action :

@@ -79,16 +79,30 @@ TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
   const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
   EXPECT_EQ(items("mnuFile"),
             (std::vector<std::string>{"&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S", "Save &As|", "-",
-                                      "&Compare with...|", "&End Comparison|", "-", "Apply &Mod...|", "Pack &Properties...|",
-                                      "-", "E&xit|"}));
+                                      "&Compare with...|", "&End Comparison|", "-", "Apply &Mod...|",
+                                      "Pack &Properties...|", "-", "E&xit|"}));
   EXPECT_EQ(items("mnuEdit"),
             (std::vector<std::string>{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y", "-", "&Preferences...|"}));
-  EXPECT_EQ(items("mnuTex"),
-            (std::vector<std::string>{
-                "&Export|Ctrl+E", "Export &All|Ctrl+A", "Export All as P&NG...|", "-", "&Import|Ctrl+I",
-                "Import All from &Folder...|", "Edit in E&xternal Editor...|Ctrl+Shift+E", "&Revert|", "-",
-                "Add from Pic&ture...|", "&Duplicate...|", "&Copy from Another Pack...|", "Rena&me|F2",
-                "Remo&ve|Del", "Move &Up|Alt+Up", "Move Do&wn|Alt+Down", "-", "Ma&ke Mod from Changes...|", "-", "&Preview|F5"}));
+  EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E",
+                                                       "Export &All|Ctrl+A",
+                                                       "Export All as P&NG...|",
+                                                       "-",
+                                                       "&Import|Ctrl+I",
+                                                       "Import All from &Folder...|",
+                                                       "Edit in E&xternal Editor...|Ctrl+Shift+E",
+                                                       "&Revert|",
+                                                       "-",
+                                                       "Add from Pic&ture...|",
+                                                       "&Duplicate...|",
+                                                       "&Copy from Another Pack...|",
+                                                       "Rena&me|F2",
+                                                       "Remo&ve|Del",
+                                                       "Move &Up|Alt+Up",
+                                                       "Move Do&wn|Alt+Down",
+                                                       "-",
+                                                       "Ma&ke Mod from Changes...|",
+                                                       "-",
+                                                       "&Preview|F5"}));
   EXPECT_EQ(items("mnuTool"),
             (std::vector<std::string>{"&Fix Palette (Red <-> Blue)|", "&Export as BMP (A8R8G8B8/P8)|"}));
   EXPECT_EQ(items("mnuHacker"), (std::vector<std::string>{"Process|"}));
