@@ -79,12 +79,17 @@ std::string ChildPointer(const Frame& parent) {
   return parent.pointer + "/" + (parent.isArray ? std::to_string(parent.index) : EscapedToken(parent.key));
 }
 
-// What the parser's own message says after its place ("syntax error while
-// parsing value - ...").
+// What the parser's own message says after its code and place ("syntax
+// error while parsing value - ...").
 std::string ParserWords(const std::string& what) {
-  const std::size_t column = what.find("column ");
-  const std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-  return colon == std::string::npos ? what : what.substr(colon + 2);
+  std::string words = what;
+  if (!words.empty() && words[0] == '[' && words.find("] ") != std::string::npos) {
+    words = words.substr(words.find("] ") + 2);
+  }
+  const std::size_t column = words.find("column ");
+  if (column == std::string::npos) return words;
+  const std::size_t colon = words.find(": ", column);
+  return colon == std::string::npos ? words : words.substr(colon + 2);
 }
 
 bool EndsNumber(char c) {
@@ -141,6 +146,11 @@ JsonDocument ParseJsonDocument(std::string_view text, std::string fileName) {
   } catch (const Json::parse_error& error) {
     const std::size_t offset = error.byte == 0 ? 0 : error.byte - 1;
     throw JsonFileError(PlaceText(document.fileName, PlaceOf(text, offset)) +
+                        ": this is not valid JSON: " + ParserWords(error.what()));
+  } catch (const Json::exception& error) {
+    // A number too large for any type ("1e999") ends the parse where it was
+    // read, with no place of its own.
+    throw JsonFileError(PlaceText(document.fileName, PlaceOf(text, taken == 0 ? 0 : taken - 1)) +
                         ": this is not valid JSON: " + ParserWords(error.what()));
   }
   return document;

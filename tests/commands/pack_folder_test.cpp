@@ -187,6 +187,7 @@ TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
       {"file outside", "\"file\": \"", "\"file\": \"../", "expected the name of a file inside the folder",
        lineOf("\"file\": \"")},
       {"newer format", "\"format\": 1", "\"format\": 2", "(format): this pack.json is of another format", 2},
+      {"number too large", "\"format\": 1", "\"format\": 1e999", "this is not valid JSON: number overflow", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
