@@ -94,6 +94,17 @@ std::string StateText(State state, std::string_view verb) {
   return {};
 }
 
+// The pack's own fields changed from `from` to `to`.
+ModStep InfoStep(const CTpkFile& pack, const ModChange& change, const CTpkFileInfo& from,
+                 const CTpkFileInfo& to, std::string_view verb) {
+  const State state = SameInfo(pack.FileInfo, to)     ? State::kDone
+                      : SameInfo(pack.FileInfo, from) ? State::kReady
+                                                      : State::kConflict;
+  ModStep step = StepFor(change, state, Action::kSetInfo, StateText(state, verb));
+  step.info = InfoChangeTo(to);
+  return step;
+}
+
 // The texture a change puts into the pack, ready to be copied in: with the
 // header copy's unkept tail of the texture it replaces (or the first), where
 // the pack's blocks end with one and the mod brings none.
@@ -186,14 +197,8 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
       step.naming = {change.newName, change.newHash};
       return step;
     }
-    case ModChange::Kind::kSetInfo: {
-      const State state = SameInfo(pack.FileInfo, change.infoAfter)    ? State::kDone
-                          : SameInfo(pack.FileInfo, change.infoBefore) ? State::kReady
-                                                                       : State::kConflict;
-      ModStep step = StepFor(change, state, Action::kSetInfo, StateText(state, "set"));
-      step.info = InfoChangeTo(change.infoAfter);
-      return step;
-    }
+    case ModChange::Kind::kSetInfo:
+      return InfoStep(pack, change, change.infoBefore, change.infoAfter, "set");
   }
   return {};
 }
@@ -251,14 +256,8 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
       step.naming = {change.name, change.hash};
       return step;
     }
-    case ModChange::Kind::kSetInfo: {
-      const State state = SameInfo(pack.FileInfo, change.infoBefore)  ? State::kDone
-                          : SameInfo(pack.FileInfo, change.infoAfter) ? State::kReady
-                                                                      : State::kConflict;
-      ModStep step = StepFor(change, state, Action::kSetInfo, StateText(state, "set back"));
-      step.info = InfoChangeTo(change.infoBefore);
-      return step;
-    }
+    case ModChange::Kind::kSetInfo:
+      return InfoStep(pack, change, change.infoAfter, change.infoBefore, "set back");
   }
   return {};
 }
