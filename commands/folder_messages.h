@@ -27,6 +27,10 @@ inline std::string RawDataLengthDiffers(std::size_t found, std::int64_t expected
 }
 inline constexpr std::string_view kRawDataNoLevelCount =
     "the texture's size has no level count, so its pixels cannot be put into the Xbox's order";
+inline std::string BlockTooLarge(std::int64_t bytes) {
+  return "the texture's pixels and palette would take " + std::to_string(bytes) +
+         " bytes in its block; its offsets and lengths cannot be right";
+}
 inline constexpr std::string_view kNewerPackJson =
     "this pack.json is of another format than 1, the one this version of Quillet reads";
 inline constexpr std::string_view kNewerModJson =

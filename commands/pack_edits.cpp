@@ -34,14 +34,6 @@ std::int32_t FormatForPicture(const CTpkFile& pack, const AddOptions& options, c
   return PlatformTakesFormat(platform, codes::kFormatDxt5) ? codes::kFormatDxt5 : codes::kFormatDxt3;
 }
 
-// A pack whose entries carry the decoded length holds it for a new block.
-void SetDecodedLength(const CTpkFile& pack, CTpkTexture& texture) {
-  if (!pack.CompressedData || !codes::HasDecompLength(pack.FileInfo.Platform)) return;
-  if (const auto contents = JoinBlockContents(texture, pack.BlocksCarryHeaderCopy())) {
-    texture.CompressedDecompLength = static_cast<std::int32_t>(contents->size());
-  }
-}
-
 // A pack text field holds its text and a terminating zero.
 std::optional<std::string> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
                                            std::string_view field) {

@@ -25,6 +25,9 @@ namespace {
 
 constexpr std::uint64_t kLargestPackJson = 64 * 1024 * 1024;
 constexpr std::string_view kBlocksFolder = "blocks";
+// Far more than the largest texture with all its levels (4096 x 4096 x 4
+// bytes and a third more).
+constexpr std::int64_t kLargestNewBlock = std::int64_t{256} << 20;
 
 std::string_view BlockKindName(BlockKind kind) {
   switch (kind) {
@@ -258,6 +261,15 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
       texture->SetCmpData(std::move(*block));
       texture->RemoveDecompData();
       ++built.blocksKept;
+    } else if (pack.CompressedData) {
+      // The save makes a new block of the fields' size: zeros up to the
+      // palette and the palette's room.
+      const std::int64_t contents =
+          texture->TexPaletteLength > 0
+              ? std::int64_t{texture->TexPaletteOffset} - texture->TexMemStart + texture->TexPaletteLength
+              : texture->TexLength;
+      if (contents > kLargestNewBlock) entry.Fail(msg::BlockTooLarge(contents));
+      SetDecodedLength(pack, *texture);
     }
     pack.InsertTexture(pack.TextureCount(), std::move(texture));
   }

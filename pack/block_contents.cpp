@@ -36,7 +36,6 @@ struct PartViews {
   ByteSpan headerCopy;
 };
 
-
 // The parts as views of the decoded block, which they cut up in order:
 // pixels from the start, the palette after them, the header copy at the end.
 std::optional<PartViews> SplitViews(ByteSpan decoded, const CTpkTexture& texture, bool withHeaderCopy) {
@@ -54,7 +53,8 @@ std::optional<PartViews> SplitViews(ByteSpan decoded, const CTpkTexture& texture
   }
   const auto pixelRoom = PixelRoom(texture);
   const auto paletteLength = static_cast<std::size_t>(texture.TexPaletteLength);
-  if (!pixelRoom || decoded.size() < *pixelRoom || decoded.size() - *pixelRoom < paletteLength) return std::nullopt;
+  if (!pixelRoom || decoded.size() < *pixelRoom || decoded.size() - *pixelRoom < paletteLength)
+    return std::nullopt;
   parts.pixels = decoded.first(*pixelRoom);
   parts.palette = decoded.subspan(*pixelRoom, paletteLength);
   return parts;
@@ -124,6 +124,13 @@ std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTextur
   if (!contents) return std::nullopt;
   const bool storeRaw = !(texture.TexPaletteLength > 0 && !pack.InnerMeta);
   return CompressData(*contents, storeRaw);
+}
+
+void SetDecodedLength(const CTpkFile& pack, CTpkTexture& texture) {
+  if (!pack.CompressedData || !codes::HasDecompLength(pack.FileInfo.Platform)) return;
+  if (const auto contents = JoinBlockContents(texture, pack.BlocksCarryHeaderCopy())) {
+    texture.CompressedDecompLength = static_cast<std::int32_t>(contents->size());
+  }
 }
 
 }  // namespace quillet

@@ -48,4 +48,9 @@ std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpk
 // as CompressData does.
 std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture);
 
+// Where the pack's compressed entries carry the decoded length: the length
+// of what the texture's new block will decode to, for a texture that holds
+// its pixels. Nothing changes elsewhere.
+void SetDecodedLength(const CTpkFile& pack, CTpkTexture& texture);
+
 }  // namespace quillet
