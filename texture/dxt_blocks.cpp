@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pack/pack_codes.h"
+#include "texture/dxt5_alpha.h"
 
 namespace quillet {
 namespace {
@@ -52,6 +53,17 @@ int GatherBlock(const RgbaImage& image, const DxtEncoding& encoding, std::int32_
   return mask;
 }
 
+// A DXT5 block's alpha half from our own encoder where it comes closer to
+// the pixels than libsquish's; the colour half stays.
+void KeepBetterAlpha(const std::array<std::uint8_t, 64>& pixels, int mask, std::uint8_t* block) {
+  DxtBlockAlpha alpha{};
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[4 * i + 3];
+  const Dxt5AlphaHalf ours = EncodeDxt5Alpha(alpha, mask);
+  if (Dxt5AlphaError(ours.data(), alpha, mask) < Dxt5AlphaError(block, alpha, mask)) {
+    std::copy(ours.begin(), ours.end(), block);
+  }
+}
+
 void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint8_t* out,
                   std::int32_t firstRow, std::int32_t endRow) {
   const std::int32_t across = (image.width + 3) / 4;
@@ -64,6 +76,7 @@ void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint
       const int mask = GatherBlock(image, encoding, bx, by, pixels);
       std::uint8_t* block = out + (static_cast<std::int64_t>(by) * across + bx) * blockBytes;
       squish::CompressMasked(pixels.data(), mask, block, flags);
+      if (encoding.kind == DxtKind::kDxt5) KeepBetterAlpha(pixels, mask, block);
     }
   }
 }
