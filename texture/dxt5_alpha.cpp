@@ -1,7 +1,10 @@
 #include "texture/dxt5_alpha.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quillet {
 namespace {
@@ -29,23 +32,39 @@ struct Fit {
   std::int64_t error = 0;
 };
 
-// The nearest value for each pixel (the first of equals).
+// The nearest value for each pixel (the first of equals), all sixteen
+// pixels at once in SSE2 vectors (every x86-64 processor has SSE2).
 Fit Nearest(const Codes& codes, const DxtBlockAlpha& alpha, int mask) {
-  Fit fit;
-  for (int p = 0; p < 16; ++p) {
-    if (!Counts(mask, p)) continue;
-    int best = 0;
-    int bestError = 1 << 30;
-    for (int c = 0; c < 8; ++c) {
-      const int d = codes[static_cast<std::size_t>(c)] - alpha[static_cast<std::size_t>(p)];
-      if (d * d < bestError) {
-        bestError = d * d;
-        best = c;
-      }
-    }
-    fit.indices[static_cast<std::size_t>(p)] = best;
-    fit.error += bestError;
+  const __m128i values = _mm_loadu_si128(reinterpret_cast<const __m128i*>(alpha.data()));
+  __m128i bestDistance = _mm_set1_epi8(static_cast<char>(0xFF));
+  __m128i bestIndex = _mm_setzero_si128();
+  for (int c = 0; c < 8; ++c) {
+    const __m128i code = _mm_set1_epi8(static_cast<char>(codes[static_cast<std::size_t>(c)]));
+    const __m128i distance = _mm_or_si128(_mm_subs_epu8(values, code), _mm_subs_epu8(code, values));
+    // Strictly nearer: the smaller of the two is the new one, and they differ.
+    const __m128i nearer = _mm_andnot_si128(_mm_cmpeq_epi8(distance, bestDistance),
+                                            _mm_cmpeq_epi8(_mm_min_epu8(distance, bestDistance), distance));
+    bestIndex = _mm_or_si128(_mm_andnot_si128(nearer, bestIndex),
+                             _mm_and_si128(nearer, _mm_set1_epi8(static_cast<char>(c))));
+    bestDistance = _mm_min_epu8(distance, bestDistance);
   }
+  // Pixels outside the picture: index 0 and no error.
+  alignas(16) std::uint8_t counted[16];
+  for (int p = 0; p < 16; ++p) counted[p] = Counts(mask, p) ? 0xFF : 0;
+  const __m128i inside = _mm_load_si128(reinterpret_cast<const __m128i*>(counted));
+  bestIndex = _mm_and_si128(bestIndex, inside);
+  bestDistance = _mm_and_si128(bestDistance, inside);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_unpacklo_epi8(bestDistance, zero);
+  const __m128i high = _mm_unpackhi_epi8(bestDistance, zero);
+  alignas(16) std::int32_t squares[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(squares),
+                  _mm_add_epi32(_mm_madd_epi16(low, low), _mm_madd_epi16(high, high)));
+  alignas(16) std::uint8_t indices[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(indices), bestIndex);
+  Fit fit;
+  std::copy(std::begin(indices), std::end(indices), fit.indices.begin());
+  fit.error = std::int64_t{squares[0]} + squares[1] + squares[2] + squares[3];
   return fit;
 }
 
@@ -120,6 +139,7 @@ Candidate Refined(const DxtBlockAlpha& alpha, int mask, bool sixValues) {
     if (fit.error >= best.fit.error) break;
     best = {ends, fit};
   }
+  if (best.fit.error == 0) return best;
   // Rounding the ends may have missed a better pair close by.
   const std::pair<int, int> centre = best.ends;
   for (int df = -1; df <= 1; ++df) {
@@ -155,6 +175,7 @@ Dxt5AlphaHalf Pack(const Candidate& candidate) {
 
 Dxt5AlphaHalf EncodeDxt5Alpha(const DxtBlockAlpha& alpha, int mask) {
   const Candidate eight = Refined(alpha, mask, false);
+  if (eight.fit.error == 0) return Pack(eight);
   const Candidate six = Refined(alpha, mask, true);
   return Pack(six.fit.error < eight.fit.error ? six : eight);
 }

@@ -53,11 +53,16 @@ int GatherBlock(const RgbaImage& image, const DxtEncoding& encoding, std::int32_
   return mask;
 }
 
+DxtBlockAlpha AlphaOf(const std::array<std::uint8_t, 64>& pixels) {
+  DxtBlockAlpha alpha{};
+  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[4 * i + 3];
+  return alpha;
+}
+
 // A DXT5 block's alpha half from our own encoder where it comes closer to
 // the pixels than libsquish's; the colour half stays.
 void KeepBetterAlpha(const std::array<std::uint8_t, 64>& pixels, int mask, std::uint8_t* block) {
-  DxtBlockAlpha alpha{};
-  for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = pixels[4 * i + 3];
+  const DxtBlockAlpha alpha = AlphaOf(pixels);
   const Dxt5AlphaHalf ours = EncodeDxt5Alpha(alpha, mask);
   if (Dxt5AlphaError(ours.data(), alpha, mask) < Dxt5AlphaError(block, alpha, mask)) {
     std::copy(ours.begin(), ours.end(), block);
@@ -68,15 +73,25 @@ void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint
                   std::int32_t firstRow, std::int32_t endRow) {
   const std::int32_t across = (image.width + 3) / 4;
   const std::int64_t blockBytes = DxtBlockBytes(encoding.kind);
-  const int flags =
-      SquishFlags(encoding.kind) | (encoding.fast ? squish::kColourRangeFit : squish::kColourClusterFit);
+  // The colour half of DXT3 and DXT5 blocks is made the same way. In fast
+  // mode a DXT5 block's alpha comes from our encoder alone, so libsquish is
+  // asked for a DXT3 block, whose alpha half costs it nothing, and that half
+  // is replaced.
+  const bool alphaOfOurs = encoding.kind == DxtKind::kDxt5 && encoding.fast;
+  const int flags = SquishFlags(alphaOfOurs ? DxtKind::kDxt3 : encoding.kind) |
+                    (encoding.fast ? squish::kColourRangeFit : squish::kColourClusterFit);
   std::array<std::uint8_t, 64> pixels{};
   for (std::int32_t by = firstRow; by < endRow; ++by) {
     for (std::int32_t bx = 0; bx < across; ++bx) {
       const int mask = GatherBlock(image, encoding, bx, by, pixels);
       std::uint8_t* block = out + (static_cast<std::int64_t>(by) * across + bx) * blockBytes;
       squish::CompressMasked(pixels.data(), mask, block, flags);
-      if (encoding.kind == DxtKind::kDxt5) KeepBetterAlpha(pixels, mask, block);
+      if (alphaOfOurs) {
+        const Dxt5AlphaHalf alpha = EncodeDxt5Alpha(AlphaOf(pixels), mask);
+        std::copy(alpha.begin(), alpha.end(), block);
+      } else if (encoding.kind == DxtKind::kDxt5) {
+        KeepBetterAlpha(pixels, mask, block);
+      }
     }
   }
 }

@@ -1,17 +1,16 @@
 #include "texture/texture_conversion.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <thread>
 #include <vector>
 
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
 #include "texture/conversion_error.h"
 #include "texture/dxt_blocks.h"
+#include "texture/mip_levels.h"
 #include "texture/palette_quantiser.h"
 #include "texture/stb_image_glue.h"
 #include "texture/texture_image.h"
@@ -39,32 +38,6 @@ bool KeepsAlpha(const ConversionTarget& target) {
 
 std::int64_t LevelBytes(const ConversionTarget& target, std::int32_t width, std::int32_t height) {
   return codes::LevelBytes(*codes::FindPixelFormat(target.format), width, height);
-}
-
-// The levels below the top, each scaled from the whole picture. Scaling
-// reads every pixel of the picture for every level, so the levels are shared
-// out over the machine's cores; together they hold a third of the picture.
-std::vector<RgbaImage> LowerLevels(const RgbaImage& image, const ConversionTarget& target) {
-  std::vector<RgbaImage> levels(static_cast<std::size_t>(std::max(0, target.levels - 1)));
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < levels.size(); i = next++) {
-      const auto level = static_cast<std::int32_t>(i + 1);
-      try {
-        levels[i] = ScaleImage(image, LevelSide(image.width, level), LevelSide(image.height, level));
-      } catch (const std::bad_alloc&) {
-        failed = true;
-      }
-    }
-  };
-  const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> helpers;
-  for (unsigned i = 1; i < cores && i < levels.size(); ++i) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
-  if (failed) throw std::bad_alloc();
-  return levels;
 }
 
 void WriteBgra(const RgbaImage& level, std::uint8_t* out) {
@@ -135,7 +108,8 @@ RgbaImage ScaleImage(const RgbaImage& image, std::int32_t width, std::int32_t he
 }
 
 std::optional<ConvertedSurface> ConvertImage(RgbaImage image, const ConversionTarget& target,
-                                             const ConversionOptions& options, const ConversionProgress& progress) {
+                                             const ConversionOptions& options,
+                                             const ConversionProgress& progress) {
   const SurfaceLayout layout = *LayoutOf(target.format);
   if (!KeepsAlpha(target)) {
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
@@ -149,9 +123,11 @@ std::optional<ConvertedSurface> ConvertImage(RgbaImage image, const ConversionTa
   encoding.oneBitAlpha = target.alphaFlag;
   encoding.fast = options.fast;
   std::unique_ptr<PaletteQuantiser> quantiser;
-  if (layout == SurfaceLayout::kIndexed) quantiser = std::make_unique<PaletteQuantiser>(image, target.paletteEntries);
+  if (layout == SurfaceLayout::kIndexed)
+    quantiser = std::make_unique<PaletteQuantiser>(image, target.paletteEntries);
 
-  const std::vector<RgbaImage> lower = LowerLevels(image, target);
+  const std::vector<RgbaImage> lower =
+      target.levels > 1 ? LevelMaker(image).LowerLevels(target.levels - 1) : std::vector<RgbaImage>{};
   std::int64_t offset = 0;
   std::int64_t done = 0;
   for (std::int32_t level = 0; level < target.levels && offset < target.dataLength; ++level) {
@@ -162,7 +138,8 @@ std::optional<ConvertedSurface> ConvertImage(RgbaImage image, const ConversionTa
     switch (layout) {
       case SurfaceLayout::kDxt: {
         const auto blockProgress = [&](std::int64_t blocks) {
-          return !progress || progress(done + std::min<std::int64_t>(blocks * 16, pixels.PixelCount()), total);
+          return !progress ||
+                 progress(done + std::min<std::int64_t>(blocks * 16, pixels.PixelCount()), total);
         };
         if (!CompressDxt(pixels, encoding, out.data(), blockProgress)) return std::nullopt;
         break;

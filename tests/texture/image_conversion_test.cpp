@@ -3,6 +3,7 @@
 // format can hold; mipmaps made in linear light; PNG export.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "texture/dds_image.h"
 #include "texture/dxt_blocks.h"
 #include "texture/image_file.h"
+#include "texture/mip_levels.h"
 #include "texture/png_export.h"
 #include "texture/stb_image_glue.h"
 #include "texture/texture_conversion.h"
@@ -403,11 +405,12 @@ TEST(ConvertImage, EveryLevelIsScaledFromTheWholePicture) {
   CTpkTexture texture = EmptyTexture(argb, 16, 8, false);
   Store(texture, *ConvertImage(picture, TargetOf(texture), {}));
   const ByteArray data = texture.GetData(false);
+  const std::vector<RgbaImage> lower = LevelMaker(picture).LowerLevels(TargetOf(texture).levels - 1);
   std::size_t offset = 0;
   for (std::int32_t level = 0; level < TargetOf(texture).levels; ++level) {
     const std::int32_t w = std::max(1, 16 >> level);
     const std::int32_t h = std::max(1, 8 >> level);
-    const RgbaImage want = level == 0 ? picture : ScaleImage(picture, w, h);
+    const RgbaImage& want = level == 0 ? picture : lower[static_cast<std::size_t>(level - 1)];
     const auto got = SurfaceToImage(codes::kFormatA8R8G8B8, ByteSpan(data).subspan(offset), {}, w, h);
     EXPECT_TRUE(SamePixels(*got, want)) << "level " << level;
     offset += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -415,21 +418,58 @@ TEST(ConvertImage, EveryLevelIsScaledFromTheWholePicture) {
   EXPECT_EQ(offset, data.size());
 }
 
-TEST(ConvertImage, LevelsAreMadeInLinearLightWithColourWeightedByAlpha) {
-  // Black and white average to the sRGB value of half the light (188), not to
-  // 128; a transparent red pixel gives none of its colour to the blue next to it.
-  RgbaImage checker(2, 2);
-  checker.rgba = {0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255};
-  const RgbaImage grey = ScaleImage(checker, 1, 1);
-  EXPECT_NEAR(grey.rgba[0], 188, 2);
-  EXPECT_EQ(grey.rgba[3], 255);
+// Both ways of making smaller pictures: the import's resize and the levels.
+RgbaImage HalvedByResize(const RgbaImage& picture) {
+  return ScaleImage(picture, std::max(1, picture.width / 2), std::max(1, picture.height / 2));
+}
+RgbaImage HalvedAsLevel(const RgbaImage& picture) { return LevelMaker(picture).LowerLevels(1).front(); }
 
-  RgbaImage cutOut(2, 1);
-  cutOut.rgba = {255, 0, 0, 0, 0, 0, 255, 255};
-  const RgbaImage blue = ScaleImage(cutOut, 1, 1);
-  EXPECT_EQ(blue.rgba[0], 0);
-  EXPECT_EQ(blue.rgba[2], 255);
-  EXPECT_NEAR(blue.rgba[3], 128, 2);
+TEST(ConvertImage, LevelsAreMadeInLinearLightWithColourWeightedByAlpha) {
+  for (const auto halve : {HalvedByResize, HalvedAsLevel}) {
+    // Black and white average to the sRGB value of half the light (188), not
+    // to 128; a transparent red pixel gives none of its colour to the blue
+    // next to it.
+    RgbaImage checker(2, 2);
+    checker.rgba = {0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255};
+    const RgbaImage grey = halve(checker);
+    EXPECT_NEAR(grey.rgba[0], 188, 2);
+    EXPECT_EQ(grey.rgba[3], 255);
+
+    RgbaImage cutOut(2, 1);
+    cutOut.rgba = {255, 0, 0, 0, 0, 0, 255, 255};
+    const RgbaImage blue = halve(cutOut);
+    EXPECT_EQ(blue.rgba[0], 0);
+    EXPECT_EQ(blue.rgba[2], 255);
+    EXPECT_NEAR(blue.rgba[3], 128, 2);
+  }
+}
+
+TEST(ConvertImage, LevelsKeepAnEvenColourAndComeCloseToTheResize) {
+  // Sides odd, even and unequal: every level of one colour is that colour,
+  // opaque stays opaque, and a picture's levels differ from the resize's
+  // result by little (the two filters differ a little at the edges).
+  for (const auto& [w, h] : {std::pair{37, 12}, std::pair{64, 64}, std::pair{1, 9}}) {
+    RgbaImage even(w, h);
+    for (std::size_t i = 0; i < even.rgba.size(); i += 4) {
+      even.rgba[i] = 200, even.rgba[i + 1] = 30, even.rgba[i + 2] = 90, even.rgba[i + 3] = 255;
+    }
+    const std::int32_t count =
+        static_cast<std::int32_t>(std::bit_width(static_cast<unsigned>(std::max(w, h)))) - 1;
+    const std::vector<RgbaImage> levels = LevelMaker(even).LowerLevels(count);
+    ASSERT_EQ(levels.size(), static_cast<std::size_t>(count));
+    for (std::int32_t level = 1; level <= count; ++level) {
+      const RgbaImage& got = levels[static_cast<std::size_t>(level - 1)];
+      EXPECT_EQ(got.width, std::max(1, w >> level));
+      EXPECT_EQ(got.height, std::max(1, h >> level));
+      RgbaImage want(got.width, got.height);
+      for (std::size_t i = 0; i < want.rgba.size(); i += 4)
+        std::copy_n(even.rgba.data(), 4, want.rgba.data() + i);
+      EXPECT_TRUE(SamePixels(got, want)) << w << " x " << h << ", level " << level;
+    }
+
+    const RgbaImage picture = test_support::TestPicture(w * 4, h * 4, AlphaCase::kSoft);
+    EXPECT_GT(Psnr(HalvedAsLevel(picture), HalvedByResize(picture), true), 35) << w << " x " << h;
+  }
 }
 
 TEST(ConvertImage, DataAreCutOrPaddedToTheTexturesLength) {
