@@ -42,8 +42,8 @@ RgbaImage SoftShapes(std::int32_t side) {
     double x, y, radius;
     std::uint8_t r, g, b;
   };
-  const Shape shapes[] = {{0.3, 0.3, 0.25, 230, 80, 40}, {0.65, 0.4, 0.2, 40, 160, 230},
-                          {0.5, 0.72, 0.22, 120, 220, 90}};
+  const Shape shapes[] = {
+      {0.3, 0.3, 0.25, 230, 80, 40}, {0.65, 0.4, 0.2, 40, 160, 230}, {0.5, 0.72, 0.22, 120, 220, 90}};
   for (std::int32_t y = 0; y < side; ++y) {
     for (std::int32_t x = 0; x < side; ++x) {
       double alpha = 0, r = 0, g = 0, b = 0;
@@ -76,8 +76,8 @@ RgbaImage Text(std::int32_t side) {
   const char* lines[] = {"QUILLET 0123456789", "Texture packs", "ABCDEFGHIJKLMNOP", "qrstuvwxyz !?#%&"};
   const int scale = std::max(1, side / 128);
   for (int line = 0; line < 4; ++line) {
-    const int quads = stb_easy_font_print(4, static_cast<float>(4 + line * 12), const_cast<char*>(lines[line]),
-                                          nullptr, buffer, sizeof buffer);
+    const int quads = stb_easy_font_print(4, static_cast<float>(4 + line * 12),
+                                          const_cast<char*>(lines[line]), nullptr, buffer, sizeof buffer);
     const float* v = reinterpret_cast<const float*>(buffer);
     for (int q = 0; q < quads; ++q, v += 16) {
       const int x0 = static_cast<int>(v[0]) * scale, y0 = static_cast<int>(v[1]) * scale;
@@ -150,6 +150,22 @@ std::vector<NamedPicture> AlphaPictures(const RgbaImage& photo) {
   const RgbaImage ground = photo.width >= 512 ? Cut(photo, 512) : Ground(512);
   pictures.push_back({"cut-out-512", CutOut(ground), true});
   return pictures;
+}
+
+std::vector<NamedPicture> IconPictures(const std::filesystem::path& folder) {
+  std::vector<NamedPicture> icons;
+  for (const char* name : {"places/folder-pictures", "devices/input-gaming", "devices/camera-web",
+                           "mimetypes/x-office-drawing", "places/user-bookmarks"}) {
+    const std::filesystem::path file = folder / (std::string(name) + ".png");
+    try {
+      RgbaImage icon = ReadImage(ReadImageFileBytes(file));
+      if (icon.width == 512 && icon.height == 512)
+        icons.push_back({"icon-" + file.stem().string(), icon, true});
+    } catch (const std::exception&) {
+      // Not there: the comparison goes on without it.
+    }
+  }
+  return icons;
 }
 
 }  // namespace quillet::bench

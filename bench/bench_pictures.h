@@ -1,7 +1,7 @@
 #pragma once
 
-// The pictures the DXT comparison compresses: squares cut from photographs
-// and pictures with alpha drawn here (soft shapes, text, cut-outs).
+// The pictures the DXT comparison compresses: squares cut from photographs,
+// pictures with alpha drawn here (soft shapes, text, cut-outs) and icons.
 
 #include <filesystem>
 #include <string>
@@ -25,5 +25,10 @@ std::vector<NamedPicture> PhotoCuts(const std::filesystem::path& folder, int pho
 // photograph cut out along a hard edge (`photo` may be empty: a drawn ground
 // stands in).
 std::vector<NamedPicture> AlphaPictures(const RgbaImage& photo);
+
+// Icons with soft shadows and smooth edges in their alpha: the 512-pixel PNG
+// files of Debian's adwaita-icon-theme named below, those that `folder` (its
+// 512x512 folder) holds.
+std::vector<NamedPicture> IconPictures(const std::filesystem::path& folder);
 
 }  // namespace quillet::bench

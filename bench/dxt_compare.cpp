@@ -42,7 +42,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 struct Quality {
   double rgb = 0;
@@ -104,19 +106,22 @@ Result Ours(const RgbaImage& image, bool dxt5, bool fast) {
 Result Stb(const RgbaImage& image, bool dxt5) {
   std::vector<RgbaImage> levels = {image};
   for (std::int32_t level = 1; level < TargetFor(image, dxt5).levels; ++level) {
-    levels.push_back(ScaleImage(image, std::max(1, image.width >> level), std::max(1, image.height >> level)));
+    levels.push_back(
+        ScaleImage(image, std::max(1, image.width >> level), std::max(1, image.height >> level)));
   }
   ByteArray top;
   const auto start = Clock::now();
   for (const RgbaImage& level : levels) {
-    ByteArray out(static_cast<std::size_t>(DxtLevelBytes(dxt5 ? DxtKind::kDxt5 : DxtKind::kDxt1, level.width, level.height)));
+    ByteArray out(static_cast<std::size_t>(
+        DxtLevelBytes(dxt5 ? DxtKind::kDxt5 : DxtKind::kDxt1, level.width, level.height)));
     std::uint8_t* block = out.data();
     std::uint8_t pixels[64];
     for (std::int32_t by = 0; by < (level.height + 3) / 4; ++by) {
       for (std::int32_t bx = 0; bx < (level.width + 3) / 4; ++bx) {
         for (int y = 0; y < 4; ++y) {
           for (int x = 0; x < 4; ++x) {
-            const std::int32_t sx = std::min(level.width - 1, bx * 4 + x), sy = std::min(level.height - 1, by * 4 + y);
+            const std::int32_t sx = std::min(level.width - 1, bx * 4 + x),
+                               sy = std::min(level.height - 1, by * 4 + y);
             std::copy_n(level.Pixel(sx, sy), 4, pixels + 4 * (4 * y + x));
           }
         }
@@ -133,13 +138,14 @@ Result Stb(const RgbaImage& image, bool dxt5) {
 }
 
 // nvcompress as a program, on a TGA file of the picture; its own mipmaps.
-Result Nvcompress(const RgbaImage& image, bool dxt5, const fs::path& scratch) {
+Result Nvcompress(const RgbaImage& image, bool dxt5, const fs::path& scratch, bool fast = false) {
   const fs::path in = scratch / "nv-in.tga";
   const fs::path out = scratch / "nv-out.dds";
   WriteOutputFile(in, test_support::Tga(image, true, false, true));
   fs::remove(out);
-  const std::string command = std::string("nvcompress -silent ") + (dxt5 ? "-bc3 -alpha " : "-bc1 ") + in.string() +
-                              " " + out.string() + " >/dev/null 2>&1";
+  const std::string command = std::string("nvcompress -silent ") + (fast ? "-fast " : "") +
+                              (dxt5 ? "-bc3 -alpha " : "-bc1 ") + in.string() + " " + out.string() +
+                              " >/dev/null 2>&1";
   const auto start = Clock::now();
   const int status = std::system(command.c_str());
   const double seconds = Seconds(start);
@@ -147,12 +153,31 @@ Result Nvcompress(const RgbaImage& image, bool dxt5, const fs::path& scratch) {
   return {Compare(image, ReadDdsImage(ReadFileBytes(out))), seconds};
 }
 
-void ComparePictures(const std::vector<NamedPicture>& pictures, const fs::path& scratch, bool haveNvcompress) {
-  std::printf("%-34s %-4s | %13s %13s %13s %13s | %8s %8s %8s %8s\n", "picture", "fmt", "cluster", "fast",
-              "stb_dxt HQ", "nvcompress", "t clust", "t fast", "t stb", "t nv");
-  std::printf("%-34s %-4s | %13s %13s %13s %13s | %8s %8s %8s %8s\n", "", "", "rgb/alpha dB", "rgb/alpha dB",
-              "rgb/alpha dB", "rgb/alpha dB", "s", "s", "s", "s");
-  int notBest = 0;
+// The quality targets: colour at least nvcompress's + 1 dB and stb_dxt's
+// (a result above 45 dB, near lossless, counts as met); DXT5 alpha at least
+// nvcompress's + 0.5 dB. What is missing to each, in dB (0 when met).
+double ColourShortfall(double ours, double stb, double nv) {
+  if (ours > 45) return 0;
+  return std::max({0.0, stb - ours, nv < 0 ? 0.0 : nv + 1 - ours});
+}
+double AlphaShortfall(double ours, double nv) {
+  return nv < 0 || ours >= 99 ? 0 : std::max(0.0, nv + 0.5 - ours);
+}
+
+std::string Verdict(double shortfall) {
+  char text[32];
+  std::snprintf(text, sizeof text, shortfall == 0 ? "met" : "-%.2f", shortfall);
+  return text;
+}
+
+void ComparePictures(const std::vector<NamedPicture>& pictures, const fs::path& scratch,
+                     bool haveNvcompress) {
+  std::printf("%-34s %-4s | %13s %13s %13s %13s | %8s %8s %8s %8s | %6s %6s\n", "picture", "fmt", "cluster",
+              "fast", "stb_dxt HQ", "nvcompress", "t clust", "t fast", "t stb", "t nv", "colour", "alpha");
+  std::printf("%-34s %-4s | %13s %13s %13s %13s | %8s %8s %8s %8s | %6s %6s\n", "", "", "rgb/alpha dB",
+              "rgb/alpha dB", "rgb/alpha dB", "rgb/alpha dB", "s", "s", "s", "s", "target", "target");
+  int colourRows = 0, colourMet = 0, alphaRows = 0, alphaMet = 0;
+  std::string colourMissed, alphaMissed;
   for (const NamedPicture& picture : pictures) {
     for (const bool dxt5 : {false, true}) {
       const RgbaImage source = dxt5 ? picture.image : Opaque(picture.image);
@@ -171,21 +196,41 @@ void ComparePictures(const std::vector<NamedPicture>& pictures, const fs::path& 
         }
         return out;
       };
-      std::printf("%-34s %-4s | %13s %13s %13s %13s | %8.3f %8.3f %8.3f %8.3f\n", picture.name.c_str(),
-                  dxt5 ? "DXT5" : "DXT1", cell(cluster.quality), cell(fast.quality), cell(stb.quality),
-                  cell(nv.quality), cluster.seconds, fast.seconds, stb.seconds, nv.seconds);
-      if (cluster.quality.rgb + 0.005 < std::max(stb.quality.rgb, nv.quality.rgb)) ++notBest;
+      const std::string row = picture.name + (dxt5 ? " DXT5" : " DXT1");
+      const double colour = ColourShortfall(cluster.quality.rgb, stb.quality.rgb, nv.quality.rgb);
+      ++colourRows;
+      colourMet += colour == 0;
+      if (colour > 0) colourMissed += "\n    " + row + " by " + Verdict(colour).substr(1) + " dB";
+      std::string alphaCell = "";
+      if (dxt5 && picture.hasAlpha) {
+        const double alpha = AlphaShortfall(cluster.quality.alpha, nv.quality.alpha);
+        alphaCell = Verdict(alpha);
+        ++alphaRows;
+        alphaMet += alpha == 0;
+        if (alpha > 0) alphaMissed += "\n    " + row + " by " + Verdict(alpha).substr(1) + " dB";
+      }
+      std::printf("%-34s %-4s | %13s %13s %13s %13s | %8.3f %8.3f %8.3f %8.3f | %6s %6s\n",
+                  picture.name.c_str(), dxt5 ? "DXT5" : "DXT1", cell(cluster.quality), cell(fast.quality),
+                  cell(stb.quality), cell(nv.quality), cluster.seconds, fast.seconds, stb.seconds, nv.seconds,
+                  Verdict(colour).c_str(), alphaCell.c_str());
     }
   }
-  std::printf("cluster fit below stb_dxt or nvcompress in RGB PSNR: %d of %zu\n\n", notBest, pictures.size() * 2);
+  std::printf(
+      "target: colour PSNR (cluster fit) at least nvcompress's + 1 dB and stb_dxt's, or above 45 dB: "
+      "met on %d of %d%s\n",
+      colourMet, colourRows, colourMissed.empty() ? "" : (", missed on:" + colourMissed).c_str());
+  std::printf(
+      "target: DXT5 alpha PSNR at least nvcompress's + 0.5 dB: met on %d of %d pictures with alpha%s\n\n",
+      alphaMet, alphaRows, alphaMissed.empty() ? "" : (", missed on:" + alphaMissed).c_str());
 }
 
-void TimeTheTarget(const RgbaImage& photo) {
+void TimeTheTarget(const RgbaImage& photo, const fs::path& scratch, bool haveNvcompress) {
   RgbaImage picture = photo.width >= 1024 ? photo : AlphaPictures(photo)[0].image;
   if (picture.width != 1024) picture = ScaleImage(picture, 1024, 1024);
   // A second of alpha, so DXT5 has work in both halves of its blocks.
   for (std::int32_t y = 0; y < 1024; ++y) {
-    for (std::int32_t x = 0; x < 1024; ++x) picture.Pixel(x, y)[3] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
+    for (std::int32_t x = 0; x < 1024; ++x)
+      picture.Pixel(x, y)[3] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
   }
   const ConversionTarget target = TargetFor(picture, true);
   // Wall time on a machine that others share says little; the processor
@@ -201,9 +246,22 @@ void TimeTheTarget(const RgbaImage& photo) {
       cpu[fast] = std::min(cpu[fast], static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC);
     }
   }
-  std::printf("1024 x 1024 DXT5 with %d levels: %.3f s (cluster fit), %.4f s (--fast): %.1f times faster\n"
-              "  processor time, both cores: %.3f s (cluster fit), %.4f s (--fast)\n",
-              target.levels, best[0], best[1], best[0] / best[1], cpu[0], cpu[1]);
+  std::printf(
+      "1024 x 1024 DXT5 with %d levels: %.3f s (cluster fit), %.4f s (--fast): %.1f times faster\n"
+      "  processor time, both cores: %.3f s (cluster fit), %.4f s (--fast)\n",
+      target.levels, best[0], best[1], best[0] / best[1], cpu[0], cpu[1]);
+  if (haveNvcompress) {
+    // nvcompress's own mipmaps, its file written and read back included.
+    double nv[2] = {1e9, 1e9};
+    for (int run = 0; run < 3; ++run) {
+      for (const bool fast : {false, true})
+        nv[fast] = std::min(nv[fast], Nvcompress(picture, true, scratch, fast).seconds);
+    }
+    std::printf("  nvcompress on the same picture: %.3f s, %.3f s with -fast\n", nv[0], nv[1]);
+  }
+  std::printf("target: cluster fit under 1 s: %.3f s, %s\n", best[0], best[0] < 1 ? "met" : "missed");
+  std::printf("target: --fast at least 10 times faster than cluster fit: %.1f times, %s\n", best[0] / best[1],
+              best[0] / best[1] >= 10 ? "met" : "missed");
 }
 
 // 500 pictures of 256 x 256 in a folder, imported into a pack of 500 DXT1
@@ -223,7 +281,7 @@ void TimeTheFolder(const fs::path& scratch) {
     RgbaImage picture = ScaleImage(ground, 256, 256);
     picture.Pixel(i % 256, 0)[0] = static_cast<std::uint8_t>(i);  // each file its own
     WriteOutputFile(folder / ("PICTURE_" + std::to_string(i) + ".png"),
-                       test_support::Png(picture, test_support::PngColour::kRgba));
+                    test_support::Png(picture, test_support::PngColour::kRgba));
   }
   WriteOutputFile(scratch / "folder.bin", test_support::PackBytes(layout));
 
@@ -238,10 +296,11 @@ void TimeTheFolder(const fs::path& scratch) {
   session.OpenFile(scratch / "folder.bin");
   const ImportAllReport report = session.ImportAll(folder, {ResizeChoice::kRefuse, true});
   session.SaveFile(scratch / "folder-out.bin");
-  std::printf("import-all of 500 pictures of 256 x 256 with --fast, pack opened and saved: %.2f s, processor "
-              "time %.2f s (%lld imported)\n",
-              Seconds(start), static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC,
-              static_cast<long long>(report.imported));
+  std::printf(
+      "import-all of 500 pictures of 256 x 256 with --fast, pack opened and saved: %.2f s, processor "
+      "time %.2f s (%lld imported)\n",
+      Seconds(start), static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC,
+      static_cast<long long>(report.imported));
 }
 
 }  // namespace
@@ -256,16 +315,19 @@ int main(int argc, char** argv) {
     if (argv[i][0] != '-') args.emplace_back(argv[i]);
   }
   const char* fromRun = std::getenv("QUILLET_BENCH_PHOTOS");
-  const fs::path photos = args.size() > 0 ? fs::path(args[0])
+  const fs::path photos = args.size() > 0      ? fs::path(args[0])
                           : fromRun != nullptr ? fs::path(fromRun)
                                                : fs::path("build-bench/photos");
   const int count = args.size() > 1 ? std::atoi(args[1].c_str()) : 4;
   const fs::path scratch = fs::temp_directory_path() / ("quillet-dxt-compare-" + std::to_string(::getpid()));
   fs::create_directories(scratch);
   std::vector<NamedPicture> pictures = PhotoCuts(photos, count);
-  if (pictures.empty()) std::printf("no photographs found in %s: only drawn pictures\n", photos.string().c_str());
+  if (pictures.empty())
+    std::printf("no photographs found in %s: only drawn pictures\n", photos.string().c_str());
   const quillet::RgbaImage photo = pictures.empty() ? quillet::RgbaImage() : pictures.back().image;
   for (NamedPicture& picture : AlphaPictures(photo)) pictures.push_back(std::move(picture));
+  for (NamedPicture& picture : IconPictures("/usr/share/icons/Adwaita/512x512"))
+    pictures.push_back(std::move(picture));
   const bool haveNvcompress = std::system("command -v nvcompress >/dev/null 2>&1") == 0;
   if (!haveNvcompress) std::printf("nvcompress not found (Debian's libnvtt-bin): its columns stay empty\n");
 
@@ -273,7 +335,7 @@ int main(int argc, char** argv) {
   // the folder of 500 pictures alone.
   const std::string only = args.size() >= 3 ? args[2] : "";
   if (only.empty()) ComparePictures(pictures, scratch, haveNvcompress);
-  if (only.empty() || only == "target") TimeTheTarget(photo);
+  if (only.empty() || only == "target") TimeTheTarget(photo, scratch, haveNvcompress);
   if (only == "target") {
     fs::remove_all(scratch);
     return 0;

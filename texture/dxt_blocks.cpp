@@ -10,6 +10,8 @@
 
 #include "pack/pack_codes.h"
 #include "texture/dxt5_alpha.h"
+#include "texture/shared_work.h"
+#include "texture/stb_image_glue.h"
 
 namespace quillet {
 namespace {
@@ -28,16 +30,14 @@ int SquishFlags(DxtKind kind) {
 
 // The 4 x 4 pixels of the block at block column `bx`, row `by`, as the
 // compressor takes them, and the mask of those that lie inside the image.
+// Pixels beyond the image's edge repeat the edge pixel.
 int GatherBlock(const RgbaImage& image, const DxtEncoding& encoding, std::int32_t bx, std::int32_t by,
                 std::array<std::uint8_t, 64>& pixels) {
   int mask = 0;
-  pixels.fill(0);
   for (int y = 0; y < 4; ++y) {
-    const std::int32_t row = by * 4 + y;
-    if (row >= image.height) break;
+    const std::int32_t row = std::min(by * 4 + y, image.height - 1);
     for (int x = 0; x < 4; ++x) {
-      const std::int32_t column = bx * 4 + x;
-      if (column >= image.width) break;
+      const std::int32_t column = std::min(bx * 4 + x, image.width - 1);
       const std::uint8_t* source = image.Pixel(column, row);
       std::uint8_t* target = pixels.data() + 4 * (4 * y + x);
       std::copy_n(source, 4, target);
@@ -47,7 +47,7 @@ int GatherBlock(const RgbaImage& image, const DxtEncoding& encoding, std::int32_
       }
       // An opaque DXT1 texture must never get a transparent pixel.
       if (encoding.kind == DxtKind::kDxt1 && !encoding.oneBitAlpha) target[3] = 255;
-      mask |= 1 << (4 * y + x);
+      if (row == by * 4 + y && column == bx * 4 + x) mask |= 1 << (4 * y + x);
     }
   }
   return mask;
@@ -69,29 +69,51 @@ void KeepBetterAlpha(const std::array<std::uint8_t, 64>& pixels, int mask, std::
   }
 }
 
+// A DXT3 block's alpha half: each pixel's alpha rounded to 4 bits; pixels
+// outside the image get 0.
+void PutDxt3Alpha(const std::array<std::uint8_t, 64>& pixels, int mask, std::uint8_t* block) {
+  for (int i = 0; i < 8; ++i) {
+    int pair = 0;
+    for (int half = 0; half < 2; ++half) {
+      const int p = 2 * i + half;
+      const int alpha = pixels[static_cast<std::size_t>(4 * p + 3)];
+      if ((mask >> p & 1) != 0) pair |= (30 * alpha + 255) / 510 << (4 * half);
+    }
+    block[i] = static_cast<std::uint8_t>(pair);
+  }
+}
+
+void CompressBlock(const std::array<std::uint8_t, 64>& pixels, int mask, const DxtEncoding& encoding,
+                   std::uint8_t* block) {
+  // Fast mode makes the colour half with stb's DXT compressor, which is
+  // faster than libsquish's range fit and comes closer to the pixels. It has
+  // no DXT1 blocks with transparent pixels: those stay with libsquish.
+  if (encoding.fast && !(encoding.kind == DxtKind::kDxt1 && encoding.oneBitAlpha)) {
+    const bool alphaHalf = encoding.kind != DxtKind::kDxt1;
+    stb::CompressDxtColour(block + (alphaHalf ? 8 : 0), pixels.data());
+    if (encoding.kind == DxtKind::kDxt5) {
+      const Dxt5AlphaHalf alpha = EncodeDxt5Alpha(AlphaOf(pixels), mask);
+      std::copy(alpha.begin(), alpha.end(), block);
+    } else if (encoding.kind == DxtKind::kDxt3) {
+      PutDxt3Alpha(pixels, mask, block);
+    }
+    return;
+  }
+  const int flags =
+      SquishFlags(encoding.kind) | (encoding.fast ? squish::kColourRangeFit : squish::kColourClusterFit);
+  squish::CompressMasked(pixels.data(), mask, block, flags);
+  if (encoding.kind == DxtKind::kDxt5) KeepBetterAlpha(pixels, mask, block);
+}
+
 void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint8_t* out,
                   std::int32_t firstRow, std::int32_t endRow) {
   const std::int32_t across = (image.width + 3) / 4;
   const std::int64_t blockBytes = DxtBlockBytes(encoding.kind);
-  // The colour half of DXT3 and DXT5 blocks is made the same way. In fast
-  // mode a DXT5 block's alpha comes from our encoder alone, so libsquish is
-  // asked for a DXT3 block, whose alpha half costs it nothing, and that half
-  // is replaced.
-  const bool alphaOfOurs = encoding.kind == DxtKind::kDxt5 && encoding.fast;
-  const int flags = SquishFlags(alphaOfOurs ? DxtKind::kDxt3 : encoding.kind) |
-                    (encoding.fast ? squish::kColourRangeFit : squish::kColourClusterFit);
   std::array<std::uint8_t, 64> pixels{};
   for (std::int32_t by = firstRow; by < endRow; ++by) {
     for (std::int32_t bx = 0; bx < across; ++bx) {
       const int mask = GatherBlock(image, encoding, bx, by, pixels);
-      std::uint8_t* block = out + (static_cast<std::int64_t>(by) * across + bx) * blockBytes;
-      squish::CompressMasked(pixels.data(), mask, block, flags);
-      if (alphaOfOurs) {
-        const Dxt5AlphaHalf alpha = EncodeDxt5Alpha(AlphaOf(pixels), mask);
-        std::copy(alpha.begin(), alpha.end(), block);
-      } else if (encoding.kind == DxtKind::kDxt5) {
-        KeepBetterAlpha(pixels, mask, block);
-      }
+      CompressBlock(pixels, mask, encoding, out + (static_cast<std::int64_t>(by) * across + bx) * blockBytes);
     }
   }
 }
@@ -99,8 +121,6 @@ void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint
 // Block rows per band: small enough for even shares and frequent progress,
 // large enough that starting threads costs nothing to speak of.
 constexpr std::int32_t kBandRows = 8;
-
-unsigned WorkerCount() { return std::max(1u, std::min(8u, std::thread::hardware_concurrency())); }
 
 }  // namespace
 
@@ -162,7 +182,8 @@ bool CompressDxt(const RgbaImage& image, const DxtEncoding& encoding, std::uint8
       rowsDone += end - first;
     }
   };
-  const unsigned helpers = std::min<unsigned>(WorkerCount(), static_cast<unsigned>(std::max(1, bands))) - 1;
+  const unsigned helpers =
+      std::min<unsigned>(ConversionThreads(), static_cast<unsigned>(std::max(1, bands))) - 1;
   std::vector<std::thread> threads;
   threads.reserve(helpers);
   for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);

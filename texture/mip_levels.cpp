@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <new>
-#include <thread>
+#include <memory>
 
 #include "pack/pack_codes.h"
+#include "texture/shared_work.h"
 
 namespace quillet {
 namespace {
@@ -128,68 +127,84 @@ std::vector<Band> BandsOf(const std::vector<Level>& levels) {
   return bands;
 }
 
-unsigned CoreCount() { return std::max(1u, std::min(8u, std::thread::hardware_concurrency())); }
-
 }  // namespace
 
 LevelMaker::LevelMaker(const RgbaImage& picture) : width_(picture.width), height_(picture.height) {
   const std::array<float, 256>& linear = SrgbToLinear();
   linear_.resize(picture.rgba.size());
-  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
-    const float alpha = picture.rgba[i + 3] / 255.0f;
-    for (std::size_t c = 0; c < 3; ++c) linear_[i + c] = To16(linear[picture.rgba[i + c]] * alpha);
-    linear_[i + 3] = static_cast<std::uint16_t>(picture.rgba[i + 3] * 257);
-  }
+  constexpr std::int32_t kRows = 64;
+  ShareOut(static_cast<std::size_t>((height_ + kRows - 1) / kRows), [&](std::size_t band) {
+    const auto row = static_cast<std::int32_t>(band) * kRows;
+    const std::size_t begin = static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) * 4;
+    const std::size_t end =
+        static_cast<std::size_t>(std::min(height_, row + kRows)) * static_cast<std::size_t>(width_) * 4;
+    for (std::size_t i = begin; i < end; i += 4) {
+      const float alpha = picture.rgba[i + 3] / 255.0f;
+      for (std::size_t c = 0; c < 3; ++c) linear_[i + c] = To16(linear[picture.rgba[i + c]] * alpha);
+      linear_[i + 3] = static_cast<std::uint16_t>(picture.rgba[i + 3] * 257);
+    }
+  });
 }
 
 namespace {
 
-// Filters the rows [first, end) of one level from the linear copy: across
-// for every source row the band needs, then down.
-void FilterBand(const std::vector<std::uint16_t>& linear, std::int32_t width, Level& level,
-                std::int32_t first, std::int32_t end) {
-  const std::int32_t outWidth = level.image.width;
-  const auto lastOf = [&](std::int32_t row) {
-    const auto r = static_cast<std::size_t>(row);
-    return level.down.first[r] + level.down.count[r] - 1;
-  };
-  const std::int32_t top = level.down.first[static_cast<std::size_t>(first)];
-  const std::int32_t bottom = lastOf(end - 1);
-  const auto outRow = static_cast<std::size_t>(outWidth) * 4;
-  std::vector<float> across(static_cast<std::size_t>(bottom - top + 1) * outRow);
-  std::vector<float> source(static_cast<std::size_t>(width) * 4);
-  // A pixel's four channels are one SSE2 vector (every x86-64 processor has
-  // SSE2): the sums are the same, in the same order, as four scalar ones.
+// The source row `row` filtered across into `out`. A pixel's four channels
+// are one SSE2 vector (every x86-64 processor has SSE2): the sums are the
+// same, in the same order, as four scalar ones.
+void FilterAcross(const std::uint16_t* linear, std::int32_t width, const Axis& across, std::int32_t row,
+                  float* source, float* out) {
+  const std::uint16_t* in = linear + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4;
   const __m128 unit = _mm_set1_ps(1.0f / 65535.0f);
   const __m128i zero = _mm_setzero_si128();
-  for (std::int32_t row = top; row <= bottom; ++row) {
-    const std::uint16_t* in =
-        linear.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4;
-    for (std::size_t i = 0; i < source.size(); i += 4) {
-      const __m128i pixel = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
-      _mm_storeu_ps(source.data() + i, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(pixel, zero)), unit));
-    }
-    float* out = across.data() + static_cast<std::size_t>(row - top) * outRow;
-    for (std::int32_t x = 0; x < outWidth; ++x) {
-      const auto o = static_cast<std::size_t>(x);
-      const float* weights = level.across.weights.data() + level.across.start[o];
-      const float* pixel = source.data() + static_cast<std::size_t>(level.across.first[o]) * 4;
-      __m128 sum = _mm_setzero_ps();
-      for (std::int32_t k = 0; k < level.across.count[o]; ++k, pixel += 4) {
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[k]), _mm_loadu_ps(pixel)));
-      }
-      _mm_storeu_ps(out + 4 * o, sum);
-    }
+  for (std::size_t i = 0; i < static_cast<std::size_t>(width) * 4; i += 4) {
+    const __m128i pixel = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+    _mm_storeu_ps(source + i, _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(pixel, zero)), unit));
   }
+  for (std::size_t o = 0; o < across.first.size(); ++o) {
+    const float* weights = across.weights.data() + across.start[o];
+    const float* pixel = source + static_cast<std::size_t>(across.first[o]) * 4;
+    __m128 sum = _mm_setzero_ps();
+    for (std::int32_t k = 0; k < across.count[o]; ++k, pixel += 4) {
+      sum = _mm_add_ps(sum, _mm_mul_ps(_mm_set1_ps(weights[k]), _mm_loadu_ps(pixel)));
+    }
+    _mm_storeu_ps(out + 4 * o, sum);
+  }
+}
+
+// Filters the rows [first, end) of one level from the linear copy. Each
+// source row is filtered across once, into a ring that holds the rows that
+// the output row at hand needs (the rows needed only ever move down), and
+// the ring's rows are then filtered down.
+void FilterBand(const std::vector<std::uint16_t>& linear, std::int32_t width, Level& level,
+                std::int32_t first, std::int32_t end) {
+  const Axis& down = level.down;
+  const auto outRow = static_cast<std::size_t>(level.image.width) * 4;
+  std::int32_t ringRows = 1;
+  for (std::int32_t y = first; y < end; ++y)
+    ringRows = std::max(ringRows, down.count[static_cast<std::size_t>(y)]);
+  // Left unset: every row of the ring is written before it is read.
+  const std::unique_ptr<float[]> ring(new float[static_cast<std::size_t>(ringRows) * outRow]);
+  const std::unique_ptr<float[]> source(new float[static_cast<std::size_t>(width) * 4]);
+  const auto ringRow = [&](std::int32_t row) {
+    return ring.get() + static_cast<std::size_t>(row % ringRows) * outRow;
+  };
 
   const std::vector<std::uint8_t>& srgb = LinearToSrgb();
   std::vector<float> sums(outRow);
+  std::int32_t filtered = -1;  // the last source row in the ring
   for (std::int32_t y = first; y < end; ++y) {
     const auto r = static_cast<std::size_t>(y);
-    const float* weights = level.down.weights.data() + level.down.start[r];
+    const std::int32_t top = down.first[r];
+    const std::int32_t bottom = top + down.count[r] - 1;
+    for (std::int32_t row = std::max(filtered + 1, top); row <= bottom; ++row) {
+      FilterAcross(linear.data(), width, level.across, row, source.get(), ringRow(row));
+    }
+    filtered = std::max(filtered, bottom);
+
+    const float* weights = down.weights.data() + down.start[r];
     std::fill(sums.begin(), sums.end(), 0.0f);
-    for (std::int32_t k = 0; k < level.down.count[r]; ++k) {
-      const float* in = across.data() + static_cast<std::size_t>(level.down.first[r] + k - top) * outRow;
+    for (std::int32_t k = 0; k < down.count[r]; ++k) {
+      const float* in = ringRow(top + k);
       for (std::size_t i = 0; i < outRow; ++i) sums[i] += weights[k] * in[i];
     }
     std::uint8_t* out = level.image.Pixel(0, y);
@@ -212,22 +227,9 @@ std::vector<RgbaImage> Filter(const std::vector<std::uint16_t>& linear, std::int
     levels.push_back({RgbaImage(w, h), MakeAxis(width, w), MakeAxis(height, h)});
   const std::vector<Band> bands = BandsOf(levels);
 
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  const auto work = [&] {
-    for (std::size_t i = next++; i < bands.size() && !failed; i = next++) {
-      try {
-        FilterBand(linear, width, levels[bands[i].level], bands[i].first, bands[i].end);
-      } catch (const std::bad_alloc&) {
-        failed = true;
-      }
-    }
-  };
-  std::vector<std::thread> helpers;
-  for (unsigned i = 1; i < CoreCount() && i < bands.size(); ++i) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
-  if (failed) throw std::bad_alloc();
+  ShareOut(bands.size(), [&](std::size_t i) {
+    FilterBand(linear, width, levels[bands[i].level], bands[i].first, bands[i].end);
+  });
 
   std::vector<RgbaImage> images;
   images.reserve(levels.size());

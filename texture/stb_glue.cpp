@@ -1,10 +1,10 @@
 // The implementations of the stb single-file libraries, compiled here once:
-// the PNG, TGA, BMP and JPEG decoders, the PNG writer and the scaler. The
-// headers come from Debian's libstb-dev.
-#include "texture/stb_image_glue.h"
-
+// the PNG, TGA, BMP and JPEG decoders, the PNG writer, the scaler and the
+// DXT compressor. The headers come from Debian's libstb-dev.
 #include <climits>
 #include <cstdlib>
+
+#include "texture/stb_image_glue.h"
 
 // Every buffer the decoders ask for starts zeroed: a JPEG scan may name a
 // Huffman table that the file never defined, and the decoder would read it
@@ -32,6 +32,11 @@
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb_image_resize.h>
 
+#include <cstring>  // the DXT compressor uses memcpy without including it
+#define STB_DXT_STATIC
+#define STB_DXT_IMPLEMENTATION
+#include <stb_dxt.h>
+
 namespace quillet::stb {
 namespace {
 
@@ -48,7 +53,8 @@ void AppendToArray(void* context, void* data, int size) {
 ImageInfo ReadInfo(ByteSpan file) {
   ImageInfo info;
   int components = 0;
-  info.recognised = stbi_info_from_memory(file.data(), Length(file), &info.width, &info.height, &components) != 0;
+  info.recognised =
+      stbi_info_from_memory(file.data(), Length(file), &info.width, &info.height, &components) != 0;
   return info;
 }
 
@@ -70,10 +76,14 @@ ByteArray WritePng(const std::uint8_t* rgba, int width, int height) {
   return out;
 }
 
-bool ResizeSrgb(const std::uint8_t* input, int inputWidth, int inputHeight, std::uint8_t* output, int outputWidth,
-                int outputHeight) {
-  return stbir_resize_uint8_srgb_edgemode(input, inputWidth, inputHeight, 0, output, outputWidth, outputHeight, 0, 4,
-                                          3, 0, STBIR_EDGE_CLAMP) != 0;
+bool ResizeSrgb(const std::uint8_t* input, int inputWidth, int inputHeight, std::uint8_t* output,
+                int outputWidth, int outputHeight) {
+  return stbir_resize_uint8_srgb_edgemode(input, inputWidth, inputHeight, 0, output, outputWidth,
+                                          outputHeight, 0, 4, 3, 0, STBIR_EDGE_CLAMP) != 0;
+}
+
+void CompressDxtColour(std::uint8_t* block, const std::uint8_t* rgba) {
+  stb_compress_dxt_block(block, rgba, 0, STB_DXT_HIGHQUAL);
 }
 
 }  // namespace quillet::stb

@@ -29,7 +29,11 @@ ByteArray WritePng(const std::uint8_t* rgba, int width, int height);
 
 // Scales RGBA pixels in linear light, colour weighted by alpha (sRGB colour,
 // linear alpha), with the edges clamped. False when the scaler fails.
-bool ResizeSrgb(const std::uint8_t* input, int inputWidth, int inputHeight, std::uint8_t* output, int outputWidth,
-                int outputHeight);
+bool ResizeSrgb(const std::uint8_t* input, int inputWidth, int inputHeight, std::uint8_t* output,
+                int outputWidth, int outputHeight);
+
+// The colour half of a DXT block (8 bytes, four colours) for 16 RGBA pixels,
+// with the encoder's refinement steps; alpha is not looked at.
+void CompressDxtColour(std::uint8_t* block, const std::uint8_t* rgba);
 
 }  // namespace quillet::stb

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -501,11 +502,21 @@ TEST(ConvertImage, StopsWhenProgressSaysSo) {
 }
 
 TEST(ConvertImage, FastAndClusterFitBothHoldThePicture) {
-  const RgbaImage picture = test_support::TestPicture(32, 32, AlphaCase::kSoft);
-  CTpkTexture texture = EmptyTexture(kFormats[5], 32, 32, false);
-  for (const bool fast : {false, true}) {
-    Store(texture, *ConvertImage(picture, TargetOf(texture), {fast}));
-    EXPECT_GE(Psnr(*TextureToImage(texture), picture, true), 30) << fast;
+  // Every DXT format, on a size that leaves part-filled blocks at the edges.
+  const RgbaImage picture = test_support::TestPicture(30, 18, AlphaCase::kSoft);
+  for (const FormatCase& format : std::span(kFormats).first(6)) {
+    for (const bool fast : {false, true}) {
+      CTpkTexture texture = EmptyTexture(format, 30, 18, false);
+      Store(texture, *ConvertImage(picture, TargetOf(texture), {fast}));
+      const RgbaImage got = *TextureToImage(texture);
+      const std::string name = std::string(format.name) + (fast ? ", fast" : "");
+      EXPECT_GE(Psnr(got, Expected(picture, format), true), format.minPsnr) << name;
+      if (format.format != codes::kFormatDxt3) continue;
+      // DXT3 keeps each alpha rounded to the nearest of its 16 steps.
+      for (std::size_t i = 3; i < got.rgba.size(); i += 4) {
+        ASSERT_EQ(got.rgba[i], (30 * picture.rgba[i] + 255) / 510 * 17) << name << ", pixel " << i / 4;
+      }
+    }
   }
 }
 

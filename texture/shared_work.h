@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace quillet {
+
+// How many threads the picture conversions share their work over: the
+// machine's cores, at most 8.
+unsigned ConversionThreads();
+
+// Runs task(0) to task(count - 1), each once, on up to ConversionThreads()
+// threads, the calling one among them; tasks are taken in order, so the
+// first are started first. After a task runs out of memory no other starts,
+// and std::bad_alloc is thrown here once all have stopped.
+void ShareOut(std::size_t count, const std::function<void(std::size_t)>& task);
+
+}  // namespace quillet
