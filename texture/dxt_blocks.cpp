@@ -85,7 +85,9 @@ void CompressRows(const RgbaImage& image, const DxtEncoding& encoding, std::uint
 // large enough that starting threads costs nothing to speak of.
 constexpr std::int32_t kBandRows = 8;
 
-unsigned WorkerCount() { return std::max(1u, std::min(8u, std::thread::hardware_concurrency())); }
+unsigned WorkerCount(unsigned limit) {
+  return limit > 0 ? limit : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+}
 
 }  // namespace
 
@@ -147,7 +149,7 @@ bool CompressDxt(const RgbaImage& image, const DxtEncoding& encoding, std::uint8
       rowsDone += end - first;
     }
   };
-  const unsigned helpers = std::min<unsigned>(WorkerCount(), static_cast<unsigned>(std::max(1, bands))) - 1;
+  const unsigned helpers = std::min<unsigned>(WorkerCount(encoding.threads), static_cast<unsigned>(std::max(1, bands))) - 1;
   std::vector<std::thread> threads;
   threads.reserve(helpers);
   for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);

@@ -44,7 +44,7 @@ std::int64_t LevelBytes(const ConversionTarget& target, std::int32_t width, std:
 // The levels below the top, each scaled from the whole picture. Scaling
 // reads every pixel of the picture for every level, so the levels are shared
 // out over the machine's cores; together they hold a third of the picture.
-std::vector<RgbaImage> LowerLevels(const RgbaImage& image, const ConversionTarget& target) {
+std::vector<RgbaImage> LowerLevels(const RgbaImage& image, const ConversionTarget& target, unsigned threads) {
   std::vector<RgbaImage> levels(static_cast<std::size_t>(std::max(0, target.levels - 1)));
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
@@ -58,7 +58,7 @@ std::vector<RgbaImage> LowerLevels(const RgbaImage& image, const ConversionTarge
       }
     }
   };
-  const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  const unsigned cores = threads > 0 ? threads : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   std::vector<std::thread> helpers;
   for (unsigned i = 1; i < cores && i < levels.size(); ++i) helpers.emplace_back(work);
   work();
@@ -148,10 +148,11 @@ std::optional<ConvertedSurface> ConvertImage(RgbaImage image, const ConversionTa
   DxtEncodingOf(target.format, encoding);
   encoding.oneBitAlpha = target.alphaFlag;
   encoding.fast = options.fast;
+  encoding.threads = options.threads;
   std::unique_ptr<PaletteQuantiser> quantiser;
   if (layout == SurfaceLayout::kIndexed) quantiser = std::make_unique<PaletteQuantiser>(image, target.paletteEntries);
 
-  const std::vector<RgbaImage> lower = LowerLevels(image, target);
+  const std::vector<RgbaImage> lower = LowerLevels(image, target, options.threads);
   std::int64_t offset = 0;
   std::int64_t done = 0;
   for (std::int32_t level = 0; level < target.levels && offset < target.dataLength; ++level) {

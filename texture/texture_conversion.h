@@ -32,6 +32,7 @@ bool CanConvertTo(std::int32_t format);
 
 struct ConversionOptions {
   bool fast = false;  // DXT: range fit instead of cluster fit
+  unsigned threads = 0;  // the most threads the conversion uses; 0: the machine's cores
 };
 
 // The texture's new pixel data (and, for P8, its new palette of 1024 bytes:
