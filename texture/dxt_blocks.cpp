@@ -149,7 +149,8 @@ bool CompressDxt(const RgbaImage& image, const DxtEncoding& encoding, std::uint8
       rowsDone += end - first;
     }
   };
-  const unsigned helpers = std::min<unsigned>(WorkerCount(encoding.threads), static_cast<unsigned>(std::max(1, bands))) - 1;
+  const unsigned helpers =
+      std::min<unsigned>(WorkerCount(encoding.threads), static_cast<unsigned>(std::max(1, bands))) - 1;
   std::vector<std::thread> threads;
   threads.reserve(helpers);
   for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);

@@ -58,7 +58,8 @@ std::vector<RgbaImage> LowerLevels(const RgbaImage& image, const ConversionTarge
       }
     }
   };
-  const unsigned cores = threads > 0 ? threads : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  const unsigned cores =
+      threads > 0 ? threads : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   std::vector<std::thread> helpers;
   for (unsigned i = 1; i < cores && i < levels.size(); ++i) helpers.emplace_back(work);
   work();
