@@ -64,11 +64,13 @@ std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarge
   return std::nullopt;
 }
 
-ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& options,
-                     const ImportProgress& progress) {
+// The file's picture is `read` where it was read already, else it is read
+// from `file`.
+ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture& texture,
+                     const ImportOptions& options, const ImportProgress& progress) {
   const ConversionTarget target = TargetOf(texture);
   if (!CanConvertTo(target.format)) return Refused(std::string(msg::kTextureFormatNotConvertible));
-  RgbaImage image = ReadPicture(file);
+  RgbaImage image = read ? std::move(*read) : ReadPicture(file);
   // The file's bytes are not needed once it is read: the conversion has the
   // memory of the picture, its levels and the texture's data to itself.
   ByteArray().swap(file);
@@ -80,7 +82,8 @@ ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& 
   const auto step = [&progress](std::int64_t done, std::int64_t total) {
     return !progress.step || progress.step(done, total);
   };
-  std::optional<ConvertedSurface> converted = ConvertImage(std::move(image), target, {options.fast}, step);
+  std::optional<ConvertedSurface> converted =
+      ConvertImage(std::move(image), target, {options.fast, options.threads}, step);
   if (progress.step) progress.step(0, 0);
   if (!converted) return {Outcome::kCancelled, std::string(msg::kConversionCancelled), {}};
 
@@ -92,10 +95,16 @@ ImportResult Convert(ByteArray file, CTpkTexture& texture, const ImportOptions& 
   return {};
 }
 
-}  // namespace
+// The picture in the file at `path`, read as far as a picture is read.
+RgbaImage ReadPictureFile(const std::filesystem::path& path) {
+  const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
+  return ReadPicture(dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head))
+                                         : ReadImageFileBytes(path));
+}
 
-ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
-                                   const ImportOptions& options, const ImportProgress& progress) {
+// ImportFileIntoTexture, with the file's picture where it was read already.
+ImportResult Import(const std::filesystem::path& path, CTpkTexture& texture, const ImportOptions& options,
+                    const ImportProgress& progress, std::optional<RgbaImage> read) {
   try {
     // The header tells a DDS file of exactly the texture's format, which the
     // plain import reads only as far as it takes in, from any other file.
@@ -105,9 +114,10 @@ ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTextur
         return Refused(std::string(DdsRefusalText(*refusal)));
       return {};
     }
+    if (read) return Convert({}, std::move(read), texture, options, progress);
     ByteArray file =
         dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
-    return Convert(std::move(file), texture, options, progress);
+    return Convert(std::move(file), std::nullopt, texture, options, progress);
   } catch (const FileError& error) {
     return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)), {}};
   } catch (const ImageError& error) {
@@ -117,6 +127,32 @@ ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTextur
   } catch (const std::bad_alloc&) {
     return {Outcome::kFailed, std::string(msg::kNotEnoughMemory), {}};
   }
+}
+
+}  // namespace
+
+ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
+                                   const ImportOptions& options, const ImportProgress& progress) {
+  return Import(path, texture, options, progress, std::nullopt);
+}
+
+ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& texture,
+                               const CTpkTexture* shown, const ImportOptions& options,
+                               const ImportProgress& progress, bool& unchanged) {
+  unchanged = false;
+  std::optional<RgbaImage> picture;
+  try {
+    const std::optional<RgbaImage> shownPicture = shown ? TextureToImage(*shown) : std::nullopt;
+    if (shownPicture) {
+      picture = ReadPictureFile(path);
+      unchanged = picture->width == shownPicture->width && picture->height == shownPicture->height &&
+                  picture->rgba == shownPicture->rgba;
+      if (unchanged) return {};
+    }
+  } catch (const std::exception&) {
+    picture.reset();  // the import reads it again, and says why it cannot
+  }
+  return Import(path, texture, options, progress, std::move(picture));
 }
 
 namespace {
@@ -149,9 +185,7 @@ bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& text
   try {
     const std::optional<RgbaImage> shown = TextureToImage(texture);
     if (!shown) return false;
-    const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
-    const RgbaImage picture = ReadPicture(dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head))
-                                                              : ReadImageFileBytes(path));
+    const RgbaImage picture = ReadPictureFile(path);
     return picture.width == shown->width && picture.height == shown->height && picture.rgba == shown->rgba;
   } catch (const std::exception&) {
     return false;

@@ -40,6 +40,15 @@ struct ImportProgress {
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress);
 
+// Import All's import of one file: nothing when its picture is exactly the
+// one `shown` (the texture as decoding shows it, or null) shows, with
+// `unchanged` set, as ShowsSamePicture tells; else ImportFileIntoTexture,
+// which takes the picture read for the comparison instead of reading the file
+// again.
+ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& texture,
+                               const CTpkTexture* shown, const ImportOptions& options,
+                               const ImportProgress& progress, bool& unchanged);
+
 // What a picture or DDS file is, as far as a new texture needs to know.
 struct PictureFacts {
   std::int32_t width = 0;

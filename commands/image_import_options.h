@@ -20,6 +20,8 @@ struct ImportOptions {
   // Added to the refusal of a picture of another size: how this front end
   // scales one (the command line's "--resize").
   std::string_view resizeHint = {};
+  // The most threads one conversion uses; 0: the machine's cores.
+  unsigned threads = 0;
 };
 
 // One file of a folder import and what became of it.

@@ -1,11 +1,21 @@
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "commands/decoded_copy.h"
 #include "commands/edit_messages.h"
 #include "commands/image_import.h"
 #include "commands/messages.h"
+#include "commands/ordered_work.h"
 #include "commands/session.h"
 #include "commands/session_step.h"
 #include "commands/texture_lookup.h"
@@ -68,6 +78,10 @@ TextureLookup MatchFileName(const CTpkFile& pack, const std::string& stem) {
 // Each file's conversion is a thousandth part of the progress over all files.
 constexpr std::int64_t kStepsPerFile = 1000;
 
+// How often the calling thread shows the progress of the file it waits for,
+// and asks whether the user wants to stop.
+constexpr std::chrono::milliseconds kWaitInterval{30};
+
 void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Result result,
          std::string_view text) {
   report.entries.push_back({file, result, msg::ImportAllLine(file, text)});
@@ -87,69 +101,297 @@ void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Resul
   }
 }
 
+// One file's import, done on a worker into a copy of its texture: whether its
+// picture is what the texture shows already, else the texture's new pixel
+// data and palette. Its conversion stops once `stop` is set; a file begun
+// only after that is left to the calling thread (`ran` stays false).
+class FileImport : public OrderedWork::Item {
+ public:
+  FileImport(const CTpkFile& pack, fs::path path, CTpkTexture texture, const ImportOptions& options,
+             const std::atomic<bool>& stop)
+      : pack_(pack), path_(std::move(path)), texture_(std::move(texture)), options_(options), stop_(stop) {}
+
+  void Run() override {
+    if (stop_) return;
+    ran = true;
+    try {
+      // What the texture shows, as Session::Decode makes it.
+      const bool heldByBlock = pack_.CompressedData && !texture_.DataIsDecompressed;
+      std::optional<CTpkTexture> decoded;
+      if (heldByBlock && !texture_.FmtFormatUnknown) {
+        decoded = DecodedCopy(pack_, texture_);
+        // The calling thread fails to decode it too, and refuses the file.
+        if (!decoded) return void(undecodable = true);
+      }
+      const CTpkTexture* shown = texture_.FmtFormatUnknown ? nullptr : decoded ? &*decoded : &texture_;
+      made = texture_.WithPixels({}, {});
+      const ImportProgress progress{{}, [this](std::int64_t done, std::int64_t total) {
+                                      if (total <= 0) return true;
+                                      converting = true;
+                                      done_ = done;
+                                      total_ = total;
+                                      return !stop_;
+                                    }};
+      result = ImportUnlessShown(path_, made, shown, options_, progress, unchanged);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+
+  // The share of the conversion done, in steps of kStepsPerFile.
+  std::int64_t StepsDone() const {
+    const std::int64_t total = total_;
+    return total > 0 ? done_ * kStepsPerFile / total : 0;
+  }
+
+  bool ran = false;
+  bool undecodable = false;  // held by a block that cannot be decoded: not imported
+  bool unchanged = false;
+  bool converting = false;  // its conversion began: it asked whether to go on
+  ImportResult result;
+  CTpkTexture made;  // the values of the texture, with the pixels of a successful import
+  std::exception_ptr failure;
+
+ private:
+  const CTpkFile& pack_;
+  fs::path path_;
+  CTpkTexture texture_;
+  ImportOptions options_;
+  const std::atomic<bool>& stop_;
+  std::atomic<std::int64_t> done_{0};
+  std::atomic<std::int64_t> total_{0};
+};
+
+// A file of the folder as the calling thread hands it over: its name, the
+// texture it names, and the worker's import of it.
+struct PlannedFile {
+  std::string name;
+  TextureLookup match;
+  FileImport* import = nullptr;  // owned by the work, then by the calling thread
+};
+
+// The work stops, for the workers too, however the loop ends.
+struct StopOnExit {
+  std::atomic<bool>& stop;
+  ~StopOnExit() { stop = true; }
+};
+
 }  // namespace
+
+// Import All on the calling thread and workers: the workers read, compare and
+// convert up to two files per thread ahead; the calling thread takes their
+// work back in the order of the files and does the rest as the one-file loop
+// does, so that the lines, messages, undo step and pack come out as they
+// would one file after the other.
+class Session::ImportAllRun {
+ public:
+  ImportAllRun(Session& session, const std::vector<fs::path>& files, const ImportOptions& options)
+      : session_(session), files_(files), options_(options) {}
+
+  ImportAllReport Run();
+
+ private:
+  void ImportHere(std::int64_t i, std::int32_t index);
+  ImportResult ConvertHere(std::int64_t i, CTpkTexture& texture);
+  void TakeWorkersImport(std::int64_t i, std::int32_t index, FileImport& import);
+  void FinishImport(std::int64_t i, std::int32_t index, bool heldByBlock, const ImportResult& result,
+                    bool cancelled);
+  void PlanAhead(OrderedWork& work, std::deque<PlannedFile>& planned);
+  void ShowFileStarts(std::int64_t i);
+  std::int64_t Count() const { return static_cast<std::int64_t>(files_.size()); }
+
+  Session& session_;
+  const std::vector<fs::path>& files_;
+  const ImportOptions& options_;
+  ImportAllReport report_;
+  std::atomic<bool> stop_{false};
+  std::int64_t planned_ = 0;      // the files handed over so far
+  std::int64_t matchesLeft_ = 0;  // the files named for a texture not yet handed over
+  unsigned threads_ = 1;
+  std::multiset<std::int32_t> busy_;  // the textures of files handed over and not yet taken back
+};
+
+void Session::ImportAllRun::ShowFileStarts(std::int64_t i) {
+  session_.reporter_.SetStatus(msg::ImportingFile(i + 1, Count()));
+  session_.reporter_.SetProgress(i * kStepsPerFile, Count() * kStepsPerFile);
+}
+
+// The import of one file on this thread, as it always was.
+void Session::ImportAllRun::ImportHere(std::int64_t i, std::int32_t index) {
+  const std::string name = Utf8(files_[i].filename());
+  // A picture of exactly what the texture shows is not converted again
+  // (a DXT texture would lose a little each time).
+  if (const DecodedTexture shown = session_.Decode(index);
+      shown.texture && ShowsSamePicture(files_[i], *shown.texture)) {
+    Add(report_, name, ImportAllEntry::Result::kUnchanged, msg::kUnchangedLine);
+    return;
+  }
+  CTpkTexture& texture = session_.currentFile_->GetTexture(index);
+  session_.WillChange(index);
+  const bool heldByBlock = session_.currentFile_->CompressedData && !texture.DataIsDecompressed;
+  if (heldByBlock && !session_.EnsureDecompressed(texture)) {
+    Add(report_, name, ImportAllEntry::Result::kRefused,
+        std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
+    return;
+  }
+  const ImportResult result = ConvertHere(i, texture);
+  FinishImport(i, index, heldByBlock, result,
+               result.outcome == Outcome::kCancelled && session_.reporter_.CancelRequested());
+}
+
+ImportResult Session::ImportAllRun::ConvertHere(std::int64_t i, CTpkTexture& texture) {
+  Reporter& reporter = session_.reporter_;
+  const std::int64_t count = Count();
+  const ImportProgress progress{{}, [&reporter, i, count](std::int64_t done, std::int64_t total) {
+                                  if (total <= 0) return true;
+                                  reporter.SetProgress(i * kStepsPerFile + done * kStepsPerFile / total,
+                                                       count * kStepsPerFile);
+                                  return !reporter.CancelRequested();
+                                }};
+  return ImportFileIntoTexture(files_[i], texture, options_, progress);
+}
+
+// A worker's import of file `i` taken into the pack, with what the one-file
+// loop does around it.
+void Session::ImportAllRun::TakeWorkersImport(std::int64_t i, std::int32_t index, FileImport& import) {
+  if (import.failure) std::rethrow_exception(import.failure);
+  const std::string name = Utf8(files_[i].filename());
+  if (import.unchanged) {
+    Add(report_, name, ImportAllEntry::Result::kUnchanged, msg::kUnchangedLine);
+    return;
+  }
+  CTpkTexture& texture = session_.currentFile_->GetTexture(index);
+  session_.WillChange(index);
+  const bool heldByBlock = session_.currentFile_->CompressedData && !texture.DataIsDecompressed;
+  if (heldByBlock && !session_.EnsureDecompressed(texture)) {
+    Add(report_, name, ImportAllEntry::Result::kRefused,
+        std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
+    return;
+  }
+  Reporter& reporter = session_.reporter_;
+  // The block the worker could not decode was decoded here after all.
+  if (import.undecodable) {
+    const ImportResult result = ConvertHere(i, texture);
+    return FinishImport(i, index, heldByBlock, result,
+                        result.outcome == Outcome::kCancelled && reporter.CancelRequested());
+  }
+  bool cancelled = false;
+  if (import.converting) {
+    // As the one-file loop does while it converts: the progress shown, and
+    // the user asked whether to go on.
+    reporter.SetProgress(i * kStepsPerFile + import.StepsDone(), Count() * kStepsPerFile);
+    cancelled = stop_ || reporter.CancelRequested();
+  } else {
+    cancelled = import.result.outcome == Outcome::kCancelled && reporter.CancelRequested();
+  }
+  if (!cancelled && import.result.outcome == Outcome::kDone) {
+    // The texture takes what the import set: its pixel data (stored as the
+    // worker's copy stored them) and, where it made one, its palette.
+    texture.SetData(import.made.DataView(), true);
+    if (!import.made.PaletteView().empty()) texture.SetPalette(import.made.PaletteView());
+  }
+  FinishImport(i, index, heldByBlock, import.result, cancelled);
+}
+
+void Session::ImportAllRun::FinishImport(std::int64_t i, std::int32_t index, bool heldByBlock,
+                                         const ImportResult& result, bool cancelled) {
+  const std::string name = Utf8(files_[i].filename());
+  CTpkTexture& texture = session_.currentFile_->GetTexture(index);
+  if (result.outcome == Outcome::kDone && !cancelled) {
+    // A warning of the import (a P8 texture made opaque) goes with its line.
+    Add(report_, name, ImportAllEntry::Result::kImported,
+        result.message.empty() ? std::string(msg::kImportedLine) : msg::ImportedWith(result.message));
+  } else {
+    if (heldByBlock) texture.RemoveDecompData();
+    // The file the user stopped is one of those not tried, not a refusal.
+    if (cancelled) {
+      report_.cancelled = true;
+      report_.notTried = Count() - i;
+    } else {
+      Add(report_, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + result.message);
+    }
+  }
+  CommandResult changes;
+  session_.HasChanged(index, changes);
+  report_.changed.insert(report_.changed.end(), changes.changed.begin(), changes.changed.end());
+}
+
+// Hands files over to the workers while fewer than two per thread are
+// pending. A file whose texture an earlier file still pending goes into waits
+// until that one is taken back: it is compared with what that import made.
+void Session::ImportAllRun::PlanAhead(OrderedWork& work, std::deque<PlannedFile>& planned) {
+  const std::size_t depth = 2 * static_cast<std::size_t>(threads_);
+  while (planned_ < Count() && work.Pending() < depth) {
+    const fs::path& file = files_[planned_];
+    PlannedFile next{Utf8(file.filename()), MatchFileName(*session_.currentFile_, Utf8(file.stem())),
+                     nullptr};
+    if (next.match.index) {
+      const std::int32_t index = *next.match.index;
+      if (busy_.contains(index)) return;
+      // The files left share the machine's cores: one thread each while
+      // there are enough of them to go round.
+      const unsigned cores = WorkerThreads(std::numeric_limits<std::size_t>::max());
+      ImportOptions options = options_;
+      options.threads =
+          std::max(1u, cores / static_cast<unsigned>(std::min<std::int64_t>(threads_, matchesLeft_)));
+      --matchesLeft_;
+      auto import = std::make_unique<FileImport>(*session_.currentFile_, file,
+                                                 session_.currentFile_->GetTexture(index), options, stop_);
+      next.import = import.get();
+      work.Push(std::move(import));
+      busy_.insert(index);
+    }
+    planned.push_back(std::move(next));
+    ++planned_;
+  }
+}
+
+ImportAllReport Session::ImportAllRun::Run() {
+  for (const fs::path& file : files_) {
+    if (MatchFileName(*session_.currentFile_, Utf8(file.stem())).index) ++matchesLeft_;
+  }
+  threads_ = WorkerThreads(static_cast<std::size_t>(matchesLeft_));
+  // The workers are made after the matching, so that they are destroyed (and
+  // waited for) before anything they read.
+  OrderedWork work(threads_);
+  const StopOnExit stopOnExit{stop_};
+  std::deque<PlannedFile> planned;
+  for (std::int64_t i = 0; i < Count() && !report_.cancelled; ++i) {
+    PlanAhead(work, planned);
+    PlannedFile file = std::move(planned.front());
+    planned.pop_front();
+    ShowFileStarts(i);
+    if (!file.match.index) {
+      if (file.match.ambiguous) {
+        Add(report_, file.name, ImportAllEntry::Result::kRefused,
+            std::string(msg::kRefusedPrefix) + file.match.refusal);
+      } else {
+        Add(report_, file.name, ImportAllEntry::Result::kSkipped, msg::kSkippedNoTexture);
+      }
+      continue;
+    }
+    const std::unique_ptr<OrderedWork::Item> taken = work.TakeOldest(kWaitInterval, [&] {
+      session_.reporter_.SetProgress(i * kStepsPerFile + file.import->StepsDone(), Count() * kStepsPerFile);
+      if (session_.reporter_.CancelRequested()) stop_ = true;
+    });
+    busy_.erase(busy_.find(*file.match.index));
+    // A file the workers left once the user asked to stop is taken in here,
+    // where its conversion asks the user as it goes.
+    if (file.import->ran) {
+      TakeWorkersImport(i, *file.match.index, *file.import);
+    } else {
+      ImportHere(i, *file.match.index);
+    }
+  }
+  return report_;
+}
 
 ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& options) {
   ImportAllReport report;
   if (!currentFile_) return report;
   const std::vector<fs::path> files = ImportableFiles(folder);
-  const auto count = static_cast<std::int64_t>(files.size());
   const StepScope step(*this, std::string(msg::kStepImportAll));
-  for (std::int64_t i = 0; i < count && !report.cancelled; ++i) {
-    const std::string name = Utf8(files[i].filename());
-    reporter_.SetStatus(msg::ImportingFile(i + 1, count));
-    reporter_.SetProgress(i * kStepsPerFile, count * kStepsPerFile);
-    const TextureLookup match = MatchFileName(*currentFile_, Utf8(files[i].stem()));
-    if (!match.index) {
-      if (match.ambiguous) {
-        Add(report, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + match.refusal);
-      } else {
-        Add(report, name, ImportAllEntry::Result::kSkipped, msg::kSkippedNoTexture);
-      }
-      continue;
-    }
-    const std::int32_t index = *match.index;
-    // A picture of exactly what the texture shows is not converted again
-    // (a DXT texture would lose a little each time).
-    if (const DecodedTexture shown = Decode(index);
-        shown.texture && ShowsSamePicture(files[i], *shown.texture)) {
-      Add(report, name, ImportAllEntry::Result::kUnchanged, msg::kUnchangedLine);
-      continue;
-    }
-    CTpkTexture& texture = currentFile_->GetTexture(index);
-    WillChange(index);
-    const bool heldByBlock = currentFile_->CompressedData && !texture.DataIsDecompressed;
-    if (heldByBlock && !EnsureDecompressed(texture)) {
-      Add(report, name, ImportAllEntry::Result::kRefused,
-          std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
-      continue;
-    }
-    const ImportProgress progress{{}, [this, i, count](std::int64_t done, std::int64_t total) {
-                                    if (total <= 0) return true;
-                                    reporter_.SetProgress(i * kStepsPerFile + done * kStepsPerFile / total,
-                                                          count * kStepsPerFile);
-                                    return !reporter_.CancelRequested();
-                                  }};
-    const ImportResult result = ImportFileIntoTexture(files[i], texture, options, progress);
-    if (result.outcome == Outcome::kDone) {
-      // A warning of the import (a P8 texture made opaque) goes with its line.
-      Add(report, name, ImportAllEntry::Result::kImported,
-          result.message.empty() ? std::string(msg::kImportedLine) : msg::ImportedWith(result.message));
-    } else {
-      if (heldByBlock) texture.RemoveDecompData();
-      // The file the user stopped is one of those not tried, not a refusal.
-      if (result.outcome == Outcome::kCancelled && reporter_.CancelRequested()) {
-        report.cancelled = true;
-        report.notTried = count - i;
-      } else {
-        Add(report, name, ImportAllEntry::Result::kRefused,
-            std::string(msg::kRefusedPrefix) + result.message);
-      }
-    }
-    CommandResult changes;
-    HasChanged(index, changes);
-    report.changed.insert(report.changed.end(), changes.changed.begin(), changes.changed.end());
-  }
+  report = ImportAllRun(*this, files, options).Run();
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});
   return report;

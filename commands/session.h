@@ -240,6 +240,7 @@ class Session {
   // lasts, wherever it moves in the list and while an undo step holds it.
   using Serial = std::uint64_t;
   class StepScope;
+  class ImportAllRun;
 
   // Before a command changes texture `index`: its state is kept for Revert,
   // for telling later whether it changed, and for the undo step.

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "commands/edit_messages.h"
+#include "commands/export_file.h"
 #include "commands/failure_text.h"
 #include "commands/image_import.h"
 #include "commands/messages.h"
@@ -17,7 +18,6 @@
 #include "texture/png_export.h"
 
 namespace quillet {
-namespace {
 
 std::string_view ExtensionOf(ExportKind kind) {
   switch (kind) {
@@ -31,24 +31,17 @@ std::string_view ExtensionOf(ExportKind kind) {
   return {};
 }
 
-// "SKY (FF).dds"
 std::string ExportAllFileName(const CTpkTexture& texture, ExportKind kind) {
   return TextureFileStem(texture.TexName, static_cast<std::uint32_t>(texture.Hash)) +
          std::string(ExtensionOf(kind));
 }
 
-std::filesystem::path Utf8Path(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-// The file's bytes. Throws ConversionError or ImageError when the texture
-// cannot be written in that kind; a DDS file of a format it does not know
-// is written with a warning.
-ByteArray ExportBytes(const CTpkTexture& texture, ExportKind kind, Reporter& reporter) {
+ByteArray ExportFileBytes(const CTpkTexture& texture, ExportKind kind, bool& unknownFormat) {
+  unknownFormat = false;
   switch (kind) {
     case ExportKind::kDds: {
       DdsFile dds = MakeDds(texture);
-      if (dds.unknownFormat) reporter.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
+      unknownFormat = dds.unknownFormat;
       return std::move(dds.bytes);
     }
     case ExportKind::kPng:
@@ -57,6 +50,17 @@ ByteArray ExportBytes(const CTpkTexture& texture, ExportKind kind, Reporter& rep
       return MakeBmp(texture);
   }
   return {};
+}
+
+namespace {
+
+// The file's bytes, with the warning for a DDS file of a format it does not
+// know shown.
+ByteArray ExportBytes(const CTpkTexture& texture, ExportKind kind, Reporter& reporter) {
+  bool unknownFormat = false;
+  ByteArray bytes = ExportFileBytes(texture, kind, unknownFormat);
+  if (unknownFormat) reporter.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
+  return bytes;
 }
 
 }  // namespace
@@ -108,52 +112,6 @@ CommandResult Session::ExportTexture(std::optional<std::int32_t> index, const st
   } catch (const ImageError& error) {
     result = Show(Outcome::kRefused, FailureText(error));
   }
-  reporter_.SetStatus({});
-  return result;
-}
-
-CommandResult Session::ExportAll(const std::filesystem::path& folder, ExportKind kind) {
-  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
-  std::vector<std::int32_t> every(static_cast<std::size_t>(currentFile_->TextureCount()));
-  for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<std::int32_t>(i);
-  return ExportTextures(every, folder, kind);
-}
-
-CommandResult Session::ExportTextures(const std::vector<std::int32_t>& indexes,
-                                      const std::filesystem::path& folder, ExportKind kind) {
-  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
-  for (const std::int32_t index : indexes) {
-    if (index < 0 || index >= currentFile_->TextureCount()) return {Outcome::kCancelled, {}, {}, {}};
-  }
-  const auto count = static_cast<std::int32_t>(indexes.size());
-  CommandResult result;
-  for (std::int32_t i = 0; i < count && result.Done(); ++i) {
-    if (reporter_.CancelRequested()) {
-      // The files written so far stay: each is whole.
-      result = {Outcome::kCancelled, msg::ExportAllCancelled(i, count, DisplayPath(folder)), {}, {}};
-      break;
-    }
-    const CTpkTexture& texture = currentFile_->GetTexture(indexes[static_cast<std::size_t>(i)]);
-    reporter_.SetStatus(msg::ExportingTexture(i + 1, count));
-    reporter_.SetProgress(i, count);
-    const std::shared_ptr<const CTpkTexture> decoded = DecodeForReading(texture, true);
-    if (!decoded) {
-      result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
-      break;
-    }
-    try {
-      std::string failure;
-      const ByteArray bytes = ExportBytes(*decoded, kind, reporter_);
-      if (!WriteExport(folder / Utf8Path(ExportAllFileName(texture, kind)), bytes, failure)) {
-        result = Show(Outcome::kFailed, failure);
-      }
-    } catch (const ConversionError& error) {
-      result = Show(Outcome::kRefused, FailureText(error));
-    } catch (const ImageError& error) {
-      result = Show(Outcome::kRefused, FailureText(error));
-    }
-  }
-  reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});
   return result;
 }

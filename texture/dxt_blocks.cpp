@@ -183,7 +183,7 @@ bool CompressDxt(const RgbaImage& image, const DxtEncoding& encoding, std::uint8
     }
   };
   const unsigned helpers =
-      std::min<unsigned>(ConversionThreads(), static_cast<unsigned>(std::max(1, bands))) - 1;
+      std::min<unsigned>(ConversionThreads(encoding.threads), static_cast<unsigned>(std::max(1, bands))) - 1;
   std::vector<std::thread> threads;
   threads.reserve(helpers);
   for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);

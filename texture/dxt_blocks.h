@@ -21,6 +21,7 @@ struct DxtEncoding {
   bool premultiplied = false;  // DXT2 and DXT4: colour multiplied by alpha
   bool oneBitAlpha = false;    // DXT1 only: pixels below alpha 128 transparent
   bool fast = false;           // range fit instead of cluster fit
+  unsigned threads = 0;        // the most threads CompressDxt uses; 0: the machine's cores
 };
 
 // Bytes of one block, and of a level of `width` x `height` pixels.

@@ -129,11 +129,12 @@ std::vector<Band> BandsOf(const std::vector<Level>& levels) {
 
 }  // namespace
 
-LevelMaker::LevelMaker(const RgbaImage& picture) : width_(picture.width), height_(picture.height) {
+LevelMaker::LevelMaker(const RgbaImage& picture, unsigned threads)
+    : width_(picture.width), height_(picture.height), threads_(threads) {
   const std::array<float, 256>& linear = SrgbToLinear();
   linear_.resize(picture.rgba.size());
   constexpr std::int32_t kRows = 64;
-  ShareOut(static_cast<std::size_t>((height_ + kRows - 1) / kRows), [&](std::size_t band) {
+  ShareOut(static_cast<std::size_t>((height_ + kRows - 1) / kRows), threads_, [&](std::size_t band) {
     const auto row = static_cast<std::int32_t>(band) * kRows;
     const std::size_t begin = static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) * 4;
     const std::size_t end =
@@ -220,14 +221,15 @@ void FilterBand(const std::vector<std::uint16_t>& linear, std::int32_t width, Le
 
 std::vector<RgbaImage> Filter(const std::vector<std::uint16_t>& linear, std::int32_t width,
                               std::int32_t height,
-                              const std::vector<std::pair<std::int32_t, std::int32_t>>& sizes) {
+                              const std::vector<std::pair<std::int32_t, std::int32_t>>& sizes,
+                              unsigned threads) {
   std::vector<Level> levels;
   levels.reserve(sizes.size());
   for (const auto& [w, h] : sizes)
     levels.push_back({RgbaImage(w, h), MakeAxis(width, w), MakeAxis(height, h)});
   const std::vector<Band> bands = BandsOf(levels);
 
-  ShareOut(bands.size(), [&](std::size_t i) {
+  ShareOut(bands.size(), threads, [&](std::size_t i) {
     FilterBand(linear, width, levels[bands[i].level], bands[i].first, bands[i].end);
   });
 
@@ -245,7 +247,7 @@ std::vector<RgbaImage> LevelMaker::LowerLevels(std::int32_t count) const {
     sizes.emplace_back(static_cast<std::int32_t>(codes::LevelSide(width_, level)),
                        static_cast<std::int32_t>(codes::LevelSide(height_, level)));
   }
-  return Filter(linear_, width_, height_, sizes);
+  return Filter(linear_, width_, height_, sizes, threads_);
 }
 
 }  // namespace quillet

@@ -17,7 +17,8 @@ namespace quillet {
 // uses them all as well. Throws std::bad_alloc when memory runs out.
 class LevelMaker {
  public:
-  explicit LevelMaker(const RgbaImage& picture);
+  // `threads`: the most threads it uses (0: the machine's cores).
+  explicit LevelMaker(const RgbaImage& picture, unsigned threads = 0);
 
   // Levels 1 to count (halving the sides each time, down to 1).
   std::vector<RgbaImage> LowerLevels(std::int32_t count) const;
@@ -25,6 +26,7 @@ class LevelMaker {
  private:
   std::int32_t width_;
   std::int32_t height_;
+  unsigned threads_;
   // Red, green, blue (linear, times alpha) and alpha, each 0 to 65535.
   std::vector<std::uint16_t> linear_;
 };

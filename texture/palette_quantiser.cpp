@@ -77,7 +77,8 @@ ByteArray PaletteQuantiser::Map(const RgbaImage& image) {
     const std::vector<std::uint8_t> pixels = OpaqueCopy(image);
     liq_image* input = liq_image_create_rgba(quantiser_->attr, pixels.data(), image.width, image.height, 0);
     if (input == nullptr) throw std::bad_alloc();
-    const liq_error error = liq_write_remapped_image(quantiser_->result, input, indexes.data(), indexes.size());
+    const liq_error error =
+        liq_write_remapped_image(quantiser_->result, input, indexes.data(), indexes.size());
     liq_image_destroy(input);
     if (error != LIQ_OK) throw std::bad_alloc();
     // The palette is read after the remapping, which may refine it; later

@@ -8,9 +8,11 @@
 
 namespace quillet {
 
-unsigned ConversionThreads() { return std::max(1u, std::min(8u, std::thread::hardware_concurrency())); }
+unsigned ConversionThreads(unsigned limit) {
+  return limit > 0 ? limit : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+}
 
-void ShareOut(std::size_t count, const std::function<void(std::size_t)>& task) {
+void ShareOut(std::size_t count, unsigned limit, const std::function<void(std::size_t)>& task) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   const auto work = [&] {
@@ -23,7 +25,7 @@ void ShareOut(std::size_t count, const std::function<void(std::size_t)>& task) {
     }
   };
   std::vector<std::thread> helpers;
-  for (unsigned i = 1; i < ConversionThreads() && i < count; ++i) helpers.emplace_back(work);
+  for (unsigned i = 1; i < ConversionThreads(limit) && i < count; ++i) helpers.emplace_back(work);
   work();
   for (std::thread& helper : helpers) helper.join();
   if (failed) throw std::bad_alloc();

@@ -122,12 +122,14 @@ std::optional<ConvertedSurface> ConvertImage(RgbaImage image, const ConversionTa
   DxtEncodingOf(target.format, encoding);
   encoding.oneBitAlpha = target.alphaFlag;
   encoding.fast = options.fast;
+  encoding.threads = options.threads;
   std::unique_ptr<PaletteQuantiser> quantiser;
   if (layout == SurfaceLayout::kIndexed)
     quantiser = std::make_unique<PaletteQuantiser>(image, target.paletteEntries);
 
-  const std::vector<RgbaImage> lower =
-      target.levels > 1 ? LevelMaker(image).LowerLevels(target.levels - 1) : std::vector<RgbaImage>{};
+  const std::vector<RgbaImage> lower = target.levels > 1
+                                           ? LevelMaker(image, options.threads).LowerLevels(target.levels - 1)
+                                           : std::vector<RgbaImage>{};
   std::int64_t offset = 0;
   std::int64_t done = 0;
   for (std::int32_t level = 0; level < target.levels && offset < target.dataLength; ++level) {

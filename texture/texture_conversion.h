@@ -17,8 +17,8 @@ struct ConversionTarget {
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t levels = 0;
-  bool alphaFlag = false;          // DXT1 (A): pixels keep 1-bit alpha
-  std::int64_t dataLength = 0;     // `TexLength`: the bytes the texture holds
+  bool alphaFlag = false;           // DXT1 (A): pixels keep 1-bit alpha
+  std::int64_t dataLength = 0;      // `TexLength`: the bytes the texture holds
   std::int32_t paletteEntries = 0;  // P8: how many colours the palette may use
 };
 
@@ -31,7 +31,8 @@ ConversionTarget TargetOf(const CTpkTexture& texture);
 bool CanConvertTo(std::int32_t format);
 
 struct ConversionOptions {
-  bool fast = false;  // DXT: range fit instead of cluster fit
+  bool fast = false;     // DXT: range fit instead of cluster fit
+  unsigned threads = 0;  // the most threads the conversion uses; 0: the machine's cores
 };
 
 // The texture's new pixel data (and, for P8, its new palette of 1024 bytes:

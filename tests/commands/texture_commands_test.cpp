@@ -145,6 +145,26 @@ TEST(ExportAll, StopsAtATextureThatCannotBeDecoded) {
   EXPECT_EQ(pack.reporter.statuses.back(), "");
 }
 
+// The files after the stop may have been made ahead: none of them is left.
+TEST(ExportAll, AStopLeavesExactlyTheFilesBeforeIt) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  pack.Texture(6).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 9, 0, 0, 0, 99, 0, 0, 0, 0, 0});
+  const auto out = folder / "out";
+  std::filesystem::create_directory(out);
+  EXPECT_EQ(pack.session.ExportAll(out, ExportKind::kDds).outcome, Outcome::kFailed);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"DXT1_ALPHA (22220002).dds", "DXT1_CHECKER (22220001).dds",
+                                      "DXT2_PREMULTIPLIED (A2220003).dds", "DXT3 (22220004).dds",
+                                      "DXT4 (22220005).dds", "DXT5_GRADIENT_NAME_24_CH (22220006).dds"}));
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kDecompressFailed)});
+}
+
 TEST(ExportAll, ACancelKeepsTheWholeFilesWrittenAndSaysHowMany) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
