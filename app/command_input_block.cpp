@@ -7,6 +7,8 @@
 namespace quillet::app {
 namespace {
 
+int liveBlocks = 0;
+
 bool IsUserInput(const QEvent& event) {
   switch (event.type()) {
     case QEvent::KeyPress:
@@ -36,9 +38,15 @@ bool IsUserInput(const QEvent& event) {
 
 CommandInputBlock::CommandInputBlock(QWidget& window) : window_(&window) {
   QCoreApplication::instance()->installEventFilter(this);
+  ++liveBlocks;
 }
 
-CommandInputBlock::~CommandInputBlock() { QCoreApplication::instance()->removeEventFilter(this); }
+CommandInputBlock::~CommandInputBlock() {
+  QCoreApplication::instance()->removeEventFilter(this);
+  --liveBlocks;
+}
+
+bool CommandInputBlock::Active() { return liveBlocks > 0; }
 
 // Widgets belong to the window they are shown in; actions and shortcuts to
 // the widget that owns them.

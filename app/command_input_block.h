@@ -19,6 +19,9 @@ class CommandInputBlock : public QObject {
   CommandInputBlock(const CommandInputBlock&) = delete;
   CommandInputBlock& operator=(const CommandInputBlock&) = delete;
 
+  // Whether a command runs now: a block lives.
+  static bool Active();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/app_texts.h"
 #include "app/command_input_block.h"
@@ -59,6 +60,13 @@ void MainWindow::EditExternallyCommand() {
 // Each save is one import, one undo step; a texture that has left the pack
 // takes nothing in.
 void MainWindow::ExternalSaved(std::uint64_t textureId, const QString& file) {
+  // A save seen while a command runs (its progress lets events through)
+  // waits until the command ends: the command's workers may be reading the
+  // textures, and a second command must not start inside the first.
+  if (CommandInputBlock::Active()) {
+    QTimer::singleShot(100, this, [this, textureId, file] { ExternalSaved(textureId, file); });
+    return;
+  }
   const std::optional<std::int32_t> index = session_.TextureIndexOfId(textureId);
   if (!index) return;
   const CommandInputBlock block(*this);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/command_input_block.h"
 #include "app/copy_textures_dialog.h"
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
@@ -235,20 +236,26 @@ namespace {
 
 // Edit in External Editor with a test program as the editor: each save it
 // makes (a new file renamed over the old one) is imported, one undo step.
-TEST_F(NewContent, AnExternalEditorsSaveIsImported) {
+// The fake editor chosen in the preferences, saving a green picture.
+QString ChooseFakeEditor(FakeDialogs& dialogs, const auto& folder, const auto& run) {
   QString editor = QCoreApplication::applicationDirPath() + QStringLiteral("/fake_editor");
 #ifdef _WIN32
   editor += QStringLiteral(".exe");
 #endif
-  dialogs_.onModal = [&editor](QDialog& dialog) {
+  dialogs.onModal = [&editor](QDialog& dialog) {
     dialog.findChild<QLineEdit*>("edtEditor")->setText(editor);
     return static_cast<int>(QDialog::Accepted);
   };
-  Run("mnuEditPreferences");
+  run("mnuEditPreferences");
   QImage edited(32, 32, QImage::Format_ARGB32);
   edited.fill(QColor(10, 200, 30));
-  ASSERT_TRUE(edited.save(app::PathToQString(folder_ / "edited.png"), "PNG"));
-  qputenv("QUILLET_FAKE_EDITOR_PICTURE", app::PathToQString(folder_ / "edited.png").toLocal8Bit());
+  EXPECT_TRUE(edited.save(app::PathToQString(folder / "edited.png"), "PNG"));
+  qputenv("QUILLET_FAKE_EDITOR_PICTURE", app::PathToQString(folder / "edited.png").toLocal8Bit());
+  return editor;
+}
+
+TEST_F(NewContent, AnExternalEditorsSaveIsImported) {
+  const QString editor = ChooseFakeEditor(dialogs_, folder_, [this](const char* name) { Run(name); });
 
   SelectName("DXT1_CHECKER");
   const ByteArray before = window_.CurrentSession().Decode(0).texture->GetData(true);
@@ -272,6 +279,22 @@ TEST_F(NewContent, AnExternalEditorsSaveIsImported) {
       question,
       "DXT1_CHECKER is open in an external editor: what it saves from now on will not be taken in. Close "
       "anyway?");
+}
+
+// A save that comes while a command runs (its progress lets events through,
+// and its workers may be reading the textures) is taken in once it ends.
+TEST_F(NewContent, AnExternalSaveWaitsForTheRunningCommand) {
+  ChooseFakeEditor(dialogs_, folder_, [this](const char* name) { Run(name); });
+  SelectName("DXT1_CHECKER");
+  Run("mnuTexEditExternally");
+  {
+    const app::CommandInputBlock command(window_);
+    // The editor saves 200 ms after it starts; its save is seen and held.
+    QTest::qWait(1500);
+    EXPECT_FALSE(window_.CurrentSession().CanUndo());
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window_.CurrentSession().CanUndo(); }, 10000));
+  EXPECT_EQ(window_.CurrentSession().UndoName(), "Import into DXT1_CHECKER");
 }
 
 }  // namespace
