@@ -20,17 +20,16 @@ namespace quillet::app {
 // touches the pack or a widget. What it returns must check whether its
 // result is still wanted: the pack may have changed meanwhile.
 //
-// The lanes are served in order: the preview's job first, then the panel's,
-// then the thumbnails'. The preview and the panel keep only their newest job
-// waiting (one the user moved on from is dropped and its result never
-// comes); thumbnails wait in the order they were posted.
+// The panel's job comes before the thumbnails'. The panel keeps only its
+// newest job waiting (one the user moved on from is dropped and its result
+// never comes); thumbnails wait in the order they were posted.
 class PictureWorker : public QObject {
   Q_OBJECT
 
  public:
   using Finish = std::function<void()>;
   using Job = std::function<Finish()>;
-  enum class Lane { kPreview, kPanel, kThumbnails };
+  enum class Lane { kPanel, kThumbnails };
 
   explicit PictureWorker(QObject* parent = nullptr);
   // Waits for the job that runs; the waiting jobs never run and no result
@@ -53,7 +52,7 @@ class PictureWorker : public QObject {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::array<std::deque<Job>, 3> lanes_;
+  std::array<std::deque<Job>, 2> lanes_;
   bool running_ = false;
   bool held_ = false;
   bool draining_ = false;
