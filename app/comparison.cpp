@@ -4,8 +4,7 @@
 
 #include "app/compare_texts.h"
 #include "app/qt_text.h"
-#include "commands/decoded_copy.h"
-#include "commands/messages.h"
+#include "commands/texture_snapshot.h"
 
 namespace quillet::app {
 namespace {
@@ -48,16 +47,7 @@ const TextureDifference* Comparison::OfTexture(std::int32_t index) const {
 }
 
 DecodedTexture Comparison::DecodeOther(std::int32_t index) const {
-  if (index < 0 || index >= other_->TextureCount()) return {};
-  const CTpkTexture& texture = other_->GetTexture(index);
-  if (texture.FmtFormatUnknown) return {nullptr, std::string(msg::kPreviewUnknownFormat)};
-  if (!other_->CompressedData || texture.DataIsDecompressed) {
-    // The texture holds its pixels; the comparison keeps the pack alive.
-    return {std::shared_ptr<const CTpkTexture>(other_, &texture), {}};
-  }
-  std::optional<CTpkTexture> decoded = DecodedCopy(*other_, texture);
-  if (!decoded) return {nullptr, std::string(msg::kDecompressFailed)};
-  return {std::make_shared<const CTpkTexture>(std::move(*decoded)), {}};
+  return TextureSnapshot::Shared(other_, index).Decode();
 }
 
 QString Comparison::Summary() const {

@@ -25,6 +25,8 @@ class Comparison {
 
   const PackComparison& Result() const { return result_; }
   const CTpkFile& Other() const { return *other_; }
+  // The other pack, for decoding beside the window: it never changes.
+  std::shared_ptr<const CTpkFile> SharedOther() const { return other_; }
   const std::filesystem::path& OtherPath() const { return otherPath_; }
   // The other pack's file name, as the window shows it.
   QString OtherName() const;

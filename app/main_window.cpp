@@ -20,6 +20,7 @@
 #include "app/compare_bar.h"
 #include "app/comparison.h"
 #include "app/external_edit.h"
+#include "app/picture_worker.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
 #include "app/texture_filter_model.h"
@@ -68,6 +69,8 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::SetPreview(std::unique_ptr<PreviewPort> preview) {
+  // The worker's jobs draw through the port that was there.
+  if (worker_ != nullptr) worker_->Drain();
   preview_ = std::move(preview);
   if (preview_ != nullptr) CreatePreviewViews();
   UpdateActions();

@@ -14,6 +14,7 @@
 #include "app/file_choices.h"
 #include "app/gui_reporter.h"
 #include "app/preview_port.h"
+#include "app/thumbnail_maker.h"
 #include "app/window_placement.h"
 #include "commands/session.h"
 
@@ -30,12 +31,13 @@ namespace quillet::app {
 class AgreementWindow;
 class CompareBar;
 class Comparison;
+class PictureWorker;
 class StatusPanel;
 class TextureFilterModel;
 class TextureListModel;
 class TexturePanel;
 struct PanelContent;
-class ThumbnailMaker;
+struct PanelPictures;
 class ThumbnailView;
 
 // The program's document window: the opened pack's textures in a list (or a
@@ -92,6 +94,11 @@ class MainWindow : public QMainWindow {
   // Null in the program without the preview, and before a port is set.
   TexturePanel* Panel() { return panel_; }
   ThumbnailMaker* Thumbnails() { return thumbnailMaker_; }
+  // The thread that decodes for the panel and the thumbnails; null until
+  // the preview is there.
+  PictureWorker* Worker() { return worker_.get(); }
+  // The panel waits for the picture of the texture it is to show.
+  bool PanelWaiting() const { return panelWaiting_; }
 
  protected:
   // Closing the main window ends the program, whatever else is open, once
@@ -219,8 +226,11 @@ class MainWindow : public QMainWindow {
 
   // The panel and the thumbnails (main_window_panel.cpp).
   void CreatePreviewViews();
+  // Asks the worker for the picture of the selected texture; the panel
+  // shows it with the texture's facts when it arrives (ShowPanel).
   void UpdatePanel();
-  QImage MakeThumbnail(std::int32_t index);
+  void ShowPanel(std::uint64_t ticket, std::uint64_t generation, const PanelPictures& pictures);
+  ThumbnailMaker::Recipe ThumbnailRecipe(std::int32_t index);
   void ShowThumbnails(bool shown);
 
   // Comparing with another pack (main_window_compare.cpp).
@@ -236,8 +246,8 @@ class MainWindow : public QMainWindow {
   std::optional<std::int32_t> SelectedRemovedTexture() const;
   // What the panel adds for texture `index` while comparing: the other
   // pack's version beside a changed one, and what differs.
-  void AddComparisonToPanel(std::int32_t index, PanelContent& content);
-  void ShowRemovedInPanel(std::int32_t otherIndex);
+  void AddComparisonToPanel(std::int32_t index, const PanelPictures& pictures, PanelContent& content);
+  void ShowRemovedInPanel(std::int32_t otherIndex, const PanelPictures& pictures);
 
   // Recent packs and settings (main_window_files.cpp).
   void OpenCommand();
@@ -274,6 +284,12 @@ class MainWindow : public QMainWindow {
   AgreementWindow* agreement_ = nullptr;
   std::unique_ptr<PreviewPort> preview_;
   std::vector<std::unique_ptr<class ExternalEdit>> edits_;
+  // Counts the panel's requests: only the last one's picture is shown.
+  std::uint64_t panelTicket_ = 0;
+  bool panelWaiting_ = false;
+  // Last, so that it ends first: its jobs use the preview port and its
+  // results go to the panel and the thumbnail maker.
+  std::unique_ptr<PictureWorker> worker_;
 };
 
 }  // namespace quillet::app

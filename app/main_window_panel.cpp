@@ -1,7 +1,8 @@
 // The views that draw textures through the preview port: the panel beside
-// the list and the thumbnail view. Decoding for them never changes a
-// texture: the panel decodes as the preview does, the thumbnails decode a
-// copy, and neither shows a message box.
+// the list and the thumbnail view. Both decode on the picture worker's
+// thread, from snapshots of the textures taken here, so the window never
+// waits on decoding; decoding never changes a texture and shows no message
+// box.
 #include <QAction>
 #include <QScrollBar>
 #include <QSplitter>
@@ -12,6 +13,7 @@
 #include "app/app_texts.h"
 #include "app/comparison.h"
 #include "app/main_window.h"
+#include "app/picture_worker.h"
 #include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "app/texture_filter_model.h"
@@ -20,6 +22,7 @@
 #include "app/thumbnail_maker.h"
 #include "app/thumbnail_view.h"
 #include "commands/texture_list_text.h"
+#include "commands/texture_snapshot.h"
 #include "pack/codec_glue.h"
 
 namespace quillet::app {
@@ -57,6 +60,8 @@ QStringList FactsOf(const CTpkFile& file, const CTpkTexture& texture, int levels
   };
 }
 
+}  // namespace
+
 // A decoded texture's level as the panel shows it: level 0 where the texture
 // has no level `level`.
 struct ShownPicture {
@@ -65,6 +70,15 @@ struct ShownPicture {
   int levels = 1;
   int level = 0;
 };
+
+// What the worker made for the panel: the texture's picture and, for a
+// texture that differs from the compared pack, the other pack's version.
+struct PanelPictures {
+  ShownPicture shown;
+  ShownPicture other;
+};
+
+namespace {
 
 ShownPicture PictureOf(PreviewPort& preview, const DecodedTexture& decoded, int level) {
   ShownPicture shown;
@@ -110,8 +124,10 @@ void MainWindow::CreatePreviewViews() {
   connect(thumbs_, &QAbstractItemView::doubleClicked, this, [this] {
     if (actions_.preview->isEnabled()) actions_.preview->trigger();
   });
+  worker_ = std::make_unique<PictureWorker>();
+  worker_->setObjectName("pictureWorker");
   thumbnailMaker_ = new ThumbnailMaker(
-      *model_, [this](std::int32_t index) { return MakeThumbnail(index); }, this);
+      *model_, *worker_, [this](std::int32_t index) { return ThumbnailRecipe(index); }, this);
   // The thumbnails in view come first wherever the grid is scrolled to.
   connect(thumbs_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
     std::vector<std::int32_t> rows;
@@ -145,33 +161,78 @@ void MainWindow::CreatePreviewViews() {
 
 void MainWindow::UpdatePanel() {
   if (panel_ == nullptr || !panel_->isVisibleTo(this)) return;
-  CTpkFile* file = session_.CurrentFile();
-  if (const std::optional<std::int32_t> removed = SelectedRemovedTexture(); removed && preview_ != nullptr) {
-    ShowRemovedInPanel(*removed);
-    return;
-  }
+  const std::uint64_t ticket = ++panelTicket_;
+  panelWaiting_ = false;
+  const CTpkFile* file = session_.CurrentFile();
+  const std::optional<std::int32_t> removed = SelectedRemovedTexture();
   const std::optional<std::int32_t> selected = SelectedTexture();
-  if (!selected || file == nullptr || preview_ == nullptr) {
+  if (preview_ == nullptr || (!removed && (!selected || file == nullptr))) {
     panel_->Clear();
     return;
   }
-  // Decoded beside the pack, which stays as it was.
-  PanelContent content = ContentOf(*file, file->GetTexture(*selected),
-                                   PictureOf(*preview_, session_.Decode(*selected), panel_->Level()));
+  // What the panel shows, taken now and decoded beside the pack, which
+  // stays as it is.
+  TextureSnapshot texture;
+  TextureSnapshot other;
+  QString name;
+  if (removed) {
+    texture = TextureSnapshot::Shared(comparison_->SharedOther(), *removed);
+    if (*removed < comparison_->Other().TextureCount())
+      name = ToQString(comparison_->Other().GetTexture(*removed).TexName);
+  } else {
+    texture = TextureSnapshot::Copy(*file, *selected);
+    name = ToQString(file->GetTexture(*selected).TexName);
+    const TextureDifference* difference =
+        comparison_ != nullptr ? comparison_->OfTexture(*selected) : nullptr;
+    if (difference != nullptr && difference->kind == TextureDifference::Kind::kChanged)
+      other = TextureSnapshot::Shared(comparison_->SharedOther(), difference->indexA);
+  }
+  panel_->ShowName(name);
+  panelWaiting_ = true;
+  const std::uint64_t generation = model_->Generation();
+  worker_->Post(PictureWorker::Lane::kPanel,
+                [this, ticket, generation, port = preview_.get(), level = panel_->Level(),
+                 texture = std::move(texture), other = std::move(other)]() -> PictureWorker::Finish {
+                  PanelPictures pictures;
+                  pictures.shown = PictureOf(*port, texture.Decode(), level);
+                  pictures.other = PictureOf(*port, other.Decode(), pictures.shown.level);
+                  return [this, ticket, generation, pictures = std::move(pictures)] {
+                    ShowPanel(ticket, generation, pictures);
+                  };
+                });
+}
+
+void MainWindow::ShowPanel(std::uint64_t ticket, std::uint64_t generation, const PanelPictures& pictures) {
+  if (ticket != panelTicket_) return;  // the panel asked for another texture since
+  if (generation != model_->Generation()) {
+    UpdatePanel();  // the rows changed and the panel was not asked again
+    return;
+  }
+  panelWaiting_ = false;
+  if (const std::optional<std::int32_t> removed = SelectedRemovedTexture()) {
+    ShowRemovedInPanel(*removed, pictures);
+    return;
+  }
+  CTpkFile* file = session_.CurrentFile();
+  const std::optional<std::int32_t> selected = SelectedTexture();
+  if (!selected || file == nullptr) {
+    panel_->Clear();
+    return;
+  }
+  PanelContent content = ContentOf(*file, file->GetTexture(*selected), pictures.shown);
   content.facts +=
       QLatin1Char('\n') +
       Fact(text::kPanelChanged, ToQString(session_.IsChanged(*selected) ? text::kPanelYes : text::kPanelNo));
-  if (comparison_ != nullptr) AddComparisonToPanel(*selected, content);
+  if (comparison_ != nullptr) AddComparisonToPanel(*selected, pictures, content);
   panel_->Show(content);
 }
 
-void MainWindow::AddComparisonToPanel(std::int32_t index, PanelContent& content) {
+void MainWindow::AddComparisonToPanel(std::int32_t index, const PanelPictures& pictures,
+                                      PanelContent& content) {
   const TextureDifference* difference = comparison_->OfTexture(index);
   if (difference == nullptr) return;
   content.facts += QLatin1Char('\n') + DifferenceText(*difference, comparison_->OtherName());
   if (difference->kind != TextureDifference::Kind::kChanged) return;
-  const ShownPicture other =
-      PictureOf(*preview_, comparison_->DecodeOther(difference->indexA), content.level);
   // Packs of one file name in two folders are told apart by their folders.
   const std::filesystem::path& openPath = session_.CurrentFile()->OriginalFilename;
   const std::filesystem::path& otherPath = comparison_->OtherPath();
@@ -179,18 +240,17 @@ void MainWindow::AddComparisonToPanel(std::int32_t index, PanelContent& content)
   const auto caption = [sameName](const std::filesystem::path& path) {
     return PathToQString(sameName ? path.parent_path().filename() / path.filename() : path.filename());
   };
-  content.compared = PanelComparison{caption(openPath), caption(otherPath), other.image, other.failure};
+  content.compared =
+      PanelComparison{caption(openPath), caption(otherPath), pictures.other.image, pictures.other.failure};
 }
 
-void MainWindow::ShowRemovedInPanel(std::int32_t otherIndex) {
+void MainWindow::ShowRemovedInPanel(std::int32_t otherIndex, const PanelPictures& pictures) {
   const CTpkFile& other = comparison_->Other();
   if (otherIndex < 0 || otherIndex >= other.TextureCount()) {
     panel_->Clear();
     return;
   }
-  PanelContent content =
-      ContentOf(other, other.GetTexture(otherIndex),
-                PictureOf(*preview_, comparison_->DecodeOther(otherIndex), panel_->Level()));
+  PanelContent content = ContentOf(other, other.GetTexture(otherIndex), pictures.shown);
   for (const TextureDifference& removed : comparison_->Removed()) {
     if (removed.indexA == otherIndex)
       content.facts += QLatin1Char('\n') + DifferenceText(removed, comparison_->OtherName());
@@ -199,26 +259,26 @@ void MainWindow::ShowRemovedInPanel(std::int32_t otherIndex) {
 }
 
 // `index` is the row's: past the pack's textures come those of the compared
-// pack that this one has not.
-QImage MainWindow::MakeThumbnail(std::int32_t index) {
-  CTpkFile* file = session_.CurrentFile();
+// pack that this one has not. The open pack's texture is copied, as the pack
+// may change while the worker decodes it; the compared pack never changes.
+ThumbnailMaker::Recipe MainWindow::ThumbnailRecipe(std::int32_t index) {
+  const CTpkFile* file = session_.CurrentFile();
   if (file == nullptr || preview_ == nullptr || index < 0) return {};
-  DecodedTexture decoded;
+  TextureSnapshot snapshot;
   if (index < file->TextureCount()) {
-    decoded = session_.Decode(index);
+    snapshot = TextureSnapshot::Copy(*file, index);
   } else if (comparison_ != nullptr) {
     const auto removed = static_cast<std::size_t>(index - file->TextureCount());
     if (removed >= comparison_->Removed().size()) return {};
-    decoded = comparison_->DecodeOther(comparison_->Removed()[removed].indexA);
+    snapshot = TextureSnapshot::Shared(comparison_->SharedOther(), comparison_->Removed()[removed].indexA);
+  } else {
+    return {};
   }
-  if (!decoded.texture) return {};
-  const TexturePicture picture = preview_->Picture(*decoded.texture, 0);
-  // Made in the display's device pixels, and marked so: it is drawn at the
-  // grid's size wherever it is shown.
-  const qreal ratio = devicePixelRatioF();
-  QImage thumbnail = FitThumbnail(picture.image, static_cast<int>(ThumbnailMaker::kSide * ratio));
-  thumbnail.setDevicePixelRatio(ratio);
-  return thumbnail;
+  const std::size_t bytes = snapshot.OwnBytes();
+  return {[snapshot = std::move(snapshot), port = preview_.get(), ratio = devicePixelRatioF()] {
+            return MakeThumbnail(snapshot.Decode(), *port, ratio);
+          },
+          bytes};
 }
 
 void MainWindow::ShowThumbnails(bool shown) {

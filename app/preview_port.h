@@ -39,7 +39,10 @@ class PreviewPort {
 
   // Level `level` of `texture`, whose pixel data and palette are decoded, as
   // the preview would draw it, without showing anything. A port that cannot
-  // make pictures gives none.
+  // make pictures gives none. Called on the picture worker's thread (the
+  // main window's own thread may call it too, at the same time): it reads
+  // only `texture` and what never changes while the port lives, and touches
+  // no widget. The main window lets the worker finish before the port goes.
   virtual TexturePicture Picture(const CTpkTexture& texture, int level) {
     (void)texture;
     (void)level;

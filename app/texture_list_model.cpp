@@ -45,6 +45,7 @@ TextureListModel::Row TextureListModel::MakeRow(std::int32_t index, const Textur
 
 void TextureListModel::SetRows(const std::vector<TextureListRow>& rows) {
   beginResetModel();
+  ++generation_;
   numberDigits_ = DigitsOf(rows.size());
   rows_.clear();
   rows_.reserve(rows.size());
@@ -58,6 +59,7 @@ void TextureListModel::SetRows(const std::vector<TextureListRow>& rows) {
 // beyond the new count go or come, so that a selection among them stays.
 void TextureListModel::SetDifferences(const std::vector<DifferenceMark>& marks,
                                       const std::vector<RemovedRow>& removed) {
+  ++generation_;
   const int wanted = textureRows_ + static_cast<int>(removed.size());
   if (rowCount() > wanted) {
     beginRemoveRows({}, wanted, rowCount() - 1);
@@ -93,6 +95,7 @@ void TextureListModel::SetDifferences(const std::vector<DifferenceMark>& marks,
 
 void TextureListModel::SetRow(std::int32_t index, const TextureListRow& row) {
   if (index < 0 || index >= textureRows_) return;
+  ++generation_;
   Row& target = rows_[static_cast<std::size_t>(index)];
   target.cells = MakeRow(index, row).cells;
   target.thumbnail = {};

@@ -63,6 +63,10 @@ class TextureListModel : public QAbstractTableModel {
   void SetChanged(std::int32_t index, bool changed);
   void SetThumbnail(std::int32_t index, const QImage& thumbnail);
   bool HasThumbnail(std::int32_t index) const;
+  // Changes whenever a row's texture may have changed or rows came or went
+  // (not for thumbnails and changed marks): what was made from the rows
+  // before is not shown after.
+  std::uint64_t Generation() const { return generation_; }
 
   // The digits of the largest number in the "#" column, at least three.
   int NumberDigits() const { return numberDigits_; }
@@ -92,6 +96,7 @@ class TextureListModel : public QAbstractTableModel {
 
   std::vector<Row> rows_;  // the pack's textures, then the removed ones
   int textureRows_ = 0;
+  std::uint64_t generation_ = 0;
   int numberDigits_ = 3;
   mutable std::array<QIcon, 5> icons_;  // by RowDifference, made when first shown
 };

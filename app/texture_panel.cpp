@@ -111,6 +111,8 @@ void TexturePanel::Show(const PanelContent& content) {
   level_->setEnabled(content.levels > 1);
 }
 
+void TexturePanel::ShowName(const QString& name) { name_->setText(name); }
+
 void TexturePanel::Clear() {
   Show(PanelContent{ToQString(text::kPanelNoTexture), {}, {}, {}, 1, 0, {}});
   level_->setEnabled(false);

@@ -45,6 +45,9 @@ class TexturePanel : public QWidget {
   explicit TexturePanel(QWidget* parent = nullptr);
 
   void Show(const PanelContent& content);
+  // The name of the texture whose picture is on its way; the rest stays as
+  // it is until Show.
+  void ShowName(const QString& name);
   // No texture selected.
   void Clear();
 

@@ -15,7 +15,9 @@
 //            a busy machine does not inflate as it does wall-clock time
 //
 // Before the runs, the program's start-up is done as quillet does it: the
-// codec library is loaded and the owner window is shown. The first run is
+// codec library is loaded, the owner window is shown and the preview window
+// made, and the memory it makes ready beside the start-up is waited for (a
+// user opens a pack and chooses a texture meanwhile). The first run is
 // the first preview of the program and is given apart; the later runs find
 // the preview window made. The preview is hidden between runs, and the
 // texture counts as held by its block again after each preview, so every run
@@ -112,6 +114,9 @@ int Run() {
   preview::PreviewWindow window(root, owner, [](std::string_view text) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   });
+  // Meanwhile a user opens a pack and chooses a texture: the memory the
+  // window makes ready beside the start-up is there by the first preview.
+  window.WaitUntilReady();
 
   Figures figures;
   for (int run = 0; run < kRuns; ++run) {

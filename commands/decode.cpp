@@ -5,6 +5,7 @@
 #include "commands/messages.h"
 #include "commands/session.h"
 #include "pack/block_contents.h"
+#include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {
@@ -31,9 +32,14 @@ bool NeedsDecoding(const CTpkFile& file, const CTpkTexture& texture) {
 }  // namespace
 
 std::optional<CTpkTexture> DecodedCopy(const CTpkFile& file, const CTpkTexture& texture) {
+  return DecodedCopy(texture, file.BlocksCarryHeaderCopy());
+}
+
+std::optional<CTpkTexture> DecodedCopy(const CTpkTexture& texture, bool withHeaderCopy) {
   std::optional<BlockContents> parts;
   try {
-    parts = DecodeTextureBlock(file, texture);
+    std::optional<ByteArray> decoded = DecodeBlock(texture.CmpDataView());
+    if (decoded) parts = SplitBlockContents(std::move(*decoded), texture, withHeaderCopy);
   } catch (const std::exception&) {
     return std::nullopt;  // the codec library cannot be reached, or memory ran out
   }

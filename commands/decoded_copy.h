@@ -11,5 +11,9 @@ namespace quillet {
 // pixels and palette the block holds, without the block. Nothing when the
 // block cannot be decoded or split.
 std::optional<CTpkTexture> DecodedCopy(const CTpkFile& file, const CTpkTexture& texture);
+// The same for a texture held apart from its pack, whose blocks end with a
+// copy of the texture's header where `withHeaderCopy` says so. Reads nothing
+// but the texture.
+std::optional<CTpkTexture> DecodedCopy(const CTpkTexture& texture, bool withHeaderCopy);
 
 }  // namespace quillet

@@ -14,6 +14,7 @@
 #include "pack/swizzle.h"
 #include "preview/d3d_error.h"
 #include "preview/p8_conversion.h"
+#include "preview/pixel_buffer.h"
 #include "preview/preview_messages.h"
 #include "preview/texture_picture.h"
 
@@ -29,6 +30,15 @@ constexpr int kInitialHeightTwips = 5970;
 constexpr int kFirstTickMs = 0;
 constexpr int kRenderIntervalMs = 16;
 
+// The memory kept ready for the first preview: what one of 2048 x 2048
+// texels at one texel a pixel takes in large buffers (back buffer, depth
+// surface and decoded picture of 16 MiB each, the device texture's top level
+// of 4 MiB in DXT5). Made fresh at the first preview, the platform's pages
+// cost more than the drawing.
+constexpr std::size_t kReadyLarge = std::size_t{16} << 20;
+constexpr int kReadyLargeCount = 3;
+constexpr std::size_t kReadyLevel = std::size_t{4} << 20;
+
 }  // namespace
 
 PreviewWindow::PreviewWindow(std::shared_ptr<D3DRoot> root, QWidget& owner, RefusalSink refuse)
@@ -42,9 +52,22 @@ PreviewWindow::PreviewWindow(std::shared_ptr<D3DRoot> root, QWidget& owner, Refu
   resize(TwipsToPixels(kInitialWidthTwips), TwipsToPixels(kInitialHeightTwips));
   tmrRender_.setObjectName("tmrRender");
   connect(&tmrRender_, &QTimer::timeout, this, &PreviewWindow::RenderTick);
+  ready_ = std::async(std::launch::async, [] {
+    try {
+      PixelBuffer::KeepReady(kReadyLarge, kReadyLargeCount);
+      PixelBuffer::KeepReady(kReadyLevel, 1);
+    } catch (const std::bad_alloc&) {
+      // The preview makes its memory when it needs it.
+    }
+  });
 }
 
+// The memory being made ready is waited for (its future's end does).
 PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::WaitUntilReady() {
+  if (ready_.valid()) ready_.wait();
+}
 
 app::TexturePicture PreviewWindow::Picture(const CTpkTexture& texture, int level) {
   return DecodePicture(root_, texture, level);
@@ -99,6 +122,8 @@ void PreviewWindow::SetTexture(const CTpkTexture& texture) {
 }
 
 void PreviewWindow::InitR2D(std::shared_ptr<D3DRoot> root) {
+  // The old one's memory goes first, for the new one to take.
+  renderer_.reset();
   auto renderer = std::make_unique<D3DRender2D>();
   renderer->Init(std::move(root), *this);
   renderer_ = std::move(renderer);

@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -47,6 +48,10 @@ class PreviewWindow : public QWidget, public app::PreviewPort {
   // A new renderer drawing into this window through `root`.
   void InitR2D(std::shared_ptr<D3DRoot> root);
 
+  // Returns once the memory kept ready for the first preview (made beside
+  // the program's start-up) is there.
+  void WaitUntilReady();
+
   // What the window draws with, for a look from outside.
   const D3DRender2D* Renderer() const { return renderer_.get(); }
   const D3DTexture* PreviewTexture() const { return previewTexture_.get(); }
@@ -79,6 +84,8 @@ class PreviewWindow : public QWidget, public app::PreviewPort {
   QSize textureDevicePixels_;
   // The renderer has not drawn its texture yet.
   bool frameDue_ = false;
+  // Makes the memory of a large preview ready on a thread of its own.
+  std::future<void> ready_;
 };
 
 }  // namespace quillet::preview

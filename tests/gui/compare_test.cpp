@@ -19,24 +19,10 @@ namespace {
 
 using app::RowDifference;
 
-// Pictures of one pixel whose colour follows the texture's pixel data, so
-// that two versions of a texture are told apart.
-class PicturePort : public app::PreviewPort {
- public:
-  void Show(const CTpkTexture&) override {}
-  app::TexturePicture Picture(const CTpkTexture& texture, int) override {
-    std::uint32_t colour = 0;
-    for (const std::uint8_t byte : texture.GetData(true)) colour = colour * 31 + byte;
-    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor::fromRgb(colour | 0xFF000000u));
-    return {image, 1, {}};
-  }
-};
-
 class Compare : public MainWindowTest {
  protected:
   Compare() : MainWindowTest(true) {
-    window_.SetPreview(std::make_unique<PicturePort>());
+    window_.SetPreview(std::make_unique<PixelColourPreview>());
     Open(WritePack(SamplePack(4, Storage::kCompressed, BlockKind::kLz)));
     WritePack(Reference(), "before.bin");
   }

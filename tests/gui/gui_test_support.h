@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QString>
+#include <QTest>
 #include <QTreeView>
 #include <deque>
 #include <filesystem>
@@ -114,6 +115,24 @@ class FakePreview : public app::PreviewPort {
   std::vector<std::string>& shown_;
 };
 
+// Pictures of one pixel whose colour follows the texture's pixel data, so
+// that two versions of a texture are told apart. Safe on the picture
+// worker's thread: it reads only the texture it is given.
+class PixelColourPreview : public app::PreviewPort {
+ public:
+  void Show(const CTpkTexture&) override {}
+  app::TexturePicture Picture(const CTpkTexture& texture, int) override {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(ColourOf(texture));
+    return {image, 1, {}};
+  }
+  static QColor ColourOf(const CTpkTexture& texture) {
+    std::uint32_t colour = 0;
+    for (const std::uint8_t byte : texture.GetData(true)) colour = colour * 31 + byte;
+    return QColor::fromRgb(colour | 0xFF000000u);
+  }
+};
+
 using test_support::TempFolder;
 
 // The stored agreement values, set and read as the user's settings store
@@ -168,6 +187,13 @@ class MainWindowTest : public ::testing::Test {
   void SelectRow(int row) {
     List().selectionModel()->setCurrentIndex(List().model()->index(row, 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    WaitForPanel();
+  }
+  // The panel's picture, which the picture worker makes, has arrived.
+  void WaitForPanel() {
+    if (window_.Worker() != nullptr) {
+      EXPECT_TRUE(QTest::qWaitFor([this] { return !window_.PanelWaiting(); }));
+    }
   }
   void SelectName(const std::string& name) {
     const std::vector<std::string> names = Column(1);

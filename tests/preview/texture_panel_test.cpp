@@ -66,7 +66,14 @@ class TexturePanel : public ::testing::Test {
     EXPECT_EQ(window_.OpenFile(folder_ / "pack.bin"), Outcome::kDone);
   }
   QTreeView& List() { return *window_.findChild<QTreeView*>("lv"); }
-  void SelectRow(int row) { List().setCurrentIndex(List().model()->index(row, 0)); }
+  void SelectRow(int row) {
+    List().setCurrentIndex(List().model()->index(row, 0));
+    WaitForPanel();
+  }
+  // The panel's picture, made on the picture worker's thread, has arrived.
+  void WaitForPanel() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window_.PanelWaiting(); }));
+  }
   app::TexturePanel& Panel() { return *window_.Panel(); }
   const QImage& Shown() { return Panel().Picture().Image(); }
   const CTpkFile& File() { return *window_.CurrentSession().CurrentFile(); }
@@ -130,6 +137,7 @@ TEST_F(TexturePanel, ShowsFactsAndTheChosenLevel) {
   auto& levels = *Panel().findChild<QComboBox*>("cboLevel");
   ASSERT_EQ(levels.count(), 5);
   levels.setCurrentIndex(2);
+  WaitForPanel();
   EXPECT_EQ(Shown().size(), QSize(4, 4));
   SelectRow(3);  // the level stays as chosen
   EXPECT_EQ(Shown().size(), QSize(4, 4));
@@ -140,8 +148,10 @@ TEST_F(TexturePanel, AChangedTextureSaysSo) {
   SelectRow(0);
   dialogs_.answers = {folder_ / "a.dds", folder_ / "a.dds"};
   window_.findChild<QAction*>("mnuTexExport")->trigger();
+  WaitForPanel();
   EXPECT_TRUE(Panel().Facts().contains("Changed: no"));  // looking is not changing
   window_.findChild<QAction*>("mnuTexImport")->trigger();
+  WaitForPanel();
   EXPECT_TRUE(Panel().Facts().contains("Changed: yes"));
   EXPECT_TRUE(Panel().Facts().contains("Block: decoded, made anew on save"));
 }
@@ -176,6 +186,7 @@ TEST_F(TexturePanel, ThumbnailsAppearInTheBackgroundAndShareTheSelection) {
   auto& thumbs = *window_.findChild<QAbstractItemView*>("thumbs");
   EXPECT_TRUE(thumbs.isVisible());
   thumbs.setCurrentIndex(thumbs.model()->index(4, 1));
+  WaitForPanel();
   EXPECT_EQ(window_.SelectedTexture(), 4);
   EXPECT_EQ(Shown().size(), QSize(16, 16));
   ExpectUnchanged();

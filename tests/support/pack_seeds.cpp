@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s CORPUS_ROOT\n", argv[0]);
     return 2;
   }
-  const fs::path folders[] = {fs::path(argv[1]) / "fuzz_load_save", fs::path(argv[1]) / "fuzz_save_reload"};
+  const fs::path folders[] = {fs::path(argv[1]) / "fuzz_load_save", fs::path(argv[1]) / "fuzz_save_reload",
+                              fs::path(argv[1]) / "fuzz_texture_snapshot"};
   for (const fs::path& folder : folders) fs::create_directories(folder);
   const fs::path editsFolder = fs::path(argv[1]) / "fuzz_pack_edits";
   fs::create_directories(editsFolder);
