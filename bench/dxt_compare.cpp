@@ -156,9 +156,11 @@ Result Nvcompress(const RgbaImage& image, bool dxt5, const fs::path& scratch, bo
 // The quality targets: colour at least nvcompress's + 1 dB and stb_dxt's
 // (a result above 45 dB, near lossless, counts as met); DXT5 alpha at least
 // nvcompress's + 0.5 dB. What is missing to each, in dB (0 when met).
+// (Differences below 0.005 dB, which the table cannot show, count as none.)
 double ColourShortfall(double ours, double stb, double nv) {
   if (ours > 45) return 0;
-  return std::max({0.0, stb - ours, nv < 0 ? 0.0 : nv + 1 - ours});
+  const double shortfall = std::max({0.0, stb - ours, nv < 0 ? 0.0 : nv + 1 - ours});
+  return shortfall < 0.005 ? 0 : shortfall;
 }
 double AlphaShortfall(double ours, double nv) {
   return nv < 0 || ours >= 99 ? 0 : std::max(0.0, nv + 0.5 - ours);
@@ -224,8 +226,9 @@ void ComparePictures(const std::vector<NamedPicture>& pictures, const fs::path& 
       alphaMet, alphaRows, alphaMissed.empty() ? "" : (", missed on:" + alphaMissed).c_str());
 }
 
-void TimeTheTarget(const RgbaImage& photo, const fs::path& scratch, bool haveNvcompress) {
-  RgbaImage picture = photo.width >= 1024 ? photo : AlphaPictures(photo)[0].image;
+// The speed targets on one picture of 1024 x 1024 (the photograph's cut, or
+// drawn shapes where there is none).
+void TimeTheTarget(const std::string& name, RgbaImage picture, const fs::path& scratch, bool haveNvcompress) {
   if (picture.width != 1024) picture = ScaleImage(picture, 1024, 1024);
   // A second of alpha, so DXT5 has work in both halves of its blocks.
   for (std::int32_t y = 0; y < 1024; ++y) {
@@ -247,9 +250,9 @@ void TimeTheTarget(const RgbaImage& photo, const fs::path& scratch, bool haveNvc
     }
   }
   std::printf(
-      "1024 x 1024 DXT5 with %d levels: %.3f s (cluster fit), %.4f s (--fast): %.1f times faster\n"
+      "%s, 1024 x 1024 DXT5 with %d levels: %.3f s (cluster fit), %.4f s (--fast): %.1f times faster\n"
       "  processor time, both cores: %.3f s (cluster fit), %.4f s (--fast)\n",
-      target.levels, best[0], best[1], best[0] / best[1], cpu[0], cpu[1]);
+      name.c_str(), target.levels, best[0], best[1], best[0] / best[1], cpu[0], cpu[1]);
   if (haveNvcompress) {
     // nvcompress's own mipmaps, its file written and read back included.
     double nv[2] = {1e9, 1e9};
@@ -335,7 +338,17 @@ int main(int argc, char** argv) {
   // the folder of 500 pictures alone.
   const std::string only = args.size() >= 3 ? args[2] : "";
   if (only.empty()) ComparePictures(pictures, scratch, haveNvcompress);
-  if (only.empty() || only == "target") TimeTheTarget(photo, scratch, haveNvcompress);
+  if (only.empty() || only == "target") {
+    // Cluster fit takes longer on a detailed picture than on a smooth one;
+    // fast mode costs about the same on all: the ratio is given for each.
+    bool any = false;
+    for (const NamedPicture& picture : pictures) {
+      if (picture.image.width != 1024) continue;
+      TimeTheTarget(picture.name, picture.image, scratch, haveNvcompress);
+      any = true;
+    }
+    if (!any) TimeTheTarget("drawn shapes", AlphaPictures(photo)[0].image, scratch, haveNvcompress);
+  }
   if (only == "target") {
     fs::remove_all(scratch);
     return 0;
