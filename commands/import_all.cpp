@@ -192,6 +192,7 @@ class Session::ImportAllRun {
 
  private:
   void ImportHere(std::int64_t i, std::int32_t index);
+  CTpkTexture* TextureToChange(std::int64_t i, std::int32_t index, bool& heldByBlock);
   ImportResult ConvertHere(std::int64_t i, CTpkTexture& texture);
   void TakeWorkersImport(std::int64_t i, std::int32_t index, FileImport& import);
   void FinishImport(std::int64_t i, std::int32_t index, bool heldByBlock, const ImportResult& result,
@@ -226,17 +227,28 @@ void Session::ImportAllRun::ImportHere(std::int64_t i, std::int32_t index) {
     Add(report_, name, ImportAllEntry::Result::kUnchanged, msg::kUnchangedLine);
     return;
   }
-  CTpkTexture& texture = session_.currentFile_->GetTexture(index);
-  session_.WillChange(index);
-  const bool heldByBlock = session_.currentFile_->CompressedData && !texture.DataIsDecompressed;
-  if (heldByBlock && !session_.EnsureDecompressed(texture)) {
-    Add(report_, name, ImportAllEntry::Result::kRefused,
-        std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
-    return;
-  }
+  bool heldByBlock = false;
+  CTpkTexture* const changing = TextureToChange(i, index, heldByBlock);
+  if (changing == nullptr) return;
+  CTpkTexture& texture = *changing;
   const ImportResult result = ConvertHere(i, texture);
   FinishImport(i, index, heldByBlock, result,
                result.outcome == Outcome::kCancelled && session_.reporter_.CancelRequested());
+}
+
+// The texture that file `i` is about to change, its undo snapshot taken and
+// its block decoded where one holds it; null (and the file refused) when the
+// block cannot be decoded.
+CTpkTexture* Session::ImportAllRun::TextureToChange(std::int64_t i, std::int32_t index, bool& heldByBlock) {
+  CTpkTexture& texture = session_.currentFile_->GetTexture(index);
+  session_.WillChange(index);
+  heldByBlock = session_.currentFile_->CompressedData && !texture.DataIsDecompressed;
+  if (heldByBlock && !session_.EnsureDecompressed(texture)) {
+    Add(report_, Utf8(files_[i].filename()), ImportAllEntry::Result::kRefused,
+        std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
+    return nullptr;
+  }
+  return &texture;
 }
 
 ImportResult Session::ImportAllRun::ConvertHere(std::int64_t i, CTpkTexture& texture) {
@@ -260,14 +272,10 @@ void Session::ImportAllRun::TakeWorkersImport(std::int64_t i, std::int32_t index
     Add(report_, name, ImportAllEntry::Result::kUnchanged, msg::kUnchangedLine);
     return;
   }
-  CTpkTexture& texture = session_.currentFile_->GetTexture(index);
-  session_.WillChange(index);
-  const bool heldByBlock = session_.currentFile_->CompressedData && !texture.DataIsDecompressed;
-  if (heldByBlock && !session_.EnsureDecompressed(texture)) {
-    Add(report_, name, ImportAllEntry::Result::kRefused,
-        std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
-    return;
-  }
+  bool heldByBlock = false;
+  CTpkTexture* const changing = TextureToChange(i, index, heldByBlock);
+  if (changing == nullptr) return;
+  CTpkTexture& texture = *changing;
   Reporter& reporter = session_.reporter_;
   // The block the worker could not decode was decoded here after all.
   if (import.undecodable) {
