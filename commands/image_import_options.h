@@ -16,7 +16,7 @@ enum class ResizeChoice {
 
 struct ImportOptions {
   ResizeChoice resize = ResizeChoice::kRefuse;
-  bool fast = false;  // DXT: range fit instead of cluster fit
+  bool fast = false;  // DXT: the fast compressor instead of cluster fit
   // Added to the refusal of a picture of another size: how this front end
   // scales one (the command line's "--resize").
   std::string_view resizeHint = {};

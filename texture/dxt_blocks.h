@@ -20,7 +20,7 @@ struct DxtEncoding {
   DxtKind kind = DxtKind::kDxt5;
   bool premultiplied = false;  // DXT2 and DXT4: colour multiplied by alpha
   bool oneBitAlpha = false;    // DXT1 only: pixels below alpha 128 transparent
-  bool fast = false;           // range fit instead of cluster fit
+  bool fast = false;           // stb's compressor (DXT1 with alpha: range fit), not cluster fit
   unsigned threads = 0;        // the most threads CompressDxt uses; 0: the machine's cores
 };
 

@@ -31,7 +31,7 @@ ConversionTarget TargetOf(const CTpkTexture& texture);
 bool CanConvertTo(std::int32_t format);
 
 struct ConversionOptions {
-  bool fast = false;     // DXT: range fit instead of cluster fit
+  bool fast = false;     // DXT: the fast compressor instead of cluster fit
   unsigned threads = 0;  // the most threads the conversion uses; 0: the machine's cores
 };
 
