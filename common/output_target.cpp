@@ -26,19 +26,17 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 }  // namespace
 
 OutputTarget ResolveOutputTarget(const std::filesystem::path& requested) {
-  // A link that ends at a FIFO or a device is written through as the system
-  // follows it: the links of /proc (such as /dev/stdout's) name no path.
-  if (!platform::IsReservedDeviceName(requested)) {
-    std::error_code error;
-    if (IsStream(std::filesystem::status(requested, error).type()))
-      return {OutputTarget::Kind::kDevice, requested};
-  }
   std::filesystem::path path = requested;
   for (int links = 0; links <= kMaxLinks; ++links) {
     if (platform::IsReservedDeviceName(path)) return {OutputTarget::Kind::kDevice, path};
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
     if (std::filesystem::is_symlink(status)) {
+      // A link that ends at a FIFO or a device is written through as the
+      // system follows it: the links of /proc (such as /dev/stdout's) name no
+      // path. (Asked only of a link: a path that is none costs no second look.)
+      if (links == 0 && IsStream(std::filesystem::status(requested, error).type()))
+        return {OutputTarget::Kind::kDevice, requested};
       std::filesystem::path next = std::filesystem::read_symlink(path, error);
       if (error) throw FileError(FileFailure::kWrite, requested, FileCause::kSystem, error.message());
       path = next.is_absolute() ? next : FolderOf(path) / next;
