@@ -6,22 +6,29 @@
 
 #include "preview/pixel_math.h"
 #include "texture/dxt_blocks.h"
+#include "texture/shared_work.h"
 
 namespace quillet::preview {
 namespace {
 
-void DecodeDxt(const Surface& level, SpriteImage& image) {
-  DxtEncoding decoding;
-  DxtEncodingOf(level.FormatInfo().code, decoding);
+// A level this large is decoded in bands of block rows over the cores: the
+// first preview of a large texture waits for it.
+constexpr std::size_t kSharedFromBlocks = 128 * 128;
+constexpr int kBands = 16;
+
+// Decodes the block rows [firstRow, endRow); tells whether a colour came out
+// larger than its alpha.
+bool DecodeDxtRows(const Surface& level, const DxtEncoding& decoding, int firstRow, int endRow,
+                   SpriteImage& image) {
   const std::size_t blockBytes = static_cast<std::size_t>(level.FormatInfo().blockBytes);
   const int across = (level.Width() + 3) / 4;
-  const int down = (level.Height() + 3) / 4;
   const std::size_t stride = static_cast<std::size_t>(level.Width()) * 4;
-  const std::uint8_t* block = level.Bytes().data();
+  const std::uint8_t* block =
+      level.Bytes().data() + static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(across) * blockBytes;
   DxtBlockPixels rgba{};
   std::array<std::uint32_t, 16> pixels{};
   bool overbright = false;
-  for (int by = 0; by < down; ++by) {
+  for (int by = firstRow; by < endRow; ++by) {
     // Blocks at the right and bottom edges may reach past the picture.
     const int rows = std::min(4, level.Height() - by * 4);
     std::uint8_t* const blockRow = image.bgra.Data() + static_cast<std::size_t>(by) * 4 * stride;
@@ -42,7 +49,26 @@ void DecodeDxt(const Surface& level, SpriteImage& image) {
       }
     }
   }
-  image.overbright = overbright;
+  return overbright;
+}
+
+void DecodeDxt(const Surface& level, SpriteImage& image) {
+  DxtEncoding decoding;
+  DxtEncodingOf(level.FormatInfo().code, decoding);
+  const int across = (level.Width() + 3) / 4;
+  const int down = (level.Height() + 3) / 4;
+  if (static_cast<std::size_t>(across) * static_cast<std::size_t>(down) < kSharedFromBlocks) {
+    image.overbright = DecodeDxtRows(level, decoding, 0, down, image);
+    return;
+  }
+  const int bands = std::min(kBands, down);
+  std::array<bool, kBands> overbright{};
+  ShareOut(static_cast<std::size_t>(bands), 0, [&](std::size_t band) {
+    const int first = static_cast<int>(static_cast<long long>(down) * static_cast<long long>(band) / bands);
+    const int end = static_cast<int>(static_cast<long long>(down) * static_cast<long long>(band + 1) / bands);
+    overbright[band] = DecodeDxtRows(level, decoding, first, end, image);
+  });
+  image.overbright = std::any_of(overbright.begin(), overbright.end(), [](bool value) { return value; });
 }
 
 void DecodeBgra(const Surface& level, SpriteImage& image, bool opaque) {
