@@ -64,8 +64,8 @@ void DecodeDxt(const Surface& level, SpriteImage& image) {
   const int bands = std::min(kBands, down);
   std::array<bool, kBands> overbright{};
   ShareOut(static_cast<std::size_t>(bands), 0, [&](std::size_t band) {
-    const int first = static_cast<int>(static_cast<long long>(down) * static_cast<long long>(band) / bands);
-    const int end = static_cast<int>(static_cast<long long>(down) * static_cast<long long>(band + 1) / bands);
+    const int first = down * static_cast<int>(band) / bands;
+    const int end = down * static_cast<int>(band + 1) / bands;
     overbright[band] = DecodeDxtRows(level, decoding, first, end, image);
   });
   image.overbright = std::any_of(overbright.begin(), overbright.end(), [](bool value) { return value; });
