@@ -78,6 +78,7 @@ std::int32_t SmallestNewSide(std::int32_t format) {
 }
 
 bool MayTakeSize(std::int32_t format, TextureSize size) {
+  if (codes::FindPixelFormat(format) == nullptr) return false;
   const auto allowed = [format](std::int32_t side) {
     return IsPowerOfTwo(side) && side >= SmallestNewSide(format) && side <= kLargestNewSide;
   };
@@ -110,14 +111,15 @@ std::int32_t HeldLevels(const CTpkTexture& texture) {
 }
 
 void TakeNewSize(CTpkTexture& texture, TextureSize size) {
-  const codes::PixelFormatInfo& format = *codes::FindPixelFormat(texture.FmtFormat);
+  const codes::PixelFormatInfo* format = codes::FindPixelFormat(texture.FmtFormat);
+  if (format == nullptr) return;
   const std::int32_t levels = HeldLevels(texture) > 1 ? FullChain(size.width, size.height) : 1;
   if (const auto pitch = PitchOrLinearSizeLike(texture, texture.FmtFormat, size.width, size.height)) {
     texture.TexPitchOrLinearSize = *pitch;
   }
   texture.TexWidth = static_cast<std::int16_t>(size.width);
   texture.TexHeight = static_cast<std::int16_t>(size.height);
-  texture.TexLength = static_cast<std::int32_t>(codes::ChainBytes(format, size.width, size.height, levels));
+  texture.TexLength = static_cast<std::int32_t>(codes::ChainBytes(*format, size.width, size.height, levels));
   if (texture.TexPaletteLength > 0) {
     const std::int64_t end = std::int64_t{texture.TexMemStart} + texture.TexLength;
     texture.TexPaletteOffset = static_cast<std::int32_t>(

@@ -18,7 +18,8 @@ struct TextureSize {
 };
 
 // The sides a texture may take: powers of two from 1 to 4096, for DXT
-// formats (whole 4 x 4 blocks) from 4.
+// formats (whole 4 x 4 blocks) from 4. A texture of unknown format takes no
+// other size.
 inline constexpr std::int32_t kLargestNewSide = 4096;
 std::int32_t SmallestNewSide(std::int32_t format);
 bool MayTakeSize(std::int32_t format, TextureSize size);
@@ -38,6 +39,7 @@ std::int32_t HeldLevels(const CTpkTexture& texture);
 // length and its pitch or linear size (as it kept one or the other), and,
 // where it has a palette, the palette's offset right after the new pixels
 // (aligned to 4). Every other field stays; PlaceResized then finds it room.
+// A texture of unknown format stays as it is.
 void TakeNewSize(CTpkTexture& texture, TextureSize size);
 
 // Room in the data area for `resized`, which was `before` until it took a new

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/image_import.h"
+#include "commands/messages.h"
 #include "commands/new_size.h"
 #include "commands/size_messages.h"
 #include "common/file_io.h"
@@ -317,6 +318,23 @@ TEST(NewSize, ADdsFileOfTheTexturesFormatGoesInAsItIs) {
   ASSERT_TRUE(pack.session.ImportFile(0, folder / "larger.dds", {ResizeChoice::kNewSize}).Done());
   EXPECT_EQ(pack.Texture(0).TexWidth, 64);
   EXPECT_EQ(pack.Texture(0).GetData(true), blocks);
+}
+
+// A texture of a format Quillet does not know takes no picture and no size.
+TEST(NewSize, ATextureOfUnknownFormatTakesNoOtherSize) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
+  CTpkTexture other = pack.Texture(2).WithPixels({}, {});  // SKY_DXT1
+  TakeNewSize(other, {16, 16});
+  other.SetData(ByteArray(static_cast<std::size_t>(other.TexLength), 0), true);
+  WriteOutputFile(folder / "other.dds", MakeDds(other).bytes);
+  WritePicture(folder / "other.png", {16, 16});
+  for (const char* file : {"other.dds", "other.png"}) {
+    const CommandResult result = pack.session.ImportFile(4, folder / file, {ResizeChoice::kNewSize});  // ODD_FORMAT
+    EXPECT_EQ(result.outcome, Outcome::kRefused) << file;
+    EXPECT_EQ(result.message, msg::kTextureFormatNotConvertible) << file;
+  }
+  EXPECT_EQ(pack.Texture(4).TexWidth, 8);
 }
 
 // ---- Import All ----------------------------------------------------------------------

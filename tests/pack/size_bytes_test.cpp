@@ -128,6 +128,7 @@ TEST(NewSizes, ArePowersOfTwoUpTo4096AndForDxtFrom4) {
       {codes::kFormatP8, {8192, 2}, false},      {codes::kFormatP8, {3, 4}, false},
       {codes::kFormatDxt1, {4, 4096}, true},     {codes::kFormatDxt5, {2, 8}, false},
       {codes::kFormatA8R8G8B8, {0, 8}, false},   {codes::kFormatX8R8G8B8, {-8, 8}, false},
+      {12345, {8, 8}, false},  // a format Quillet does not know
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MayTakeSize(c.format, c.size), c.allowed) << c.size.width << " x " << c.size.height;
