@@ -119,20 +119,11 @@ ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture&
   if (!converted) return {Outcome::kCancelled, std::string(msg::kConversionCancelled), {}};
 
   // As in the DDS import: the pixel data first, whose store is the only step
-  // that could still fail (an Xbox P8 texture swizzles them by its new size),
-  // then the palette.
-  if (resized) {
-    const TextureHeaderRecord before = texture.Header();
-    texture.Header() = resized->Header();
-    try {
-      texture.SetData(std::move(converted->data), false);
-    } catch (...) {
-      texture.Header() = before;
-      throw;
-    }
-  } else {
-    texture.SetData(std::move(converted->data), false);
-  }
+  // that could still fail, then the palette. A texture at a new size takes
+  // its values first (an Xbox P8 texture swizzles its pixels by its size):
+  // with its sides of 1 to 4096 pixels, nothing fails then.
+  if (resized) texture.Header() = resized->Header();
+  texture.SetData(std::move(converted->data), false);
   if (!converted->palette.empty()) texture.SetPalette(std::move(converted->palette));
   if (madeOpaque) return {Outcome::kDone, std::string(msg::kP8MadeOpaque), {}};
   return {};

@@ -44,7 +44,8 @@ struct CommandResult {
   std::vector<std::int32_t> changed;
   // An import of a picture of another size with ResizeChoice::kAsk: the
   // question to ask ("Scale the image to W x H?"); on Yes the front end runs
-  // the import again with ResizeChoice::kScale. Nothing was changed.
+  // the import again with ResizeChoice::kScale (or, offered by `newSize`,
+  // kNewSize). Nothing was changed.
   std::string question;
   // With the question: the picture's size, where the texture may take it
   // instead (the answer ResizeChoice::kNewSize).
@@ -287,7 +288,8 @@ class Session {
   // with a place in the data area, the bytes the pack confirms to follow the
   // size set, its header copy and decoded length, and `note` saying so; then
   // its pixel data and palette. Refused (nothing shown, the texture as it
-  // was) where the data area has no room for it.
+  // was) where the data area has no room for it, or the pack keeps no
+  // texture headers.
   ImportResult TakeImport(CTpkTexture& texture, const CTpkTexture& made, std::string& note);
   // ImportFileIntoTexture into a texture of the pack; with
   // ResizeChoice::kNewSize into a copy of its values, then TakeImport.
