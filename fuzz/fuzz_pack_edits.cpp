@@ -97,6 +97,10 @@ fs::path WriteDdsAtNewSize(const quillet::CTpkTexture& texture, std::uint8_t siz
   }
   quillet::CTpkTexture resized = texture.WithPixels({}, {});
   quillet::TakeNewSize(resized, SizeOf(size));
+  // The export pads a file by the pitch, which the import does not look at:
+  // the top level's bytes keep the file small whatever the pack holds there.
+  resized.TexPitchOrLinearSize = static_cast<std::int32_t>(quillet::codes::LevelBytes(
+      *quillet::codes::FindPixelFormat(resized.FmtFormat), resized.TexWidth, resized.TexHeight));
   FillPixels(resized);
   resized.SetPalette(quillet::ByteArray(1024, 0x40));
   return WriteFile("picture.dds", quillet::MakeDds(resized).bytes);
