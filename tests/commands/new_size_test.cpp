@@ -395,6 +395,7 @@ TEST(NewSize, OddTexturesTakeNewSizesOnEveryLayout) {
   using test_support::PixelFormat;
   const PackCase kinds[] = {{4, Storage::kPlain, BlockKind::kStored},
                             {5, Storage::kCompressed, BlockKind::kLz},
+                            {5, Storage::kAffix, BlockKind::kStored},
                             {3, Storage::kPlain, BlockKind::kStored},
                             {3, Storage::kCompressed, BlockKind::kLz}};
   for (const PackCase& kind : kinds) {
@@ -416,9 +417,16 @@ TEST(NewSize, OddTexturesTakeNewSizesOnEveryLayout) {
       shortData.block = kind.block;
       layout.textures.push_back(std::move(shortData));
     }
-    ByteArray bytes = test_support::PackBytes(layout);
-    // P8_PALETTE_GAP: its pixels end 3 bytes before its palette.
-    const std::size_t gapLength = TextureHeadersAt(bytes) + 3 * codes::kTextureHeaderLength + 56;
+    const test_support::BuiltPack built = test_support::BuildPack(layout);
+    ByteArray bytes = built.bytes;
+    // P8_PALETTE_GAP: its pixels end 3 bytes before its palette. Its length
+    // is in the texture header chunk, or in the header copy that ends its
+    // stored block.
+    const test_support::BuiltTexture& gap = built.textures[3];
+    const std::size_t gapLength =
+        kind.storage == Storage::kAffix
+            ? static_cast<std::size_t>(gap.blockOffset) + gap.block.size() - codes::kAffixLength + 56
+            : TextureHeadersAt(bytes) + 3 * codes::kTextureHeaderLength + 56;
     StoreLe32(bytes.data() + gapLength, 256);
     TempFolder folder;
     WriteOutputFile(folder / "odd.bin", bytes);
