@@ -87,6 +87,12 @@ inline constexpr std::string_view kEditorNotStarted = "PROGRAM could not be star
 inline constexpr std::string_view kEditsOpenQuestion =
     "NAMES is open in an external editor: what it saves from now on will not be taken in. Close anyway?";
 
+// The third answer to the question of a picture of another size than its
+// texture (%1 and %2: the picture's width and height), and of files of other
+// sizes than their textures.
+inline constexpr std::string_view kUsePictureSize = "Use the picture's size, %1 \xC3\x97 %2";
+inline constexpr std::string_view kUsePicturesSizes = "Use the pictures' sizes";
+
 // The question before unsaved changes would be lost; "NAME" becomes the
 // pack's file name.
 inline constexpr std::string_view kSaveChangesQuestion = "Save changes to NAME?";

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,22 @@ bool DialogService::AskYesNo(QWidget* owner, std::string_view question) {
                   QMessageBox::Yes | QMessageBox::No, owner);
   box.setObjectName("question");
   return RunModal(box) == QMessageBox::Yes;
+}
+
+SizeAnswer DialogService::AskAboutSize(QWidget* owner, std::string_view question, const QString& newSizeCaption) {
+  QMessageBox box(QMessageBox::Question, ToQString(msg::kAppTitle), ToQString(question),
+                  QMessageBox::Yes | QMessageBox::No, owner);
+  box.setObjectName("question");
+  QPushButton* newSize = nullptr;
+  if (!newSizeCaption.isEmpty()) {
+    newSize = box.addButton(newSizeCaption, QMessageBox::AcceptRole);
+    newSize->setObjectName("cmdNewSize");
+  }
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  const int answer = RunModal(box);
+  if (newSize != nullptr && box.clickedButton() == newSize) return SizeAnswer::kNewSize;
+  return answer == QMessageBox::Yes ? SizeAnswer::kScale : SizeAnswer::kNone;
 }
 
 int QtDialogService::RunModal(QDialog& dialog) { return dialog.exec(); }

@@ -18,6 +18,13 @@ namespace quillet::app {
 // The answers to "Save changes to NAME?".
 enum class SaveAnswer { kSave, kDiscard, kCancel };
 
+// The answers to the question of a picture of another size than its texture.
+enum class SizeAnswer {
+  kScale,    // Yes: scale it to the texture's size
+  kNewSize,  // the texture takes the picture's size
+  kNone,     // No: neither
+};
+
 // Everything through which the windows ask the user or end the program:
 // message boxes, file and folder dialogs, modal windows. The programs use
 // QtDialogService; the GUI tests put their own in its place.
@@ -48,6 +55,10 @@ class DialogService {
   // A question titled "Quillet" with Yes and No (object name "question"),
   // shown through RunModal; true for Yes.
   virtual bool AskYesNo(QWidget* owner, std::string_view question);
+  // The question of a picture of another size: as AskYesNo, with a third
+  // button (object name "cmdNewSize") captioned `newSizeCaption` where that
+  // is not empty.
+  virtual SizeAnswer AskAboutSize(QWidget* owner, std::string_view question, const QString& newSizeCaption);
 
   // Ends the program at once: nothing is saved or asked.
   virtual void EndProgram() = 0;

@@ -51,4 +51,8 @@ std::optional<std::filesystem::path> FileChoices::Folder(std::string_view prompt
 
 bool FileChoices::YesOrNo(std::string_view question) { return dialogs_.AskYesNo(&owner_, question); }
 
+SizeAnswer FileChoices::AboutSize(std::string_view question, const QString& newSizeCaption) {
+  return dialogs_.AskAboutSize(&owner_, question, newSizeCaption);
+}
+
 }  // namespace quillet::app

@@ -25,6 +25,19 @@ FileDialogRequest ExportRequest(ExportKind kind, const std::string& name) {
   return dialogs::ExportDds(name);
 }
 
+// The import an answer to the size question asks for; nothing for No.
+std::optional<ResizeChoice> ResizeChoiceOf(SizeAnswer answer) {
+  switch (answer) {
+    case SizeAnswer::kScale:
+      return ResizeChoice::kScale;
+    case SizeAnswer::kNewSize:
+      return ResizeChoice::kNewSize;
+    case SizeAnswer::kNone:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void MainWindow::OpenCommand() {
@@ -91,8 +104,14 @@ void MainWindow::ExportTexturesCommand(const std::vector<std::int32_t>& indexes,
 
 CommandResult MainWindow::ImportInto(std::int32_t index, const std::filesystem::path& path) {
   CommandResult result = session_.ImportFile(index, path, {ResizeChoice::kAsk, false});
-  if (!result.question.empty() && choices_.YesOrNo(result.question)) {
-    result = session_.ImportFile(index, path, {ResizeChoice::kScale, false});
+  if (!result.question.empty()) {
+    const QString newSize = result.newSize ? ToQString(text::kUsePictureSize)
+                                                 .arg(result.newSize->width)
+                                                 .arg(result.newSize->height)
+                                           : QString();
+    if (const auto choice = ResizeChoiceOf(choices_.AboutSize(result.question, newSize))) {
+      result = session_.ImportFile(index, path, {*choice, false});
+    }
   }
   AfterCommand(result);
   return result;
@@ -110,7 +129,12 @@ void MainWindow::ImportAllCommand() {
   if (!folder) return;
   ImportAllReport report;
   try {
-    report = session_.ImportAll(*folder, {ResizeChoice::kRefuse, false});
+    report = session_.ImportAll(*folder, {ResizeChoice::kAsk, false});
+    if (!report.question.empty()) {
+      const QString newSize = report.offersNewSize ? ToQString(text::kUsePicturesSizes) : QString();
+      const auto choice = ResizeChoiceOf(choices_.AboutSize(report.question, newSize));
+      report = session_.ImportAll(*folder, {choice.value_or(ResizeChoice::kRefuse), false});
+    }
   } catch (const FileError& error) {
     reporter_.ShowMessage(FailureText(error), Icon::Warning);
     return;

@@ -15,13 +15,24 @@ ImportOptions TakeImportOptions(std::vector<std::string>& args) {
   return options;
 }
 
-// import PACK TEXTURE IN -o OUT.bin [--resize] [--fast]: the DDS file or
-// picture into one texture, then the pack saved as OUT. A refused file
-// writes nothing.
+ImportOptions TakeImportSizeOptions(std::vector<std::string>& args) {
+  const bool newSize = TakeFlag(args, "--new-size");
+  ImportOptions options = TakeImportOptions(args);
+  if (newSize && options.resize == ResizeChoice::kScale) {
+    throw UsageError("--resize and --new-size exclude each other");
+  }
+  if (newSize) options.resize = ResizeChoice::kNewSize;
+  options.resizeHint = "(--resize scales it; --new-size gives the texture its size.)";
+  return options;
+}
+
+// import PACK TEXTURE IN -o OUT.bin [--resize] [--new-size] [--fast]: the DDS
+// file or picture into one texture, then the pack saved as OUT. A refused
+// file writes nothing.
 int RunImport(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
-  const ImportOptions options = TakeImportOptions(args);
+  const ImportOptions options = TakeImportSizeOptions(args);
   ExpectCount(args, 3);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
   PackSession pack(console);
@@ -32,6 +43,7 @@ int RunImport(Arguments arguments, Console& console) {
   if (!imported.Done()) return ExitStatus(imported);
   const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
   if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
+    if (!imported.note.empty()) console.out << imported.note << '\n';
     console.out << pack.Describe(*index) << " imported from " << args[2] << ", saved as " << out << '\n';
   }
   return ExitStatus(saved);

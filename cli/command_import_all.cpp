@@ -8,14 +8,14 @@
 
 namespace quillet::cli {
 
-// import-all PACK DIR -o OUT.bin [--resize] [--fast] [--keep-going]: every
+// import-all PACK DIR -o OUT.bin [--resize] [--new-size] [--fast] [--keep-going]: every
 // file of DIR named for a texture taken in, one line per file on standard
 // output. The pack is saved only when every matched file was imported; with
 // --keep-going it is saved with what was, and the exit status is still 1.
 int RunImportAll(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
-  const ImportOptions options = TakeImportOptions(args);
+  const ImportOptions options = TakeImportSizeOptions(args);
   const bool keepGoing = TakeFlag(args, "--keep-going");
   ExpectCount(args, 2);
   if (out.empty()) throw UsageError("-o OUT.bin is required");

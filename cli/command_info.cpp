@@ -10,6 +10,7 @@
 #include "cli/terminal_text.h"
 #include "commands/texture_list_text.h"
 #include "pack/format_names.h"
+#include "pack/size_bytes.h"
 #include "pack/texture_names.h"
 
 namespace quillet::cli {
@@ -53,13 +54,49 @@ void PrintText(const CTpkFile& file, std::ostream& out) {
   if (marked) out << msg::kHashNotOfName << '\n';
 }
 
+const char* FactName(SizeFact fact) {
+  switch (fact) {
+    case SizeFact::kLog2Width:
+      return "log2_width";
+    case SizeFact::kLog2Height:
+      return "log2_height";
+    case SizeFact::kLevelCount:
+      return "level_count";
+  }
+  return "";
+}
+
+// What the pack's own textures confirm: that names give their hashes, and
+// which bytes of the values of unknown meaning follow the size (each with
+// its record, offset there, value and byte, what it follows, and in how many
+// textures it does).
+void PrintConfirmed(const CTpkFile& file, std::ostream& out) {
+  out << "  \"confirmed\": {\n"
+      << "    \"name_hash\": " << Bool(PackConfirmsNameHash(file)) << ",\n"
+      << "    \"size_bytes\": [";
+  const std::vector<SizeByte> bytes = FindSizeBytes(file);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const SizeByte& size = bytes[i];
+    out << (i == 0 ? "\n" : ",\n") << "      {\"record\": \""
+        << (size.value->inFormatRecord ? "format_record" : "texture_header")
+        << "\", \"offset\": " << size.OffsetIn(file.FileInfo.Platform) << ", \"value\": \"" << size.value->name
+        << "\", \"byte\": " << size.byte << ", \"follows\": [";
+    for (std::size_t f = 0; f < size.facts.size(); ++f) {
+      out << (f == 0 ? "\"" : ", \"") << FactName(size.facts[f]) << '"';
+    }
+    out << "], \"textures\": " << size.textures << "}";
+  }
+  out << (bytes.empty() ? "]\n" : "\n    ]\n") << "  },\n";
+}
+
 void PrintJson(const CTpkFile& file, std::ostream& out) {
   out << "{\n"
       << "  \"platform\": " << file.FileInfo.Platform << ",\n"
       << "  \"platform_label\": " << JsonString(std::string(PlatformLabel(file.FileInfo.Platform))) << ",\n"
       << "  \"compressed\": " << Bool(file.CompressedData) << ",\n"
-      << "  \"inner_meta\": " << Bool(file.InnerMeta) << ",\n"
-      << "  \"textures\": [";
+      << "  \"inner_meta\": " << Bool(file.InnerMeta) << ",\n";
+  PrintConfirmed(file, out);
+  out << "  \"textures\": [";
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     const CTpkTexture& texture = file.GetTexture(i);
     out << (i == 0 ? "\n" : ",\n") << "    {\"index\": " << i << ", \"name\": " << JsonString(texture.TexName)

@@ -15,17 +15,16 @@ std::span<const Command> Commands() {
       {"export-png", "PACK TEXTURE OUT.png", "write the top level of one texture as a PNG file with alpha",
        RunExportPng},
       {"export-bmp", "PACK TEXTURE OUT.bmp", "write one P8 or A8R8G8B8 texture as a BMP file", RunExportBmp},
-      {"import", "PACK TEXTURE IN -o OUT.bin [--resize] [--fast]",
+      {"import", "PACK TEXTURE IN -o OUT.bin [--resize] [--new-size] [--fast]",
        "take a DDS file or a PNG, TGA, BMP or JPEG image into one texture, converted to its format with its "
-       "mipmaps (--resize: scale an image of another size; --fast: quicker, rougher DXT compression), and "
-       "save "
+       "mipmaps (--resize: scale an image of another size; --new-size: the texture takes the image's size, "
+       "sides powers of two from 1 to 4096, DXT from 4; --fast: quicker, rougher DXT compression), and save "
        "the pack as OUT",
        RunImport},
-      {"import-all", "PACK DIR -o OUT.bin [--resize] [--fast] [--keep-going]",
+      {"import-all", "PACK DIR -o OUT.bin [--resize] [--new-size] [--fast] [--keep-going]",
        "import every file of DIR named \"NAME (HASH).ext\", \"NAME.ext\" or \"HASH.ext\" (8 hex digits) into "
-       "its texture, one line per file; save OUT only if every matched file imported (--keep-going: save "
-       "what "
-       "imported, exit status 1)",
+       "its texture as import does (--resize, --new-size, --fast), one line per file; save OUT only if every "
+       "matched file imported (--keep-going: save what imported, exit status 1)",
        RunImportAll},
       {"fix-palette", "PACK TEXTURE -o OUT.bin", "swap red and blue in a P8 palette and save the pack as OUT",
        RunFixPalette},

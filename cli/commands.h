@@ -21,6 +21,8 @@ int RunExportPng(Arguments args, Console& console);
 
 // Takes --resize and --fast out of the arguments.
 ImportOptions TakeImportOptions(std::vector<std::string>& args);
+// The same and --new-size, which import and import-all take.
+ImportOptions TakeImportSizeOptions(std::vector<std::string>& args);
 int RunFixPalette(Arguments args, Console& console);
 int RunAdd(Arguments args, Console& console);
 int RunDuplicate(Arguments args, Console& console);

@@ -6,8 +6,11 @@
 
 #include "commands/failure_text.h"
 #include "commands/messages.h"
+#include "commands/size_messages.h"
 #include "common/file_io.h"
+#include "pack/format_names.h"
 #include "pack/pack_codes.h"
+#include "pack/texture_resize.h"
 #include "pack/tpk_texture.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_format.h"
@@ -45,15 +48,35 @@ RgbaImage ReadPicture(ByteSpan file) {
   return ReadImage(file);
 }
 
-// The picture at the texture's size, or the result that ends the import.
+// The refusal of a picture whose size the texture may not take.
+ImportResult NewSizeRefusal(const CTpkTexture& texture, TextureSize size) {
+  const std::vector<TextureSize> nearest = NearestAllowedSizes(texture.FmtFormat, size);
+  const auto text = [](TextureSize s) { return msg::SizeText(s.width, s.height); };
+  return Refused(msg::NewSizeRefused(size.width, size.height,
+                                     FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel),
+                                     SmallestNewSide(texture.FmtFormat), kLargestNewSide, text(nearest.front()),
+                                     nearest.size() > 1 ? text(nearest.back()) : std::string()));
+}
+
+// The picture at the texture's size, or the result that ends the import;
+// `takeSize` is set where the texture is to take the picture's size instead.
 std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarget& target,
-                                         std::string_view name, const ImportOptions& options) {
+                                         const CTpkTexture& texture, const ImportOptions& options,
+                                         bool& takeSize) {
   if (image.width == target.width && image.height == target.height) return std::nullopt;
+  const TextureSize pictureSize{image.width, image.height};
   if (options.resize == ResizeChoice::kAsk) {
-    return ImportResult{
+    ImportResult question{
         Outcome::kCancelled,
         {},
-        msg::ScaleImageQuestion(image.width, image.height, name, target.width, target.height)};
+        msg::ScaleImageQuestion(image.width, image.height, texture.TexName, target.width, target.height)};
+    if (MayTakeSize(texture.FmtFormat, pictureSize)) question.newSize = pictureSize;
+    return question;
+  }
+  if (options.resize == ResizeChoice::kNewSize) {
+    if (!MayTakeSize(texture.FmtFormat, pictureSize)) return NewSizeRefusal(texture, pictureSize);
+    takeSize = true;
+    return std::nullopt;
   }
   if (options.resize == ResizeChoice::kRefuse) {
     std::string refusal = msg::ImageSizeMismatch(image.width, image.height, target.width, target.height);
@@ -68,13 +91,21 @@ std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarge
 // from `file`.
 ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture& texture,
                      const ImportOptions& options, const ImportProgress& progress) {
-  const ConversionTarget target = TargetOf(texture);
+  ConversionTarget target = TargetOf(texture);
   if (!CanConvertTo(target.format)) return Refused(std::string(msg::kTextureFormatNotConvertible));
   RgbaImage image = read ? std::move(*read) : ReadPicture(file);
   // The file's bytes are not needed once it is read: the conversion has the
   // memory of the picture, its levels and the texture's data to itself.
   ByteArray().swap(file);
-  if (auto ended = FitToTexture(image, target, texture.TexName, options)) return *ended;
+  bool takeSize = false;
+  if (auto ended = FitToTexture(image, target, texture, options, takeSize)) return *ended;
+  // The texture's values at the picture's size, taken only once it converted.
+  std::optional<CTpkTexture> resized;
+  if (takeSize) {
+    resized = texture.WithPixels({}, {});
+    TakeNewSize(*resized, {image.width, image.height});
+    target = TargetOf(*resized);
+  }
   // The palette's fourth byte is not used: P8 textures show every pixel opaque.
   const bool madeOpaque = target.format == codes::kFormatP8 && !image.IsOpaque();
 
@@ -88,7 +119,10 @@ ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture&
   if (!converted) return {Outcome::kCancelled, std::string(msg::kConversionCancelled), {}};
 
   // As in the DDS import: the pixel data first, whose store is the only step
-  // that could still fail, then the palette.
+  // that could still fail, then the palette. A texture at a new size takes
+  // its values first (an Xbox P8 texture swizzles its pixels by its size):
+  // with its sides of 1 to 4096 pixels, nothing fails then.
+  if (resized) texture.Header() = resized->Header();
   texture.SetData(std::move(converted->data), false);
   if (!converted->palette.empty()) texture.SetPalette(std::move(converted->palette));
   if (madeOpaque) return {Outcome::kDone, std::string(msg::kP8MadeOpaque), {}};
@@ -102,6 +136,29 @@ RgbaImage ReadPictureFile(const std::filesystem::path& path) {
                                          : ReadImageFileBytes(path));
 }
 
+// A DDS file of the texture's format at another size that it may take, with
+// the levels it has there: taken byte for byte, the texture at its size
+// (DXT blocks are not made again). Nothing for any other file.
+std::optional<ImportResult> ImportDdsAtItsSize(const std::filesystem::path& path, ByteSpan head,
+                                               CTpkTexture& texture) {
+  if (!dds::HasMagic(head) || head.size() < static_cast<std::size_t>(dds::kFileHeaderLength)) {
+    return std::nullopt;
+  }
+  const dds::Header header = dds::DecodeHeader(head);
+  const TextureSize size{header.width, header.height};
+  if (size == TextureSize{texture.TexWidth, texture.TexHeight} || !MayTakeSize(texture.FmtFormat, size)) {
+    return std::nullopt;
+  }
+  CTpkTexture resized = texture.WithPixels({}, {});
+  TakeNewSize(resized, size);
+  if (!IsExactDds(head, resized)) return std::nullopt;
+  if (const auto refusal = ImportDDS(path, resized)) return Refused(std::string(DdsRefusalText(*refusal)));
+  texture.Header() = resized.Header();
+  texture.SetData(resized.DataView(), true);
+  if (!resized.PaletteView().empty()) texture.SetPalette(resized.PaletteView());
+  return ImportResult{};
+}
+
 // ImportFileIntoTexture, with the file's picture where it was read already.
 ImportResult Import(const std::filesystem::path& path, CTpkTexture& texture, const ImportOptions& options,
                     const ImportProgress& progress, std::optional<RgbaImage> read) {
@@ -113,6 +170,9 @@ ImportResult Import(const std::filesystem::path& path, CTpkTexture& texture, con
       if (const auto refusal = ImportDDS(path, texture))
         return Refused(std::string(DdsRefusalText(*refusal)));
       return {};
+    }
+    if (options.resize == ResizeChoice::kNewSize) {
+      if (std::optional<ImportResult> taken = ImportDdsAtItsSize(path, head, texture)) return *taken;
     }
     if (read) return Convert({}, std::move(read), texture, options, progress);
     ByteArray file =
@@ -179,6 +239,25 @@ PictureFacts ReadPictureFacts(const std::filesystem::path& path) {
     facts.ddsFormat = FormatOfDds(dds::DecodeHeader(head));
   }
   return facts;
+}
+
+std::optional<TextureSize> PeekPictureSize(const std::filesystem::path& path) {
+  // Enough for the headers of every kind but a JPEG file with a long preamble.
+  constexpr std::uint64_t kHeadBytes = 64 * 1024;
+  try {
+    const ByteArray head = ReadFileBytes(path, kHeadBytes);
+    if (dds::HasMagic(head)) {
+      if (head.size() < static_cast<std::size_t>(dds::kFileHeaderLength)) return std::nullopt;
+      const dds::Header header = dds::DecodeHeader(head);
+      return TextureSize{header.width, header.height};
+    }
+    std::optional<ImageSize> size = PeekImageSize(head);
+    if (!size && head.size() == kHeadBytes) size = PeekImageSize(ReadImageFileBytes(path));
+    if (!size || size->width > kMaxImageSide || size->height > kMaxImageSide) return std::nullopt;
+    return TextureSize{static_cast<std::int32_t>(size->width), static_cast<std::int32_t>(size->height)};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture) {

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "commands/image_import_options.h"
 #include "commands/session.h"
+#include "pack/texture_resize.h"
 
 namespace quillet {
 
@@ -15,9 +18,18 @@ class CTpkTexture;
 // How an import of one file ended, and the message that says why when it did
 // not (empty when it did). `question` as CommandResult's.
 struct ImportResult {
+  ImportResult() = default;
+  ImportResult(Outcome outcome, std::string message, std::string question = {})
+      : outcome(outcome), message(std::move(message)), question(std::move(question)) {}
+
   Outcome outcome = Outcome::kDone;
   std::string message;
   std::string question;
+  // With the question: the picture's size, where the texture may take it
+  // instead (ResizeChoice::kNewSize).
+  std::optional<TextureSize> newSize;
+
+  bool Done() const { return outcome == Outcome::kDone; }
 };
 
 // What an import tells while it converts a picture (a DDS file taken as it
@@ -36,7 +48,12 @@ struct ImportProgress {
 // all its levels. The texture changes only when the import succeeds, through
 // the same setters as the DDS import (so Xbox P8 pixels are swizzled). A
 // picture of another size is refused, scaled, or (ResizeChoice::kAsk) ends
-// the import with the question to ask.
+// the import with the question to ask; with ResizeChoice::kNewSize the
+// texture takes its size where it may (TakeNewSize: its fields but its place
+// in the data area, which the caller finds it), and the import is refused,
+// naming the nearest sizes, where it may not. A DDS file of the texture's
+// format whose size it may take, with the levels it has there, goes in byte
+// for byte.
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress);
 
@@ -60,6 +77,10 @@ struct PictureFacts {
 
 // Reads the file's picture for its facts. Throws FileError or ImageError.
 PictureFacts ReadPictureFacts(const std::filesystem::path& path);
+
+// The size a picture or DDS file announces, read from its header where it
+// can be; nothing for a file that cannot be read or is of no known kind.
+std::optional<TextureSize> PeekPictureSize(const std::filesystem::path& path);
 
 // Whether the picture (or DDS file) at `path` has exactly the size and pixels
 // that the texture's top level shows; false for any file that cannot be read.

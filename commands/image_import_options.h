@@ -12,13 +12,17 @@ enum class ResizeChoice {
   kRefuse,  // refuse it, naming both sizes
   kScale,   // scale it to the texture's size
   kAsk,     // end the import with the question to ask ("Scale the image to W x H?")
+  // The texture takes the picture's size, where it may (pack/texture_resize.h):
+  // only Session::ImportFile and Session::ImportAll, which find the resized
+  // texture its room in the pack, give this.
+  kNewSize,
 };
 
 struct ImportOptions {
   ResizeChoice resize = ResizeChoice::kRefuse;
   bool fast = false;  // DXT: the fast compressor instead of cluster fit
   // Added to the refusal of a picture of another size: how this front end
-  // scales one (the command line's "--resize").
+  // scales one, or gives the texture its size (the command line's "--resize").
   std::string_view resizeHint = {};
   // The most threads one conversion uses; 0: the machine's cores.
   unsigned threads = 0;
@@ -41,6 +45,12 @@ struct ImportAllReport {
   bool cancelled = false;             // the user stopped it; later files were not tried
   std::int64_t notTried = 0;          // the files left when it was stopped, the one it stopped in too
   std::vector<std::int32_t> changed;  // the textures whose saved form changed
+  // ResizeChoice::kAsk where files have another size than their textures:
+  // the question to ask, nothing imported; on an answer the front end runs
+  // Import All again with kScale, kNewSize (offered where one of the
+  // textures may take its file's size) or kRefuse.
+  std::string question;
+  bool offersNewSize = false;
   // Every file matched to a texture was imported (nothing was refused).
   bool AllMatchedImported() const { return refused == 0 && !cancelled; }
 };

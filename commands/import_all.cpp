@@ -18,6 +18,7 @@
 #include "commands/ordered_work.h"
 #include "commands/session.h"
 #include "commands/session_step.h"
+#include "commands/size_messages.h"
 #include "commands/texture_lookup.h"
 #include "common/file_io.h"
 
@@ -170,6 +171,34 @@ struct PlannedFile {
   FileImport* import = nullptr;  // owned by the work, then by the calling thread
 };
 
+// Where files of the folder have another size than their textures, the
+// question Import All asks before it begins; an empty report where none has.
+// A file whose size cannot be read counts as none: its import says why.
+ImportAllReport SizeQuestion(const CTpkFile& pack, const std::vector<fs::path>& files) {
+  ImportAllReport report;
+  std::int64_t differing = 0;
+  std::string file;
+  std::string fileSize;
+  std::string texture;
+  std::string textureSize;
+  for (const fs::path& path : files) {
+    const TextureLookup match = MatchFileName(pack, Utf8(path.stem()));
+    if (!match.index) continue;
+    const CTpkTexture& named = pack.GetTexture(*match.index);
+    const std::optional<TextureSize> size = PeekPictureSize(path);
+    if (!size || *size == TextureSize{named.TexWidth, named.TexHeight}) continue;
+    if (differing++ == 0) {
+      file = Utf8(path.filename());
+      fileSize = msg::SizeText(size->width, size->height);
+      texture = named.TexName;
+      textureSize = msg::SizeText(named.TexWidth, named.TexHeight);
+    }
+    report.offersNewSize = report.offersNewSize || MayTakeSize(named.FmtFormat, *size);
+  }
+  if (differing > 0) report.question = msg::ImportAllSizeQuestion(differing, file, fileSize, texture, textureSize);
+  return report;
+}
+
 // The work stops, for the workers too, however the loop ends.
 struct StopOnExit {
   std::atomic<bool>& stop;
@@ -193,10 +222,10 @@ class Session::ImportAllRun {
  private:
   void ImportHere(std::int64_t i, std::int32_t index);
   CTpkTexture* TextureToChange(std::int64_t i, std::int32_t index, bool& heldByBlock);
-  ImportResult ConvertHere(std::int64_t i, CTpkTexture& texture);
+  ImportResult ConvertHere(std::int64_t i, CTpkTexture& texture, std::string& note);
   void TakeWorkersImport(std::int64_t i, std::int32_t index, FileImport& import);
   void FinishImport(std::int64_t i, std::int32_t index, bool heldByBlock, const ImportResult& result,
-                    bool cancelled);
+                    bool cancelled, const std::string& note = {});
   void PlanAhead(OrderedWork& work, std::deque<PlannedFile>& planned);
   void ShowFileStarts(std::int64_t i);
   std::int64_t Count() const { return static_cast<std::int64_t>(files_.size()); }
@@ -231,9 +260,10 @@ void Session::ImportAllRun::ImportHere(std::int64_t i, std::int32_t index) {
   CTpkTexture* const changing = TextureToChange(i, index, heldByBlock);
   if (changing == nullptr) return;
   CTpkTexture& texture = *changing;
-  const ImportResult result = ConvertHere(i, texture);
+  std::string note;
+  const ImportResult result = ConvertHere(i, texture, note);
   FinishImport(i, index, heldByBlock, result,
-               result.outcome == Outcome::kCancelled && session_.reporter_.CancelRequested());
+               result.outcome == Outcome::kCancelled && session_.reporter_.CancelRequested(), note);
 }
 
 // The texture that file `i` is about to change, its undo snapshot taken and
@@ -251,7 +281,7 @@ CTpkTexture* Session::ImportAllRun::TextureToChange(std::int64_t i, std::int32_t
   return &texture;
 }
 
-ImportResult Session::ImportAllRun::ConvertHere(std::int64_t i, CTpkTexture& texture) {
+ImportResult Session::ImportAllRun::ConvertHere(std::int64_t i, CTpkTexture& texture, std::string& note) {
   Reporter& reporter = session_.reporter_;
   const std::int64_t count = Count();
   const ImportProgress progress{{}, [&reporter, i, count](std::int64_t done, std::int64_t total) {
@@ -260,7 +290,7 @@ ImportResult Session::ImportAllRun::ConvertHere(std::int64_t i, CTpkTexture& tex
                                                        count * kStepsPerFile);
                                   return !reporter.CancelRequested();
                                 }};
-  return ImportFileIntoTexture(files_[i], texture, options_, progress);
+  return session_.ImportIntoTexture(files_[i], texture, options_, progress, note);
 }
 
 // A worker's import of file `i` taken into the pack, with what the one-file
@@ -278,10 +308,11 @@ void Session::ImportAllRun::TakeWorkersImport(std::int64_t i, std::int32_t index
   CTpkTexture& texture = *changing;
   Reporter& reporter = session_.reporter_;
   // The block the worker could not decode was decoded here after all.
+  std::string note;
   if (import.undecodable) {
-    const ImportResult result = ConvertHere(i, texture);
+    const ImportResult result = ConvertHere(i, texture, note);
     return FinishImport(i, index, heldByBlock, result,
-                        result.outcome == Outcome::kCancelled && reporter.CancelRequested());
+                        result.outcome == Outcome::kCancelled && reporter.CancelRequested(), note);
   }
   bool cancelled = false;
   if (import.converting) {
@@ -292,23 +323,30 @@ void Session::ImportAllRun::TakeWorkersImport(std::int64_t i, std::int32_t index
   } else {
     cancelled = import.result.outcome == Outcome::kCancelled && reporter.CancelRequested();
   }
-  if (!cancelled && import.result.outcome == Outcome::kDone) {
+  ImportResult result = import.result;
+  if (!cancelled && result.Done()) {
     // The texture takes what the import set: its pixel data (stored as the
-    // worker's copy stored them) and, where it made one, its palette.
-    texture.SetData(import.made.DataView(), true);
-    if (!import.made.PaletteView().empty()) texture.SetPalette(import.made.PaletteView());
+    // worker's copy stored them), where it made one its palette, and where
+    // it took the picture's size its new values and place.
+    if (ImportResult taken = session_.TakeImport(texture, import.made, note); !taken.Done()) {
+      result = std::move(taken);
+    }
   }
-  FinishImport(i, index, heldByBlock, import.result, cancelled);
+  FinishImport(i, index, heldByBlock, result, cancelled, note);
 }
 
 void Session::ImportAllRun::FinishImport(std::int64_t i, std::int32_t index, bool heldByBlock,
-                                         const ImportResult& result, bool cancelled) {
+                                         const ImportResult& result, bool cancelled, const std::string& note) {
   const std::string name = Utf8(files_[i].filename());
   CTpkTexture& texture = session_.currentFile_->GetTexture(index);
   if (result.outcome == Outcome::kDone && !cancelled) {
-    // A warning of the import (a P8 texture made opaque) goes with its line.
+    // A warning of the import (a P8 texture made opaque), and what a texture
+    // that took its picture's size is now, go with its line.
+    const std::string told = result.message.empty() ? note
+                             : note.empty()         ? result.message
+                                                    : msg::TwoSentences(result.message, note);
     Add(report_, name, ImportAllEntry::Result::kImported,
-        result.message.empty() ? std::string(msg::kImportedLine) : msg::ImportedWith(result.message));
+        told.empty() ? std::string(msg::kImportedLine) : msg::ImportedWith(told));
   } else {
     if (heldByBlock) texture.RemoveDecompData();
     // The file the user stopped is one of those not tried, not a refusal.
@@ -398,8 +436,14 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
   ImportAllReport report;
   if (!currentFile_) return report;
   const std::vector<fs::path> files = ImportableFiles(folder);
+  ImportOptions run = options;
+  if (run.resize == ResizeChoice::kAsk) {
+    report = SizeQuestion(*currentFile_, files);
+    if (!report.question.empty()) return report;
+    run.resize = ResizeChoice::kRefuse;
+  }
   const StepScope step(*this, std::string(msg::kStepImportAll));
-  report = ImportAllRun(*this, files, options).Run();
+  report = ImportAllRun(*this, files, run).Run();
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});
   return report;

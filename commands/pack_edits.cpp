@@ -8,6 +8,8 @@
 #include "commands/failure_text.h"
 #include "commands/image_import.h"
 #include "commands/messages.h"
+#include "commands/new_size.h"
+#include "commands/size_messages.h"
 #include "commands/session.h"
 #include "commands/session_step.h"
 #include "commands/texture_lookup.h"
@@ -16,6 +18,7 @@
 #include "pack/block_contents.h"
 #include "pack/pack_codes.h"
 #include "pack/record_writers.h"
+#include "pack/size_bytes.h"
 #include "pack/texture_names.h"
 #include "pack/texture_template.h"
 #include "texture/image_file.h"
@@ -132,6 +135,8 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   std::optional<CTpkTexture> shaped = TextureLike(*currentFile_, templ, shape);
   if (!shaped) return Show(Outcome::kRefused, msg::kDataAreaFull);
   auto texture = std::make_unique<CTpkTexture>(std::move(*shaped));
+  // The bytes that follow the size in this pack, from the new texture's size.
+  const SizeBytesFollowed sizeBytes = FollowSize(FindSizeBytes(*currentFile_), templ, *texture);
 
   reporter_.SetStatus(msg::kImporting);
   const ImportProgress progress{[this] { reporter_.SetStatus(msg::kConverting); },
@@ -156,6 +161,10 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
                                                : otherFormat            ? "format"
                                                                         : "size"),
                           Icon::Warning);
+  }
+  if (otherSize && !sizeBytes.set.empty()) {
+    const std::string set = msg::AddedSizeBytesSet(naming.name, SizeBytesText(sizeBytes.set));
+    result.note = result.note.empty() ? set : msg::TwoSentences(result.note, set);
   }
   if (currentFile_->BlocksCarryHeaderCopy())
     texture->SetAffixData(HeaderCopyOf(*texture, templ.AffixDataView()));

@@ -14,6 +14,7 @@
 #include "commands/image_import_options.h"
 #include "commands/reporter.h"
 #include "common/byte_array.h"
+#include "pack/texture_resize.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
@@ -43,8 +44,12 @@ struct CommandResult {
   std::vector<std::int32_t> changed;
   // An import of a picture of another size with ResizeChoice::kAsk: the
   // question to ask ("Scale the image to W x H?"); on Yes the front end runs
-  // the import again with ResizeChoice::kScale. Nothing was changed.
+  // the import again with ResizeChoice::kScale (or, offered by `newSize`,
+  // kNewSize). Nothing was changed.
   std::string question;
+  // With the question: the picture's size, where the texture may take it
+  // instead (the answer ResizeChoice::kNewSize).
+  std::optional<TextureSize> newSize;
   // The list itself changed: textures were added, removed or moved.
   bool listChanged = false;
   // The texture to select afterwards (an added one, or one moved).
@@ -101,6 +106,8 @@ struct DecodedTexture {
 // opened or last saved (IsChanged), and how each was before, for Revert.
 struct EditStep;
 class EditHistory;
+struct ImportResult;
+struct ImportProgress;
 struct ModPlan;
 
 class Session {
@@ -146,7 +153,9 @@ class Session {
 
   // Takes the file at `path` (DDS or picture, told by content) into the
   // texture, converting it to the texture's format where needed. A refusal
-  // or failure is shown and leaves the texture as it was.
+  // or failure is shown and leaves the texture as it was. With
+  // ResizeChoice::kNewSize a picture of another size gives the texture its
+  // size (TakeImport); the note says what the texture is now.
   CommandResult ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path,
                            const ImportOptions& options);
   // Import All from Folder: every file of the folder named for a texture
@@ -274,6 +283,19 @@ class Session {
   void RenewHeaderCopy(CTpkTexture& texture);
   std::optional<CTpkTexture> CopyForThisPack(const CTpkFile& from, const CTpkTexture& source,
                                              CommandResult& result);
+  // An import made into `made`, a copy of the texture's values, taken into
+  // the texture: where it took another size, the texture's new size fields
+  // with a place in the data area, the bytes the pack confirms to follow the
+  // size set, its header copy and decoded length, and `note` saying so; then
+  // its pixel data and palette. Refused (nothing shown, the texture as it
+  // was) where the data area has no room for it, or the pack keeps no
+  // texture headers.
+  ImportResult TakeImport(CTpkTexture& texture, const CTpkTexture& made, std::string& note);
+  // ImportFileIntoTexture into a texture of the pack; with
+  // ResizeChoice::kNewSize into a copy of its values, then TakeImport.
+  ImportResult ImportIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
+                                 const ImportOptions& options, const ImportProgress& progress,
+                                 std::string& note);
   // After a texture held by its block was decoded for saving.
   void HasBeenDecoded(std::int32_t index, CommandResult& result);
   // Shows `message` and returns it as the result of a command that ended so.

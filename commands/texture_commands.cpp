@@ -153,9 +153,12 @@ CommandResult Session::ImportFile(std::optional<std::int32_t> index, const std::
                                     reporter_.SetProgress(done, total);
                                     return total <= 0 || !reporter_.CancelRequested();
                                   }};
-    ImportResult imported = ImportFileIntoTexture(path, *texture, options, progress);
+    ImportResult imported = ImportIntoTexture(path, *texture, options, progress, result.note);
     if (!imported.message.empty()) reporter_.ShowMessage(imported.message, Icon::Warning);
-    result = {imported.outcome, std::move(imported.message), {}, std::move(imported.question)};
+    result.outcome = imported.outcome;
+    result.message = std::move(imported.message);
+    result.question = std::move(imported.question);
+    result.newSize = imported.newSize;
     reporter_.SetStatus({});
   }
   // A texture only decoded for an import that did not happen keeps its block.

@@ -1,12 +1,14 @@
 // Any bytes as a pack, edited as a modder edits one: textures duplicated,
 // renamed, moved, copied in from the same bytes loaded again, removed, the
-// pack's fields set, a step undone and redone. The last four bytes of the
-// input choose the edits and their textures; the rest is the pack. Every edit
+// pack's fields set, a step undone and redone, a picture taken in at its own
+// size. The last four bytes of the input choose the edits, their textures and
+// the picture's size; the rest is the pack. Every edit
 // either is refused or leaves a pack that saves (or that the save refuses
 // with a message), and a pack that saved loads again with the list the edits
 // left.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +22,11 @@
 #include "commands/session.h"
 #include "fuzz/save_reload_property.h"
 #include "pack/tpk_loader.h"
+#include "pack/pack_codes.h"
 #include "pack/tpk_writer.h"
+#include "pack/texture_resize.h"
+#include "texture/dds_export.h"
+#include "texture/png_export.h"
 
 namespace {
 
@@ -50,6 +56,54 @@ const fs::path& Folder() {
     return made;
   }();
   return folder;
+}
+
+// Sides of up to 128 pixels, powers of two as `size` chooses them, or one
+// more (a size no texture takes).
+quillet::TextureSize SizeOf(std::uint8_t size) {
+  return {(1 << (size & 7)) + ((size >> 6) == 3 ? 1 : 0), 1 << ((size >> 3) & 7)};
+}
+
+fs::path WriteFile(const char* name, const quillet::ByteArray& bytes) {
+  const fs::path path = Folder() / name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// The pixel data of a texture, made up.
+void FillPixels(quillet::CTpkTexture& texture) {
+  quillet::ByteArray pixels(static_cast<std::size_t>(std::max(texture.TexLength, 0)));
+  for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<std::uint8_t>(i * 7 + (i >> 5));
+  texture.SetData(std::move(pixels), true);
+}
+
+// A PNG picture of `size`.
+fs::path WritePicture(std::uint8_t size) {
+  quillet::CTpkTexture picture;
+  picture.FmtFormat = quillet::codes::kFormatA8R8G8B8;
+  picture.TexWidth = static_cast<std::int16_t>(SizeOf(size).width);
+  picture.TexHeight = static_cast<std::int16_t>(SizeOf(size).height);
+  picture.TexLength = 4 * picture.TexWidth * picture.TexHeight;
+  FillPixels(picture);
+  return WriteFile("picture.png", quillet::MakePng(picture));
+}
+
+// A DDS file of the texture's format at `size` with the levels the texture
+// would have there, where it may take that size; else a PNG picture.
+fs::path WriteDdsAtNewSize(const quillet::CTpkTexture& texture, std::uint8_t size) {
+  if (texture.FmtFormatUnknown || !quillet::MayTakeSize(texture.FmtFormat, SizeOf(size))) {
+    return WritePicture(size);
+  }
+  quillet::CTpkTexture resized = texture.WithPixels({}, {});
+  quillet::TakeNewSize(resized, SizeOf(size));
+  // The export pads a file by the pitch, which the import does not look at:
+  // the top level's bytes keep the file small whatever the pack holds there.
+  resized.TexPitchOrLinearSize = static_cast<std::int32_t>(quillet::codes::LevelBytes(
+      *quillet::codes::FindPixelFormat(resized.FmtFormat), resized.TexWidth, resized.TexHeight));
+  FillPixels(resized);
+  resized.SetPalette(quillet::ByteArray(1024, 0x40));
+  return WriteFile("picture.dds", quillet::MakeDds(resized).bytes);
 }
 
 // Where the saved pack lists the textures otherwise than the session held
@@ -116,6 +170,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (edits & 0x10) session.RemoveTextures({pick(choice[3])});
   if (edits & 0x20) session.SetPackInfo({"FUZZ", std::nullopt, 0x03030303u});
   if ((edits & 0x40) && session.Undo().Done()) session.Redo();
+  if (edits & 0x80) {
+    const std::int32_t index = pick(choice[2]);
+    const fs::path picture = (choice[1] & 0x80) != 0
+                                 ? WriteDdsAtNewSize(session.CurrentFile()->GetTexture(index), choice[3])
+                                 : WritePicture(choice[3]);
+    session.ImportFile(index, picture, {quillet::ResizeChoice::kNewSize, true, {}, 1});
+  }
 
   const fs::path out = Folder() / "out.bin";
   const quillet::CommandResult result = session.SaveFile(out);

@@ -110,16 +110,28 @@ std::optional<CTpkTexture> TextureLike(const CTpkFile& pack, const CTpkTexture& 
                             std::max(templ.TexWidth, templ.TexHeight) > 1;
   const std::int32_t levels = topLevelOnly ? 1 : FullChain(shape.width, shape.height);
   texture.TexLength = static_cast<std::int32_t>(codes::ChainBytes(format, shape.width, shape.height, levels));
-  const bool rowPitch =
-      templFormat != nullptr && templ.TexPitchOrLinearSize == RowBytes(*templFormat, templ.TexWidth) &&
-      RowBytes(*templFormat, templ.TexWidth) != TopLevelBytes(*templFormat, templ.TexWidth, templ.TexHeight);
-  texture.TexPitchOrLinearSize = static_cast<std::int32_t>(
-      rowPitch ? RowBytes(format, shape.width) : TopLevelBytes(format, shape.width, shape.height));
+  texture.TexPitchOrLinearSize =
+      PitchOrLinearSizeLike(templ, shape.format, shape.width, shape.height)
+          .value_or(static_cast<std::int32_t>(TopLevelBytes(format, shape.width, shape.height)));
   texture.TexPaletteLength = format.layout == codes::PixelLayout::kIndexed ? kPaletteBytes : 0;
   texture.DataIsDecompressed = true;
   texture.FmtFormatUnknown = false;
   if (!PlaceAtEnd(pack, texture)) return std::nullopt;
   return texture;
+}
+
+std::optional<std::int32_t> PitchOrLinearSizeLike(const CTpkTexture& like, std::int32_t format,
+                                                  std::int32_t width, std::int32_t height) {
+  const codes::PixelFormatInfo* likeFormat = codes::FindPixelFormat(like.FmtFormat);
+  const codes::PixelFormatInfo* newFormat = codes::FindPixelFormat(format);
+  if (likeFormat == nullptr || newFormat == nullptr) return std::nullopt;
+  const std::int64_t likeRow = RowBytes(*likeFormat, like.TexWidth);
+  const std::int64_t likeTop = TopLevelBytes(*likeFormat, like.TexWidth, like.TexHeight);
+  if (like.TexPitchOrLinearSize == likeRow && likeRow != likeTop) {
+    return static_cast<std::int32_t>(RowBytes(*newFormat, width));
+  }
+  if (like.TexPitchOrLinearSize == likeTop) return static_cast<std::int32_t>(TopLevelBytes(*newFormat, width, height));
+  return std::nullopt;
 }
 
 bool PlaceAtEnd(const CTpkFile& pack, CTpkTexture& texture) {

@@ -41,6 +41,14 @@ std::optional<std::int32_t> ChooseTemplate(const CTpkFile& pack, std::int32_t fo
 std::optional<CTpkTexture> TextureLike(const CTpkFile& pack, const CTpkTexture& templ,
                                        const NewTextureShape& shape);
 
+// The pitch or linear size of a texture of `format` at `width` x `height` by
+// the convention that `like` keeps: the bytes of one of its rows (of pixels,
+// or of 4 x 4 blocks) where `like` holds its own row's and that is not its
+// whole top level, the bytes of its top level where `like` holds its own
+// top level's; nothing where `like` holds neither, or a format is unknown.
+std::optional<std::int32_t> PitchOrLinearSizeLike(const CTpkTexture& like, std::int32_t format,
+                                                  std::int32_t width, std::int32_t height);
+
 // Gives the texture data and palette offsets after every texture of the pack,
 // at the alignment that all their offsets keep (4 to 128 bytes), so that it
 // shares the data area with none of them. False, with the texture as it was,

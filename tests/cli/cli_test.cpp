@@ -381,6 +381,8 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     ByteArray noBlock = test_support::PackBytes(test_support::SamplePack(4, Storage::kCompressed));
     StoreLe32(noBlock.data() + PayloadOf(noBlock, codes::kCompressedInfoChunk) + 8, 0);
     WriteFile(dir_ / "noblock.bin", noBlock);
+    WriteFile(dir_ / "follows.bin",
+              test_support::PackBytes(test_support::SizeFollowingPack(5, Storage::kCompressed)));
   }
   static void TearDownTestSuite() { folder_.reset(); }
 
@@ -449,7 +451,21 @@ const CliCase kCases[] = {
      0,
      "",
      "{\n  \"platform\": 5,\n  \"platform_label\": \"PC (NFS U2/MW)\",\n  \"compressed\": true,\n"
-     "  \"inner_meta\": true,\n  \"textures\": [\n"},
+     "  \"inner_meta\": true,\n  \"confirmed\": {\n    \"name_hash\": false,\n    \"size_bytes\": []\n  },\n"
+     "  \"textures\": [\n"},
+    {"InfoJsonSaysWhichBytesFollowTheSize",
+     {"info", "{dir}/follows.bin", "--json"},
+     0,
+     "",
+     "  \"confirmed\": {\n    \"name_hash\": false,\n    \"size_bytes\": [\n"
+     "      {\"record\": \"texture_header\", \"offset\": 84, \"value\": \"TexF5\", \"byte\": 0, "
+     "\"follows\": [\"log2_width\"], \"textures\": 5},\n"
+     "      {\"record\": \"texture_header\", \"offset\": 85, \"value\": \"TexF5\", \"byte\": 1, "
+     "\"follows\": [\"log2_height\"], \"textures\": 5},\n"
+     "      {\"record\": \"texture_header\", \"offset\": 86, \"value\": \"TexF5\", \"byte\": 2, "
+     "\"follows\": [\"level_count\"], \"textures\": 5},\n"
+     "      {\"record\": \"format_record\", \"offset\": 16, \"value\": \"FmtD2\", \"byte\": 0, "
+     "\"follows\": [\"level_count\"], \"textures\": 5}\n    ]\n  },\n"},
     {"InfoJsonTexture",
      {"info", "--json", "{dir}/pc4.bin"},
      0,
@@ -905,7 +921,7 @@ const CliCase kCases[] = {
      1,
      Text(msg::kImportAllNotSaved),
      "22220004.png: refused: " + msg::ImageSizeMismatch(4, 4, 16, 16) +
-         " (--resize scales it.)\n"
+         " (--resize scales it; --new-size gives the texture its size.)\n"
          "DXT1_CHECKER (22220001).png: imported\n"
          "notes.png: skipped: no such texture\n"
          "twin.png: refused: " +
@@ -950,6 +966,68 @@ const CliCase kCases[] = {
        ASSERT_EQ(RunCli(args, dir, Program().path).exitCode, 0);
      }},
     {"ImportAllWithoutOutput", {"import-all", "{dir}/pc4.bin", "{dir}"}, 2, "-o OUT.bin is required", ""},
+
+    // the texture takes the picture's size
+    {"ImportWithNewSize",
+     {"import", "{dir}/pc4.bin", "DXT1_CHECKER", "{dir}/wide.png", "-o", "{dir}/new-size.bin", "--new-size"},
+     0,
+     "",
+     "DXT1_CHECKER is 64 \xC3\x97 16 pixels now, with 7 levels. Its values of unknown meaning were kept as they "
+     "were: this pack confirms no byte of them that follows the size.\n"
+     "DXT1_CHECKER (texture 0, #1, 64 \xC3\x97 16) imported from ",
+     [](const fs::path& dir) {
+       const auto pack = LoadPack(dir / "new-size.bin");
+       EXPECT_EQ(pack->GetTexture(0).TexWidth, 64);
+       EXPECT_EQ(pack->GetTexture(0).TexLength, 512 + 128 + 32 + 16 + 8 + 8 + 8);
+     },
+     [](const fs::path& dir) {
+       WriteFile(dir / "wide.png", PngPicture(64, 16, test_support::AlphaCase::kOpaque));
+     }},
+    {"ImportWithNewSizeSetsTheBytesThePackConfirms",
+     {"import", "{dir}/follows.bin", "1", "{dir}/big.png", "-o", "{dir}/follows-out.bin", "--new-size"},
+     0,
+     "",
+     "DXT5_WIDE is 256 \xC3\x97 64 pixels now, with 9 levels. Its values of unknown meaning that follow the size "
+     "in this pack were set: TexF5 byte 0 (log2 of the width); TexF5 byte 1 (log2 of the height); TexF5 byte "
+     "2 (the level count); FmtD2 byte 0 (the level count).\n",
+     [](const fs::path& dir) {
+       const auto pack = LoadPack(dir / "follows-out.bin");
+       EXPECT_EQ(pack->GetTexture(1).TexF5, test_support::SizeFollowingValue(256, 64, true));
+       EXPECT_EQ(pack->GetTexture(1).FmtD2, 9);
+     },
+     [](const fs::path& dir) {
+       WriteFile(dir / "big.png", PngPicture(256, 64, test_support::AlphaCase::kSoft));
+     }},
+    {"ImportWithNewSizeRefusesASizeNotAllowed",
+     {"import", "{dir}/pc4.bin", "P8_RINGS", "{dir}/odd-size.png", "-o", "{dir}/odd-size.bin", "--new-size"},
+     1,
+     "The image is 300 \xC3\x97 200 pixels, but the sides of a P8 texture are powers of two from 1 to 4096, so it "
+     "cannot take that size. The nearest sizes it may take are 256 \xC3\x97 128 and 512 \xC3\x97 256.",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "odd-size.bin")); },
+     [](const fs::path& dir) {
+       WriteFile(dir / "odd-size.png", PngPicture(300, 200, test_support::AlphaCase::kOpaque));
+     }},
+    {"ImportResizeAndNewSizeExcludeEachOther",
+     {"import", "{dir}/pc4.bin", "0", "{dir}/wide.png", "-o", "{dir}/x.bin", "--new-size", "--resize"},
+     2,
+     "--resize and --new-size exclude each other",
+     ""},
+    {"ImportAllWithNewSize",
+     {"import-all", "{dir}/pc4.bin", "{dir}/larger", "-o", "{dir}/larger.bin", "--new-size"},
+     0,
+     "",
+     "DXT3.png: imported: DXT3 is 32 \xC3\x97 32 pixels now, with 6 levels. Its values of unknown meaning were "
+     "kept as they were: this pack confirms no byte of them that follows the size.\n"
+     "XRGB.png: imported\n"
+     "2 imported, 0 unchanged, 0 skipped, 0 refused.\n",
+     [](const fs::path& dir) { EXPECT_EQ(LoadPack(dir / "larger.bin")->GetTexture(3).TexHeight, 32); },
+     [](const fs::path& dir) {
+       fs::remove_all(dir / "larger");
+       fs::create_directories(dir / "larger");
+       WriteFile(dir / "larger" / "DXT3.png", PngPicture(32, 32, test_support::AlphaCase::kCutOut));
+       WriteFile(dir / "larger" / "XRGB.png", PngPicture(4, 2, test_support::AlphaCase::kOpaque));
+     }},
     {"ExportAllSaysWhatItWrote", {"export", "{dir}/pc4.bin", "{dir}/said"}, 0, "", "9 files written to "},
     {"ALoadFailureNamesTheFile",
      {"info", "{dir}/notpack.bin"},

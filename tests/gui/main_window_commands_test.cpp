@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/app_texts.h"
@@ -220,6 +221,60 @@ TEST_F(TextureCommands, ImportTakesAMatchingFileAndRefusesAnother) {
   dialogs_.onModal = [](QDialog&) { return static_cast<int>(QMessageBox::Yes); };
   Run("mnuTexImport");
   EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// The size question's third answer: the texture takes the picture's size,
+// offered only where it may; the row and the status bar show what it is now.
+// Import All asks once, before it begins, for every file of another size.
+TEST_F(TextureCommands, TheSizeQuestionOffersThePicturesSize) {
+  OpenSample(5, Storage::kCompressed);
+  SelectName("DXT1_CHECKER");  // 32 x 32
+  const auto write = [this](const std::filesystem::path& path, int width, int height) {
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(QColor(20, 140, 90, 255));
+    ASSERT_TRUE(picture.save(app::PathToQString(path)));
+  };
+  write(folder_ / "wide.png", 64, 16);
+  write(folder_ / "odd.png", 48, 16);
+  QStringList offered;
+  const auto answer = [&offered](bool takeSize) {
+    return [&offered, takeSize](QDialog& dialog) {
+      auto* newSize = dialog.findChild<QPushButton*>(QStringLiteral("cmdNewSize"));
+      offered.push_back(newSize != nullptr ? newSize->text() : QString());
+      if (newSize == nullptr || !takeSize) return static_cast<int>(QMessageBox::No);
+      newSize->click();
+      return dialog.result();
+    };
+  };
+
+  dialogs_.onModal = answer(true);
+  dialogs_.answers = {folder_ / "odd.png"};  // no power of two: No is the answer left
+  Run("mnuTexImport");
+  dialogs_.answers = {folder_ / "wide.png"};
+  Run("mnuTexImport");
+  EXPECT_EQ(offered, (QStringList{QString(), QString::fromUtf8("Use the picture's size, 64 \xC3\x97 16")}));
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(Texture(0).TexWidth, 64);
+  EXPECT_EQ(Texture(0).TexHeight, 16);
+  EXPECT_EQ(QString::fromStdString(Column(3)[0]).trimmed(), "64");  // the row shows the new size
+  EXPECT_EQ(window_.Status().Text().toStdString().rfind("DXT1_CHECKER is 64 \xC3\x97 16 pixels now", 0), 0u)
+      << window_.Status().Text().toStdString();
+
+  const auto in = folder_ / "in";
+  std::filesystem::create_directories(in);
+  write(in / "DXT3.png", 32, 32);  // DXT3 is 16 x 16
+  QString line;
+  offered.clear();
+  dialogs_.onModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == "question") return answer(true)(dialog);
+    line = dialog.findChild<QPlainTextEdit*>(QStringLiteral("importAllLines"))->toPlainText();
+    return 0;
+  };
+  dialogs_.answers = {in};
+  Run("mnuTexImportAll");
+  EXPECT_EQ(offered, QStringList{"Use the pictures' sizes"});
+  EXPECT_TRUE(line.startsWith("DXT3.png: imported: DXT3 is 32 \xC3\x97 32 pixels now")) << line.toStdString();
+  EXPECT_EQ(Texture(3).TexWidth, 32);
 }
 
 TEST_F(TextureCommands, FixPaletteSwapsRedAndBlueOfP8Only) {

@@ -1,5 +1,7 @@
 #include "sample_packs.h"
 
+#include <vector>
+
 namespace quillet::test_support {
 
 PackLayout SamplePack(int platform, Storage storage, BlockKind block) {
@@ -33,6 +35,53 @@ PackLayout SamplePack(int platform, Storage storage, BlockKind block) {
     layout.textures[1].dxt1Alpha = true;
   }
   for (TextureLayout& texture : layout.textures) texture.block = block;
+  return layout;
+}
+
+namespace {
+
+int Log2(int side) {
+  int log = 0;
+  while ((side >> log) > 1) ++log;
+  return log;
+}
+
+}  // namespace
+
+std::int32_t SizeFollowingValue(int width, int height, bool mipmaps) {
+  const int levels = mipmaps ? FullChainLevels(width, height) : 1;
+  return Log2(width) | (Log2(height) << 8) | (levels << 16) | (0x5A << 24);
+}
+
+PackLayout SizeFollowingPack(int platform, Storage storage, int stray) {
+  PackLayout layout = SamplePack(platform, storage, BlockKind::kLz);
+  struct Shape {
+    const char* name;
+    PixelFormat format;
+    int width, height;
+    bool mipmaps;
+  };
+  const std::vector<Shape> shapes =
+      platform == 3 ? std::vector<Shape>{{"ROAD_P8", PixelFormat::kP8, 32, 32, true},
+                                         {"SIGN_P8", PixelFormat::kP8, 16, 8, false},
+                                         {"SKY_DXT1", PixelFormat::kDxt1, 64, 32, true},
+                                         {"CAR_DXT3", PixelFormat::kDxt3, 16, 64, false}}
+                    : std::vector<Shape>{{"DXT1_FULL", PixelFormat::kDxt1, 32, 32, true},
+                                         {"DXT5_WIDE", PixelFormat::kDxt5, 64, 16, true},
+                                         {"ARGB_FLAT", PixelFormat::kA8R8G8B8, 8, 8, false},
+                                         {"P8_RINGS", PixelFormat::kP8, 32, 16, true},
+                                         {"XRGB_TALL", PixelFormat::kX8R8G8B8, 4, 16, false}};
+  layout.textures.clear();
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const Shape& shape = shapes[i];
+    TextureLayout texture = MakeTexture(shape.name, 0x44440001u + static_cast<std::uint32_t>(i), shape.format,
+                                        shape.width, shape.height, shape.mipmaps);
+    texture.block = BlockKind::kLz;
+    texture.kept.texF2to9[3] = SizeFollowingValue(shape.width, shape.height, shape.mipmaps);  // TexF5
+    if (static_cast<int>(i) == stray) texture.kept.texF2to9[3] = (texture.kept.texF2to9[3] & ~0xFF) | 0x77;
+    texture.kept.fmtD2 = shape.mipmaps ? FullChainLevels(shape.width, shape.height) : 1;
+    layout.textures.push_back(std::move(texture));
+  }
   return layout;
 }
 

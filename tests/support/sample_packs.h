@@ -13,6 +13,15 @@ namespace quillet::test_support {
 // tall; names include a Windows-1252 letter and one of 24 characters.
 PackLayout SamplePack(int platform, Storage storage, BlockKind block = BlockKind::kStored);
 
+// A pack whose textures (every format the platform uses, sizes that differ,
+// with and without mipmaps) confirm bytes that follow their size: byte 0 of
+// TexF5 holds log2 of the width, byte 1 log2 of the height, byte 2 the level
+// count (byte 3 is 0x5A), and byte 0 of FmtD2 the level count too. The
+// texture `stray`, where not -1, holds 0x77 in byte 0 of TexF5 instead.
+PackLayout SizeFollowingPack(int platform, Storage storage, int stray = -1);
+// The value of TexF5 such a texture holds.
+std::int32_t SizeFollowingValue(int width, int height, bool mipmaps);
+
 // A readable name for a test parameter, such as "Pc5AffixLz".
 std::string SampleName(int platform, Storage storage, BlockKind block);
 
