@@ -36,7 +36,7 @@ std::int32_t FormatForPicture(const CTpkFile& pack, const AddOptions& options, c
 
 // A pack text field holds its text and a terminating zero.
 std::optional<std::string> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
-                                           std::string_view field) {
+                                           msg::PackField field) {
   if (!text) return std::nullopt;
   if (DecodeWindows1252(EncodeWindows1252(*text)) != *text || text->find('\0') != std::string::npos) {
     return msg::PackFieldNotWindows1252(field);
@@ -152,9 +152,9 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   const bool otherSize = templ.TexWidth != facts.width || templ.TexHeight != facts.height;
   if (otherFormat || otherSize) {
     reporter_.ShowMessage(msg::TemplateDiffers(templ.TexName, templIndex,
-                                               otherFormat && otherSize ? "format and size"
-                                               : otherFormat            ? "format"
-                                                                        : "size"),
+                                               otherFormat && otherSize ? msg::TemplateDifference::kFormatAndSize
+                                               : otherFormat            ? msg::TemplateDifference::kFormat
+                                                                        : msg::TemplateDifference::kSize),
                           Icon::Warning);
   }
   if (currentFile_->BlocksCarryHeaderCopy())
@@ -250,7 +250,7 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     replaced.push_back(sameHash ? sameHash : sameName);
   }
 
-  StepScope step(*this, msg::StepOfTextures(msg::kStepCopy, static_cast<std::int64_t>(indexes.size()),
+  StepScope step(*this, msg::StepCopy(static_cast<std::int64_t>(indexes.size()),
                                             from.GetTexture(indexes.front()).TexName));
   CommandResult result;
   for (std::size_t n = 0; n < indexes.size() && result.Done(); ++n) {
@@ -308,7 +308,7 @@ CommandResult Session::RemoveTextures(std::vector<std::int32_t> indexes) {
   if (static_cast<std::int32_t>(indexes.size()) == currentFile_->TextureCount()) {
     return Show(Outcome::kRefused, msg::kLastTexture);
   }
-  const StepScope step(*this, msg::StepOfTextures(msg::kStepRemove, static_cast<std::int64_t>(indexes.size()),
+  const StepScope step(*this, msg::StepRemove(static_cast<std::int64_t>(indexes.size()),
                                                   currentFile_->GetTexture(indexes.front()).TexName));
   // From the end, so that the indexes still to go stay where they were.
   for (auto i = indexes.rbegin(); i != indexes.rend(); ++i) TakeTexture(*i);
@@ -343,10 +343,10 @@ CommandResult Session::SetPackInfo(const PackInfoChange& change) {
   if (platform == nullptr)
     return Show(Outcome::kRefused, msg::UnsupportedPlatform(currentFile_->FileInfo.Platform));
   if (const auto refusal =
-          PackTextRefusal(change.identifier, platform->identifierWidth, msg::kIdentifierField)) {
+          PackTextRefusal(change.identifier, platform->identifierWidth, msg::PackField::kIdentifier)) {
     return Show(Outcome::kRefused, *refusal);
   }
-  if (const auto refusal = PackTextRefusal(change.filePath, platform->filePathWidth, msg::kFilePathField)) {
+  if (const auto refusal = PackTextRefusal(change.filePath, platform->filePathWidth, msg::PackField::kFilePath)) {
     return Show(Outcome::kRefused, *refusal);
   }
   CTpkFileInfo info = currentFile_->FileInfo;

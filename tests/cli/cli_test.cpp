@@ -531,7 +531,7 @@ const CliCase kCases[] = {
     {"SaveRefusedByTheWriterWritesNothing",
      {"save", "{dir}/noblock.bin", "-o", "{dir}/refused.bin"},
      1,
-     Text(msg::kSaveRefused),
+     Text(msg::SaveRefused("")),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "refused.bin")); }},
     {"SaveDamagedPackWritesNothing",
@@ -882,7 +882,7 @@ const CliCase kCases[] = {
     {"ImportDamagedPngWritesNothing",
      {"import", "{dir}/pc4.bin", "0", "{dir}/damaged.png", "-o", "{dir}/damaged-png.bin"},
      1,
-     Text(msg::kImageDamaged),
+     Text(text::Lead(msg::kImageDamaged)),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "damaged-png.bin")); },
      [](const fs::path& dir) {
@@ -1111,7 +1111,7 @@ const CliCase kEditCases[] = {
      {"add", "{dir}/pc4.bin", "{dir}/new.png", "--name", "NEW_DECAL", "--hash", "0x0000ABCD", "--format",
       "a8r8g8b8", "-o", "{dir}/added.bin"},
      0,
-     msg::TemplateDiffers("ARGB_Caf\xC3\xA9", 6, "size"),
+     msg::TemplateDiffers("ARGB_Caf\xC3\xA9", 6, msg::TemplateDifference::kSize),
      "NEW_DECAL (texture 9, #10, 16 \xC3\x97 8) added from",
      [](const fs::path& dir) {
        const auto pack = LoadPack(dir / "added.bin");
@@ -1282,7 +1282,7 @@ const CliCase kEditCases[] = {
     {"SetInfoTooLong",
      {"set-info", "{dir}/pc4.bin", "--identifier", std::string(28, 'I'), "-o", "{dir}/info2.bin"},
      1,
-     msg::PackFieldTooLong(msg::kIdentifierField, 27),
+     msg::PackFieldTooLong(msg::PackField::kIdentifier, 27),
      ""},
 };
 

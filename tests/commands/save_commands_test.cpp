@@ -169,8 +169,8 @@ TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
   EXPECT_EQ(
       pack.reporter.messages[0].text,
-      msg::SaveFailed(DisplayPath(path), std::string(msg::kSaveRefused) +
-                                             msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3))));
+      msg::SaveFailed(DisplayPath(path),
+                      msg::SaveRefused(msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3)))));
   EXPECT_EQ(ReadFileBytes(path), bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
