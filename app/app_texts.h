@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "commands/text_template.h"
+
 // The texts of the desktop programs' windows: captions, menus, column
 // headings, folder pickers, the agreement and the About window. The messages
 // that commands show live in commands/messages.h.
@@ -53,8 +55,10 @@ inline constexpr std::string_view kTexMoveUp = "Move &Up";
 inline constexpr std::string_view kTexMoveDown = "Move Do&wn";
 inline constexpr std::string_view kTexCopyFrom = "&Copy from Another Pack...";
 inline constexpr std::string_view kFileProperties = "Pack &Properties...";
-// "NAMES" becomes the names of the textures to go.
-inline constexpr std::string_view kRemoveQuestion = "Remove NAMES from the pack?";
+// The names of the textures to go in %1.
+inline constexpr TextTemplate kRemoveQuestion = QUILLET_TEXT("MainWindow", "Remove %1 from the pack?");
+// More textures than the question names: "A, B and 3 more".
+inline constexpr PluralTemplate kNamesAndMore = QUILLET_TEXT_N("MainWindow", "%1 and %n more", "%1 and %n more");
 inline constexpr std::string_view kAddTitle = "Add Texture";
 inline constexpr std::string_view kDuplicateTitle = "Duplicate Texture";
 inline constexpr std::string_view kNameLabel = "&Name:";
@@ -80,23 +84,41 @@ inline constexpr std::string_view kEditorBrowse = "&Browse...";
 inline constexpr std::string_view kEditorPlaceholder = "The system's program for PNG files";
 inline constexpr std::string_view kEditorChooseTitle = "External Editor";
 inline constexpr std::string_view kSystemEditor = "the program for PNG files";
-// "NAME" and "PROGRAM" become the texture's name and the editor's.
-inline constexpr std::string_view kEditingStatus = "Editing NAME in PROGRAM";
-inline constexpr std::string_view kEditorNotStarted = "PROGRAM could not be started to edit NAME.";
-// "NAMES" becomes the names of the textures being edited.
-inline constexpr std::string_view kEditsOpenQuestion =
-    "NAMES is open in an external editor: what it saves from now on will not be taken in. Close anyway?";
+// The texture's name in %1, the editor's in %2.
+inline constexpr TextTemplate kEditingStatus = QUILLET_TEXT("MainWindow", "Editing %1 in %2");
+inline constexpr TextTemplate kEditorNotStarted =
+    QUILLET_TEXT("MainWindow", "%2 could not be started to edit %1.");
+// An editor's save that the import refuses or warns about: the texture's
+// name in %1, the editor's in %2, the import's message in %3.
+inline constexpr TextTemplate kEditorSaveMessage = QUILLET_TEXT("MainWindow", "Taking in what %2 saved of %1:\n%3");
+// An edit that ends: the texture's name in %1, the editor's in %2.
+inline constexpr TextTemplate kEditorFailed = QUILLET_TEXT(
+    "MainWindow",
+    "%2 ended with an error (exit code %3) while it edited %1: nothing more is taken in from it. If it cannot "
+    "edit PNG files, choose another editor in Edit > Preferences.");
+inline constexpr TextTemplate kEditorCrashed =
+    QUILLET_TEXT("MainWindow", "%2 ended abnormally while it edited %1: nothing more is taken in from it.");
+inline constexpr TextTemplate kEditorFileDeleted = QUILLET_TEXT(
+    "MainWindow",
+    "The file in which %2 edited %1 was deleted (%3): nothing more is taken in from it. Choose Edit in External "
+    "Editor again to go on.");
+// The names of the textures being edited in %1, counted by %n.
+inline constexpr PluralTemplate kEditsOpenQuestion = QUILLET_TEXT_N(
+    "MainWindow",
+    "%1 are open in an external editor: what it saves from now on will not be taken in. Close anyway?",
+    "%1 is open in an external editor: what it saves from now on will not be taken in. Close anyway?");
 
-// The question before unsaved changes would be lost; "NAME" becomes the
-// pack's file name.
-inline constexpr std::string_view kSaveChangesQuestion = "Save changes to NAME?";
+// The question before unsaved changes would be lost, the pack's file name in
+// %1.
+inline constexpr TextTemplate kSaveChangesQuestion = QUILLET_TEXT("MainWindow", "Save changes to %1?");
 
-// The filter field above the list and the count in the status bar ("N of M
-// textures"; N and M become numbers).
+// The filter field above the list and the count in the status bar ("3 of 19
+// textures").
 inline constexpr std::string_view kFilterPlaceholder = "Find by name or hash (Ctrl+F)";
 // In the empty list before a pack is open.
 inline constexpr std::string_view kEmptyListHint = "Open a texture pack (Ctrl+O) or drop one here";
-inline constexpr std::string_view kFilterCount = "N of M textures";
+inline constexpr PluralTemplate kFilterCount =
+    QUILLET_TEXT_N("MainWindow", "%1 of %n textures", "%1 of %n texture");
 
 // The panel beside the list.
 inline constexpr std::string_view kPanelActualSize = "1:1";
@@ -140,14 +162,14 @@ inline constexpr std::string_view kAgreement =
     "\r\n"
     "You can disable this screen after running this program 3 times :)\r\n";
 
-// The About window. "#" in the version label becomes the version text, and in
-// the questions label the place of the README that is shipped with the programs.
+// The About window. The version label takes the version text, the questions
+// label the place of the README that is shipped with the programs.
 inline constexpr std::string_view kAboutCaption = "About";
 inline constexpr std::string_view kAboutName = "Quillet";
-inline constexpr std::string_view kAboutVersion = "Version #";
+inline constexpr TextTemplate kAboutVersion = QUILLET_TEXT("About", "Version %1");
 inline constexpr std::string_view kAboutCredit = "Made by the Quillet developers";
 inline constexpr std::string_view kAboutLicence = "Free software under the GNU GPL, version 3 or later";
-inline constexpr std::string_view kAboutQuestions = "Questions: read #";
+inline constexpr TextTemplate kAboutQuestions = QUILLET_TEXT("About", "Questions: read %1");
 // Where the README is looked for, in order: beside the program (the zip, the
 // build folder), then where the package installs it. Where none is found, the
 // place it should be.

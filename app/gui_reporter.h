@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,11 +29,26 @@ class GuiReporter : public Reporter {
   // second), and stays until the progress ends.
   bool CancelRequested() override;
 
+  // While one lives, every message is shown as `frame` words it: the
+  // commands' messages about a file that the user did not choose (an
+  // editor's save, say) named for what it is.
+  class MessageFrame {
+   public:
+    MessageFrame(GuiReporter& reporter, std::function<QString(const QString& message)> frame);
+    ~MessageFrame();
+    MessageFrame(const MessageFrame&) = delete;
+    MessageFrame& operator=(const MessageFrame&) = delete;
+
+   private:
+    GuiReporter& reporter_;
+  };
+
  private:
   QWidget& owner_;
   DialogService& dialogs_;
   StatusPanel& status_;
   std::unique_ptr<QProgressDialog> cancelWindow_;
+  std::function<QString(const QString&)> frame_;
   QString label_;  // the last status text of the work in progress
   std::int64_t done_ = 0;
   std::int64_t total_ = 0;

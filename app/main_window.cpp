@@ -190,10 +190,7 @@ void MainWindow::ShowCount() {
     status_->SetCount({});
     return;
   }
-  QString count = ToQString(text::kFilterCount);
-  count.replace(QLatin1Char('N'), QString::number(sorted_->rowCount()));
-  count.replace(QLatin1Char('M'), QString::number(model_->rowCount()));
-  status_->SetCount(count);
+  status_->SetCount(Tr(text::kFilterCount, model_->rowCount()).arg(sorted_->rowCount()));
 }
 
 void MainWindow::ColumnClicked(int column) {

@@ -210,6 +210,10 @@ class MainWindow : public QMainWindow {
   void EditExternallyCommand();
   void PreferencesCommand();
   void ExternalSaved(std::uint64_t textureId, const QString& file);
+  // The edit of that texture has ended (its program failed, its file is
+  // gone): `message` says why, made of the texture's name and the program's.
+  using EditEndMessage = std::function<QString(const QString& name, const QString& program)>;
+  void ExternalEnded(std::uint64_t textureId, const EditEndMessage& message);
   // Whether the textures open in an editor may be let go: true without any,
   // or when the user says so.
   bool MayCloseEdits();

@@ -63,9 +63,8 @@ void MainWindow::ShowChanges() {
 bool MainWindow::MayDiscardChanges() {
   if (!MayCloseEdits()) return false;
   if (!session_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
-  QString question = ToQString(text::kSaveChangesQuestion);
-  question.replace(QStringLiteral("NAME"),
-                   PathToQString(session_.CurrentFile()->OriginalFilename.filename()));
+  const QString question =
+      Tr(text::kSaveChangesQuestion).arg(PathToQString(session_.CurrentFile()->OriginalFilename.filename()));
   switch (dialogs_.AskToSave(this, question)) {
     case SaveAnswer::kDiscard:
       return true;

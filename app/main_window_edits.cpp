@@ -47,9 +47,9 @@ QString NamesText(const CTpkFile& file, const std::vector<std::int32_t>& indexes
   for (std::size_t i = 0; i < indexes.size() && i < kNamed; ++i) {
     names << ToQString(file.GetTexture(indexes[i]).TexName);
   }
-  QString text = names.join(QStringLiteral(", "));
-  if (indexes.size() > kNamed) text += QStringLiteral(" and %1 more").arg(indexes.size() - kNamed);
-  return text;
+  const QString text = names.join(QStringLiteral(", "));
+  if (indexes.size() <= kNamed) return text;
+  return Tr(text::kNamesAndMore, static_cast<qint64>(indexes.size() - kNamed)).arg(text);
 }
 
 }  // namespace
@@ -183,8 +183,7 @@ void MainWindow::RemoveCommand() {
   const std::vector<std::int32_t> indexes = SelectedTextures();
   const CTpkFile* file = session_.CurrentFile();
   if (indexes.empty() || file == nullptr) return;
-  QString question = ToQString(text::kRemoveQuestion);
-  question.replace(QStringLiteral("NAMES"), NamesText(*file, indexes));
+  const QString question = Tr(text::kRemoveQuestion).arg(NamesText(*file, indexes));
   if (!dialogs_.AskYesNo(this, question.toStdString())) return;
   AfterCommand(session_.RemoveTextures(indexes));
 }

@@ -11,7 +11,7 @@
 namespace quillet {
 namespace {
 
-text::Template FieldText(WrittenPackDifference::Field field) {
+TextTemplate FieldText(WrittenPackDifference::Field field) {
   using Field = WrittenPackDifference::Field;
   switch (field) {
     case Field::kHash:
@@ -30,7 +30,7 @@ text::Template FieldText(WrittenPackDifference::Field field) {
   return {};
 }
 
-text::Template ContentsText(WrittenPackDifference::Contents contents) {
+TextTemplate ContentsText(WrittenPackDifference::Contents contents) {
   using Contents = WrittenPackDifference::Contents;
   switch (contents) {
     case Contents::kOtherBlock:

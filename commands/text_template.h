@@ -17,12 +17,12 @@
 //   lupdate -tr-function-alias QT_TRANSLATE_NOOP+=QUILLET_TEXT,QT_TRANSLATE_N_NOOP3+=QUILLET_TEXT_N
 // For lupdate a plural template is its plural form with %n (Qt's numerus
 // source), its English singular form the disambiguating comment.
-#define QUILLET_TEXT(context, source) (::quillet::text::Template{context, source})
-#define QUILLET_TEXT_N(context, plural, singular) (::quillet::text::PluralTemplate{context, plural, singular})
+#define QUILLET_TEXT(context, source) (::quillet::TextTemplate{context, source})
+#define QUILLET_TEXT_N(context, plural, singular) (::quillet::PluralTemplate{context, plural, singular})
 
-namespace quillet::text {
+namespace quillet {
 
-struct Template {
+struct TextTemplate {
   std::string_view context;
   std::string_view source;
 };
@@ -70,16 +70,16 @@ std::string PlaceText(Integer value) {
 }
 
 // The text before the first place: what every filled text begins with.
-constexpr std::string_view Lead(Template text) { return text.source.substr(0, text.source.find('%')); }
+constexpr std::string_view TemplateLead(TextTemplate text) { return text.source.substr(0, text.source.find('%')); }
 
 template <typename... Values>
-std::string Fill(Template text, const Values&... values) {
+std::string FillText(TextTemplate text, const Values&... values) {
   return FillPattern(text.source, {std::string_view(PlaceText(values))...});
 }
 
 template <typename... Values>
-std::string Fill(PluralTemplate text, std::int64_t count, const Values&... values) {
+std::string FillText(PluralTemplate text, std::int64_t count, const Values&... values) {
   return FillPattern(text.For(count), {std::string_view(PlaceText(values))...}, std::to_string(count));
 }
 
-}  // namespace quillet::text
+}  // namespace quillet

@@ -882,7 +882,7 @@ const CliCase kCases[] = {
     {"ImportDamagedPngWritesNothing",
      {"import", "{dir}/pc4.bin", "0", "{dir}/damaged.png", "-o", "{dir}/damaged-png.bin"},
      1,
-     Text(text::Lead(msg::kImageDamaged)),
+     Text(TemplateLead(msg::kImageDamaged)),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "damaged-png.bin")); },
      [](const fs::path& dir) {

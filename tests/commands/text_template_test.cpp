@@ -3,7 +3,7 @@
 
 #include "commands/text_template.h"
 
-namespace quillet::text {
+namespace quillet {
 namespace {
 
 TEST(TextTemplate, FillsNumberedPlacesInOnePass) {
@@ -28,15 +28,15 @@ TEST(TextTemplate, FillsNumberedPlacesInOnePass) {
 }
 
 TEST(TextTemplate, ValuesOfEveryKindAndCountsChooseTheirForm) {
-  EXPECT_EQ(Fill(QUILLET_TEXT("test", "texture %1 (%2) of %3"), std::int64_t{-4}, "SKY", std::string("a.bin")),
+  EXPECT_EQ(FillText(QUILLET_TEXT("test", "texture %1 (%2) of %3"), std::int64_t{-4}, "SKY", std::string("a.bin")),
             "texture -4 (SKY) of a.bin");
   const PluralTemplate saved = QUILLET_TEXT_N("test", "Saved %1: %n textures", "Saved %1: %n texture");
-  EXPECT_EQ(Fill(saved, 1, "a.bin"), "Saved a.bin: 1 texture");
-  EXPECT_EQ(Fill(saved, 0, "a.bin"), "Saved a.bin: 0 textures");
-  EXPECT_EQ(Fill(saved, 2, "a.bin"), "Saved a.bin: 2 textures");
+  EXPECT_EQ(FillText(saved, 1, "a.bin"), "Saved a.bin: 1 texture");
+  EXPECT_EQ(FillText(saved, 0, "a.bin"), "Saved a.bin: 0 textures");
+  EXPECT_EQ(FillText(saved, 2, "a.bin"), "Saved a.bin: 2 textures");
   // Without a count, %n is no place.
-  EXPECT_EQ(Fill(QUILLET_TEXT("test", "%n and %1"), 7), "%n and 7");
+  EXPECT_EQ(FillText(QUILLET_TEXT("test", "%n and %1"), 7), "%n and 7");
 }
 
 }  // namespace
-}  // namespace quillet::text
+}  // namespace quillet

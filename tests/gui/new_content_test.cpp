@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,10 +13,12 @@
 
 #include "app/command_input_block.h"
 #include "app/copy_textures_dialog.h"
+#include "app/app_texts.h"
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
 #include "app/texture_naming_dialog.h"
 #include "commands/edit_messages.h"
+#include "commands/messages.h"
 #include "gui_test_support.h"
 #include "pack/texture_names.h"
 #include "sample_packs.h"
@@ -279,6 +282,73 @@ TEST_F(NewContent, AnExternalEditorsSaveIsImported) {
       question,
       "DXT1_CHECKER is open in an external editor: what it saves from now on will not be taken in. Close "
       "anyway?");
+}
+
+// Whatever the editor does, the window says so, naming the texture and the
+// editor, and fills its texts in one pass (a texture named PROGRAM_LOGO
+// keeps its name). An edit whose editor ended with an error or lost the file
+// is over; one whose save is not a picture goes on.
+TEST_F(NewContent, EditorFailuresAndRefusedSavesNameTheTextureAndTheEditor) {
+  const QString editor = ChooseFakeEditor(dialogs_, folder_, [this](const char* name) { Run(name); });
+  const QString program = QFileInfo(editor).fileName();
+  SelectName("DXT1_CHECKER");
+  List().model()->setData(List().currentIndex().siblingAtColumn(1), QStringLiteral("PROGRAM_LOGO"));
+  SelectName("PROGRAM_LOGO");
+  WriteOutputFile(folder_ / "notes.txt", ByteArray{'h', 'e', 'l', 'l', 'o', '\n'});
+  const QString name = QStringLiteral("PROGRAM_LOGO");
+  struct Case {
+    const char* mode;
+    QString message;  // where it starts
+    bool over;
+  };
+  const Case cases[] = {
+      {"fail", app::Tr(app::text::kEditorFailed).arg(name, program, QStringLiteral("3")), true},
+      {"delete", app::Tr(app::text::kEditorFileDeleted).arg(name, program, QString()).section(QStringLiteral("()"), 0, 0),
+       true},
+      {"", app::Tr(app::text::kEditorSaveMessage).arg(name, program, app::ToQString(msg::kImageUnknownKind)),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    qputenv("QUILLET_FAKE_EDITOR_MODE", c.mode);
+    if (*c.mode == '\0') qputenv("QUILLET_FAKE_EDITOR_PICTURE", app::PathToQString(folder_ / "notes.txt").toLocal8Bit());
+    dialogs_.messages.clear();
+    Run("mnuTexEditExternally");
+    EXPECT_EQ(QString::fromStdString(statuses_.back()), QStringLiteral("Editing PROGRAM_LOGO in ") + program);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs_.messages.empty(); }, 10000));
+    EXPECT_TRUE(QString::fromStdString(dialogs_.messages[0].text).startsWith(c.message))
+        << dialogs_.messages[0].text;
+    // Closing asks about the edit only while it goes on.
+    bool asked = false;
+    dialogs_.onModal = [&asked](QDialog&) {
+      asked = true;
+      return static_cast<int>(QMessageBox::No);
+    };
+    window_.MayDiscardChanges();
+    dialogs_.onModal = nullptr;
+    EXPECT_EQ(asked, !c.over);
+  }
+  qunsetenv("QUILLET_FAKE_EDITOR_MODE");
+}
+
+// The question before closing counts the textures it names.
+TEST_F(NewContent, TheCloseQuestionAsksAboutEveryEditedTexture) {
+  ChooseFakeEditor(dialogs_, folder_, [this](const char* name) { Run(name); });
+  qputenv("QUILLET_FAKE_EDITOR_MODE", "idle");
+  SelectName("DXT1_CHECKER");
+  Run("mnuTexEditExternally");
+  SelectName("DXT3");
+  Run("mnuTexEditExternally");
+  qunsetenv("QUILLET_FAKE_EDITOR_MODE");
+  std::string question;
+  dialogs_.onModal = [&question](QDialog& dialog) {
+    question = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
+    return static_cast<int>(QMessageBox::No);
+  };
+  EXPECT_FALSE(window_.MayDiscardChanges());
+  EXPECT_EQ(question,
+            "DXT1_CHECKER, DXT3 are open in an external editor: what it saves from now on will not be taken in. "
+            "Close anyway?");
 }
 
 // A save that comes while a command runs (its progress lets events through,

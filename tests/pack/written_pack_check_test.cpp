@@ -57,7 +57,7 @@ struct ModelChange {
   std::function<std::string(std::int64_t textures)> expected;
 };
 
-std::string Texture1(text::Template field) { return msg::ReadBackTexture(1, field); }
+std::string Texture1(TextTemplate field) { return msg::ReadBackTexture(1, field); }
 
 const ModelChange kModelChanges[] = {
     {"OneTextureMore", Storage::kPlain, [](CTpkFile& f) { f.AddTexture(0x999); },
