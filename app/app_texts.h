@@ -33,6 +33,12 @@ inline constexpr std::string_view kHackerProcess = "Process";
 inline constexpr std::string_view kMenuHelp = "&Help";
 inline constexpr std::string_view kHelpAbout = "&About";
 
+// A recent pack whose file is gone, its path in %1.
+inline constexpr TextTemplate kRecentPackGone = QUILLET_TEXT(
+    "MainWindow",
+    "%1 is not there any more: it was moved, renamed or deleted, and leaves Open Recent. Open it where it is "
+    "now with File > Open.");
+
 // Items added to the menus: the recent packs, Revert and the View menu.
 inline constexpr std::string_view kFileRecent = "Open &Recent";
 inline constexpr std::string_view kTexRevert = "&Revert";
@@ -47,6 +53,9 @@ inline constexpr std::string_view kFind = "&Find";
 inline constexpr std::string_view kMenuEdit = "&Edit";
 inline constexpr std::string_view kEditUndo = "&Undo";
 inline constexpr std::string_view kEditRedo = "&Redo";
+// With the name of the step to undo or redo in %1.
+inline constexpr TextTemplate kEditUndoStep = QUILLET_TEXT("MainWindow", "&Undo %1");
+inline constexpr TextTemplate kEditRedoStep = QUILLET_TEXT("MainWindow", "&Redo %1");
 inline constexpr std::string_view kTexAdd = "Add from Pic&ture...";
 inline constexpr std::string_view kTexDuplicate = "&Duplicate...";
 inline constexpr std::string_view kTexRename = "Rena&me";

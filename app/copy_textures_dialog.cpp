@@ -30,7 +30,7 @@ QImage OnBackground(const QImage& thumbnail, const QColor& background) {
 }  // namespace
 
 CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, const Thumbnail& thumbnail)
-    : QDialog(owner) {
+    : CommandDialog(owner) {
   setObjectName("copyDialog");
   setWindowTitle(ToQString(text::kCopyTitle));
   list_ = new QListWidget(this);
@@ -67,6 +67,7 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
   layout->addWidget(new QLabel(ToQString(text::kCopyHint), this));
   layout->addWidget(list_);
   layout->addWidget(replace_);
+  layout->addWidget(RefusalLabel());
   layout->addWidget(buttons);
   resize(480, 560);
 }

@@ -9,6 +9,10 @@
 namespace quillet::app {
 
 void GuiReporter::ShowMessage(std::string_view text, Icon icon) {
+  if (held_ != nullptr) {
+    held_->push_back({std::string(text), icon});
+    return;
+  }
   if (frame_) {
     dialogs_.ShowMessage(&owner_, frame_(ToQString(text)).toStdString(), icon);
     return;
@@ -22,6 +26,12 @@ GuiReporter::MessageFrame::MessageFrame(GuiReporter& reporter, std::function<QSt
 }
 
 GuiReporter::MessageFrame::~MessageFrame() { reporter_.frame_ = nullptr; }
+
+GuiReporter::MessageHold::MessageHold(GuiReporter& reporter) : reporter_(reporter) {
+  reporter_.held_ = &held_;
+}
+
+GuiReporter::MessageHold::~MessageHold() { reporter_.held_ = nullptr; }
 
 void GuiReporter::SetStatus(std::string_view text) {
   status_.SetText(ToQString(text));

@@ -48,6 +48,7 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
       choices_(*this, dialogs),
       session_(reporter_) {
   setObjectName("frmMain");
+  session_.NumberTexturesAsRows(true);
   setFont(WindowFont(font()));
   setAcceptDrops(true);
   statusBar()->setObjectName("sbar");

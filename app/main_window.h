@@ -192,6 +192,10 @@ class MainWindow : public QMainWindow {
   // The commands that change the list and the pack's fields, and Undo and
   // Redo (main_window_edits.cpp).
   void CreateEditActions();
+  // Runs `dialog`, whose OK runs `command`; a refusal keeps the dialog open.
+  // What the command did, or nothing where the dialog was cancelled.
+  std::optional<CommandResult> RunCommandDialog(class CommandDialog& dialog,
+                                                const std::function<CommandResult()>& command);
   void AddCommand();
   // The picture at `path` as a new texture, after asking its name.
   Outcome AddPicture(const std::filesystem::path& path);

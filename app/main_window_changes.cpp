@@ -54,6 +54,8 @@ void MainWindow::AfterSave(const CommandResult& result) {
 }
 
 void MainWindow::ShowChanges() {
+  // Adding, copying and removing change the count of textures.
+  if (const CTpkFile* file = session_.CurrentFile()) status_->SetFacts(ToQString(PackStatusText(*file)));
   // Rows whose texture changed lost their thumbnails; they are made again.
   if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
   setWindowModified(session_.AnyChanged());

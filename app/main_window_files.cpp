@@ -17,6 +17,7 @@
 
 #include "app/command_input_block.h"
 #include "app/file_drop.h"
+#include "app/app_texts.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/qt_text.h"
@@ -29,10 +30,13 @@ namespace quillet::app {
 void MainWindow::OpenRecent(const QString& path) {
   if (!MayDiscardChanges()) return;
   if (!QFileInfo(path).isFile()) {
-    // A pack that is gone leaves the list; opening it says why it failed.
+    // A pack that is gone leaves the list, and the message says where to look.
     QStringList recent = ReadRecentPacks();
     recent.removeAll(path);
     WriteRecentPacks(recent);
+    reporter_.ShowMessage(Tr(text::kRecentPackGone).arg(QDir::toNativeSeparators(path)).toStdString(),
+                          Icon::Warning);
+    return;
   }
   OpenFile(ToPath(path));
 }

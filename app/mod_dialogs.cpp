@@ -73,7 +73,7 @@ QHBoxLayout* WithBrowse(QLineEdit* field, QPushButton* browse) {
 }  // namespace
 
 MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QString& name, Chooser choose)
-    : QDialog(owner) {
+    : CommandDialog(owner) {
   setObjectName("makeModDialog");
   setWindowTitle(ToQString(text::kMakeModTitle));
   original_ = new QLineEdit(original, this);
@@ -112,6 +112,7 @@ MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QStr
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(RefusalLabel());
   layout->addWidget(buttons);
   resize(560, sizeHint().height());
 }

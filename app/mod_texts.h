@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "commands/text_template.h"
+
 // The desktop program's texts for mods.
 namespace quillet::app::text {
 
@@ -19,5 +21,8 @@ inline constexpr std::string_view kModNameLabel = "Name:";
 inline constexpr std::string_view kModAuthorLabel = "Author:";
 inline constexpr std::string_view kModDescriptionLabel = "Description:";
 inline constexpr std::string_view kModFolderLabel = "Folder:";
+// The path typed or chosen for the original pack, where no file is.
+inline constexpr TextTemplate kModOriginalNotFound = QUILLET_TEXT(
+    "MakeMod", "There is no file %1: choose the original pack with Browse..., or type where it is.");
 
 }  // namespace quillet::app::text

@@ -7,6 +7,22 @@
 
 #include "commands/text_template.h"
 
+namespace quillet {
+
+// A texture's number as a message gives it: its 0-based index, as the
+// command line counts, or "#" and its row number from 1, as the window's
+// list shows it.
+struct TextureNumber {
+  TextureNumber(std::int64_t index, bool asRow = false) : index(index), asRow(asRow) {}
+  std::int64_t index;
+  bool asRow;
+};
+inline std::string PlaceText(TextureNumber number) {
+  return number.asRow ? "#" + std::to_string(number.index + 1) : std::to_string(number.index);
+}
+
+}  // namespace quillet
+
 // The texts of the commands that change the list of textures and the pack's
 // own fields, and the names of the undo steps.
 namespace quillet::msg {
@@ -28,7 +44,7 @@ inline std::string NameNotWindows1252(std::string_view name) {
                                  "written in Windows-1252 (Western European letters)."),
                     name);
 }
-inline std::string NameTaken(std::string_view name, std::int64_t index) {
+inline std::string NameTaken(std::string_view name, TextureNumber index) {
   return FillText(QUILLET_TEXT("EditMessages", "There is a texture named %1 already (texture %2)."), name, index);
 }
 inline std::string HashNeeded(std::string_view name) {
@@ -41,13 +57,13 @@ inline std::string HashNeeded(std::string_view name) {
 inline std::string HashOfName(std::string_view name, std::uint32_t hash) {
   return FillText(QUILLET_TEXT("EditMessages", "%1 gets the hash %2, the hash of its name."), name, HashText(hash));
 }
-inline std::string HashShared(std::uint32_t hash, std::int64_t index, std::string_view name) {
+inline std::string HashShared(std::uint32_t hash, TextureNumber index, std::string_view name) {
   return FillText(QUILLET_TEXT("EditMessages", "Texture %1 (%2) has the hash %3 too: the game finds only one of them."),
                     index, name, HashText(hash));
 }
 // What the template texture has another of than the new texture.
 enum class TemplateDifference { kFormat, kSize, kFormatAndSize };
-inline std::string TemplateDiffers(std::string_view name, std::int64_t index, TemplateDifference what) {
+inline std::string TemplateDiffers(std::string_view name, TextureNumber index, TemplateDifference what) {
   const TextTemplate differs =
       what == TemplateDifference::kFormat
           ? QUILLET_TEXT("EditMessages",
@@ -73,12 +89,12 @@ inline constexpr std::string_view kLastTexture =
     "A pack keeps at least one texture: the last cannot be removed.";
 inline constexpr std::string_view kOtherPlatform =
     "The textures come from a pack of another platform: only packs of the same platform share textures.";
-inline std::string CopyNameTaken(std::string_view name, std::int64_t index) {
+inline std::string CopyNameTaken(std::string_view name, TextureNumber index) {
   return FillText(
       QUILLET_TEXT("EditMessages", "There is a texture named %1 (texture %2) in the pack already: replace it, or copy another."),
       name, index);
 }
-inline std::string CopyHashTaken(std::string_view name, std::uint32_t hash, std::int64_t index) {
+inline std::string CopyHashTaken(std::string_view name, std::uint32_t hash, TextureNumber index) {
   return FillText(
       QUILLET_TEXT("EditMessages", "%1: texture %2 of the pack has the hash %3 already: replace it, or copy another."), name,
       index, HashText(hash));

@@ -95,7 +95,7 @@ inline constexpr std::string_view kModChangedSince =
 inline constexpr std::string_view kModTextureMissing = "the pack has no such texture";
 inline constexpr std::string_view kModOriginalMissing = "the original pack has no such texture";
 inline constexpr std::string_view kModHashTaken = "another texture of this hash is in the pack";
-inline std::string ModNameTaken(std::int32_t index) {
+inline std::string ModNameTaken(TextureNumber index) {
   return FillText(QUILLET_TEXT("FolderMessages", "texture %1 has this name already"), index);
 }
 inline std::string ModLikeMissing(std::uint32_t hash) {

@@ -61,7 +61,7 @@ std::optional<std::string> Session::NameRefusal(std::string_view name,
         return msg::NameNotWindows1252(name);
     }
   }
-  if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, *other);
+  if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, Number(*other));
   return std::nullopt;
 }
 
@@ -85,7 +85,7 @@ std::optional<std::uint32_t> Session::HashFor(const TextureNaming& naming, Comma
 
 void Session::WarnOfSharedHash(std::uint32_t hash, std::optional<std::int32_t> self) {
   if (const auto other = TextureWithHash(*currentFile_, hash, self)) {
-    reporter_.ShowMessage(msg::HashShared(hash, *other, currentFile_->GetTexture(*other).TexName),
+    reporter_.ShowMessage(msg::HashShared(hash, Number(*other), currentFile_->GetTexture(*other).TexName),
                           Icon::Warning);
   }
 }
@@ -151,7 +151,7 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   const bool otherFormat = templ.FmtFormat != format;
   const bool otherSize = templ.TexWidth != facts.width || templ.TexHeight != facts.height;
   if (otherFormat || otherSize) {
-    reporter_.ShowMessage(msg::TemplateDiffers(templ.TexName, templIndex,
+    reporter_.ShowMessage(msg::TemplateDiffers(templ.TexName, Number(templIndex),
                                                otherFormat && otherSize ? msg::TemplateDifference::kFormatAndSize
                                                : otherFormat            ? msg::TemplateDifference::kFormat
                                                                         : msg::TemplateDifference::kSize),
@@ -242,10 +242,10 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     const CTpkTexture& source = from.GetTexture(i);
     const auto sameHash = TextureWithHash(*currentFile_, static_cast<std::uint32_t>(source.Hash));
     const auto sameName = TextureNamed(*currentFile_, source.TexName);
-    if (!replace && sameName) return Show(Outcome::kRefused, msg::CopyNameTaken(source.TexName, *sameName));
+    if (!replace && sameName) return Show(Outcome::kRefused, msg::CopyNameTaken(source.TexName, Number(*sameName)));
     if (!replace && sameHash) {
       return Show(Outcome::kRefused,
-                  msg::CopyHashTaken(source.TexName, static_cast<std::uint32_t>(source.Hash), *sameHash));
+                  msg::CopyHashTaken(source.TexName, static_cast<std::uint32_t>(source.Hash), Number(*sameHash)));
     }
     replaced.push_back(sameHash ? sameHash : sameName);
   }

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 
 #include "app/command_input_block.h"
 #include "app/copy_textures_dialog.h"
+#include "app/preferences_dialog.h"
 #include "app/app_texts.h"
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
@@ -221,6 +223,107 @@ TEST_F(NewContent, TheNamingDialogProposesTheHashOfTheName) {
   dialog.HashField().setText("0x1234");
   emit dialog.HashField().textEdited("0x1234");
   EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// A dialog's OK runs its command: input that the command refuses stays in the
+// open dialog, with the reason under it, and texture numbers in it count
+// from #1 as the list does. Add says before OK that this pack needs a hash.
+TEST_F(NewContent, RefusedInputStaysInTheDialogWithTheReason) {
+  const auto ok = [](QDialog& dialog) {
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  };
+  const auto reason = [](QDialog& dialog) {
+    const QLabel* label = dialog.findChild<QLabel*>("lblRefusal");
+    return label->isHidden() ? std::string() : label->text().toStdString();
+  };
+  struct Try {
+    std::function<void(QDialog&)> enter;
+    std::string reason;  // under the fields; none where OK closes the dialog
+  };
+  // Runs `command`, whose dialog gets each try in turn.
+  const auto run = [&](const char* command, std::vector<Try> tries, const std::string& before = {}) {
+    SCOPED_TRACE(command);
+    dialogs_.onModal = [&](QDialog& dialog) {
+      EXPECT_EQ(reason(dialog), before);
+      for (const Try& attempt : tries) {
+        attempt.enter(dialog);
+        ok(dialog);
+        EXPECT_EQ(reason(dialog), attempt.reason);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, attempt.reason.empty());
+      }
+      return dialog.result();
+    };
+    Run(command);
+    EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.MessageTexts()[0];
+  };
+  const auto naming = [](const char* name, const char* hash) {
+    return [name, hash](QDialog& dialog) {
+      auto& naming = dynamic_cast<app::TextureNamingDialog&>(dialog);
+      naming.NameField().setText(QString::fromUtf8(name));
+      naming.HashField().setText(hash);
+    };
+  };
+  const std::size_t rows = Column(1).size();
+
+  dialogs_.answers.push_back(folder_ / "decal.png");
+  run("mnuTexAdd",
+      {{naming("SNOW\xE2\x98\x83", "0x0000DECA"), msg::NameNotWindows1252("SNOW\xE2\x98\x83")},
+       {naming("DECAL", ""), msg::HashNeeded("DECAL")},
+       {naming("DECAL", "0x0000DECA"), ""}},
+      msg::HashNeeded("decal"));
+  EXPECT_EQ(Column(1).size(), rows + 1);
+
+  const std::vector<std::string> names = Column(1);
+  const auto dxt3 = std::find(names.begin(), names.end(), "DXT3") - names.begin();
+  SelectName("DXT1_CHECKER");
+  run("mnuTexDuplicate", {{naming("DXT3", "0x00000D03"),
+                           "There is a texture named DXT3 already (texture #" + std::to_string(dxt3 + 1) + ")."},
+                          {naming("DXT3_AGAIN", "0x00000D03"), ""}},
+      msg::HashNeeded("DXT1_CHECKER_2"));
+
+  const auto copyXrgb = [](bool replace) {
+    return [replace](QDialog& dialog) {
+      auto& copy = dynamic_cast<app::CopyTexturesDialog&>(dialog);
+      copy.List().item(7)->setSelected(true);
+      copy.ReplaceBox().setChecked(replace);
+    };
+  };
+  dialogs_.answers.push_back(folder_ / "other.bin");
+  run("mnuTexCopyFrom", {{copyXrgb(false), ""}});
+  dialogs_.answers.push_back(folder_ / "other.bin");
+  run("mnuTexCopyFrom",
+      {{copyXrgb(false), msg::CopyNameTaken("O_XRGB", TextureNumber(static_cast<std::int64_t>(rows + 2), true))},
+       {copyXrgb(true), ""}});
+  EXPECT_EQ(Column(1).size(), rows + 3);
+}
+
+// The pack's facts in the status bar follow the count of textures.
+TEST_F(NewContent, TheStatusBarCountsTheTexturesAfterEachEdit) {
+  const QString facts = window_.Status().Facts();
+  ASSERT_TRUE(facts.startsWith(QStringLiteral("Textures: 9 "))) << facts.toStdString();
+  SelectName("DXT3");
+  AnswerNaming("DXT3_AGAIN", "0x00000D03");
+  Run("mnuTexDuplicate");
+  EXPECT_EQ(window_.Status().Facts(), QString(facts).replace(QStringLiteral("Textures: 9"), "Textures: 10"));
+  Run("mnuEditUndo");
+  EXPECT_EQ(window_.Status().Facts(), facts);
+}
+
+// Labels show their access keys as keys, and the hash field its whole hint.
+TEST_F(NewContent, LabelsAndHintsShowWhole) {
+  app::PreferencesDialog preferences(nullptr, {});
+  bool editorLabel = false;
+  for (const QLabel* label : preferences.findChildren<QLabel*>()) {
+    if (label->text() != app::ToQString(app::text::kEditorLabel)) continue;
+    editorLabel = true;
+    EXPECT_EQ(label->buddy(), preferences.findChild<QLineEdit*>("edtEditor"));
+  }
+  EXPECT_TRUE(editorLabel);
+
+  app::TextureNamingDialog duplicate(nullptr, app::text::kDuplicateTitle, "SKY", false, {});
+  duplicate.show();
+  const QLineEdit& hash = duplicate.HashField();
+  EXPECT_GE(hash.width(), hash.fontMetrics().horizontalAdvance(hash.placeholderText()) + 8);
 }
 
 // A picture dropped below the rows becomes a new texture at the end.
