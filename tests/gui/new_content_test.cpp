@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "app/command_input_block.h"
@@ -322,8 +324,14 @@ TEST_F(NewContent, LabelsAndHintsShowWhole) {
 
   app::TextureNamingDialog duplicate(nullptr, app::text::kDuplicateTitle, "SKY", false, {});
   duplicate.show();
+  // The room for text: inside the frame, less the field's margin of 2 on
+  // each side.
   const QLineEdit& hash = duplicate.HashField();
-  EXPECT_GE(hash.width(), hash.fontMetrics().horizontalAdvance(hash.placeholderText()) + 8);
+  QStyleOptionFrame frame;
+  frame.initFrom(&hash);
+  frame.lineWidth = hash.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &hash);
+  const int room = hash.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &hash).width() - 4;
+  EXPECT_GE(room, hash.fontMetrics().horizontalAdvance(hash.placeholderText()));
 }
 
 // A picture dropped below the rows becomes a new texture at the end.
