@@ -133,14 +133,15 @@ inline constexpr PluralTemplate kFilterCount =
 inline constexpr std::string_view kPanelActualSize = "1:1";
 inline constexpr std::string_view kPanelLevel = "Level";
 inline constexpr std::string_view kPanelNoTexture = "No texture selected";
-inline constexpr std::string_view kPanelFormat = "Format";
-inline constexpr std::string_view kPanelSize = "Size";
-inline constexpr std::string_view kPanelLevels = "Levels";
-inline constexpr std::string_view kPanelDataSize = "Data size";
-inline constexpr std::string_view kPanelBlock = "Block";
-inline constexpr std::string_view kPanelChanged = "Changed";
-inline constexpr std::string_view kPanelYes = "yes";
-inline constexpr std::string_view kPanelNo = "no";
+// The texture's facts, one a line.
+inline constexpr TextTemplate kPanelFormat = QUILLET_TEXT("MainWindow", "Format: %1");
+inline constexpr TextTemplate kPanelSize = QUILLET_TEXT("MainWindow", "Size: %1 x %2");
+inline constexpr TextTemplate kPanelLevels = QUILLET_TEXT("MainWindow", "Levels: %1");
+inline constexpr PluralTemplate kPanelDataSize =
+    QUILLET_TEXT_N("MainWindow", "Data size: %n bytes", "Data size: %n byte");
+inline constexpr TextTemplate kPanelBlock = QUILLET_TEXT("MainWindow", "Block: %1");
+inline constexpr std::string_view kPanelChanged = "Changed: yes";
+inline constexpr std::string_view kPanelUnchanged = "Changed: no";
 inline constexpr std::string_view kBlockLz = "LZ";
 inline constexpr std::string_view kBlockHuffman = "Huffman";
 inline constexpr std::string_view kBlockStored = "stored";

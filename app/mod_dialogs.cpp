@@ -20,8 +20,8 @@ namespace quillet::app {
 ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& plan) : QDialog(owner) {
   setObjectName("applyModDialog");
   setWindowTitle(ToQString(text::kApplyModTitle));
-  QString about = ToQString(mod.name);
-  if (!mod.author.empty()) about += QStringLiteral(" — ") + ToQString(mod.author);
+  QString about = mod.author.empty() ? ToQString(mod.name)
+                                     : Tr(text::kModByAuthor).arg(ToQString(mod.name), ToQString(mod.author));
   if (!mod.description.empty()) about += QStringLiteral("\n") + ToQString(mod.description);
   auto* heading = new QLabel(about, this);
   heading->setWordWrap(true);

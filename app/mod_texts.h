@@ -10,6 +10,8 @@ namespace quillet::app::text {
 inline constexpr std::string_view kFileApplyMod = "Apply &Mod...";
 inline constexpr std::string_view kTextureMakeMod = "Ma&ke Mod from Changes...";
 inline constexpr std::string_view kApplyModTitle = "Apply Mod";
+// The mod's name in %1, its author's in %2.
+inline constexpr TextTemplate kModByAuthor = QUILLET_TEXT("ApplyMod", "%1 \xE2\x80\x94 %2");
 inline constexpr std::string_view kApplyModButton = "Apply";
 inline constexpr std::string_view kApplyModForce =
     "Also change textures that were changed since the mod was made";

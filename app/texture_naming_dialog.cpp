@@ -26,10 +26,7 @@ std::optional<std::uint32_t> ParseHashText(const QString& text) {
 }
 
 QString HashFieldText(std::uint32_t hash) {
-  return QStringLiteral("0x%1")
-      .arg(hash, 8, 16, QLatin1Char('0'))
-      .toUpper()
-      .replace(QStringLiteral("0X"), "0x");
+  return QStringLiteral("0x%1").arg(QString::number(hash, 16).toUpper().rightJustified(8, QLatin1Char('0')));
 }
 
 TextureNamingDialog::TextureNamingDialog(QWidget* owner, std::string_view title, const QString& name,
