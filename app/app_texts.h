@@ -82,6 +82,8 @@ inline constexpr std::string_view kPackHashLabel = "&Hash:";
 inline constexpr std::string_view kCopyTitle = "Copy from Another Pack";
 inline constexpr std::string_view kCopyReplace = "&Replace textures of the same name or hash";
 inline constexpr std::string_view kCopyHint = "Select the textures to copy into the open pack.";
+// A texture of the other pack: its name, width, height and format.
+inline constexpr TextTemplate kCopyItem = QUILLET_TEXT("CopyTextures", "%1\n%2 \xC3\x97 %3, %4");
 inline constexpr std::string_view kHashNotValid = "A hash is written 0x and 8 hexadecimal digits.";
 
 // Editing a texture in another program, and the program's preferences.

@@ -40,11 +40,9 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
   for (std::int32_t i = 0; i < from.TextureCount(); ++i) {
     const CTpkTexture& texture = from.GetTexture(i);
     auto* item = new QListWidgetItem(
-        QStringLiteral("%1\n%2 \u00D7 %3, %4")
-            .arg(ToQString(texture.TexName))
-            .arg(texture.TexWidth)
-            .arg(texture.TexHeight)
-            .arg(ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+        Tr(text::kCopyItem)
+            .arg(ToQString(texture.TexName), QString::number(texture.TexWidth), QString::number(texture.TexHeight),
+                 ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
         list_);
     item->setData(Qt::UserRole, i);
     if (thumbnail) {

@@ -58,7 +58,7 @@ void MainWindow::FillRecentMenu() {
     // "&1 name" puts an access key on each of the first nine; the path is
     // shown as the system writes paths, its own "&" not taken for a key.
     const QString shown = QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
     item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
     connect(item, &QAction::triggered, this, [this, path] {
       const CommandInputBlock block(*this);

@@ -24,7 +24,9 @@
 #include "commands/edit_messages.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
+#include "pack/format_names.h"
 #include "pack/texture_names.h"
+#include "pack/tpk_loader.h"
 #include "sample_packs.h"
 
 namespace quillet::test_support {
@@ -297,6 +299,20 @@ TEST_F(NewContent, RefusedInputStaysInTheDialogWithTheReason) {
       {{copyXrgb(false), msg::CopyNameTaken("O_XRGB", TextureNumber(static_cast<std::int64_t>(rows + 2), true))},
        {copyXrgb(true), ""}});
   EXPECT_EQ(Column(1).size(), rows + 3);
+}
+
+// The other pack's textures listed with their names as they are, places and
+// all.
+TEST_F(NewContent, TheCopyListShowsNamesAsTheyAre) {
+  PackLayout layout = OtherPack();
+  layout.textures[0].name = "O_%2%1";
+  const LoadResult loaded = LoadPackBytes(PackBytes(layout));
+  ASSERT_TRUE(loaded);
+  app::CopyTexturesDialog dialog(nullptr, *loaded.file, {});
+  const CTpkTexture& texture = loaded.file->GetTexture(0);
+  EXPECT_EQ(dialog.List().item(0)->text().toStdString(),
+            "O_%2%1\n" + std::to_string(texture.TexWidth) + " \xC3\x97 " + std::to_string(texture.TexHeight) + ", " +
+                std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel)));
 }
 
 // The pack's facts in the status bar follow the count of textures.
