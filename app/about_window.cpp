@@ -68,7 +68,8 @@ QLabel* InfoLabel(const QString& caption, int number, QWidget* parent) {
 QGridLayout* InfoGrid(QWidget* window, bool withPreview) {
   QLabel* name = InfoLabel(ToQString(text::kAboutName), 0, window);
   name->setFont(HeadingFont(name->font()));
-  QLabel* version = InfoLabel(Tr(text::kAboutVersion).arg(ToQString(ProgramVersionText(withPreview))), 1, window);
+  QLabel* version =
+      InfoLabel(Tr(text::kAboutVersion).arg(ToQString(ProgramVersionText(withPreview))), 1, window);
   auto* image = new QLabel(window);
   image->setObjectName("Image1");
   image->setFixedSize(kImageSide, kImageSide);
@@ -83,9 +84,8 @@ QGridLayout* InfoGrid(QWidget* window, bool withPreview) {
   labels->addWidget(image, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignRight);
   labels->setRowMinimumHeight(2, 6);
   int row = 3;
-  for (const auto& [caption, number] :
-       {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutLicence, 3},
-        std::pair{std::string_view{}, 4}, std::pair{text::kAboutNoHelp, 5}}) {
+  for (const auto& [caption, number] : {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutLicence, 3},
+                                        std::pair{std::string_view{}, 4}, std::pair{text::kAboutNoHelp, 5}}) {
     QLabel* label = InfoLabel(ToQString(caption), number, window);
     if (number == 4) {
       labels->setRowMinimumHeight(row++, 6);

@@ -67,7 +67,8 @@ inline constexpr std::string_view kFileProperties = "Pack &Properties...";
 // The names of the textures to go in %1.
 inline constexpr TextTemplate kRemoveQuestion = QUILLET_TEXT("MainWindow", "Remove %1 from the pack?");
 // More textures than the question names: "A, B and 3 more".
-inline constexpr PluralTemplate kNamesAndMore = QUILLET_TEXT_N("MainWindow", "%1 and %n more", "%1 and %n more");
+inline constexpr PluralTemplate kNamesAndMore =
+    QUILLET_TEXT_N("MainWindow", "%1 and %n more", "%1 and %n more");
 inline constexpr std::string_view kAddTitle = "Add Texture";
 inline constexpr std::string_view kDuplicateTitle = "Duplicate Texture";
 inline constexpr std::string_view kNameLabel = "&Name:";
@@ -101,18 +102,19 @@ inline constexpr TextTemplate kEditorNotStarted =
     QUILLET_TEXT("MainWindow", "%2 could not be started to edit %1.");
 // An editor's save that the import refuses or warns about: the texture's
 // name in %1, the editor's in %2, the import's message in %3.
-inline constexpr TextTemplate kEditorSaveMessage = QUILLET_TEXT("MainWindow", "Taking in what %2 saved of %1:\n%3");
+inline constexpr TextTemplate kEditorSaveMessage =
+    QUILLET_TEXT("MainWindow", "Taking in what %2 saved of %1:\n%3");
 // An edit that ends: the texture's name in %1, the editor's in %2.
-inline constexpr TextTemplate kEditorFailed = QUILLET_TEXT(
-    "MainWindow",
-    "%2 ended with an error (exit code %3) while it edited %1: nothing more is taken in from it. If it cannot "
-    "edit PNG files, choose another editor in Edit > Preferences.");
+inline constexpr TextTemplate kEditorFailed =
+    QUILLET_TEXT("MainWindow",
+                 "%2 ended with an error (exit code %3) while it edited %1: nothing more is taken in from "
+                 "it. If it cannot edit PNG files, choose another editor in Edit > Preferences.");
 inline constexpr TextTemplate kEditorCrashed =
     QUILLET_TEXT("MainWindow", "%2 ended abnormally while it edited %1: nothing more is taken in from it.");
-inline constexpr TextTemplate kEditorFileDeleted = QUILLET_TEXT(
-    "MainWindow",
-    "The file in which %2 edited %1 was deleted (%3): nothing more is taken in from it. Choose Edit in External "
-    "Editor again to go on.");
+inline constexpr TextTemplate kEditorFileDeleted =
+    QUILLET_TEXT("MainWindow",
+                 "The file in which %2 edited %1 was deleted (%3): nothing more is taken in from it. Choose "
+                 "Edit in External Editor again to go on.");
 // The names of the textures being edited in %1, counted by %n.
 inline constexpr PluralTemplate kEditsOpenQuestion = QUILLET_TEXT_N(
     "MainWindow",

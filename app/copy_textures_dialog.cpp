@@ -41,7 +41,8 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
     const CTpkTexture& texture = from.GetTexture(i);
     auto* item = new QListWidgetItem(
         Tr(text::kCopyItem)
-            .arg(ToQString(texture.TexName), QString::number(texture.TexWidth), QString::number(texture.TexHeight),
+            .arg(ToQString(texture.TexName), QString::number(texture.TexWidth),
+                 QString::number(texture.TexHeight),
                  ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
         list_);
     item->setData(Qt::UserRole, i);

@@ -253,8 +253,8 @@ void MainWindow::CopyFromCommand() {
     };
   }
   CopyTexturesDialog dialog(this, from, thumbnail);
-  const std::optional<CommandResult> copied =
-      RunCommandDialog(dialog, [&] { return session_.CopyTextures(from, dialog.Chosen(), dialog.Replace()); });
+  const std::optional<CommandResult> copied = RunCommandDialog(
+      dialog, [&] { return session_.CopyTextures(from, dialog.Chosen(), dialog.Replace()); });
   if (copied) AfterCommand(*copied);
 }
 

@@ -65,7 +65,8 @@ void MainWindow::EditExternallyCommand() {
       },
       Qt::QueuedConnection);
   if (!edit->Open(program)) {
-    reporter_.ShowMessage(Tr(text::kEditorNotStarted).arg(name, ProgramName(program)).toStdString(), Icon::Warning);
+    reporter_.ShowMessage(Tr(text::kEditorNotStarted).arg(name, ProgramName(program)).toStdString(),
+                          Icon::Warning);
     return;
   }
   edits_.push_back(std::move(edit));

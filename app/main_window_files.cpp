@@ -15,9 +15,9 @@
 #include <QStackedWidget>
 #include <QTreeView>
 
+#include "app/app_texts.h"
 #include "app/command_input_block.h"
 #include "app/file_drop.h"
-#include "app/app_texts.h"
 #include "app/main_window.h"
 #include "app/program_settings.h"
 #include "app/qt_text.h"

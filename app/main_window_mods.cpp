@@ -37,7 +37,9 @@ void MainWindow::ApplyModCommand() {
 void MainWindow::MakeModCommand() {
   if (session_.CurrentFile() == nullptr) return;
   // Paths as the system writes them.
-  const auto shown = [](const std::filesystem::path& path) { return QDir::toNativeSeparators(PathToQString(path)); };
+  const auto shown = [](const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(PathToQString(path));
+  };
   const QString opened = shown(session_.CurrentFile()->OriginalFilename);
   const auto choose = [this, shown](bool original) -> std::optional<QString> {
     if (original) {

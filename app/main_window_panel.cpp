@@ -216,8 +216,8 @@ void MainWindow::ShowPanel(std::uint64_t ticket, std::uint64_t generation, const
     return;
   }
   PanelContent content = ContentOf(*file, file->GetTexture(*selected), pictures.shown);
-  content.facts +=
-      QLatin1Char('\n') + ToQString(session_.IsChanged(*selected) ? text::kPanelChanged : text::kPanelUnchanged);
+  content.facts += QLatin1Char('\n') +
+                   ToQString(session_.IsChanged(*selected) ? text::kPanelChanged : text::kPanelUnchanged);
   if (comparison_ != nullptr) AddComparisonToPanel(*selected, pictures, content);
   panel_->Show(content);
 }

@@ -28,8 +28,8 @@ inline QFont WindowFont(QFont font) {
 inline QFont DrawableFont(QFont font) {
   if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0) return font;
   const QStringList families = QFontDatabase::families();
-  for (const char* face :
-       {"Segoe UI", "Tahoma", "Microsoft Sans Serif", "Arial", "DejaVu Sans", "Liberation Sans", "Noto Sans"}) {
+  for (const char* face : {"Segoe UI", "Tahoma", "Microsoft Sans Serif", "Arial", "DejaVu Sans",
+                           "Liberation Sans", "Noto Sans"}) {
     if (families.contains(QLatin1String(face))) {
       font.setFamilies({QString::fromLatin1(face)});
       return font;

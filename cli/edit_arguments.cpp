@@ -11,8 +11,7 @@ namespace quillet::cli {
 std::uint32_t ParseHashArgument(const std::string& text) {
   const bool prefixed = text.size() == 10 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   const auto value = prefixed ? ParseHexDigits(std::string_view(text).substr(2)) : std::nullopt;
-  if (!value)
-    throw UsageError(msg::HashArgumentNotValid(text));
+  if (!value) throw UsageError(msg::HashArgumentNotValid(text));
   return *value;
 }
 

@@ -11,29 +11,33 @@ namespace quillet::msg {
 
 // Unpacking and packing.
 inline std::string FolderNotEmpty(std::string_view folder) {
-  return FillText(QUILLET_TEXT("FolderMessages", "%1 is not empty: unpack into a new or empty folder."), folder);
+  return FillText(QUILLET_TEXT("FolderMessages", "%1 is not empty: unpack into a new or empty folder."),
+                  folder);
 }
 inline std::string UnpackedAsRawData(std::int32_t index, std::string_view name, std::string_view file) {
   return FillText(
-      QUILLET_TEXT("FolderMessages", "Texture %1 (%2) has no picture file that holds it exactly: its raw data went into %3."),
+      QUILLET_TEXT("FolderMessages",
+                   "Texture %1 (%2) has no picture file that holds it exactly: its raw data went into %3."),
       index, name, file);
 }
 inline std::string UnpackedOnlyBlock(std::int32_t index, std::string_view name) {
-  return FillText(QUILLET_TEXT("FolderMessages", "Texture %1 (%2) could not be decoded: only its block is kept."), index,
-                    name);
+  return FillText(
+      QUILLET_TEXT("FolderMessages", "Texture %1 (%2) could not be decoded: only its block is kept."), index,
+      name);
 }
 inline std::string RawDataLengthDiffers(std::size_t found, std::int64_t expected) {
-  return FillText(
-      QUILLET_TEXT_N("FolderMessages", "the file holds %n bytes, but dataLength says %1", "the file holds %n byte, but dataLength says %1"),
-      static_cast<std::int64_t>(found), expected);
+  return FillText(QUILLET_TEXT_N("FolderMessages", "the file holds %n bytes, but dataLength says %1",
+                                 "the file holds %n byte, but dataLength says %1"),
+                  static_cast<std::int64_t>(found), expected);
 }
 inline constexpr std::string_view kRawDataNoLevelCount =
     "the texture's size has no level count, so its pixels cannot be put into the Xbox's order";
 inline std::string BlockTooLarge(std::int64_t bytes) {
-  return FillText(QUILLET_TEXT("FolderMessages",
-                                 "the texture's pixels and palette would take %1 bytes in its block; its offsets "
-                                 "and lengths cannot be right"),
-                    bytes);
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "the texture's pixels and palette would take %1 bytes in its block; its offsets "
+                   "and lengths cannot be right"),
+      bytes);
 }
 inline constexpr std::string_view kNewerPackJson =
     "this pack.json is of another format than 1, the one this version of Quillet reads";
@@ -45,37 +49,44 @@ inline constexpr std::string_view kPackFolderAreaFull =
     "The textures do not fit into one pack: their data would pass the 2 GiB that a pack's offsets reach.";
 inline std::string PlacedAfterOthers(std::int32_t index, std::string_view name) {
   return FillText(
-      QUILLET_TEXT("FolderMessages", "Texture %1 (%2) would overwrite another texture's data: it was placed after all others."),
+      QUILLET_TEXT("FolderMessages",
+                   "Texture %1 (%2) would overwrite another texture's data: it was placed after all others."),
       index, name);
 }
 
 inline std::string Unpacked(std::int64_t textures, std::string_view folder) {
-  return FillText(QUILLET_TEXT_N("FolderMessages", "Unpacked %n textures into %1.", "Unpacked %n texture into %1."), textures,
-                    folder);
+  return FillText(
+      QUILLET_TEXT_N("FolderMessages", "Unpacked %n textures into %1.", "Unpacked %n texture into %1."),
+      textures, folder);
 }
 inline std::string Packed(std::int64_t textures, std::int64_t blocksKept, std::string_view file) {
   if (blocksKept == 0) {
-    return FillText(QUILLET_TEXT_N("FolderMessages", "Packed %n textures into %1.", "Packed %n texture into %1."), textures,
-                      file);
+    return FillText(
+        QUILLET_TEXT_N("FolderMessages", "Packed %n textures into %1.", "Packed %n texture into %1."),
+        textures, file);
   }
   // The blocks kept, "3 stored blocks kept as they were", in %2.
-  return FillText(QUILLET_TEXT_N("FolderMessages", "Packed %n textures into %1 (%2).", "Packed %n texture into %1 (%2)."),
-                    textures, file,
-                    FillText(QUILLET_TEXT_N("FolderMessages", "%n stored blocks kept as they were",
-                                              "%n stored block kept as it was"),
-                               blocksKept));
+  return FillText(
+      QUILLET_TEXT_N("FolderMessages", "Packed %n textures into %1 (%2).", "Packed %n texture into %1 (%2)."),
+      textures, file,
+      FillText(QUILLET_TEXT_N("FolderMessages", "%n stored blocks kept as they were",
+                              "%n stored block kept as it was"),
+               blocksKept));
 }
 
 // Making mods.
 inline std::string ModTextureUndecodable(std::string_view pack, std::int32_t index, std::string_view name) {
   return FillText(
-      QUILLET_TEXT("FolderMessages", "Texture %1 (%2) of %3 cannot be decoded, so the mod cannot record its contents."), index,
-      name, pack);
+      QUILLET_TEXT("FolderMessages",
+                   "Texture %1 (%2) of %3 cannot be decoded, so the mod cannot record its contents."),
+      index, name, pack);
 }
 inline constexpr std::string_view kModLeavesPackFields =
     "The packs differ in their platform or link values, which a mod does not carry.";
 inline std::string ModLeavesMove(std::string_view name) {
-  return FillText(QUILLET_TEXT("FolderMessages", "%1 moved in the list; a mod does not carry the order of textures."), name);
+  return FillText(
+      QUILLET_TEXT("FolderMessages", "%1 moved in the list; a mod does not carry the order of textures."),
+      name);
 }
 
 // Checking, applying and taking back mods: one line per change.
@@ -99,11 +110,13 @@ inline std::string ModNameTaken(TextureNumber index) {
   return FillText(QUILLET_TEXT("FolderMessages", "texture %1 has this name already"), index);
 }
 inline std::string ModLikeMissing(std::uint32_t hash) {
-  return FillText(QUILLET_TEXT("FolderMessages", "the pack has no texture %1 to copy the fields of"), HashText(hash));
+  return FillText(QUILLET_TEXT("FolderMessages", "the pack has no texture %1 to copy the fields of"),
+                  HashText(hash));
 }
 inline std::string ModOtherPlatform(std::int32_t mod, std::int32_t pack) {
-  return FillText(QUILLET_TEXT("FolderMessages", "The mod is made for packs of platform %1, this pack is of platform %2."), mod,
-                    pack);
+  return FillText(QUILLET_TEXT("FolderMessages",
+                               "The mod is made for packs of platform %1, this pack is of platform %2."),
+                  mod, pack);
 }
 inline std::string ModOtherTarget(std::string_view target, std::string_view pack) {
   return FillText(QUILLET_TEXT("FolderMessages", "The mod is made for %1, not for %2."), target, pack);
@@ -115,9 +128,9 @@ inline std::string StepUnapplyMod(std::string_view name) {
   return FillText(QUILLET_TEXT("FolderMessages", "Take Back Mod %1"), name);
 }
 inline std::string ModWritten(std::int64_t changes, std::string_view folder) {
-  return FillText(
-      QUILLET_TEXT_N("FolderMessages", "Wrote a mod of %n changes into %1.", "Wrote a mod of %n change into %1."), changes,
-      folder);
+  return FillText(QUILLET_TEXT_N("FolderMessages", "Wrote a mod of %n changes into %1.",
+                                 "Wrote a mod of %n change into %1."),
+                  changes, folder);
 }
 inline std::string ModRefused(bool onlyConflicts) {
   return onlyConflicts

@@ -371,8 +371,7 @@ ImportAllReport Session::ImportAllRun::Run() {
     ShowFileStarts(i);
     if (!file.match.index) {
       if (file.match.ambiguous) {
-        Add(report_, file.name, ImportAllEntry::Result::kRefused,
-            msg::RefusedLine(file.match.refusal));
+        Add(report_, file.name, ImportAllEntry::Result::kRefused, msg::RefusedLine(file.match.refusal));
       } else {
         Add(report_, file.name, ImportAllEntry::Result::kSkipped, msg::kSkippedNoTexture);
       }

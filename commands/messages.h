@@ -51,7 +51,8 @@ inline constexpr std::string_view kSaveCompressedInfoMissing =
 inline constexpr std::string_view kSaveTooLarge = "the file would be larger than 2 GiB.";
 inline constexpr std::string_view kSaveUnsupportedPlatform = "its platform code is not 3, 4 or 5.";
 inline std::string SaveTextureWithoutBlock(std::int64_t index) {
-  return FillText(QUILLET_TEXT("Messages", "texture %1 of the compressed pack has no compressed data."), index);
+  return FillText(QUILLET_TEXT("Messages", "texture %1 of the compressed pack has no compressed data."),
+                  index);
 }
 inline std::string SaveDataBeforeArea(std::int64_t index) {
   return FillText(QUILLET_TEXT("Messages", "texture %1 has a negative data or palette offset."), index);
@@ -62,28 +63,28 @@ inline std::string SaveTextureNoLevels(std::int64_t index) {
 }
 inline std::string SaveTextureSwizzleChangesData(std::int64_t index) {
   return FillText(QUILLET_TEXT("Messages",
-                                 "texture %1 is an Xbox P8 texture whose pixel data do not fill its width and "
-                                 "height, so saving would change them."),
-                    index);
+                               "texture %1 is an Xbox P8 texture whose pixel data do not fill its width and "
+                               "height, so saving would change them."),
+                  index);
 }
 // Saving a pack: what reading the new file back finds different from the pack
 // it was written from. The file is then not let out.
 inline std::string SaveReadBackDiffers(std::string_view difference) {
   return FillText(QUILLET_TEXT("Messages", "the new file would not open again with the same textures: %1."),
-                    difference);
+                  difference);
 }
 inline std::string ReadBackUnreadable(std::string_view loadMessage) {
   return FillText(QUILLET_TEXT("Messages", "it cannot be read back (%1)"), loadMessage);
 }
 inline std::string ReadBackSize(std::int64_t size, std::int64_t announced) {
   return FillText(QUILLET_TEXT_N("Messages", "it has %n bytes, but its chunks announce %1",
-                                   "it has %n byte, but its chunks announce %1"),
-                    size, announced);
+                                 "it has %n byte, but its chunks announce %1"),
+                  size, announced);
 }
 inline std::string ReadBackTextureCount(std::int64_t found, std::int64_t expected) {
-  return FillText(QUILLET_TEXT_N("Messages", "it holds %n textures instead of %1",
-                                   "it holds %n texture instead of %1"),
-                    found, expected);
+  return FillText(
+      QUILLET_TEXT_N("Messages", "it holds %n textures instead of %1", "it holds %n texture instead of %1"),
+      found, expected);
 }
 inline constexpr std::string_view kReadBackDiffers = "it differs from the pack";
 inline constexpr std::string_view kReadBackPlatform = "its platform code differs";
@@ -117,9 +118,9 @@ inline std::string ReadBackTextureContents(std::int64_t index, std::string_view 
 // The codec library.
 inline std::string CodecMissing(std::string_view libraryFileName) {
   return FillText(QUILLET_TEXT("Messages",
-                                 "Could not find supporting file %1.\n"
-                                 "(Did you extract ALL the files properly before running this program?)"),
-                    libraryFileName);
+                               "Could not find supporting file %1.\n"
+                               "(Did you extract ALL the files properly before running this program?)"),
+                  libraryFileName);
 }
 
 inline constexpr std::string_view kCodecCouldNotCompress =
@@ -142,12 +143,13 @@ inline constexpr std::string_view kPreviewUnknownFormat =
     "The texture format is unknown and cannot be previewed.";
 
 inline std::string FilesWritten(std::int64_t count, std::string_view folder) {
-  return FillText(QUILLET_TEXT_N("Messages", "%n files written to %1", "%n file written to %1"), count, folder);
+  return FillText(QUILLET_TEXT_N("Messages", "%n files written to %1", "%n file written to %1"), count,
+                  folder);
 }
 inline std::string ExportAllCancelled(std::int64_t written, std::int64_t count, std::string_view folder) {
   return FillText(QUILLET_TEXT_N("Messages", "Export All cancelled: %1 of %n files written to %2",
-                                   "Export All cancelled: %1 of %n file written to %2"),
-                    count, written, folder);
+                                 "Export All cancelled: %1 of %n file written to %2"),
+                  count, written, folder);
 }
 // "148 KB": a file's size as the status bar gives it, in decimal units.
 inline std::string FileSizeText(std::uint64_t bytes) {
@@ -158,8 +160,8 @@ inline std::string FileSizeText(std::uint64_t bytes) {
 }
 // "Saved demo.bin: 19 textures, 148 KB"
 inline std::string Saved(std::string_view fileName, std::int64_t textures, std::uint64_t bytes) {
-  return FillText(QUILLET_TEXT_N("Messages", "Saved %1: %n textures, %2", "Saved %1: %n texture, %2"), textures,
-                    fileName, FileSizeText(bytes));
+  return FillText(QUILLET_TEXT_N("Messages", "Saved %1: %n textures, %2", "Saved %1: %n texture, %2"),
+                  textures, fileName, FileSizeText(bytes));
 }
 inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {
   return FillText(QUILLET_TEXT("Messages", "Exporting texture %1 of %2..."), number, count);
@@ -172,9 +174,10 @@ inline std::string CompressedDataExists(std::int64_t number, std::int64_t count)
 }
 
 inline std::string NoSuchTexture(std::string_view index, std::int64_t count) {
-  return FillText(QUILLET_TEXT_N("Messages", "There is no texture %1: the pack has %n textures, numbered from 0.",
-                                   "There is no texture %1: the pack has %n texture, numbered from 0."),
-                    count, index);
+  return FillText(
+      QUILLET_TEXT_N("Messages", "There is no texture %1: the pack has %n textures, numbered from 0.",
+                     "There is no texture %1: the pack has %n texture, numbered from 0."),
+      count, index);
 }
 
 inline std::string FolderUnusable(std::string_view path) {
@@ -202,13 +205,13 @@ inline std::string FolderMissing(std::string_view folder) {
 }
 inline constexpr std::string_view kLinkLoop = "its symbolic links go round in a loop";
 inline std::string SaveFailed(std::string_view path, std::string_view reason) {
-  return FillText(QUILLET_TEXT("Messages", "The pack could not be saved to %1. The file is unchanged.\n%2"), path,
-                    reason);
+  return FillText(QUILLET_TEXT("Messages", "The pack could not be saved to %1. The file is unchanged.\n%2"),
+                  path, reason);
 }
 // The same failure where no file of that name existed before.
 inline std::string SaveFailedNoFileWritten(std::string_view path, std::string_view reason) {
-  return FillText(QUILLET_TEXT("Messages", "The pack could not be saved to %1. No file was written.\n%2"), path,
-                    reason);
+  return FillText(QUILLET_TEXT("Messages", "The pack could not be saved to %1. No file was written.\n%2"),
+                  path, reason);
 }
 inline std::string ExportFailed(std::string_view path, std::string_view reason) {
   return FillText(QUILLET_TEXT("Messages", "The file %1 could not be written.\n%2"), path, reason);
@@ -240,7 +243,8 @@ inline constexpr std::string_view kDdsDataTruncated =
 // The Xbox swizzle: pixels that cannot be put into or taken out of the
 // swizzled order.
 inline std::string SwizzleNoLevelCount(std::int32_t width, std::int32_t height) {
-  return FillText(QUILLET_TEXT("Messages", "A texture of %1 x %2 pixels has no mipmap levels."), width, height);
+  return FillText(QUILLET_TEXT("Messages", "A texture of %1 x %2 pixels has no mipmap levels."), width,
+                  height);
 }
 
 // DDS and BMP conversions: textures that cannot be converted.
@@ -267,18 +271,20 @@ inline constexpr std::string_view kImageChunkPastEnd = "a chunk runs past the en
 inline constexpr std::string_view kImageReasonUnknown = "unknown";
 inline constexpr std::string_view kImageFileTooLarge = "The image file is larger than 1 GiB.";
 inline std::string ImageTooLarge(std::int64_t width, std::int64_t height, std::int64_t maxSide) {
-  return FillText(QUILLET_TEXT("Messages",
-                                 "The image is %1 \xC3\x97 %2 pixels: images larger than %3 pixels on a side or "
-                                 "1 GiB of pixels are not taken in."),
-                    width, height, maxSide);
+  return FillText(
+      QUILLET_TEXT("Messages",
+                   "The image is %1 \xC3\x97 %2 pixels: images larger than %3 pixels on a side or "
+                   "1 GiB of pixels are not taken in."),
+      width, height, maxSide);
 }
 inline constexpr std::string_view kImageEmpty = "The image has no pixels.";
 inline std::string ImageSizeMismatch(std::int64_t imageWidth, std::int64_t imageHeight,
                                      std::int64_t textureWidth, std::int64_t textureHeight) {
-  return FillText(QUILLET_TEXT("Messages",
-                                 "The image is %1 \xC3\x97 %2 pixels, but the texture is %3 \xC3\x97 %4. Scale the "
-                                 "image to fit or choose an image of that size."),
-                    imageWidth, imageHeight, textureWidth, textureHeight);
+  return FillText(
+      QUILLET_TEXT("Messages",
+                   "The image is %1 \xC3\x97 %2 pixels, but the texture is %3 \xC3\x97 %4. Scale the "
+                   "image to fit or choose an image of that size."),
+      imageWidth, imageHeight, textureWidth, textureHeight);
 }
 // "The image is 300 × 200 pixels and the texture DXT3 is 64 × 64. Scale the
 // image to 64 × 64? Its proportions will change."
@@ -286,12 +292,13 @@ inline std::string ScaleImageQuestion(std::int64_t imageWidth, std::int64_t imag
                                       std::string_view texture, std::int64_t width, std::int64_t height) {
   const bool sameProportions = imageWidth * height == imageHeight * width;
   const TextTemplate question =
-      sameProportions ? QUILLET_TEXT("Messages",
-                                     "The image is %1 \xC3\x97 %2 pixels and the texture %3 is %4 \xC3\x97 %5. "
-                                     "Scale the image to %4 \xC3\x97 %5? Its proportions stay as they are.")
-                      : QUILLET_TEXT("Messages",
-                                     "The image is %1 \xC3\x97 %2 pixels and the texture %3 is %4 \xC3\x97 %5. "
-                                     "Scale the image to %4 \xC3\x97 %5? Its proportions will change.");
+      sameProportions
+          ? QUILLET_TEXT("Messages",
+                         "The image is %1 \xC3\x97 %2 pixels and the texture %3 is %4 \xC3\x97 %5. "
+                         "Scale the image to %4 \xC3\x97 %5? Its proportions stay as they are.")
+          : QUILLET_TEXT("Messages",
+                         "The image is %1 \xC3\x97 %2 pixels and the texture %3 is %4 \xC3\x97 %5. "
+                         "Scale the image to %4 \xC3\x97 %5? Its proportions will change.");
   return FillText(question, imageWidth, imageHeight, texture, width, height);
 }
 inline constexpr std::string_view kP8MadeOpaque =
@@ -311,9 +318,10 @@ inline constexpr std::string_view kPngDataShort = "The texture's pixel data are 
 
 // Textures named on the command line and files matched to textures.
 inline std::string NoSuchTextureNumber(std::string_view number, std::int64_t count) {
-  return FillText(QUILLET_TEXT_N("Messages", "There is no texture %1: the pack has %n textures, numbered #1 to #%n.",
-                                   "There is no texture %1: the pack has %n texture, numbered #1 to #%n."),
-                    count, number);
+  return FillText(
+      QUILLET_TEXT_N("Messages", "There is no texture %1: the pack has %n textures, numbered #1 to #%n.",
+                     "There is no texture %1: the pack has %n texture, numbered #1 to #%n."),
+      count, number);
 }
 // "There is no texture named 476DE8A5; texture 17 (P8_RINGS) has the hash
 // 0x476DE8A5 (write 0x476DE8A5)."
@@ -333,7 +341,8 @@ inline std::string NoTextureWithHash(std::string_view hash) {
 }
 inline std::string TextureNameShared(std::string_view name, std::string_view indexes) {
   return FillText(
-      QUILLET_TEXT("Messages", "The name %1 is shared by the textures %2: name one of them by its index or hash."),
+      QUILLET_TEXT("Messages",
+                   "The name %1 is shared by the textures %2: name one of them by its index or hash."),
       name, indexes);
 }
 // What became of one file, as Import All lists it after the file's name.
@@ -352,7 +361,7 @@ inline constexpr std::string_view kUnchangedLine = "unchanged: the texture shows
 inline std::string ImportAllSummary(std::int64_t imported, std::int64_t unchanged, std::int64_t skipped,
                                     std::int64_t refused) {
   return FillText(QUILLET_TEXT("Messages", "%1 imported, %2 unchanged, %3 skipped, %4 refused."), imported,
-                    unchanged, skipped, refused);
+                  unchanged, skipped, refused);
 }
 inline std::string ImportAllCancelled(std::int64_t notTried) {
   return FillText(

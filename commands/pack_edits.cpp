@@ -151,11 +151,12 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   const bool otherFormat = templ.FmtFormat != format;
   const bool otherSize = templ.TexWidth != facts.width || templ.TexHeight != facts.height;
   if (otherFormat || otherSize) {
-    reporter_.ShowMessage(msg::TemplateDiffers(templ.TexName, Number(templIndex),
-                                               otherFormat && otherSize ? msg::TemplateDifference::kFormatAndSize
-                                               : otherFormat            ? msg::TemplateDifference::kFormat
-                                                                        : msg::TemplateDifference::kSize),
-                          Icon::Warning);
+    reporter_.ShowMessage(
+        msg::TemplateDiffers(templ.TexName, Number(templIndex),
+                             otherFormat && otherSize ? msg::TemplateDifference::kFormatAndSize
+                             : otherFormat            ? msg::TemplateDifference::kFormat
+                                                      : msg::TemplateDifference::kSize),
+        Icon::Warning);
   }
   if (currentFile_->BlocksCarryHeaderCopy())
     texture->SetAffixData(HeaderCopyOf(*texture, templ.AffixDataView()));
@@ -242,16 +243,18 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     const CTpkTexture& source = from.GetTexture(i);
     const auto sameHash = TextureWithHash(*currentFile_, static_cast<std::uint32_t>(source.Hash));
     const auto sameName = TextureNamed(*currentFile_, source.TexName);
-    if (!replace && sameName) return Show(Outcome::kRefused, msg::CopyNameTaken(source.TexName, Number(*sameName)));
+    if (!replace && sameName)
+      return Show(Outcome::kRefused, msg::CopyNameTaken(source.TexName, Number(*sameName)));
     if (!replace && sameHash) {
-      return Show(Outcome::kRefused,
-                  msg::CopyHashTaken(source.TexName, static_cast<std::uint32_t>(source.Hash), Number(*sameHash)));
+      return Show(
+          Outcome::kRefused,
+          msg::CopyHashTaken(source.TexName, static_cast<std::uint32_t>(source.Hash), Number(*sameHash)));
     }
     replaced.push_back(sameHash ? sameHash : sameName);
   }
 
   StepScope step(*this, msg::StepCopy(static_cast<std::int64_t>(indexes.size()),
-                                            from.GetTexture(indexes.front()).TexName));
+                                      from.GetTexture(indexes.front()).TexName));
   CommandResult result;
   for (std::size_t n = 0; n < indexes.size() && result.Done(); ++n) {
     std::optional<CTpkTexture> copy = CopyForThisPack(from, from.GetTexture(indexes[n]), result);
@@ -309,7 +312,7 @@ CommandResult Session::RemoveTextures(std::vector<std::int32_t> indexes) {
     return Show(Outcome::kRefused, msg::kLastTexture);
   }
   const StepScope step(*this, msg::StepRemove(static_cast<std::int64_t>(indexes.size()),
-                                                  currentFile_->GetTexture(indexes.front()).TexName));
+                                              currentFile_->GetTexture(indexes.front()).TexName));
   // From the end, so that the indexes still to go stay where they were.
   for (auto i = indexes.rbegin(); i != indexes.rend(); ++i) TakeTexture(*i);
   CommandResult result;
@@ -346,7 +349,8 @@ CommandResult Session::SetPackInfo(const PackInfoChange& change) {
           PackTextRefusal(change.identifier, platform->identifierWidth, msg::PackField::kIdentifier)) {
     return Show(Outcome::kRefused, *refusal);
   }
-  if (const auto refusal = PackTextRefusal(change.filePath, platform->filePathWidth, msg::PackField::kFilePath)) {
+  if (const auto refusal =
+          PackTextRefusal(change.filePath, platform->filePathWidth, msg::PackField::kFilePath)) {
     return Show(Outcome::kRefused, *refusal);
   }
   CTpkFileInfo info = currentFile_->FileInfo;

@@ -64,13 +64,14 @@ inline std::string_view PlaceText(std::string_view text) { return text; }
 inline std::string_view PlaceText(const std::string& text) { return text; }
 inline std::string_view PlaceText(const char* text) { return text; }
 template <std::integral Integer>
-  requires(!std::same_as<Integer, bool> && !std::same_as<Integer, char>)
-std::string PlaceText(Integer value) {
+requires(!std::same_as<Integer, bool> && !std::same_as<Integer, char>) std::string PlaceText(Integer value) {
   return std::to_string(value);
 }
 
 // The text before the first place: what every filled text begins with.
-constexpr std::string_view TemplateLead(TextTemplate text) { return text.source.substr(0, text.source.find('%')); }
+constexpr std::string_view TemplateLead(TextTemplate text) {
+  return text.source.substr(0, text.source.find('%'));
+}
 
 template <typename... Values>
 std::string FillText(TextTemplate text, const Values&... values) {

@@ -14,7 +14,8 @@ inline constexpr std::string_view kPreviewBadSize =
     "The texture cannot be previewed: its width or height is not positive.";
 inline std::string PreviewTooLarge(std::int64_t maxSide) {
   return FillText(
-      QUILLET_TEXT("PreviewMessages", "The texture cannot be previewed: it is larger than %1 x %1 pixels."), maxSide);
+      QUILLET_TEXT("PreviewMessages", "The texture cannot be previewed: it is larger than %1 x %1 pixels."),
+      maxSide);
 }
 inline constexpr std::string_view kPreviewNoMemory = "There is not enough memory to preview the texture.";
 inline constexpr std::string_view kPreviewRefused =

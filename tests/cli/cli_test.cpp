@@ -374,7 +374,8 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     WriteFile(dir_ / "large.bin", test_support::PackBytes(large));
     WriteFile(dir_ / "xbox-plain.bin", test_support::PackBytes(test_support::SamplePack(3, Storage::kPlain)));
     PackLayout single = test_support::SamplePack(4, Storage::kPlain);
-    single.textures = {test_support::MakeTexture("SOLO", 0x44440001, test_support::PixelFormat::kDxt1, 8, 8, true)};
+    single.textures = {
+        test_support::MakeTexture("SOLO", 0x44440001, test_support::PixelFormat::kDxt1, 8, 8, true)};
     WriteFile(dir_ / "single.bin", test_support::PackBytes(single));
     PackLayout twins = test_support::SamplePack(4, Storage::kPlain);
     twins.textures[4].name = "Twin";
@@ -954,7 +955,11 @@ const CliCase kCases[] = {
      }},
     {"ImportAllWithoutOutput", {"import-all", "{dir}/pc4.bin", "{dir}"}, 2, "-o OUT.bin is required", ""},
     {"ExportAllSaysWhatItWrote", {"export", "{dir}/pc4.bin", "{dir}/said"}, 0, "", "9 files written to "},
-    {"ExportAllOfOneTextureSaysOneFile", {"export", "{dir}/single.bin", "{dir}/said-one"}, 0, "", "1 file written to "},
+    {"ExportAllOfOneTextureSaysOneFile",
+     {"export", "{dir}/single.bin", "{dir}/said-one"},
+     0,
+     "",
+     "1 file written to "},
     {"ALoadFailureNamesTheFile",
      {"info", "{dir}/notpack.bin"},
      1,
@@ -1339,9 +1344,9 @@ const CliCase kFolderCases[] = {
      "",
      "Unpacked 1 texture into",
      [](const fs::path& dir) {
-       const RunResult packed = RunCli({"pack", (dir / "unpacked-single").string(), "-o",
-                                        (dir / "packed-single.bin").string()},
-                                       dir, Program().path);
+       const RunResult packed =
+           RunCli({"pack", (dir / "unpacked-single").string(), "-o", (dir / "packed-single.bin").string()},
+                  dir, Program().path);
        EXPECT_NE(packed.out.find("Packed 1 texture into"), std::string::npos) << packed.out;
      },
      [](const fs::path& dir) { fs::remove_all(dir / "unpacked-single"); }},

@@ -1,7 +1,7 @@
 // Texts filled in one pass from whole templates.
-#include <gtest/gtest.h>
-
 #include "commands/text_template.h"
+
+#include <gtest/gtest.h>
 
 namespace quillet {
 namespace {
@@ -28,8 +28,9 @@ TEST(TextTemplate, FillsNumberedPlacesInOnePass) {
 }
 
 TEST(TextTemplate, ValuesOfEveryKindAndCountsChooseTheirForm) {
-  EXPECT_EQ(FillText(QUILLET_TEXT("test", "texture %1 (%2) of %3"), std::int64_t{-4}, "SKY", std::string("a.bin")),
-            "texture -4 (SKY) of a.bin");
+  EXPECT_EQ(
+      FillText(QUILLET_TEXT("test", "texture %1 (%2) of %3"), std::int64_t{-4}, "SKY", std::string("a.bin")),
+      "texture -4 (SKY) of a.bin");
   const PluralTemplate saved = QUILLET_TEXT_N("test", "Saved %1: %n textures", "Saved %1: %n texture");
   EXPECT_EQ(FillText(saved, 1, "a.bin"), "Saved a.bin: 1 texture");
   EXPECT_EQ(FillText(saved, 0, "a.bin"), "Saved a.bin: 0 textures");

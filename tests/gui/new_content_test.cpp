@@ -14,10 +14,10 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "app/app_texts.h"
 #include "app/command_input_block.h"
 #include "app/copy_textures_dialog.h"
 #include "app/preferences_dialog.h"
-#include "app/app_texts.h"
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
 #include "app/texture_naming_dialog.h"
@@ -280,9 +280,10 @@ TEST_F(NewContent, RefusedInputStaysInTheDialogWithTheReason) {
   const std::vector<std::string> names = Column(1);
   const auto dxt3 = std::find(names.begin(), names.end(), "DXT3") - names.begin();
   SelectName("DXT1_CHECKER");
-  run("mnuTexDuplicate", {{naming("DXT3", "0x00000D03"),
-                           "There is a texture named DXT3 already (texture #" + std::to_string(dxt3 + 1) + ")."},
-                          {naming("DXT3_AGAIN", "0x00000D03"), ""}},
+  run("mnuTexDuplicate",
+      {{naming("DXT3", "0x00000D03"),
+        "There is a texture named DXT3 already (texture #" + std::to_string(dxt3 + 1) + ")."},
+       {naming("DXT3_AGAIN", "0x00000D03"), ""}},
       msg::HashNeeded("DXT1_CHECKER_2"));
 
   const auto copyXrgb = [](bool replace) {
@@ -296,7 +297,8 @@ TEST_F(NewContent, RefusedInputStaysInTheDialogWithTheReason) {
   run("mnuTexCopyFrom", {{copyXrgb(false), ""}});
   dialogs_.answers.push_back(folder_ / "other.bin");
   run("mnuTexCopyFrom",
-      {{copyXrgb(false), msg::CopyNameTaken("O_XRGB", TextureNumber(static_cast<std::int64_t>(rows + 2), true))},
+      {{copyXrgb(false),
+        msg::CopyNameTaken("O_XRGB", TextureNumber(static_cast<std::int64_t>(rows + 2), true))},
        {copyXrgb(true), ""}});
   EXPECT_EQ(Column(1).size(), rows + 3);
 }
@@ -311,8 +313,8 @@ TEST_F(NewContent, TheCopyListShowsNamesAsTheyAre) {
   app::CopyTexturesDialog dialog(nullptr, *loaded.file, {});
   const CTpkTexture& texture = loaded.file->GetTexture(0);
   EXPECT_EQ(dialog.List().item(0)->text().toStdString(),
-            "O_%2%1\n" + std::to_string(texture.TexWidth) + " \xC3\x97 " + std::to_string(texture.TexHeight) + ", " +
-                std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel)));
+            "O_%2%1\n" + std::to_string(texture.TexWidth) + " \xC3\x97 " + std::to_string(texture.TexHeight) +
+                ", " + std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel)));
 }
 
 // The pack's facts in the status bar follow the count of textures.
@@ -430,7 +432,10 @@ TEST_F(NewContent, EditorFailuresAndRefusedSavesNameTheTextureAndTheEditor) {
   };
   const Case cases[] = {
       {"fail", app::Tr(app::text::kEditorFailed).arg(name, program, QStringLiteral("3")), true},
-      {"delete", app::Tr(app::text::kEditorFileDeleted).arg(name, program, QString()).section(QStringLiteral("()"), 0, 0),
+      {"delete",
+       app::Tr(app::text::kEditorFileDeleted)
+           .arg(name, program, QString())
+           .section(QStringLiteral("()"), 0, 0),
        true},
       {"", app::Tr(app::text::kEditorSaveMessage).arg(name, program, app::ToQString(msg::kImageUnknownKind)),
        false},
@@ -438,7 +443,8 @@ TEST_F(NewContent, EditorFailuresAndRefusedSavesNameTheTextureAndTheEditor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     qputenv("QUILLET_FAKE_EDITOR_MODE", c.mode);
-    if (*c.mode == '\0') qputenv("QUILLET_FAKE_EDITOR_PICTURE", app::PathToQString(folder_ / "notes.txt").toLocal8Bit());
+    if (*c.mode == '\0')
+      qputenv("QUILLET_FAKE_EDITOR_PICTURE", app::PathToQString(folder_ / "notes.txt").toLocal8Bit());
     dialogs_.messages.clear();
     Run("mnuTexEditExternally");
     EXPECT_EQ(QString::fromStdString(statuses_.back()), QStringLiteral("Editing PROGRAM_LOGO in ") + program);
@@ -473,9 +479,10 @@ TEST_F(NewContent, TheCloseQuestionAsksAboutEveryEditedTexture) {
     return static_cast<int>(QMessageBox::No);
   };
   EXPECT_FALSE(window_.MayDiscardChanges());
-  EXPECT_EQ(question,
-            "DXT1_CHECKER, DXT3 are open in an external editor: what it saves from now on will not be taken in. "
-            "Close anyway?");
+  EXPECT_EQ(
+      question,
+      "DXT1_CHECKER, DXT3 are open in an external editor: what it saves from now on will not be taken in. "
+      "Close anyway?");
 }
 
 // A save that comes while a command runs (its progress lets events through,

@@ -89,9 +89,9 @@ TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {
   std::filesystem::remove(folder_ / "p9.bin");
   menu.actions()[1]->trigger();
   // Why it did not open, naming the file and where to look.
-  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{app::Tr(app::text::kRecentPackGone)
-                                                                   .arg(QDir::toNativeSeparators(recent[1]))
-                                                                   .toStdString()}));
+  EXPECT_EQ(dialogs_.MessageTexts(),
+            (std::vector<std::string>{
+                app::Tr(app::text::kRecentPackGone).arg(QDir::toNativeSeparators(recent[1])).toStdString()}));
   EXPECT_EQ(Caption(), "Quillet - [p3.bin]");
   EXPECT_EQ(app::ReadRecentPacks().size(), 7);
   emit menu.aboutToShow();

@@ -146,8 +146,8 @@ TEST(WrittenPackCheck, AFileThatDiffersNeverReplacesTheTarget) {
     ADD_FAILURE() << "the save was not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
-    EXPECT_EQ(FailureText(error),
-              msg::SaveRefused(msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, sample.model->TextureCount()))));
+    EXPECT_EQ(FailureText(error), msg::SaveRefused(msg::SaveReadBackDiffers(
+                                      msg::ReadBackTextureCount(0, sample.model->TextureCount()))));
   }
   EXPECT_EQ(ReadFileBytes(target), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);

@@ -259,7 +259,8 @@ TEST(ReadImage, AScanOfUndefinedHuffmanTablesReadsOrIsRefused) {
     EXPECT_EQ(image.width, 16);
     EXPECT_EQ(image.height, 16);
   } catch (const ImageError& error) {
-    EXPECT_EQ(FailureText(error).rfind(std::string(TemplateLead(msg::kImageDamaged)), 0), 0u) << FailureText(error);
+    EXPECT_EQ(FailureText(error).rfind(std::string(TemplateLead(msg::kImageDamaged)), 0), 0u)
+        << FailureText(error);
   }
 }
 
