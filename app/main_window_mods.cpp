@@ -56,8 +56,8 @@ void MainWindow::MakeModCommand() {
     if (!QFileInfo(dialog.Original()).isFile()) return Tr(text::kModOriginalNotFound).arg(dialog.Original());
     const GuiReporter::MessageHold hold(reporter_);
     Session original(reporter_);
-    const CommandResult opened = original.OpenFile(ToPath(dialog.Original()));
-    if (!opened.Done()) return ToQString(opened.message);
+    const CommandResult loaded = original.OpenFile(ToPath(dialog.Original()));
+    if (!loaded.Done()) return ToQString(loaded.message);
     try {
       made = MakeMod(original, session_, dialog.Info());
       WriteModFolder(made.mod, ToPath(dialog.Folder()));
