@@ -86,6 +86,17 @@ class NewContent : public MainWindowTest {
   void AnswerYes() {
     dialogs_.onModal = [](QDialog&) { return static_cast<int>(QMessageBox::Yes); };
   }
+  // The question asked before the window may close, answered No.
+  std::string CloseQuestion() {
+    std::string question;
+    dialogs_.onModal = [&question](QDialog& dialog) {
+      question = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
+      return static_cast<int>(QMessageBox::No);
+    };
+    EXPECT_FALSE(window_.MayDiscardChanges());
+    dialogs_.onModal = nullptr;
+    return question;
+  }
 };
 
 // Every kind of step undone gives back the list and pixels before it, and
@@ -401,14 +412,8 @@ TEST_F(NewContent, AnExternalEditorsSaveIsImported) {
   EXPECT_TRUE(window_.isWindowModified());
 
   // Closing asks first while the edit is open.
-  std::string question;
-  dialogs_.onModal = [&question](QDialog& dialog) {
-    question = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
-    return static_cast<int>(QMessageBox::No);
-  };
-  EXPECT_FALSE(window_.MayDiscardChanges());
   EXPECT_EQ(
-      question,
+      CloseQuestion(),
       "DXT1_CHECKER is open in an external editor: what it saves from now on will not be taken in. Close "
       "anyway?");
 }
@@ -473,14 +478,8 @@ TEST_F(NewContent, TheCloseQuestionAsksAboutEveryEditedTexture) {
   SelectName("DXT3");
   Run("mnuTexEditExternally");
   qunsetenv("QUILLET_FAKE_EDITOR_MODE");
-  std::string question;
-  dialogs_.onModal = [&question](QDialog& dialog) {
-    question = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
-    return static_cast<int>(QMessageBox::No);
-  };
-  EXPECT_FALSE(window_.MayDiscardChanges());
   EXPECT_EQ(
-      question,
+      CloseQuestion(),
       "DXT1_CHECKER, DXT3 are open in an external editor: what it saves from now on will not be taken in. "
       "Close anyway?");
 }
