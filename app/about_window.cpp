@@ -39,25 +39,25 @@ QString FoundReadme() {
   return {};
 }
 
-// "#" becomes the README: a link that opens it, its full path in the tooltip;
-// or, where none is found, the place it should be.
+// The questions label names the README: a link that opens it, its full path
+// in the tooltip; or, where none is found, the place it should be.
 void ShowReadmePlace(QLabel& label) {
   const QString readme = FoundReadme();
   if (readme.isEmpty()) {
-    label.setText(label.text().replace(QLatin1Char('#'), ToQString(text::kReadmePlace)));
+    label.setText(Tr(text::kAboutQuestions).arg(ToQString(text::kReadmePlace)));
     return;
   }
   const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
                            .arg(QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded),
                                 ToQString(text::kReadmeName).toHtmlEscaped());
   label.setTextFormat(Qt::RichText);
-  label.setText(label.text().toHtmlEscaped().replace(QLatin1Char('#'), link));
+  label.setText(Tr(text::kAboutQuestions).toHtmlEscaped().arg(link));
   label.setToolTip(QDir::toNativeSeparators(readme));
   label.setOpenExternalLinks(true);
 }
 
-QLabel* InfoLabel(std::string_view caption, int number, QWidget* parent) {
-  auto* label = new QLabel(ToQString(caption), parent);
+QLabel* InfoLabel(const QString& caption, int number, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
   label->setObjectName(QStringLiteral("lblInfo%1").arg(number));
   label->setTextFormat(Qt::PlainText);
   return label;
@@ -66,11 +66,10 @@ QLabel* InfoLabel(std::string_view caption, int number, QWidget* parent) {
 // The program's name and version, its picture at the top right, and the
 // information texts under them.
 QGridLayout* InfoGrid(QWidget* window, bool withPreview) {
-  QLabel* name = InfoLabel(text::kAboutName, 0, window);
+  QLabel* name = InfoLabel(ToQString(text::kAboutName), 0, window);
   name->setFont(HeadingFont(name->font()));
-  QLabel* version = InfoLabel(text::kAboutVersion, 1, window);
-  // "#" in the label becomes the version text as the window loads.
-  version->setText(version->text().replace(QLatin1Char('#'), ToQString(ProgramVersionText(withPreview))));
+  QLabel* version =
+      InfoLabel(Tr(text::kAboutVersion).arg(ToQString(ProgramVersionText(withPreview))), 1, window);
   auto* image = new QLabel(window);
   image->setObjectName("Image1");
   image->setFixedSize(kImageSide, kImageSide);
@@ -85,10 +84,9 @@ QGridLayout* InfoGrid(QWidget* window, bool withPreview) {
   labels->addWidget(image, 0, 1, 2, 1, Qt::AlignTop | Qt::AlignRight);
   labels->setRowMinimumHeight(2, 6);
   int row = 3;
-  for (const auto& [caption, number] :
-       {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutLicence, 3},
-        std::pair{text::kAboutQuestions, 4}, std::pair{text::kAboutNoHelp, 5}}) {
-    QLabel* label = InfoLabel(caption, number, window);
+  for (const auto& [caption, number] : {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutLicence, 3},
+                                        std::pair{std::string_view{}, 4}, std::pair{text::kAboutNoHelp, 5}}) {
+    QLabel* label = InfoLabel(ToQString(caption), number, window);
     if (number == 4) {
       labels->setRowMinimumHeight(row++, 6);
       ShowReadmePlace(*label);

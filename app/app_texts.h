@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "commands/text_template.h"
+
 // The texts of the desktop programs' windows: captions, menus, column
 // headings, folder pickers, the agreement and the About window. The messages
 // that commands show live in commands/messages.h.
@@ -31,6 +33,12 @@ inline constexpr std::string_view kHackerProcess = "Process";
 inline constexpr std::string_view kMenuHelp = "&Help";
 inline constexpr std::string_view kHelpAbout = "&About";
 
+// A recent pack whose file is gone, its path in %1.
+inline constexpr TextTemplate kRecentPackGone = QUILLET_TEXT(
+    "MainWindow",
+    "%1 is not there any more: it was moved, renamed or deleted, and leaves Open Recent. Open it where it is "
+    "now with File > Open.");
+
 // Items added to the menus: the recent packs, Revert and the View menu.
 inline constexpr std::string_view kFileRecent = "Open &Recent";
 inline constexpr std::string_view kTexRevert = "&Revert";
@@ -45,6 +53,9 @@ inline constexpr std::string_view kFind = "&Find";
 inline constexpr std::string_view kMenuEdit = "&Edit";
 inline constexpr std::string_view kEditUndo = "&Undo";
 inline constexpr std::string_view kEditRedo = "&Redo";
+// With the name of the step to undo or redo in %1.
+inline constexpr TextTemplate kEditUndoStep = QUILLET_TEXT("MainWindow", "&Undo %1");
+inline constexpr TextTemplate kEditRedoStep = QUILLET_TEXT("MainWindow", "&Redo %1");
 inline constexpr std::string_view kTexAdd = "Add from Pic&ture...";
 inline constexpr std::string_view kTexDuplicate = "&Duplicate...";
 inline constexpr std::string_view kTexRename = "Rena&me";
@@ -53,8 +64,11 @@ inline constexpr std::string_view kTexMoveUp = "Move &Up";
 inline constexpr std::string_view kTexMoveDown = "Move Do&wn";
 inline constexpr std::string_view kTexCopyFrom = "&Copy from Another Pack...";
 inline constexpr std::string_view kFileProperties = "Pack &Properties...";
-// "NAMES" becomes the names of the textures to go.
-inline constexpr std::string_view kRemoveQuestion = "Remove NAMES from the pack?";
+// The names of the textures to go in %1.
+inline constexpr TextTemplate kRemoveQuestion = QUILLET_TEXT("MainWindow", "Remove %1 from the pack?");
+// More textures than the question names: "A, B and 3 more".
+inline constexpr PluralTemplate kNamesAndMore =
+    QUILLET_TEXT_N("MainWindow", "%1 and %n more", "%1 and %n more");
 inline constexpr std::string_view kAddTitle = "Add Texture";
 inline constexpr std::string_view kDuplicateTitle = "Duplicate Texture";
 inline constexpr std::string_view kNameLabel = "&Name:";
@@ -69,6 +83,8 @@ inline constexpr std::string_view kPackHashLabel = "&Hash:";
 inline constexpr std::string_view kCopyTitle = "Copy from Another Pack";
 inline constexpr std::string_view kCopyReplace = "&Replace textures of the same name or hash";
 inline constexpr std::string_view kCopyHint = "Select the textures to copy into the open pack.";
+// A texture of the other pack: its name, width, height and format.
+inline constexpr TextTemplate kCopyItem = QUILLET_TEXT("CopyTextures", "%1\n%2 \xC3\x97 %3, %4");
 inline constexpr std::string_view kHashNotValid = "A hash is written 0x and 8 hexadecimal digits.";
 
 // Editing a texture in another program, and the program's preferences.
@@ -80,42 +96,62 @@ inline constexpr std::string_view kEditorBrowse = "&Browse...";
 inline constexpr std::string_view kEditorPlaceholder = "The system's program for PNG files";
 inline constexpr std::string_view kEditorChooseTitle = "External Editor";
 inline constexpr std::string_view kSystemEditor = "the program for PNG files";
-// "NAME" and "PROGRAM" become the texture's name and the editor's.
-inline constexpr std::string_view kEditingStatus = "Editing NAME in PROGRAM";
-inline constexpr std::string_view kEditorNotStarted = "PROGRAM could not be started to edit NAME.";
-// "NAMES" becomes the names of the textures being edited.
-inline constexpr std::string_view kEditsOpenQuestion =
-    "NAMES is open in an external editor: what it saves from now on will not be taken in. Close anyway?";
+// The texture's name in %1, the editor's in %2.
+inline constexpr TextTemplate kEditingStatus = QUILLET_TEXT("MainWindow", "Editing %1 in %2");
+inline constexpr TextTemplate kEditorNotStarted =
+    QUILLET_TEXT("MainWindow", "%2 could not be started to edit %1.");
+// An editor's save that the import refuses or warns about: the texture's
+// name in %1, the editor's in %2, the import's message in %3.
+inline constexpr TextTemplate kEditorSaveMessage =
+    QUILLET_TEXT("MainWindow", "Taking in what %2 saved of %1:\n%3");
+// An edit that ends: the texture's name in %1, the editor's in %2.
+inline constexpr TextTemplate kEditorFailed =
+    QUILLET_TEXT("MainWindow",
+                 "%2 ended with an error (exit code %3) while it edited %1: nothing more is taken in from "
+                 "it. If it cannot edit PNG files, choose another editor in Edit > Preferences.");
+inline constexpr TextTemplate kEditorCrashed =
+    QUILLET_TEXT("MainWindow", "%2 ended abnormally while it edited %1: nothing more is taken in from it.");
+inline constexpr TextTemplate kEditorFileDeleted =
+    QUILLET_TEXT("MainWindow",
+                 "The file in which %2 edited %1 was deleted (%3): nothing more is taken in from it. Choose "
+                 "Edit in External Editor again to go on.");
+// The names of the textures being edited in %1, counted by %n.
+inline constexpr PluralTemplate kEditsOpenQuestion = QUILLET_TEXT_N(
+    "MainWindow",
+    "%1 are open in an external editor: what it saves from now on will not be taken in. Close anyway?",
+    "%1 is open in an external editor: what it saves from now on will not be taken in. Close anyway?");
 
 // The third answer to the question of a picture of another size than its
 // texture (%1 and %2: the picture's width and height), and of files of other
 // sizes than their textures.
-inline constexpr std::string_view kUsePictureSize = "Use the picture's size, %1 \xC3\x97 %2";
+inline constexpr TextTemplate kUsePictureSize = QUILLET_TEXT("MainWindow", "Use the picture's size, %1 \xC3\x97 %2");
 inline constexpr std::string_view kUsePicturesSizes = "Use the pictures' sizes";
 
-// The question before unsaved changes would be lost; "NAME" becomes the
-// pack's file name.
-inline constexpr std::string_view kSaveChangesQuestion = "Save changes to NAME?";
+// The question before unsaved changes would be lost, the pack's file name in
+// %1.
+inline constexpr TextTemplate kSaveChangesQuestion = QUILLET_TEXT("MainWindow", "Save changes to %1?");
 
-// The filter field above the list and the count in the status bar ("N of M
-// textures"; N and M become numbers).
+// The filter field above the list and the count in the status bar ("3 of 19
+// textures").
 inline constexpr std::string_view kFilterPlaceholder = "Find by name or hash (Ctrl+F)";
 // In the empty list before a pack is open.
 inline constexpr std::string_view kEmptyListHint = "Open a texture pack (Ctrl+O) or drop one here";
-inline constexpr std::string_view kFilterCount = "N of M textures";
+inline constexpr PluralTemplate kFilterCount =
+    QUILLET_TEXT_N("MainWindow", "%1 of %n textures", "%1 of %n texture");
 
 // The panel beside the list.
 inline constexpr std::string_view kPanelActualSize = "1:1";
 inline constexpr std::string_view kPanelLevel = "Level";
 inline constexpr std::string_view kPanelNoTexture = "No texture selected";
-inline constexpr std::string_view kPanelFormat = "Format";
-inline constexpr std::string_view kPanelSize = "Size";
-inline constexpr std::string_view kPanelLevels = "Levels";
-inline constexpr std::string_view kPanelDataSize = "Data size";
-inline constexpr std::string_view kPanelBlock = "Block";
-inline constexpr std::string_view kPanelChanged = "Changed";
-inline constexpr std::string_view kPanelYes = "yes";
-inline constexpr std::string_view kPanelNo = "no";
+// The texture's facts, one a line.
+inline constexpr TextTemplate kPanelFormat = QUILLET_TEXT("MainWindow", "Format: %1");
+inline constexpr TextTemplate kPanelSize = QUILLET_TEXT("MainWindow", "Size: %1 x %2");
+inline constexpr TextTemplate kPanelLevels = QUILLET_TEXT("MainWindow", "Levels: %1");
+inline constexpr PluralTemplate kPanelDataSize =
+    QUILLET_TEXT_N("MainWindow", "Data size: %n bytes", "Data size: %n byte");
+inline constexpr TextTemplate kPanelBlock = QUILLET_TEXT("MainWindow", "Block: %1");
+inline constexpr std::string_view kPanelChanged = "Changed: yes";
+inline constexpr std::string_view kPanelUnchanged = "Changed: no";
 inline constexpr std::string_view kBlockLz = "LZ";
 inline constexpr std::string_view kBlockHuffman = "Huffman";
 inline constexpr std::string_view kBlockStored = "stored";
@@ -146,14 +182,14 @@ inline constexpr std::string_view kAgreement =
     "\r\n"
     "You can disable this screen after running this program 3 times :)\r\n";
 
-// The About window. "#" in the version label becomes the version text, and in
-// the questions label the place of the README that is shipped with the programs.
+// The About window. The version label takes the version text, the questions
+// label the place of the README that is shipped with the programs.
 inline constexpr std::string_view kAboutCaption = "About";
 inline constexpr std::string_view kAboutName = "Quillet";
-inline constexpr std::string_view kAboutVersion = "Version #";
+inline constexpr TextTemplate kAboutVersion = QUILLET_TEXT("About", "Version %1");
 inline constexpr std::string_view kAboutCredit = "Made by the Quillet developers";
 inline constexpr std::string_view kAboutLicence = "Free software under the GNU GPL, version 3 or later";
-inline constexpr std::string_view kAboutQuestions = "Questions: read #";
+inline constexpr TextTemplate kAboutQuestions = QUILLET_TEXT("About", "Questions: read %1");
 // Where the README is looked for, in order: beside the program (the zip, the
 // build folder), then where the package installs it. Where none is found, the
 // place it should be.

@@ -3,37 +3,37 @@
 #include <string_view>
 
 #include "commands/dialogs.h"
+#include "commands/text_template.h"
 
-// The texts of comparing the open pack with another pack file. "OTHER"
-// becomes the other pack's file name, "N" a number.
+// The texts of comparing the open pack with another pack file.
 namespace quillet::app::text {
 
 inline constexpr std::string_view kFileCompare = "&Compare with...";
 inline constexpr std::string_view kFileEndComparison = "&End Comparison";
 inline constexpr std::string_view kShowOnlyDifferences = "Show only &differences";
 
-// "OTHER cannot be compared: " and why the pack did not load.
-inline constexpr std::string_view kCompareLoadFailed = "OTHER cannot be compared: ";
+// The other pack's file name, and why it did not load.
+inline constexpr TextTemplate kCompareLoadFailed = QUILLET_TEXT("Compare", "%1 cannot be compared: %2");
 
-// The bar above the list: "Compared with OTHER: " and the counts.
-inline constexpr std::string_view kComparedWith = "Compared with OTHER: ";
+// The bar above the list: the other pack's file name, and the counts.
+inline constexpr TextTemplate kComparedWith = QUILLET_TEXT("Compare", "Compared with %1: %2");
 inline constexpr std::string_view kNoDifferences = "no differences";
-inline constexpr std::string_view kCountChanged = "N changed";
-inline constexpr std::string_view kCountAdded = "N added";
-inline constexpr std::string_view kCountRemoved = "N removed";
-inline constexpr std::string_view kCountMoved = "N moved";
-inline constexpr std::string_view kPackFieldsDiffer = "pack fields differ: ";
+inline constexpr PluralTemplate kCountChanged = QUILLET_TEXT_N("Compare", "%n changed", "%n changed");
+inline constexpr PluralTemplate kCountAdded = QUILLET_TEXT_N("Compare", "%n added", "%n added");
+inline constexpr PluralTemplate kCountRemoved = QUILLET_TEXT_N("Compare", "%n removed", "%n removed");
+inline constexpr PluralTemplate kCountMoved = QUILLET_TEXT_N("Compare", "%n moved", "%n moved");
+inline constexpr TextTemplate kPackFieldsDiffer = QUILLET_TEXT("Compare", "pack fields differ: %1");
 
-// A row's tooltip, and the panel's fact of it. "#N" is the texture's number
-// in the other pack.
-inline constexpr std::string_view kDifferenceAdded = "Added: not in OTHER";
-inline constexpr std::string_view kDifferenceRemoved = "Removed: only in OTHER, as #N";
-inline constexpr std::string_view kDifferenceMoved = "Moved: #N in OTHER";
-inline constexpr std::string_view kDifferenceChanged = "Differs from OTHER: ";
+// A row's tooltip, and the panel's fact of it: the other pack's file name,
+// and the texture's number there.
+inline constexpr TextTemplate kDifferenceAdded = QUILLET_TEXT("Compare", "Added: not in %1");
+inline constexpr TextTemplate kDifferenceRemoved = QUILLET_TEXT("Compare", "Removed: only in %1, as #%2");
+inline constexpr TextTemplate kDifferenceMoved = QUILLET_TEXT("Compare", "Moved: #%2 in %1");
+inline constexpr TextTemplate kDifferenceChanged = QUILLET_TEXT("Compare", "Differs from %1: %2");
 inline constexpr std::string_view kPixelsDiffer = "pixels differ";
-// "X" becomes the top level's PSNR with two decimals.
-inline constexpr std::string_view kPixelsDifferPsnr = "pixels differ (PSNR X dB)";
-inline constexpr std::string_view kMovedFrom = "moved, #N in OTHER";
+// The top level's PSNR with two decimals.
+inline constexpr TextTemplate kPixelsDifferPsnr = QUILLET_TEXT("Compare", "pixels differ (PSNR %1 dB)");
+inline constexpr TextTemplate kMovedFrom = QUILLET_TEXT("Compare", "moved, #%2 in %1");
 
 }  // namespace quillet::app::text
 

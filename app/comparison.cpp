@@ -9,13 +9,10 @@
 namespace quillet::app {
 namespace {
 
-// "#N" becomes the number of texture `index` as the window shows it, from 1,
-// before the file name goes in, which may hold anything.
-QString WithOther(std::string_view text, const QString& otherName, std::int32_t index = -1) {
-  QString filled = ToQString(text);
-  if (index >= 0)
-    filled.replace(QStringLiteral("#N"), QStringLiteral("#%1").arg(static_cast<qint64>(index) + 1));
-  return filled.replace(QStringLiteral("OTHER"), otherName);
+// The other pack's name, and the number of its texture `index` as the window
+// shows it, from 1.
+QString WithOther(TextTemplate text, const QString& otherName, std::int32_t index) {
+  return Tr(text).arg(otherName, QString::number(static_cast<qint64>(index) + 1));
 }
 
 }  // namespace
@@ -60,21 +57,21 @@ QString Comparison::Summary() const {
                                    {Kind::kRemoved, text::kCountRemoved},
                                    {Kind::kMoved, text::kCountMoved}}) {
     const int count = counts[static_cast<int>(kind)];
-    if (count > 0) parts << ToQString(text).replace(QLatin1Char('N'), QString::number(count));
+    if (count > 0) parts << Tr(text, count);
   }
   if (!result_.packFields.empty()) {
     QStringList fields;
     for (const std::string& field : result_.packFields) fields << ToQString(field);
-    parts << ToQString(text::kPackFieldsDiffer) + fields.join(QStringLiteral(", "));
+    parts << Tr(text::kPackFieldsDiffer).arg(fields.join(QStringLiteral(", ")));
   }
   if (parts.isEmpty()) parts << ToQString(text::kNoDifferences);
-  return WithOther(text::kComparedWith, OtherName()) + parts.join(QStringLiteral(", "));
+  return Tr(text::kComparedWith).arg(OtherName(), parts.join(QStringLiteral(", ")));
 }
 
 QString DifferenceText(const TextureDifference& difference, const QString& otherName) {
   switch (difference.kind) {
     case TextureDifference::Kind::kAdded:
-      return WithOther(text::kDifferenceAdded, otherName);
+      return Tr(text::kDifferenceAdded).arg(otherName);
     case TextureDifference::Kind::kRemoved:
       return WithOther(text::kDifferenceRemoved, otherName, difference.indexA);
     case TextureDifference::Kind::kMoved:
@@ -89,12 +86,11 @@ QString DifferenceText(const TextureDifference& difference, const QString& other
     parts << fields.join(QStringLiteral(", "));
   }
   if (difference.pixelsDiffer) {
-    parts << (difference.psnr ? ToQString(text::kPixelsDifferPsnr)
-                                    .replace(QLatin1Char('X'), QString::number(*difference.psnr, 'f', 2))
+    parts << (difference.psnr ? Tr(text::kPixelsDifferPsnr).arg(QString::number(*difference.psnr, 'f', 2))
                               : ToQString(text::kPixelsDiffer));
   }
   if (difference.moved) parts << WithOther(text::kMovedFrom, otherName, difference.indexA);
-  return WithOther(text::kDifferenceChanged, otherName) + parts.join(QStringLiteral("; "));
+  return Tr(text::kDifferenceChanged).arg(otherName, parts.join(QStringLiteral("; ")));
 }
 
 }  // namespace quillet::app

@@ -30,7 +30,7 @@ QImage OnBackground(const QImage& thumbnail, const QColor& background) {
 }  // namespace
 
 CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, const Thumbnail& thumbnail)
-    : QDialog(owner) {
+    : CommandDialog(owner) {
   setObjectName("copyDialog");
   setWindowTitle(ToQString(text::kCopyTitle));
   list_ = new QListWidget(this);
@@ -40,11 +40,10 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
   for (std::int32_t i = 0; i < from.TextureCount(); ++i) {
     const CTpkTexture& texture = from.GetTexture(i);
     auto* item = new QListWidgetItem(
-        QStringLiteral("%1\n%2 \u00D7 %3, %4")
-            .arg(ToQString(texture.TexName))
-            .arg(texture.TexWidth)
-            .arg(texture.TexHeight)
-            .arg(ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+        Tr(text::kCopyItem)
+            .arg(ToQString(texture.TexName), QString::number(texture.TexWidth),
+                 QString::number(texture.TexHeight),
+                 ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
         list_);
     item->setData(Qt::UserRole, i);
     if (thumbnail) {
@@ -67,6 +66,7 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
   layout->addWidget(new QLabel(ToQString(text::kCopyHint), this));
   layout->addWidget(list_);
   layout->addWidget(replace_);
+  layout->addWidget(RefusalLabel());
   layout->addWidget(buttons);
   resize(480, 560);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <QImage>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "app/command_dialog.h"
 #include "pack/tpk_file.h"
 
 class QCheckBox;
@@ -15,8 +15,9 @@ class QPushButton;
 namespace quillet::app {
 
 // The textures of another pack, with their thumbnails where the program
-// draws them, to pick those to copy into the open pack.
-class CopyTexturesDialog : public QDialog {
+// draws them, to pick those to copy into the open pack. OK copies them
+// (CommandDialog).
+class CopyTexturesDialog : public CommandDialog {
   Q_OBJECT
 
  public:

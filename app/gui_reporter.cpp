@@ -8,7 +8,30 @@
 
 namespace quillet::app {
 
-void GuiReporter::ShowMessage(std::string_view text, Icon icon) { dialogs_.ShowMessage(&owner_, text, icon); }
+void GuiReporter::ShowMessage(std::string_view text, Icon icon) {
+  if (held_ != nullptr) {
+    held_->push_back({std::string(text), icon});
+    return;
+  }
+  if (frame_) {
+    dialogs_.ShowMessage(&owner_, frame_(ToQString(text)).toStdString(), icon);
+    return;
+  }
+  dialogs_.ShowMessage(&owner_, text, icon);
+}
+
+GuiReporter::MessageFrame::MessageFrame(GuiReporter& reporter, std::function<QString(const QString&)> frame)
+    : reporter_(reporter) {
+  reporter_.frame_ = std::move(frame);
+}
+
+GuiReporter::MessageFrame::~MessageFrame() { reporter_.frame_ = nullptr; }
+
+GuiReporter::MessageHold::MessageHold(GuiReporter& reporter) : reporter_(reporter) {
+  reporter_.held_ = &held_;
+}
+
+GuiReporter::MessageHold::~MessageHold() { reporter_.held_ = nullptr; }
 
 void GuiReporter::SetStatus(std::string_view text) {
   status_.SetText(ToQString(text));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/dialog_service.h"
 #include "app/status_panel.h"
@@ -27,11 +30,47 @@ class GuiReporter : public Reporter {
   // second), and stays until the progress ends.
   bool CancelRequested() override;
 
+  // While one lives, every message is shown as `frame` words it: the
+  // commands' messages about a file that the user did not choose (an
+  // editor's save, say) named for what it is.
+  class MessageFrame {
+   public:
+    MessageFrame(GuiReporter& reporter, std::function<QString(const QString& message)> frame);
+    ~MessageFrame();
+    MessageFrame(const MessageFrame&) = delete;
+    MessageFrame& operator=(const MessageFrame&) = delete;
+
+   private:
+    GuiReporter& reporter_;
+  };
+
+  // While one lives, messages are kept, not shown: a dialog that runs its
+  // command shows a refusal itself, and the warnings of a command that ran
+  // come when it has closed.
+  struct HeldMessage {
+    std::string text;
+    Icon icon;
+  };
+  class MessageHold {
+   public:
+    explicit MessageHold(GuiReporter& reporter);
+    ~MessageHold();
+    MessageHold(const MessageHold&) = delete;
+    MessageHold& operator=(const MessageHold&) = delete;
+    std::vector<HeldMessage> Take() { return std::move(held_); }
+
+   private:
+    GuiReporter& reporter_;
+    std::vector<HeldMessage> held_;
+  };
+
  private:
   QWidget& owner_;
   DialogService& dialogs_;
   StatusPanel& status_;
   std::unique_ptr<QProgressDialog> cancelWindow_;
+  std::function<QString(const QString&)> frame_;
+  std::vector<HeldMessage>* held_ = nullptr;
   QString label_;  // the last status text of the work in progress
   std::int64_t done_ = 0;
   std::int64_t total_ = 0;

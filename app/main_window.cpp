@@ -48,6 +48,7 @@ MainWindow::MainWindow(DialogService& dialogs, Edition edition, QWidget* parent)
       choices_(*this, dialogs),
       session_(reporter_) {
   setObjectName("frmMain");
+  session_.NumberTexturesAsRows(true);
   setFont(WindowFont(font()));
   setAcceptDrops(true);
   statusBar()->setObjectName("sbar");
@@ -190,10 +191,7 @@ void MainWindow::ShowCount() {
     status_->SetCount({});
     return;
   }
-  QString count = ToQString(text::kFilterCount);
-  count.replace(QLatin1Char('N'), QString::number(sorted_->rowCount()));
-  count.replace(QLatin1Char('M'), QString::number(model_->rowCount()));
-  status_->SetCount(count);
+  status_->SetCount(Tr(text::kFilterCount, model_->rowCount()).arg(sorted_->rowCount()));
 }
 
 void MainWindow::ColumnClicked(int column) {

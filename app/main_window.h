@@ -192,6 +192,10 @@ class MainWindow : public QMainWindow {
   // The commands that change the list and the pack's fields, and Undo and
   // Redo (main_window_edits.cpp).
   void CreateEditActions();
+  // Runs `dialog`, whose OK runs `command`; a refusal keeps the dialog open.
+  // What the command did, or nothing where the dialog was cancelled.
+  std::optional<CommandResult> RunCommandDialog(class CommandDialog& dialog,
+                                                const std::function<CommandResult()>& command);
   void AddCommand();
   // The picture at `path` as a new texture, after asking its name.
   Outcome AddPicture(const std::filesystem::path& path);
@@ -210,6 +214,10 @@ class MainWindow : public QMainWindow {
   void EditExternallyCommand();
   void PreferencesCommand();
   void ExternalSaved(std::uint64_t textureId, const QString& file);
+  // The edit of that texture has ended (its program failed, its file is
+  // gone): `message` says why, made of the texture's name and the program's.
+  using EditEndMessage = std::function<QString(const QString& name, const QString& program)>;
+  void ExternalEnded(std::uint64_t textureId, const EditEndMessage& message);
   // Whether the textures open in an editor may be let go: true without any,
   // or when the user says so.
   bool MayCloseEdits();

@@ -54,6 +54,8 @@ void MainWindow::AfterSave(const CommandResult& result) {
 }
 
 void MainWindow::ShowChanges() {
+  // Adding, copying and removing change the count of textures.
+  if (const CTpkFile* file = session_.CurrentFile()) status_->SetFacts(ToQString(PackStatusText(*file)));
   // Rows whose texture changed lost their thumbnails; they are made again.
   if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
   setWindowModified(session_.AnyChanged());
@@ -63,9 +65,8 @@ void MainWindow::ShowChanges() {
 bool MainWindow::MayDiscardChanges() {
   if (!MayCloseEdits()) return false;
   if (!session_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
-  QString question = ToQString(text::kSaveChangesQuestion);
-  question.replace(QStringLiteral("NAME"),
-                   PathToQString(session_.CurrentFile()->OriginalFilename.filename()));
+  const QString question =
+      Tr(text::kSaveChangesQuestion).arg(PathToQString(session_.CurrentFile()->OriginalFilename.filename()));
   switch (dialogs_.AskToSave(this, question)) {
     case SaveAnswer::kDiscard:
       return true;

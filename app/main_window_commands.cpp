@@ -105,10 +105,9 @@ void MainWindow::ExportTexturesCommand(const std::vector<std::int32_t>& indexes,
 CommandResult MainWindow::ImportInto(std::int32_t index, const std::filesystem::path& path) {
   CommandResult result = session_.ImportFile(index, path, {ResizeChoice::kAsk, false});
   if (!result.question.empty()) {
-    const QString newSize = result.newSize ? ToQString(text::kUsePictureSize)
-                                                 .arg(result.newSize->width)
-                                                 .arg(result.newSize->height)
-                                           : QString();
+    const QString newSize =
+        result.newSize ? Tr(text::kUsePictureSize).arg(result.newSize->width).arg(result.newSize->height)
+                       : QString();
     if (const auto choice = ResizeChoiceOf(choices_.AboutSize(result.question, newSize))) {
       result = session_.ImportFile(index, path, {*choice, false});
     }

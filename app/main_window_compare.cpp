@@ -21,10 +21,7 @@ namespace quillet::app {
 namespace {
 
 std::string CannotCompare(const std::filesystem::path& other, std::string_view why) {
-  return ToQString(text::kCompareLoadFailed)
-             .replace(QStringLiteral("OTHER"), PathToQString(other.filename()))
-             .toStdString() +
-         std::string(why);
+  return Tr(text::kCompareLoadFailed).arg(PathToQString(other.filename()), ToQString(why)).toStdString();
 }
 
 RowDifference RowKind(TextureDifference::Kind kind) {

@@ -8,8 +8,10 @@
 #include <QTreeView>
 
 #include "app/app_texts.h"
+#include "app/command_dialog.h"
 #include "app/command_input_block.h"
 #include "app/copy_textures_dialog.h"
+#include "app/gui_reporter.h"
 #include "app/main_window.h"
 #include "app/mod_texts.h"
 #include "app/pack_properties_dialog.h"
@@ -47,9 +49,9 @@ QString NamesText(const CTpkFile& file, const std::vector<std::int32_t>& indexes
   for (std::size_t i = 0; i < indexes.size() && i < kNamed; ++i) {
     names << ToQString(file.GetTexture(indexes[i]).TexName);
   }
-  QString text = names.join(QStringLiteral(", "));
-  if (indexes.size() > kNamed) text += QStringLiteral(" and %1 more").arg(indexes.size() - kNamed);
-  return text;
+  const QString text = names.join(QStringLiteral(", "));
+  if (indexes.size() <= kNamed) return text;
+  return Tr(text::kNamesAndMore, static_cast<qint64>(indexes.size() - kNamed)).arg(text);
 }
 
 }  // namespace
@@ -98,10 +100,14 @@ void MainWindow::CreateEditActions() {
 }
 
 void MainWindow::UpdateUndoActions() {
-  actions_.undo->setText(ToQString(text::kEditUndo) +
-                         (session_.CanUndo() ? " " + ToQString(session_.UndoName()) : QString()));
-  actions_.redo->setText(ToQString(text::kEditRedo) +
-                         (session_.CanRedo() ? " " + ToQString(session_.RedoName()) : QString()));
+  // A texture's name may hold "&", which a menu item would take for its key.
+  const auto stepName = [](const std::string& name) {
+    return ToQString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  };
+  actions_.undo->setText(session_.CanUndo() ? Tr(text::kEditUndoStep).arg(stepName(session_.UndoName()))
+                                            : ToQString(text::kEditUndo));
+  actions_.redo->setText(session_.CanRedo() ? Tr(text::kEditRedoStep).arg(stepName(session_.RedoName()))
+                                            : ToQString(text::kEditRedo));
   actions_.undo->setEnabled(session_.CanUndo());
   actions_.redo->setEnabled(session_.CanRedo());
 }
@@ -139,17 +145,41 @@ void MainWindow::AddCommand() {
   if (const auto path = choices_.FileToOpen(dialogs::AddPicture())) AddPicture(*path);
 }
 
+std::optional<CommandResult> MainWindow::RunCommandDialog(CommandDialog& dialog,
+                                                          const std::function<CommandResult()>& command) {
+  std::optional<CommandResult> result;
+  std::vector<GuiReporter::HeldMessage> warnings;
+  dialog.SetAttempt([&]() -> std::optional<QString> {
+    GuiReporter::MessageHold hold(reporter_);
+    CommandResult attempted = command();
+    std::vector<GuiReporter::HeldMessage> held = hold.Take();
+    if (attempted.outcome == Outcome::kRefused || attempted.outcome == Outcome::kFailed) {
+      if (!attempted.message.empty() || held.empty()) return ToQString(attempted.message);
+      return ToQString(held.back().text);
+    }
+    result = std::move(attempted);
+    warnings = std::move(held);
+    return std::nullopt;
+  });
+  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return std::nullopt;
+  if (!dialog.Attempted()) result = command();  // accepted other than by its OK
+  for (const auto& warning : warnings) reporter_.ShowMessage(warning.text, warning.icon);
+  return result;
+}
+
 Outcome MainWindow::AddPicture(const std::filesystem::path& path) {
   if (session_.CurrentFile() == nullptr) return Outcome::kCancelled;
   TextureNamingDialog dialog(this, text::kAddTitle, ProposedName(PathToQString(path.stem())), true,
                              [this](std::string_view name) { return session_.HashOfNewName(name); });
-  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return Outcome::kCancelled;
-  const NamingAnswer answer = dialog.Answer();
-  AddOptions options;
-  options.format = answer.format;
-  const CommandResult added = session_.AddTexture(path, answer.naming, options);
-  AfterCommand(added);
-  return added.outcome;
+  const std::optional<CommandResult> added = RunCommandDialog(dialog, [&] {
+    const NamingAnswer answer = dialog.Answer();
+    AddOptions options;
+    options.format = answer.format;
+    return session_.AddTexture(path, answer.naming, options);
+  });
+  if (!added) return Outcome::kCancelled;
+  AfterCommand(*added);
+  return added->outcome;
 }
 
 void MainWindow::DuplicateCommand() {
@@ -158,8 +188,9 @@ void MainWindow::DuplicateCommand() {
   const QString name = ToQString(session_.CurrentFile()->GetTexture(*index).TexName);
   TextureNamingDialog dialog(this, text::kDuplicateTitle, ProposedName(name.left(21) + "_2"), false,
                              [this](std::string_view newName) { return session_.HashOfNewName(newName); });
-  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
-  AfterCommand(session_.DuplicateTexture(index, dialog.Answer().naming));
+  const std::optional<CommandResult> duplicated =
+      RunCommandDialog(dialog, [&] { return session_.DuplicateTexture(index, dialog.Answer().naming); });
+  if (duplicated) AfterCommand(*duplicated);
 }
 
 void MainWindow::RenameCommand() {
@@ -183,8 +214,7 @@ void MainWindow::RemoveCommand() {
   const std::vector<std::int32_t> indexes = SelectedTextures();
   const CTpkFile* file = session_.CurrentFile();
   if (indexes.empty() || file == nullptr) return;
-  QString question = ToQString(text::kRemoveQuestion);
-  question.replace(QStringLiteral("NAMES"), NamesText(*file, indexes));
+  const QString question = Tr(text::kRemoveQuestion).arg(NamesText(*file, indexes));
   if (!dialogs_.AskYesNo(this, question.toStdString())) return;
   AfterCommand(session_.RemoveTextures(indexes));
 }
@@ -223,8 +253,9 @@ void MainWindow::CopyFromCommand() {
     };
   }
   CopyTexturesDialog dialog(this, from, thumbnail);
-  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
-  AfterCommand(session_.CopyTextures(from, dialog.Chosen(), dialog.Replace()));
+  const std::optional<CommandResult> copied = RunCommandDialog(
+      dialog, [&] { return session_.CopyTextures(from, dialog.Chosen(), dialog.Replace()); });
+  if (copied) AfterCommand(*copied);
 }
 
 void MainWindow::PropertiesCommand() {

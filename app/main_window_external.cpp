@@ -9,6 +9,7 @@
 #include "app/app_texts.h"
 #include "app/command_input_block.h"
 #include "app/external_edit.h"
+#include "app/gui_reporter.h"
 #include "app/main_window.h"
 #include "app/preferences_dialog.h"
 #include "app/program_settings.h"
@@ -45,16 +46,31 @@ void MainWindow::EditExternallyCommand() {
   if (!session_.ExportTexture(index, ToPath(path), ExportKind::kPng).Done()) return;
   auto edit = std::make_unique<ExternalEdit>(id, name, std::move(folder), path, this);
   connect(edit.get(), &ExternalEdit::Saved, this, &MainWindow::ExternalSaved);
-  QString status = ToQString(text::kEditingStatus);
-  status.replace(QStringLiteral("NAME"), name).replace(QStringLiteral("PROGRAM"), ProgramName(program));
+  // Queued: the edit that reports its end is let go when it has returned.
+  connect(
+      edit.get(), &ExternalEdit::ProgramFailed, this,
+      [this](std::uint64_t textureId, int exitCode, bool crashed) {
+        ExternalEnded(textureId, [exitCode, crashed](const QString& name, const QString& program) {
+          return crashed ? Tr(text::kEditorCrashed).arg(name, program)
+                         : Tr(text::kEditorFailed).arg(name, program, QString::number(exitCode));
+        });
+      },
+      Qt::QueuedConnection);
+  connect(
+      edit.get(), &ExternalEdit::FileLost, this,
+      [this, path](std::uint64_t textureId) {
+        ExternalEnded(textureId, [path](const QString& name, const QString& program) {
+          return Tr(text::kEditorFileDeleted).arg(name, program, QDir::toNativeSeparators(path));
+        });
+      },
+      Qt::QueuedConnection);
   if (!edit->Open(program)) {
-    QString failure = ToQString(text::kEditorNotStarted);
-    failure.replace(QStringLiteral("PROGRAM"), ProgramName(program)).replace(QStringLiteral("NAME"), name);
-    reporter_.ShowMessage(failure.toStdString(), Icon::Warning);
+    reporter_.ShowMessage(Tr(text::kEditorNotStarted).arg(name, ProgramName(program)).toStdString(),
+                          Icon::Warning);
     return;
   }
   edits_.push_back(std::move(edit));
-  status_->SetText(status);
+  status_->SetText(Tr(text::kEditingStatus).arg(name, ProgramName(program)));
 }
 
 // Each save is one import, one undo step; a texture that has left the pack
@@ -71,15 +87,36 @@ void MainWindow::ExternalSaved(std::uint64_t textureId, const QString& file) {
   if (!index) return;
   const CommandInputBlock block(*this);
   SelectTexture(*index);
-  AfterCommand(ImportInto(*index, ToPath(file)));
+  for (const auto& edit : edits_) {
+    if (edit->TextureId() != textureId) continue;
+    const QString name = edit->TextureName();
+    const QString program = ProgramName(edit->Program());
+    const GuiReporter::MessageFrame frame(reporter_, [name, program](const QString& message) {
+      return Tr(text::kEditorSaveMessage).arg(name, program, message);
+    });
+    AfterCommand(ImportInto(*index, ToPath(file)));
+    return;
+  }
+}
+
+void MainWindow::ExternalEnded(std::uint64_t textureId, const EditEndMessage& message) {
+  if (CommandInputBlock::Active()) {
+    QTimer::singleShot(100, this, [this, textureId, message] { ExternalEnded(textureId, message); });
+    return;
+  }
+  const auto found = std::find_if(edits_.begin(), edits_.end(),
+                                  [textureId](const auto& edit) { return edit->TextureId() == textureId; });
+  if (found == edits_.end()) return;
+  const QString filled = message((*found)->TextureName(), ProgramName((*found)->Program()));
+  edits_.erase(found);
+  reporter_.ShowMessage(filled.toStdString(), Icon::Warning);
 }
 
 bool MainWindow::MayCloseEdits() {
   if (edits_.empty()) return true;
   QStringList names;
   for (const auto& edit : edits_) names << edit->TextureName();
-  QString question = ToQString(text::kEditsOpenQuestion);
-  question.replace(QStringLiteral("NAMES"), names.join(QStringLiteral(", ")));
+  const QString question = Tr(text::kEditsOpenQuestion, names.size()).arg(names.join(QStringLiteral(", ")));
   return dialogs_.AskYesNo(this, question.toStdString());
 }
 

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTreeView>
 
+#include "app/app_texts.h"
 #include "app/command_input_block.h"
 #include "app/file_drop.h"
 #include "app/main_window.h"
@@ -29,10 +30,13 @@ namespace quillet::app {
 void MainWindow::OpenRecent(const QString& path) {
   if (!MayDiscardChanges()) return;
   if (!QFileInfo(path).isFile()) {
-    // A pack that is gone leaves the list; opening it says why it failed.
+    // A pack that is gone leaves the list, and the message says where to look.
     QStringList recent = ReadRecentPacks();
     recent.removeAll(path);
     WriteRecentPacks(recent);
+    reporter_.ShowMessage(Tr(text::kRecentPackGone).arg(QDir::toNativeSeparators(path)).toStdString(),
+                          Icon::Warning);
+    return;
   }
   OpenFile(ToPath(path));
 }
@@ -54,7 +58,7 @@ void MainWindow::FillRecentMenu() {
     // "&1 name" puts an access key on each of the first nine; the path is
     // shown as the system writes paths, its own "&" not taken for a key.
     const QString shown = QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"));
-    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
     item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
     connect(item, &QAction::triggered, this, [this, path] {
       const CommandInputBlock block(*this);

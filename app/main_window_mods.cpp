@@ -1,7 +1,9 @@
 // Mods in the desktop program: File > Apply Mod... and Texture > Make Mod
 // from Changes....
+#include <QDir>
 #include <QFileInfo>
 
+#include "app/gui_reporter.h"
 #include "app/main_window.h"
 #include "app/mod_dialogs.h"
 #include "app/mod_texts.h"
@@ -34,31 +36,50 @@ void MainWindow::ApplyModCommand() {
 
 void MainWindow::MakeModCommand() {
   if (session_.CurrentFile() == nullptr) return;
-  const QString opened = ToQString(DisplayPath(session_.CurrentFile()->OriginalFilename));
-  const auto choose = [this](bool original) -> std::optional<QString> {
+  // Paths as the system writes them.
+  const auto shown = [](const std::filesystem::path& path) {
+    return QDir::toNativeSeparators(PathToQString(path));
+  };
+  const QString opened = shown(session_.CurrentFile()->OriginalFilename);
+  const auto choose = [this, shown](bool original) -> std::optional<QString> {
     if (original) {
       const auto path = choices_.FileToOpen(dialogs::OpenPack());
-      return path ? std::optional<QString>(ToQString(DisplayPath(*path))) : std::nullopt;
+      return path ? std::optional<QString>(shown(*path)) : std::nullopt;
     }
-    return dialogs_.ChooseFolder(this, text::kChooseNewModFolder, {});
+    const auto folder = dialogs_.ChooseFolder(this, text::kChooseNewModFolder, {});
+    return folder ? std::optional<QString>(QDir::toNativeSeparators(*folder)) : std::nullopt;
   };
   MakeModDialog dialog(this, opened, QFileInfo(opened).completeBaseName(), choose);
+  MadeMod made;
+  // A wrong original or folder keeps the dialog open and says why.
+  const auto make = [&]() -> std::optional<QString> {
+    if (!QFileInfo(dialog.Original()).isFile()) return Tr(text::kModOriginalNotFound).arg(dialog.Original());
+    const GuiReporter::MessageHold hold(reporter_);
+    Session original(reporter_);
+    const CommandResult loaded = original.OpenFile(ToPath(dialog.Original()));
+    if (!loaded.Done()) return ToQString(loaded.message);
+    try {
+      made = MakeMod(original, session_, dialog.Info());
+      WriteModFolder(made.mod, ToPath(dialog.Folder()));
+    } catch (const std::exception& error) {
+      return ToQString(FailureText(error));
+    }
+    return std::nullopt;
+  };
+  dialog.SetAttempt(make);
   if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
-
-  Session original(reporter_);
-  if (!original.OpenFile(ToPath(dialog.Original())).Done()) return;
-  try {
-    const MadeMod made = MakeMod(original, session_, dialog.Info());
-    WriteModFolder(made.mod, ToPath(dialog.Folder()));
-    // What a mod cannot carry is said; what was done stays in the status bar.
-    std::string notes;
-    for (const std::string& note : made.notes) notes += (notes.empty() ? "" : "\n") + note;
-    if (!notes.empty()) reporter_.ShowMessage(notes, Icon::Warning);
-    status_->SetText(ToQString(
-        msg::ModWritten(static_cast<std::int64_t>(made.mod.changes.size()), dialog.Folder().toStdString())));
-  } catch (const std::exception& error) {
-    reporter_.ShowMessage(FailureText(error), Icon::Error);
+  if (!dialog.Attempted()) {  // accepted other than by its OK
+    if (const auto refused = make()) {
+      reporter_.ShowMessage(refused->toStdString(), Icon::Warning);
+      return;
+    }
   }
+  // What a mod cannot carry is said; what was done stays in the status bar.
+  std::string notes;
+  for (const std::string& note : made.notes) notes += (notes.empty() ? "" : "\n") + note;
+  if (!notes.empty()) reporter_.ShowMessage(notes, Icon::Warning);
+  status_->SetText(ToQString(
+      msg::ModWritten(static_cast<std::int64_t>(made.mod.changes.size()), dialog.Folder().toStdString())));
 }
 
 }  // namespace quillet::app

@@ -46,17 +46,13 @@ QString BlockText(const CTpkFile& file, const CTpkTexture& texture) {
   return ToQString(text::kBlockUnknown);
 }
 
-QString Fact(std::string_view name, const QString& value) {
-  return ToQString(name) + QStringLiteral(": ") + value;
-}
-
 QStringList FactsOf(const CTpkFile& file, const CTpkTexture& texture, int levels) {
   return {
-      Fact(text::kPanelFormat, ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
-      Fact(text::kPanelSize, QStringLiteral("%1 x %2").arg(texture.TexWidth).arg(texture.TexHeight)),
-      Fact(text::kPanelLevels, QString::number(levels)),
-      Fact(text::kPanelDataSize, QStringLiteral("%1 bytes").arg(texture.TexLength)),
-      Fact(text::kPanelBlock, BlockText(file, texture)),
+      Tr(text::kPanelFormat).arg(ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+      Tr(text::kPanelSize).arg(QString::number(texture.TexWidth), QString::number(texture.TexHeight)),
+      Tr(text::kPanelLevels).arg(levels),
+      Tr(text::kPanelDataSize, texture.TexLength),
+      Tr(text::kPanelBlock).arg(BlockText(file, texture)),
   };
 }
 
@@ -220,9 +216,8 @@ void MainWindow::ShowPanel(std::uint64_t ticket, std::uint64_t generation, const
     return;
   }
   PanelContent content = ContentOf(*file, file->GetTexture(*selected), pictures.shown);
-  content.facts +=
-      QLatin1Char('\n') +
-      Fact(text::kPanelChanged, ToQString(session_.IsChanged(*selected) ? text::kPanelYes : text::kPanelNo));
+  content.facts += QLatin1Char('\n') +
+                   ToQString(session_.IsChanged(*selected) ? text::kPanelChanged : text::kPanelUnchanged);
   if (comparison_ != nullptr) AddComparisonToPanel(*selected, pictures, content);
   panel_->Show(content);
 }

@@ -20,8 +20,8 @@ namespace quillet::app {
 ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& plan) : QDialog(owner) {
   setObjectName("applyModDialog");
   setWindowTitle(ToQString(text::kApplyModTitle));
-  QString about = ToQString(mod.name);
-  if (!mod.author.empty()) about += QStringLiteral(" — ") + ToQString(mod.author);
+  QString about = mod.author.empty() ? ToQString(mod.name)
+                                     : Tr(text::kModByAuthor).arg(ToQString(mod.name), ToQString(mod.author));
   if (!mod.description.empty()) about += QStringLiteral("\n") + ToQString(mod.description);
   auto* heading = new QLabel(about, this);
   heading->setWordWrap(true);
@@ -73,7 +73,7 @@ QHBoxLayout* WithBrowse(QLineEdit* field, QPushButton* browse) {
 }  // namespace
 
 MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QString& name, Chooser choose)
-    : QDialog(owner) {
+    : CommandDialog(owner) {
   setObjectName("makeModDialog");
   setWindowTitle(ToQString(text::kMakeModTitle));
   original_ = new QLineEdit(original, this);
@@ -112,6 +112,7 @@ MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QStr
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(RefusalLabel());
   layout->addWidget(buttons);
   resize(560, sizeHint().height());
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/command_dialog.h"
 #include "commands/mod_plan.h"
 
 class QCheckBox;
@@ -32,8 +33,9 @@ class ApplyModDialog : public QDialog {
 
 // A mod made from the changes of the opened pack: the original pack to
 // compare with (the opened file at first), the mod's name, author and
-// description, and the new folder it goes into.
-class MakeModDialog : public QDialog {
+// description, and the new folder it goes into. OK makes it
+// (CommandDialog).
+class MakeModDialog : public CommandDialog {
   Q_OBJECT
 
  public:

@@ -41,6 +41,17 @@ void PictureWorker::Hold(bool held) {
   wake_.notify_all();
 }
 
+void PictureWorker::FinishNext() {
+  Finish finish;
+  {
+    const std::lock_guard lock(mutex_);
+    if (results_.empty()) return;
+    finish = std::move(results_.front());
+    results_.pop_front();
+  }
+  finish();
+}
+
 bool PictureWorker::HasWork() const {
   for (const std::deque<Job>& lane : lanes_) {
     if (!lane.empty()) return true;
@@ -68,10 +79,16 @@ void PictureWorker::Serve() {
     } catch (...) {
       finish = nullptr;  // a job reports its own failures; one that throws gives no result
     }
-    // Posted to this object, whose destruction waits for this thread and
-    // then drops what was posted and has not run.
-    if (finish) QMetaObject::invokeMethod(this, std::move(finish), Qt::QueuedConnection);
     lock.lock();
+    // Handed over under this object's lock (which orders the job's work
+    // before its result's for the window's thread and for ThreadSanitizer);
+    // the event posted to this object only says that a result is there. The
+    // object's destruction waits for this thread, then drops the results
+    // that have not run, and Qt the events for it.
+    if (finish) {
+      results_.push_back(std::move(finish));
+      QMetaObject::invokeMethod(this, "FinishNext", Qt::QueuedConnection);
+    }
     running_ = false;
     idle_.notify_all();
   }

@@ -46,6 +46,8 @@ class PictureWorker : public QObject {
   void Hold(bool held);
 
  private:
+  // Runs the oldest result on the window's thread.
+  Q_INVOKABLE void FinishNext();
   void Serve();
   bool HasWork() const;
 
@@ -53,6 +55,7 @@ class PictureWorker : public QObject {
   std::condition_variable wake_;
   std::condition_variable idle_;
   std::array<std::deque<Job>, 2> lanes_;
+  std::deque<Finish> results_;  // done, waiting for the window's thread
   bool running_ = false;
   bool held_ = false;
   bool draining_ = false;

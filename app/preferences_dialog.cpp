@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,7 +31,10 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor) : QD
   row->addWidget(editor_, 1);
   row->addWidget(browse);
   auto* form = new QFormLayout;
-  form->addRow(ToQString(text::kEditorLabel), row);
+  // A label of its own: a form row of a layout gets no buddy for its key.
+  auto* label = new QLabel(ToQString(text::kEditorLabel), this);
+  label->setBuddy(editor_);
+  form->addRow(label, row);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

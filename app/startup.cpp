@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/window_placement.h"
+#include "app/window_style.h"
 #include "commands/messages.h"
 #include "pack/codec_glue.h"
 
@@ -68,6 +69,10 @@ bool ShowWindows(MainWindow& window, const std::optional<std::filesystem::path>&
 
 int RunProgram(int argc, char** argv, Edition edition, const PreviewFactory& makePreview) {
   QApplication application(argc, argv);
+#ifdef _WIN32
+  // Elsewhere the desktop's own font stands, named by its fontconfig alias.
+  QApplication::setFont(DrawableFont(QApplication::font()));
+#endif
   QApplication::setOrganizationName(ToQString(msg::kAppTitle));
   QApplication::setApplicationName(ToQString(msg::kAppTitle));
   QtDialogService dialogs;

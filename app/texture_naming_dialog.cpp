@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
 #include "app/qt_text.h"
+#include "commands/edit_messages.h"
 #include "pack/pack_codes.h"
 
 namespace quillet::app {
@@ -24,15 +26,12 @@ std::optional<std::uint32_t> ParseHashText(const QString& text) {
 }
 
 QString HashFieldText(std::uint32_t hash) {
-  return QStringLiteral("0x%1")
-      .arg(hash, 8, 16, QLatin1Char('0'))
-      .toUpper()
-      .replace(QStringLiteral("0X"), "0x");
+  return QStringLiteral("0x%1").arg(QString::number(hash, 16).toUpper().rightJustified(8, QLatin1Char('0')));
 }
 
 TextureNamingDialog::TextureNamingDialog(QWidget* owner, std::string_view title, const QString& name,
                                          bool withFormat, NameHashRule nameHash)
-    : QDialog(owner), nameHash_(std::move(nameHash)) {
+    : CommandDialog(owner), nameHash_(std::move(nameHash)) {
   setObjectName("namingDialog");
   setWindowTitle(ToQString(title));
   auto* form = new QFormLayout;
@@ -42,6 +41,9 @@ TextureNamingDialog::TextureNamingDialog(QWidget* owner, std::string_view title,
   hash_ = new QLineEdit(this);
   hash_->setObjectName("edtHash");
   hash_->setPlaceholderText(ToQString(text::kHashPlaceholder));
+  // Wide enough for its hint, with room for the field's frame and margins.
+  hash_->setMinimumWidth(hash_->fontMetrics().horizontalAdvance(hash_->placeholderText()) +
+                         4 * hash_->fontMetrics().averageCharWidth());
   form->addRow(ToQString(text::kNameLabel), name_);
   form->addRow(ToQString(text::kHashLabel), hash_);
   if (withFormat) {
@@ -59,13 +61,12 @@ TextureNamingDialog::TextureNamingDialog(QWidget* owner, std::string_view title,
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(RefusalLabel());
   layout->addWidget(buttons);
 
   connect(name_, &QLineEdit::textChanged, this, &TextureNamingDialog::NameEdited);
-  connect(hash_, &QLineEdit::textEdited, this, [this] {
-    hashTyped_ = !hash_->text().isEmpty();
-    UpdateOk();
-  });
+  connect(hash_, &QLineEdit::textEdited, this, [this] { hashTyped_ = !hash_->text().isEmpty(); });
+  connect(hash_, &QLineEdit::textChanged, this, &TextureNamingDialog::UpdateOk);
   NameEdited();
   name_->selectAll();
 }
@@ -82,6 +83,10 @@ void TextureNamingDialog::UpdateOk() {
   const bool hashOk = hash_->text().trimmed().isEmpty() || ParseHashText(hash_->text());
   ok_->setEnabled(!name_->text().isEmpty() && hashOk);
   hash_->setToolTip(hashOk ? QString() : ToQString(text::kHashNotValid));
+  // Said before OK: a name of this pack gets no hash of its own.
+  const bool needsHash = hash_->text().trimmed().isEmpty() && !name_->text().isEmpty() &&
+                         !(nameHash_ && nameHash_(name_->text().toStdString()));
+  ShowNote(needsHash ? ToQString(msg::HashNeeded(name_->text().toStdString())) : QString());
 }
 
 NamingAnswer TextureNamingDialog::Answer() const {

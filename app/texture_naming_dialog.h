@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
 
+#include "app/command_dialog.h"
 #include "commands/session.h"
 
 class QComboBox;
@@ -27,9 +27,10 @@ using NameHashRule = std::function<std::optional<std::uint32_t>(std::string_view
 
 // Asks for a new texture's name and hash (and format): the hash follows the
 // name as it is typed, where the pack confirms how names give hashes, until
-// the user types a hash of their own. OK takes a name and an empty or valid
-// hash.
-class TextureNamingDialog : public QDialog {
+// the user types a hash of their own; where it does not, a note says that a
+// hash is needed. OK takes a name and an empty or valid hash, and runs the
+// command (CommandDialog).
+class TextureNamingDialog : public CommandDialog {
   Q_OBJECT
 
  public:

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cli/cli_command.h"
+#include "cli/cli_messages.h"
 
 namespace quillet::cli {
 
@@ -14,7 +15,7 @@ bool TakeFlag(std::vector<std::string>& args, std::string_view flag) {
 std::string TakeOption(std::vector<std::string>& args, std::string_view option) {
   const auto it = std::find(args.begin(), args.end(), option);
   if (it == args.end()) return {};
-  if (it + 1 == args.end()) throw UsageError(std::string(option) + " needs a value");
+  if (it + 1 == args.end()) throw UsageError(msg::NeedsValue(option));
   std::string value = *(it + 1);
   args.erase(it, it + 2);
   return value;
@@ -22,9 +23,9 @@ std::string TakeOption(std::vector<std::string>& args, std::string_view option) 
 
 void ExpectCount(const std::vector<std::string>& args, std::size_t count) {
   for (const auto& arg : args) {
-    if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option " + arg);
+    if (arg.size() > 1 && arg[0] == '-') throw UsageError(msg::UnknownOption(arg));
   }
-  if (args.size() != count) throw UsageError("expected " + std::to_string(count) + " arguments");
+  if (args.size() != count) throw UsageError(msg::ExpectedArguments(static_cast<std::int64_t>(count)));
 }
 
 }  // namespace quillet::cli

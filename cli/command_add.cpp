@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/edit_arguments.h"
@@ -17,7 +18,7 @@ std::int32_t ParseFormatName(const std::string& name) {
   for (const codes::PixelFormatInfo& format : codes::kPixelFormats) {
     if (!format.premultiplied && format.name == upper) return format.code;
   }
-  throw UsageError("--format takes DXT1, DXT3, DXT5, A8R8G8B8, X8R8G8B8 or P8, not '" + name + "'");
+  throw UsageError(msg::FormatNotTaken(name));
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ int RunAdd(Arguments arguments, Console& console) {
   }
   const CommandResult added = pack.session.AddTexture(PathFromArgument(args[1]), naming, options);
   const std::string done =
-      added.select ? pack.Describe(*added.select) + " added from " + args[1] : std::string();
+      added.select ? msg::AddedFrom(pack.Describe(*added.select), args[1]) : std::string();
   return SaveAndTell(pack, console, added, out, done);
 }
 

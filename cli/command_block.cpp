@@ -46,7 +46,7 @@ int RunBlock(Arguments arguments, Console& console) {
     ExpectCount(args, 2);
     return Encode(args[0], args[1], stored);
   }
-  throw UsageError("unknown action '" + action + "'; expected decode or encode");
+  throw UsageError(msg::UnknownBlockAction(action));
 }
 
 }  // namespace quillet::cli

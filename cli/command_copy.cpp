@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/edit_arguments.h"
@@ -29,7 +30,7 @@ int RunCopy(Arguments arguments, Console& console) {
   PackSession pack(console);
   if (!pack.Open(into)) return kExitFailed;
   const CommandResult copied = pack.session.CopyTextures(*from.session.CurrentFile(), *indexes, replace);
-  return SaveAndTell(pack, console, copied, out, "Copied " + names + " from " + args[0] + " into " + into);
+  return SaveAndTell(pack, console, copied, out, msg::Copied(names, args[0], into));
 }
 
 // set-info PACK [--identifier TEXT] [--path TEXT] [--hash 0x...] -o OUT.bin

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/pack_session.h"
@@ -57,10 +58,9 @@ void PrintText(const PackComparison& comparison, std::ostream& out) {
       std::vector<std::string> parts;
       if (!d.fields.empty()) parts.push_back(Joined(d.fields));
       if (d.pixelsDiffer) {
-        parts.push_back(d.psnr ? "pixels differ (top level PSNR " + PsnrText(*d.psnr) + " dB)"
-                               : "pixels differ");
+        parts.push_back(d.psnr ? msg::PixelsDifferPsnr(PsnrText(*d.psnr)) : "pixels differ");
       }
-      if (d.moved) parts.push_back("was texture " + std::to_string(d.indexA));
+      if (d.moved) parts.push_back(msg::WasTexture(d.indexA));
       out << ": ";
       for (std::size_t i = 0; i < parts.size(); ++i) out << (i == 0 ? "" : "; ") << parts[i];
     }

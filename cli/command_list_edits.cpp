@@ -1,4 +1,5 @@
 // duplicate, rename, remove and move: commands on the list of one pack.
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/edit_arguments.h"
@@ -20,7 +21,7 @@ int RunDuplicate(Arguments arguments, Console& console) {
   const std::string source = pack.Describe(*index);
   const CommandResult copied = pack.session.DuplicateTexture(index, naming);
   const std::string done =
-      copied.select ? pack.Describe(*copied.select) + " duplicated from " + source : std::string();
+      copied.select ? msg::DuplicatedFrom(pack.Describe(*copied.select), source) : std::string();
   return SaveAndTell(pack, console, copied, out, done);
 }
 
@@ -36,7 +37,7 @@ int RunRename(Arguments arguments, Console& console) {
   if (!index) return kExitFailed;
   const std::string before = pack.session.CurrentFile()->GetTexture(*index).TexName;
   const CommandResult renamed = pack.session.RenameTexture(index, naming);
-  return SaveAndTell(pack, console, renamed, out, before + " renamed to " + pack.Describe(*index));
+  return SaveAndTell(pack, console, renamed, out, msg::RenamedTo(before, pack.Describe(*index)));
 }
 
 // remove PACK TEXTURE... -o OUT.bin
@@ -52,7 +53,7 @@ int RunRemove(Arguments arguments, Console& console) {
   std::string names;
   for (const std::int32_t index : *indexes) names += (names.empty() ? "" : ", ") + pack.Describe(index);
   const CommandResult removed = pack.session.RemoveTextures(*indexes);
-  return SaveAndTell(pack, console, removed, out, "Removed " + names);
+  return SaveAndTell(pack, console, removed, out, msg::Removed(names));
 }
 
 // move PACK TEXTURE INDEX -o OUT.bin
@@ -61,7 +62,7 @@ int RunMove(Arguments arguments, Console& console) {
   const std::string out = TakeOutput(args);
   ExpectCount(args, 3);
   if (!IsIndexArgument(args[2]) || args[2].size() > 9) {
-    throw UsageError("the new place is an index (digits only, counting from 0), not '" + args[2] + "'");
+    throw UsageError(msg::PlaceNotIndex(args[2]));
   }
   PackSession pack(console);
   if (!pack.Open(args[0])) return kExitFailed;
@@ -69,8 +70,7 @@ int RunMove(Arguments arguments, Console& console) {
   if (!index) return kExitFailed;
   const CommandResult moved = pack.session.MoveTexture(index, std::stoi(args[2]));
   const std::string done =
-      moved.select ? pack.Describe(*moved.select) + " moved from texture " + std::to_string(*index)
-                   : std::string();
+      moved.select ? msg::MovedFrom(pack.Describe(*moved.select), *index) : std::string();
   return SaveAndTell(pack, console, moved, out, done);
 }
 

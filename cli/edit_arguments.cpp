@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/cli_messages.h"
 #include "cli/console.h"
 #include "commands/texture_lookup.h"
 
@@ -10,8 +11,7 @@ namespace quillet::cli {
 std::uint32_t ParseHashArgument(const std::string& text) {
   const bool prefixed = text.size() == 10 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   const auto value = prefixed ? ParseHexDigits(std::string_view(text).substr(2)) : std::nullopt;
-  if (!value)
-    throw UsageError("a hash is written 0x and 8 hexadecimal digits (0x1A2B3C4D), not '" + text + "'");
+  if (!value) throw UsageError(msg::HashArgumentNotValid(text));
   return *value;
 }
 
@@ -39,7 +39,7 @@ int SaveAndTell(PackSession& pack, Console& console, const CommandResult& change
   const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
   if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
     if (!changed.note.empty()) console.out << changed.note << '\n';
-    console.out << done << ", saved as " << out << '\n';
+    console.out << msg::SavedAs(done, out) << '\n';
   }
   return ExitStatus(saved);
 }

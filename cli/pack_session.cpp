@@ -1,5 +1,6 @@
 #include "cli/pack_session.h"
 
+#include "cli/cli_messages.h"
 #include "commands/texture_lookup.h"
 
 namespace quillet::cli {
@@ -31,8 +32,7 @@ std::optional<std::vector<std::int32_t>> PackSession::TextureIndexes(
 
 std::string PackSession::Describe(std::int32_t index) {
   const CTpkTexture& texture = session.CurrentFile()->GetTexture(index);
-  return texture.TexName + " (texture " + std::to_string(index) + ", #" + std::to_string(index + 1) + ", " +
-         std::to_string(texture.TexWidth) + " \xC3\x97 " + std::to_string(texture.TexHeight) + ")";
+  return msg::TextureDescription(texture.TexName, index, texture.TexWidth, texture.TexHeight);
 }
 
 int ExitStatus(Outcome outcome) { return outcome == Outcome::kDone ? kExitOk : kExitFailed; }

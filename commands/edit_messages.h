@@ -5,6 +5,24 @@
 #include <string>
 #include <string_view>
 
+#include "commands/text_template.h"
+
+namespace quillet {
+
+// A texture's number as a message gives it: its 0-based index, as the
+// command line counts, or "#" and its row number from 1, as the window's
+// list shows it.
+struct TextureNumber {
+  TextureNumber(std::int64_t index, bool asRow = false) : index(index), asRow(asRow) {}
+  std::int64_t index;
+  bool asRow;
+};
+inline std::string PlaceText(TextureNumber number) {
+  return number.asRow ? "#" + std::to_string(number.index + 1) : std::to_string(number.index);
+}
+
+}  // namespace quillet
+
 // The texts of the commands that change the list of textures and the pack's
 // own fields, and the names of the undo steps.
 namespace quillet::msg {
@@ -17,33 +35,56 @@ inline std::string HashText(std::uint32_t hash) {
 
 inline constexpr std::string_view kNameEmpty = "A texture needs a name.";
 inline std::string NameTooLong(std::string_view name) {
-  return "The name " + std::string(name) + " is too long: a texture's name holds at most 23 characters.";
+  return FillText(
+      QUILLET_TEXT("EditMessages", "The name %1 is too long: a texture's name holds at most 23 characters."),
+      name);
 }
 inline std::string NameNotWindows1252(std::string_view name) {
-  return "The name " + std::string(name) +
-         " holds a character that a texture's name cannot hold: names are written in Windows-1252 "
-         "(Western European letters).";
+  return FillText(QUILLET_TEXT("EditMessages",
+                               "The name %1 holds a character that a texture's name cannot hold: names are "
+                               "written in Windows-1252 (Western European letters)."),
+                  name);
 }
-inline std::string NameTaken(std::string_view name, std::int64_t index) {
-  return "There is a texture named " + std::string(name) + " already (texture " + std::to_string(index) +
-         ").";
+inline std::string NameTaken(std::string_view name, TextureNumber index) {
+  return FillText(QUILLET_TEXT("EditMessages", "There is a texture named %1 already (texture %2)."), name,
+                  index);
 }
 inline std::string HashNeeded(std::string_view name) {
-  return std::string(name) +
-         " needs a hash: the hashes of this pack's textures are not the hashes of their names, so it is not "
-         "worked out from the name. Give one (0x and 8 hexadecimal digits).";
+  return FillText(
+      QUILLET_TEXT("EditMessages",
+                   "%1 needs a hash: the hashes of this pack's textures are not the hashes of their "
+                   "names, so it is not worked out from the name. Give one (0x and 8 hexadecimal "
+                   "digits)."),
+      name);
 }
 inline std::string HashOfName(std::string_view name, std::uint32_t hash) {
-  return std::string(name) + " gets the hash " + HashText(hash) + ", the hash of its name.";
+  return FillText(QUILLET_TEXT("EditMessages", "%1 gets the hash %2, the hash of its name."), name,
+                  HashText(hash));
 }
-inline std::string HashShared(std::uint32_t hash, std::int64_t index, std::string_view name) {
-  return "Texture " + std::to_string(index) + " (" + std::string(name) + ") has the hash " + HashText(hash) +
-         " too: the game finds only one of them.";
+inline std::string HashShared(std::uint32_t hash, TextureNumber index, std::string_view name) {
+  return FillText(
+      QUILLET_TEXT("EditMessages", "Texture %1 (%2) has the hash %3 too: the game finds only one of them."),
+      index, name, HashText(hash));
 }
-inline std::string TemplateDiffers(std::string_view name, std::int64_t index, std::string_view what) {
-  return "The values of unknown meaning of the new texture come from texture " + std::to_string(index) +
-         " (" + std::string(name) + "), which has another " + std::string(what) +
-         ": they may describe that texture rather than the new one.";
+// What the template texture has another of than the new texture.
+enum class TemplateDifference { kFormat, kSize, kFormatAndSize };
+inline std::string TemplateDiffers(std::string_view name, TextureNumber index, TemplateDifference what) {
+  const TextTemplate differs =
+      what == TemplateDifference::kFormat
+          ? QUILLET_TEXT(
+                "EditMessages",
+                "The values of unknown meaning of the new texture come from texture %1 (%2), which has "
+                "another format: they may describe that texture rather than the new one.")
+      : what == TemplateDifference::kSize
+          ? QUILLET_TEXT(
+                "EditMessages",
+                "The values of unknown meaning of the new texture come from texture %1 (%2), which has "
+                "another size: they may describe that texture rather than the new one.")
+          : QUILLET_TEXT(
+                "EditMessages",
+                "The values of unknown meaning of the new texture come from texture %1 (%2), which has "
+                "another format and size: they may describe that texture rather than the new one.");
+  return FillText(differs, index, name);
 }
 inline constexpr std::string_view kFormatNotOnPlatform =
     "Textures of this pack's platform cannot have that format.";
@@ -56,52 +97,79 @@ inline constexpr std::string_view kLastTexture =
     "A pack keeps at least one texture: the last cannot be removed.";
 inline constexpr std::string_view kOtherPlatform =
     "The textures come from a pack of another platform: only packs of the same platform share textures.";
-inline std::string CopyNameTaken(std::string_view name, std::int64_t index) {
-  return "There is a texture named " + std::string(name) + " (texture " + std::to_string(index) +
-         ") in the pack already: replace it, or copy another.";
+inline std::string CopyNameTaken(std::string_view name, TextureNumber index) {
+  return FillText(
+      QUILLET_TEXT(
+          "EditMessages",
+          "There is a texture named %1 (texture %2) in the pack already: replace it, or copy another."),
+      name, index);
 }
-inline std::string CopyHashTaken(std::string_view name, std::uint32_t hash, std::int64_t index) {
-  return std::string(name) + ": texture " + std::to_string(index) + " of the pack has the hash " +
-         HashText(hash) + " already: replace it, or copy another.";
+inline std::string CopyHashTaken(std::string_view name, std::uint32_t hash, TextureNumber index) {
+  return FillText(
+      QUILLET_TEXT("EditMessages",
+                   "%1: texture %2 of the pack has the hash %3 already: replace it, or copy another."),
+      name, index, HashText(hash));
 }
 inline std::string NoSuchPlace(std::int64_t index, std::int64_t count) {
-  return "There is no place " + std::to_string(index) + " in the list: it runs from 0 to " +
-         std::to_string(count - 1) + ".";
+  return FillText(QUILLET_TEXT("EditMessages", "There is no place %1 in the list: it runs from 0 to %2."),
+                  index, count - 1);
 }
-inline std::string PackFieldTooLong(std::string_view field, std::int64_t most) {
-  return "The pack's " + std::string(field) + " holds at most " + std::to_string(most) + " characters.";
+// The pack's own text fields, and what is wrong with a text for one.
+enum class PackField { kIdentifier, kFilePath };
+inline std::string PackFieldTooLong(PackField field, std::int64_t most) {
+  return FillText(field == PackField::kIdentifier
+                      ? QUILLET_TEXT("EditMessages", "The pack's identifier holds at most %1 characters.")
+                      : QUILLET_TEXT("EditMessages", "The pack's file path holds at most %1 characters."),
+                  most);
 }
-inline std::string PackFieldNotWindows1252(std::string_view field) {
-  return "The pack's " + std::string(field) +
-         " holds a character that the pack cannot hold: its texts are written in Windows-1252.";
+inline std::string PackFieldNotWindows1252(PackField field) {
+  return std::string(field == PackField::kIdentifier
+                         ? "The pack's identifier holds a character that the pack cannot hold: its texts are "
+                           "written in Windows-1252."
+                         : "The pack's file path holds a character that the pack cannot hold: its texts are "
+                           "written in Windows-1252.");
 }
-inline constexpr std::string_view kIdentifierField = "identifier";
-inline constexpr std::string_view kFilePathField = "file path";
 
 // diff: a texture compared without its pixels.
 inline std::string DiffUndecodable(std::string_view pack, std::int64_t index) {
-  return std::string(pack) + ": texture " + std::to_string(index) +
-         " does not decode; it is compared by its fields and block.";
+  return FillText(
+      QUILLET_TEXT("EditMessages", "%1: texture %2 does not decode; it is compared by its fields and block."),
+      pack, index);
 }
 
 // The names of the undo steps, as "Undo ..." and "Redo ..." show them.
-inline std::string StepImport(std::string_view name) { return "Import into " + std::string(name); }
+inline std::string StepImport(std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages", "Import into %1"), name);
+}
 inline constexpr std::string_view kStepImportAll = "Import All from Folder";
-inline std::string StepFixPalette(std::string_view name) { return "Fix Palette of " + std::string(name); }
-inline std::string StepRevert(std::string_view name) { return "Revert " + std::string(name); }
-inline std::string StepAdd(std::string_view name) { return "Add " + std::string(name); }
-inline std::string StepDuplicate(std::string_view name) { return "Duplicate " + std::string(name); }
+inline std::string StepFixPalette(std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages", "Fix Palette of %1"), name);
+}
+inline std::string StepRevert(std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages", "Revert %1"), name);
+}
+inline std::string StepAdd(std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages", "Add %1"), name);
+}
+inline std::string StepDuplicate(std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages", "Duplicate %1"), name);
+}
 inline std::string StepRename(std::string_view from, std::string_view to) {
-  return "Rename " + std::string(from) + " to " + std::string(to);
+  return FillText(QUILLET_TEXT("EditMessages", "Rename %1 to %2"), from, to);
 }
-inline std::string StepMove(std::string_view name) { return "Move " + std::string(name); }
+inline std::string StepMove(std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages", "Move %1"), name);
+}
 // One texture by its name, several by their count.
-inline std::string StepOfTextures(std::string_view verb, std::int64_t count, std::string_view firstName) {
-  return std::string(verb) + " " +
-         (count == 1 ? std::string(firstName) : std::to_string(count) + " textures");
+inline std::string StepCopy(std::int64_t count, std::string_view firstName) {
+  return count == 1 ? FillText(QUILLET_TEXT("EditMessages", "Copy %1"), firstName)
+                    : FillText(QUILLET_TEXT_N("EditMessages", "Copy %n textures", "Copy %n texture"), count);
 }
-inline constexpr std::string_view kStepCopy = "Copy";
-inline constexpr std::string_view kStepRemove = "Remove";
+inline std::string StepRemove(std::int64_t count, std::string_view firstName) {
+  return count == 1
+             ? FillText(QUILLET_TEXT("EditMessages", "Remove %1"), firstName)
+             : FillText(QUILLET_TEXT_N("EditMessages", "Remove %n textures", "Remove %n texture"), count);
+}
 inline constexpr std::string_view kStepPackProperties = "Pack Properties";
 
 }  // namespace quillet::msg

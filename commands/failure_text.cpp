@@ -11,7 +11,7 @@
 namespace quillet {
 namespace {
 
-std::string_view FieldText(WrittenPackDifference::Field field) {
+TextTemplate FieldText(WrittenPackDifference::Field field) {
   using Field = WrittenPackDifference::Field;
   switch (field) {
     case Field::kHash:
@@ -30,7 +30,7 @@ std::string_view FieldText(WrittenPackDifference::Field field) {
   return {};
 }
 
-std::string_view ContentsText(WrittenPackDifference::Contents contents) {
+TextTemplate ContentsText(WrittenPackDifference::Contents contents) {
   using Contents = WrittenPackDifference::Contents;
   switch (contents) {
     case Contents::kOtherBlock:
@@ -249,7 +249,7 @@ std::string_view DdsRefusalText(DdsRefusal refusal) {
 std::string FailureText(const std::exception& error) {
   if (const auto* file = dynamic_cast<const FileError*>(&error)) return FileErrorText(*file);
   if (const auto* write = dynamic_cast<const WriteError*>(&error)) {
-    return std::string(msg::kSaveRefused) + WriteFailureText(*write);
+    return msg::SaveRefused(WriteFailureText(*write));
   }
   if (const auto* image = dynamic_cast<const ImageError*>(&error)) return ImageErrorText(*image);
   if (const auto* conversion = dynamic_cast<const ConversionError*>(&error)) {

@@ -11,25 +11,33 @@ namespace quillet::msg {
 
 // Unpacking and packing.
 inline std::string FolderNotEmpty(std::string_view folder) {
-  return std::string(folder) + " is not empty: unpack into a new or empty folder.";
+  return FillText(QUILLET_TEXT("FolderMessages", "%1 is not empty: unpack into a new or empty folder."),
+                  folder);
 }
 inline std::string UnpackedAsRawData(std::int32_t index, std::string_view name, std::string_view file) {
-  return "Texture " + std::to_string(index) + " (" + std::string(name) +
-         ") has no picture file that holds it exactly: its raw data went into " + std::string(file) + ".";
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "Texture %1 (%2) has no picture file that holds it exactly: its raw data went into %3."),
+      index, name, file);
 }
 inline std::string UnpackedOnlyBlock(std::int32_t index, std::string_view name) {
-  return "Texture " + std::to_string(index) + " (" + std::string(name) +
-         ") could not be decoded: only its block is kept.";
+  return FillText(
+      QUILLET_TEXT("FolderMessages", "Texture %1 (%2) could not be decoded: only its block is kept."), index,
+      name);
 }
 inline std::string RawDataLengthDiffers(std::size_t found, std::int64_t expected) {
-  return "the file holds " + std::to_string(found) + " bytes, but dataLength says " +
-         std::to_string(expected);
+  return FillText(QUILLET_TEXT_N("FolderMessages", "the file holds %n bytes, but dataLength says %1",
+                                 "the file holds %n byte, but dataLength says %1"),
+                  static_cast<std::int64_t>(found), expected);
 }
 inline constexpr std::string_view kRawDataNoLevelCount =
     "the texture's size has no level count, so its pixels cannot be put into the Xbox's order";
 inline std::string BlockTooLarge(std::int64_t bytes) {
-  return "the texture's pixels and palette would take " + std::to_string(bytes) +
-         " bytes in its block; its offsets and lengths cannot be right";
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "the texture's pixels and palette would take %1 bytes in its block; its offsets "
+                   "and lengths cannot be right"),
+      bytes);
 }
 inline constexpr std::string_view kNewerPackJson =
     "this pack.json is of another format than 1, the one this version of Quillet reads";
@@ -40,28 +48,45 @@ inline constexpr std::string_view kEntryWithoutFile = "the texture needs a \"fil
 inline constexpr std::string_view kPackFolderAreaFull =
     "The textures do not fit into one pack: their data would pass the 2 GiB that a pack's offsets reach.";
 inline std::string PlacedAfterOthers(std::int32_t index, std::string_view name) {
-  return "Texture " + std::to_string(index) + " (" + std::string(name) +
-         ") would overwrite another texture's data: it was placed after all others.";
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "Texture %1 (%2) would overwrite another texture's data: it was placed after all others."),
+      index, name);
 }
 
 inline std::string Unpacked(std::int64_t textures, std::string_view folder) {
-  return "Unpacked " + std::to_string(textures) + " textures into " + std::string(folder) + ".";
+  return FillText(
+      QUILLET_TEXT_N("FolderMessages", "Unpacked %n textures into %1.", "Unpacked %n texture into %1."),
+      textures, folder);
 }
 inline std::string Packed(std::int64_t textures, std::int64_t blocksKept, std::string_view file) {
-  std::string text = "Packed " + std::to_string(textures) + " textures into " + std::string(file);
-  if (blocksKept > 0) text += " (" + std::to_string(blocksKept) + " stored blocks kept as they were)";
-  return text + ".";
+  if (blocksKept == 0) {
+    return FillText(
+        QUILLET_TEXT_N("FolderMessages", "Packed %n textures into %1.", "Packed %n texture into %1."),
+        textures, file);
+  }
+  // The blocks kept, "3 stored blocks kept as they were", in %2.
+  return FillText(
+      QUILLET_TEXT_N("FolderMessages", "Packed %n textures into %1 (%2).", "Packed %n texture into %1 (%2)."),
+      textures, file,
+      FillText(QUILLET_TEXT_N("FolderMessages", "%n stored blocks kept as they were",
+                              "%n stored block kept as it was"),
+               blocksKept));
 }
 
 // Making mods.
 inline std::string ModTextureUndecodable(std::string_view pack, std::int32_t index, std::string_view name) {
-  return "Texture " + std::to_string(index) + " (" + std::string(name) + ") of " + std::string(pack) +
-         " cannot be decoded, so the mod cannot record its contents.";
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "Texture %1 (%2) of %3 cannot be decoded, so the mod cannot record its contents."),
+      index, name, pack);
 }
 inline constexpr std::string_view kModLeavesPackFields =
     "The packs differ in their platform or link values, which a mod does not carry.";
 inline std::string ModLeavesMove(std::string_view name) {
-  return std::string(name) + " moved in the list; a mod does not carry the order of textures.";
+  return FillText(
+      QUILLET_TEXT("FolderMessages", "%1 moved in the list; a mod does not carry the order of textures."),
+      name);
 }
 
 // Checking, applying and taking back mods: one line per change.
@@ -81,23 +106,31 @@ inline constexpr std::string_view kModChangedSince =
 inline constexpr std::string_view kModTextureMissing = "the pack has no such texture";
 inline constexpr std::string_view kModOriginalMissing = "the original pack has no such texture";
 inline constexpr std::string_view kModHashTaken = "another texture of this hash is in the pack";
-inline std::string ModNameTaken(std::int32_t index) {
-  return "texture " + std::to_string(index) + " has this name already";
+inline std::string ModNameTaken(TextureNumber index) {
+  return FillText(QUILLET_TEXT("FolderMessages", "texture %1 has this name already"), index);
 }
 inline std::string ModLikeMissing(std::uint32_t hash) {
-  return "the pack has no texture " + HashText(hash) + " to copy the fields of";
+  return FillText(QUILLET_TEXT("FolderMessages", "the pack has no texture %1 to copy the fields of"),
+                  HashText(hash));
 }
 inline std::string ModOtherPlatform(std::int32_t mod, std::int32_t pack) {
-  return "The mod is made for packs of platform " + std::to_string(mod) + ", this pack is of platform " +
-         std::to_string(pack) + ".";
+  return FillText(QUILLET_TEXT("FolderMessages",
+                               "The mod is made for packs of platform %1, this pack is of platform %2."),
+                  mod, pack);
 }
 inline std::string ModOtherTarget(std::string_view target, std::string_view pack) {
-  return "The mod is made for " + std::string(target) + ", not for " + std::string(pack) + ".";
+  return FillText(QUILLET_TEXT("FolderMessages", "The mod is made for %1, not for %2."), target, pack);
 }
-inline std::string StepApplyMod(std::string_view name) { return "Apply Mod " + std::string(name); }
-inline std::string StepUnapplyMod(std::string_view name) { return "Take Back Mod " + std::string(name); }
+inline std::string StepApplyMod(std::string_view name) {
+  return FillText(QUILLET_TEXT("FolderMessages", "Apply Mod %1"), name);
+}
+inline std::string StepUnapplyMod(std::string_view name) {
+  return FillText(QUILLET_TEXT("FolderMessages", "Take Back Mod %1"), name);
+}
 inline std::string ModWritten(std::int64_t changes, std::string_view folder) {
-  return "Wrote a mod of " + std::to_string(changes) + " changes into " + std::string(folder) + ".";
+  return FillText(QUILLET_TEXT_N("FolderMessages", "Wrote a mod of %n changes into %1.",
+                                 "Wrote a mod of %n change into %1."),
+                  changes, folder);
 }
 inline std::string ModRefused(bool onlyConflicts) {
   return onlyConflicts

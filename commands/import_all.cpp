@@ -275,7 +275,7 @@ CTpkTexture* Session::ImportAllRun::TextureToChange(std::int64_t i, std::int32_t
   heldByBlock = session_.currentFile_->CompressedData && !texture.DataIsDecompressed;
   if (heldByBlock && !session_.EnsureDecompressed(texture)) {
     Add(report_, Utf8(files_[i].filename()), ImportAllEntry::Result::kRefused,
-        std::string(msg::kRefusedPrefix) + std::string(msg::kDecompressFailed));
+        msg::RefusedLine(msg::kDecompressFailed));
     return nullptr;
   }
   return &texture;
@@ -354,7 +354,7 @@ void Session::ImportAllRun::FinishImport(std::int64_t i, std::int32_t index, boo
       report_.cancelled = true;
       report_.notTried = Count() - i;
     } else {
-      Add(report_, name, ImportAllEntry::Result::kRefused, std::string(msg::kRefusedPrefix) + result.message);
+      Add(report_, name, ImportAllEntry::Result::kRefused, msg::RefusedLine(result.message));
     }
   }
   CommandResult changes;
@@ -409,8 +409,7 @@ ImportAllReport Session::ImportAllRun::Run() {
     ShowFileStarts(i);
     if (!file.match.index) {
       if (file.match.ambiguous) {
-        Add(report_, file.name, ImportAllEntry::Result::kRefused,
-            std::string(msg::kRefusedPrefix) + file.match.refusal);
+        Add(report_, file.name, ImportAllEntry::Result::kRefused, msg::RefusedLine(file.match.refusal));
       } else {
         Add(report_, file.name, ImportAllEntry::Result::kSkipped, msg::kSkippedNoTexture);
       }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/text_template.h"
+
 // Every text that both front ends show, written once: the lower layers'
 // failures worded (failure_text.h picks among them), the commands' messages
 // and progress. The command line's own texts are in cli/, the preview's in
@@ -18,7 +20,6 @@ inline constexpr std::string_view kAppTitle = "Quillet";
 inline constexpr std::string_view kLoading = "Loading...";
 inline constexpr std::string_view kFileNotFound = "File not found.";
 inline constexpr std::string_view kNotTextureFile = "Not a valid texture file.";
-inline constexpr std::string_view kUnsupportedPlatform = "Unsupported Platform: ";
 inline constexpr std::string_view kNoTextures = "There were no textures in the file!";
 inline constexpr std::string_view kTextureDataError = "An error occurred while reading texture data.";
 inline constexpr std::string_view kFileUnreadable = "The file could not be read.";
@@ -30,15 +31,18 @@ inline constexpr std::string_view kDamagedOversized =
 inline constexpr std::string_view kFileTooLarge = "The file is too large to be a texture file.";
 inline constexpr std::string_view kNotEnoughMemoryToLoad = "There is not enough memory to open the file.";
 inline std::string UnsupportedPlatform(std::int64_t code) {
-  return std::string(kUnsupportedPlatform) + std::to_string(code);
+  return FillText(QUILLET_TEXT("Messages", "Unsupported Platform: %1"), code);
 }
 // The status bar after a file was opened.
 inline std::string PackStatus(std::int64_t textureCount, std::string_view platformLabel) {
-  return "Textures: " + std::to_string(textureCount) + "   Platform: " + std::string(platformLabel);
+  return FillText(QUILLET_TEXT("Messages", "Textures: %1   Platform: %2"), textureCount, platformLabel);
 }
 
 // Saving a pack: what the writer refuses, before anything is written.
-inline constexpr std::string_view kSaveRefused = "The pack cannot be saved: ";
+// The reason, one of those below, in %1.
+inline std::string SaveRefused(std::string_view reason) {
+  return FillText(QUILLET_TEXT("Messages", "The pack cannot be saved: %1"), reason);
+}
 inline constexpr std::string_view kSaveChunkListEnded =
     "its chunk list ends before the chunk that closes a level (root chunk, texture data chunk or format "
     "records).";
@@ -47,60 +51,76 @@ inline constexpr std::string_view kSaveCompressedInfoMissing =
 inline constexpr std::string_view kSaveTooLarge = "the file would be larger than 2 GiB.";
 inline constexpr std::string_view kSaveUnsupportedPlatform = "its platform code is not 3, 4 or 5.";
 inline std::string SaveTextureWithoutBlock(std::int64_t index) {
-  return "texture " + std::to_string(index) + " of the compressed pack has no compressed data.";
+  return FillText(QUILLET_TEXT("Messages", "texture %1 of the compressed pack has no compressed data."),
+                  index);
 }
 inline std::string SaveDataBeforeArea(std::int64_t index) {
-  return "texture " + std::to_string(index) + " has a negative data or palette offset.";
+  return FillText(QUILLET_TEXT("Messages", "texture %1 has a negative data or palette offset."), index);
 }
 inline std::string SaveTextureNoLevels(std::int64_t index) {
-  return "texture " + std::to_string(index) + " is an Xbox P8 texture whose size has no mipmap levels.";
+  return FillText(
+      QUILLET_TEXT("Messages", "texture %1 is an Xbox P8 texture whose size has no mipmap levels."), index);
 }
 inline std::string SaveTextureSwizzleChangesData(std::int64_t index) {
-  return "texture " + std::to_string(index) +
-         " is an Xbox P8 texture whose pixel data do not fill its width and height, so saving would change "
-         "them.";
+  return FillText(QUILLET_TEXT("Messages",
+                               "texture %1 is an Xbox P8 texture whose pixel data do not fill its width and "
+                               "height, so saving would change them."),
+                  index);
 }
 // Saving a pack: what reading the new file back finds different from the pack
 // it was written from. The file is then not let out.
 inline std::string SaveReadBackDiffers(std::string_view difference) {
-  return "the new file would not open again with the same textures: " + std::string(difference) + ".";
+  return FillText(QUILLET_TEXT("Messages", "the new file would not open again with the same textures: %1."),
+                  difference);
 }
 inline std::string ReadBackUnreadable(std::string_view loadMessage) {
-  return "it cannot be read back (" + std::string(loadMessage) + ")";
+  return FillText(QUILLET_TEXT("Messages", "it cannot be read back (%1)"), loadMessage);
 }
 inline std::string ReadBackSize(std::int64_t size, std::int64_t announced) {
-  return "it has " + std::to_string(size) + " bytes, but its chunks announce " + std::to_string(announced);
+  return FillText(QUILLET_TEXT_N("Messages", "it has %n bytes, but its chunks announce %1",
+                                 "it has %n byte, but its chunks announce %1"),
+                  size, announced);
 }
 inline std::string ReadBackTextureCount(std::int64_t found, std::int64_t expected) {
-  return "it holds " + std::to_string(found) + " textures instead of " + std::to_string(expected);
+  return FillText(
+      QUILLET_TEXT_N("Messages", "it holds %n textures instead of %1", "it holds %n texture instead of %1"),
+      found, expected);
 }
 inline constexpr std::string_view kReadBackDiffers = "it differs from the pack";
 inline constexpr std::string_view kReadBackPlatform = "its platform code differs";
 inline constexpr std::string_view kReadBackKind =
     "it has a different kind of texture list (compressed or plain, with or without texture headers)";
-inline constexpr std::string_view kReadBackHash = "hash";
-inline constexpr std::string_view kReadBackName = "name";
-inline constexpr std::string_view kReadBackDimensions = "width or height";
-inline constexpr std::string_view kReadBackDataPlace = "data or palette offset or length";
-inline constexpr std::string_view kReadBackFormat = "format";
-inline constexpr std::string_view kReadBackBlock = "compressed block";
-inline constexpr std::string_view kReadBackBlockBytes = "a block other than the one it had";
-inline constexpr std::string_view kReadBackBlockUndecodable = "a block that cannot be decoded";
-inline constexpr std::string_view kReadBackPixels = "other pixels or another palette";
-inline std::string ReadBackTextureContents(std::int64_t index, std::string_view name, std::string_view what) {
-  return "texture " + std::to_string(index) + " (" + std::string(name) + ") reads back with " +
-         std::string(what);
-}
-inline std::string ReadBackTexture(std::int64_t index, std::string_view field) {
-  return "texture " + std::to_string(index) + " reads back with a different " + std::string(field);
+// A field of texture %1 that reads back different.
+inline constexpr TextTemplate kReadBackHash =
+    QUILLET_TEXT("Messages", "texture %1 reads back with a different hash");
+inline constexpr TextTemplate kReadBackName =
+    QUILLET_TEXT("Messages", "texture %1 reads back with a different name");
+inline constexpr TextTemplate kReadBackDimensions =
+    QUILLET_TEXT("Messages", "texture %1 reads back with a different width or height");
+inline constexpr TextTemplate kReadBackDataPlace =
+    QUILLET_TEXT("Messages", "texture %1 reads back with a different data or palette offset or length");
+inline constexpr TextTemplate kReadBackFormat =
+    QUILLET_TEXT("Messages", "texture %1 reads back with a different format");
+inline constexpr TextTemplate kReadBackBlock =
+    QUILLET_TEXT("Messages", "texture %1 reads back with a different compressed block");
+inline std::string ReadBackTexture(std::int64_t index, TextTemplate field) { return FillText(field, index); }
+// The contents of texture %1 (named %2) that read back different.
+inline constexpr TextTemplate kReadBackBlockBytes =
+    QUILLET_TEXT("Messages", "texture %1 (%2) reads back with a block other than the one it had");
+inline constexpr TextTemplate kReadBackBlockUndecodable =
+    QUILLET_TEXT("Messages", "texture %1 (%2) reads back with a block that cannot be decoded");
+inline constexpr TextTemplate kReadBackPixels =
+    QUILLET_TEXT("Messages", "texture %1 (%2) reads back with other pixels or another palette");
+inline std::string ReadBackTextureContents(std::int64_t index, std::string_view name, TextTemplate what) {
+  return FillText(what, index, name);
 }
 
 // The codec library.
-inline constexpr std::string_view kCodecMissingHint =
-    "(Did you extract ALL the files properly before running this program?)";
 inline std::string CodecMissing(std::string_view libraryFileName) {
-  return "Could not find supporting file " + std::string(libraryFileName) + ".\n" +
-         std::string(kCodecMissingHint);
+  return FillText(QUILLET_TEXT("Messages",
+                               "Could not find supporting file %1.\n"
+                               "(Did you extract ALL the files properly before running this program?)"),
+                  libraryFileName);
 }
 
 inline constexpr std::string_view kCodecCouldNotCompress =
@@ -123,75 +143,86 @@ inline constexpr std::string_view kPreviewUnknownFormat =
     "The texture format is unknown and cannot be previewed.";
 
 inline std::string FilesWritten(std::int64_t count, std::string_view folder) {
-  return std::to_string(count) + " files written to " + std::string(folder);
+  return FillText(QUILLET_TEXT_N("Messages", "%n files written to %1", "%n file written to %1"), count,
+                  folder);
 }
 inline std::string ExportAllCancelled(std::int64_t written, std::int64_t count, std::string_view folder) {
-  return "Export All cancelled: " + std::to_string(written) + " of " + std::to_string(count) +
-         " files written to " + std::string(folder);
+  return FillText(QUILLET_TEXT_N("Messages", "Export All cancelled: %1 of %n files written to %2",
+                                 "Export All cancelled: %1 of %n file written to %2"),
+                  count, written, folder);
 }
 // "148 KB": a file's size as the status bar gives it, in decimal units.
 inline std::string FileSizeText(std::uint64_t bytes) {
-  if (bytes < 1000) return std::to_string(bytes) + " bytes";
-  if (bytes < 999500) return std::to_string((bytes + 500) / 1000) + " KB";
+  if (bytes < 1000) return FillText(QUILLET_TEXT_N("Messages", "%n bytes", "%n byte"), std::int64_t(bytes));
+  if (bytes < 999500) return FillText(QUILLET_TEXT("Messages", "%1 KB"), (bytes + 500) / 1000);
   const std::uint64_t tenths = (bytes + 50 * 1000) / (100 * 1000);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
+  return FillText(QUILLET_TEXT("Messages", "%1.%2 MB"), tenths / 10, tenths % 10);
 }
 // "Saved demo.bin: 19 textures, 148 KB"
 inline std::string Saved(std::string_view fileName, std::int64_t textures, std::uint64_t bytes) {
-  return "Saved " + std::string(fileName) + ": " + std::to_string(textures) + " textures, " +
-         FileSizeText(bytes);
+  return FillText(QUILLET_TEXT_N("Messages", "Saved %1: %n textures, %2", "Saved %1: %n texture, %2"),
+                  textures, fileName, FileSizeText(bytes));
 }
 inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {
-  return "Exporting texture " + std::to_string(number) + " of " + std::to_string(count) + "...";
+  return FillText(QUILLET_TEXT("Messages", "Exporting texture %1 of %2..."), number, count);
 }
 inline std::string CompressingTexture(std::int64_t number, std::int64_t count) {
-  return "Compressing data for texture " + std::to_string(number) + " of " + std::to_string(count);
+  return FillText(QUILLET_TEXT("Messages", "Compressing data for texture %1 of %2"), number, count);
 }
 inline std::string CompressedDataExists(std::int64_t number, std::int64_t count) {
-  return "Compressed data exists for texture " + std::to_string(number) + " of " + std::to_string(count);
+  return FillText(QUILLET_TEXT("Messages", "Compressed data exists for texture %1 of %2"), number, count);
 }
 
 inline std::string NoSuchTexture(std::string_view index, std::int64_t count) {
-  return "There is no texture " + std::string(index) + ": the pack has " + std::to_string(count) +
-         " textures, numbered from 0.";
+  return FillText(
+      QUILLET_TEXT_N("Messages", "There is no texture %1: the pack has %n textures, numbered from 0.",
+                     "There is no texture %1: the pack has %n texture, numbered from 0."),
+      count, index);
 }
 
 inline std::string FolderUnusable(std::string_view path) {
-  return "The folder " + std::string(path) + " cannot be made or is not a folder.";
+  return FillText(QUILLET_TEXT("Messages", "The folder %1 cannot be made or is not a folder."), path);
 }
 
 // Saving and writing files.
 inline constexpr std::string_view kNotEnoughMemory = "Not enough memory.";
 // Files that cannot be opened, read or written; `path` as the user wrote it.
-inline std::string CannotOpen(std::string_view path) { return "Cannot open " + std::string(path) + "."; }
-inline std::string CannotRead(std::string_view path) { return "Cannot read " + std::string(path) + "."; }
-inline std::string CannotWrite(std::string_view path) { return "Cannot write " + std::string(path) + "."; }
+inline std::string CannotOpen(std::string_view path) {
+  return FillText(QUILLET_TEXT("Messages", "Cannot open %1."), path);
+}
+inline std::string CannotRead(std::string_view path) {
+  return FillText(QUILLET_TEXT("Messages", "Cannot read %1."), path);
+}
+inline std::string CannotWrite(std::string_view path) {
+  return FillText(QUILLET_TEXT("Messages", "Cannot write %1."), path);
+}
 inline std::string CannotWrite(std::string_view path, std::string_view reason) {
-  return "Cannot write " + std::string(path) + ": " + std::string(reason) + ".";
+  return FillText(QUILLET_TEXT("Messages", "Cannot write %1: %2."), path, reason);
 }
 // Why an output path cannot take a file, before anything is written.
 inline std::string FolderMissing(std::string_view folder) {
-  return "the folder " + std::string(folder) + " does not exist";
+  return FillText(QUILLET_TEXT("Messages", "the folder %1 does not exist"), folder);
 }
 inline constexpr std::string_view kLinkLoop = "its symbolic links go round in a loop";
 inline std::string SaveFailed(std::string_view path, std::string_view reason) {
-  return "The pack could not be saved to " + std::string(path) + ". The file is unchanged.\n" +
-         std::string(reason);
+  return FillText(QUILLET_TEXT("Messages", "The pack could not be saved to %1. The file is unchanged.\n%2"),
+                  path, reason);
 }
 // The same failure where no file of that name existed before.
 inline std::string SaveFailedNoFileWritten(std::string_view path, std::string_view reason) {
-  return "The pack could not be saved to " + std::string(path) + ". No file was written.\n" +
-         std::string(reason);
+  return FillText(QUILLET_TEXT("Messages", "The pack could not be saved to %1. No file was written.\n%2"),
+                  path, reason);
 }
 inline std::string ExportFailed(std::string_view path, std::string_view reason) {
-  return "The file " + std::string(path) + " could not be written.\n" + std::string(reason);
+  return FillText(QUILLET_TEXT("Messages", "The file %1 could not be written.\n%2"), path, reason);
 }
 inline std::string ImportFailed(std::string_view path, std::string_view reason) {
-  return "The file " + std::string(path) + " could not be read.\n" + std::string(reason);
+  return FillText(QUILLET_TEXT("Messages", "The file %1 could not be read.\n%2"), path, reason);
 }
 inline std::string PixelDataDoNotFit(std::int64_t index, std::string_view name) {
-  return "Texture " + std::to_string(index) + " (" + std::string(name) +
-         ") holds more pixel data than fit before its palette.";
+  return FillText(
+      QUILLET_TEXT("Messages", "Texture %1 (%2) holds more pixel data than fit before its palette."), index,
+      name);
 }
 
 // DDS export and import, in the order the import checks them.
@@ -212,8 +243,8 @@ inline constexpr std::string_view kDdsDataTruncated =
 // The Xbox swizzle: pixels that cannot be put into or taken out of the
 // swizzled order.
 inline std::string SwizzleNoLevelCount(std::int32_t width, std::int32_t height) {
-  return "A texture of " + std::to_string(width) + " x " + std::to_string(height) +
-         " pixels has no mipmap levels.";
+  return FillText(QUILLET_TEXT("Messages", "A texture of %1 x %2 pixels has no mipmap levels."), width,
+                  height);
 }
 
 // DDS and BMP conversions: textures that cannot be converted.
@@ -231,10 +262,8 @@ inline constexpr std::string_view kBmpDataShort = "The texture's pixel data are 
 // texture, and textures written as PNG files.
 inline constexpr std::string_view kImageUnknownKind =
     "The file is neither a DDS file nor a PNG, TGA, BMP or JPEG image.";
-inline constexpr std::string_view kImageDamaged = "The image file is damaged: ";
-inline std::string ImageDamaged(std::string_view reason) {
-  return std::string(kImageDamaged) + std::string(reason) + ".";
-}
+inline constexpr TextTemplate kImageDamaged = QUILLET_TEXT("Messages", "The image file is damaged: %1.");
+inline std::string ImageDamaged(std::string_view reason) { return FillText(kImageDamaged, reason); }
 // Reasons for ImageDamaged: what the checks before decoding find, and the
 // reason given when the decoder names none.
 inline constexpr std::string_view kImageHuffmanTableTooLarge = "a Huffman table holds more than 256 codes";
@@ -242,27 +271,35 @@ inline constexpr std::string_view kImageChunkPastEnd = "a chunk runs past the en
 inline constexpr std::string_view kImageReasonUnknown = "unknown";
 inline constexpr std::string_view kImageFileTooLarge = "The image file is larger than 1 GiB.";
 inline std::string ImageTooLarge(std::int64_t width, std::int64_t height, std::int64_t maxSide) {
-  return "The image is " + std::to_string(width) + " \xC3\x97 " + std::to_string(height) +
-         " pixels: images larger than " + std::to_string(maxSide) +
-         " pixels on a side or 1 GiB of pixels are not taken in.";
+  return FillText(
+      QUILLET_TEXT("Messages",
+                   "The image is %1 \xC3\x97 %2 pixels: images larger than %3 pixels on a side or "
+                   "1 GiB of pixels are not taken in."),
+      width, height, maxSide);
 }
 inline constexpr std::string_view kImageEmpty = "The image has no pixels.";
 inline std::string ImageSizeMismatch(std::int64_t imageWidth, std::int64_t imageHeight,
                                      std::int64_t textureWidth, std::int64_t textureHeight) {
-  return "The image is " + std::to_string(imageWidth) + " \xC3\x97 " + std::to_string(imageHeight) +
-         " pixels, but the texture is " + std::to_string(textureWidth) + " \xC3\x97 " +
-         std::to_string(textureHeight) + ". Scale the image to fit or choose an image of that size.";
+  return FillText(
+      QUILLET_TEXT("Messages",
+                   "The image is %1 \xC3\x97 %2 pixels, but the texture is %3 \xC3\x97 %4. Scale the "
+                   "image to fit or choose an image of that size."),
+      imageWidth, imageHeight, textureWidth, textureHeight);
 }
 // "The image is 300 × 200 pixels and the texture DXT3 is 64 × 64. Scale the
 // image to 64 × 64? Its proportions will change."
 inline std::string ScaleImageQuestion(std::int64_t imageWidth, std::int64_t imageHeight,
                                       std::string_view texture, std::int64_t width, std::int64_t height) {
   const bool sameProportions = imageWidth * height == imageHeight * width;
-  return "The image is " + std::to_string(imageWidth) + " \xC3\x97 " + std::to_string(imageHeight) +
-         " pixels and the texture " + std::string(texture) + " is " + std::to_string(width) + " \xC3\x97 " +
-         std::to_string(height) + ". Scale the image to " + std::to_string(width) + " \xC3\x97 " +
-         std::to_string(height) + "? " +
-         (sameProportions ? "Its proportions stay as they are." : "Its proportions will change.");
+  const TextTemplate question =
+      sameProportions
+          ? QUILLET_TEXT("Messages",
+                         "The image is %1 \xC3\x97 %2 pixels and the texture %3 is %4 \xC3\x97 %5. "
+                         "Scale the image to %4 \xC3\x97 %5? Its proportions stay as they are.")
+          : QUILLET_TEXT("Messages",
+                         "The image is %1 \xC3\x97 %2 pixels and the texture %3 is %4 \xC3\x97 %5. "
+                         "Scale the image to %4 \xC3\x97 %5? Its proportions will change.");
+  return FillText(question, imageWidth, imageHeight, texture, width, height);
 }
 inline constexpr std::string_view kP8MadeOpaque =
     "The image has transparent pixels, but a P8 texture is opaque: they were taken in as opaque colours.";
@@ -281,8 +318,10 @@ inline constexpr std::string_view kPngDataShort = "The texture's pixel data are 
 
 // Textures named on the command line and files matched to textures.
 inline std::string NoSuchTextureNumber(std::string_view number, std::int64_t count) {
-  return "There is no texture " + std::string(number) + ": the pack has " + std::to_string(count) +
-         " textures, numbered #1 to #" + std::to_string(count) + ".";
+  return FillText(
+      QUILLET_TEXT_N("Messages", "There is no texture %1: the pack has %n textures, numbered #1 to #%n.",
+                     "There is no texture %1: the pack has %n texture, numbered #1 to #%n."),
+      count, number);
 }
 // "There is no texture named 476DE8A5; texture 17 (P8_RINGS) has the hash
 // 0x476DE8A5 (write 0x476DE8A5)."
@@ -290,40 +329,47 @@ inline std::string NoTextureButHash(std::string_view written, std::int64_t index
                                     std::uint32_t hash) {
   char hex[11];
   std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(hash));
-  return "There is no texture named " + std::string(written) + "; texture " + std::to_string(index) + " (" +
-         std::string(name) + ") has the hash " + hex + " (write " + hex + ").";
+  return FillText(
+      QUILLET_TEXT("Messages", "There is no texture named %1; texture %2 (%3) has the hash %4 (write %4)."),
+      written, index, name, std::string_view(hex));
 }
 inline std::string NoTextureNamed(std::string_view name) {
-  return "There is no texture named " + std::string(name) + ".";
+  return FillText(QUILLET_TEXT("Messages", "There is no texture named %1."), name);
 }
 inline std::string NoTextureWithHash(std::string_view hash) {
-  return "There is no texture with the hash " + std::string(hash) + ".";
+  return FillText(QUILLET_TEXT("Messages", "There is no texture with the hash %1."), hash);
 }
 inline std::string TextureNameShared(std::string_view name, std::string_view indexes) {
-  return "The name " + std::string(name) + " is shared by the textures " + std::string(indexes) +
-         ": name one of them by its index or hash.";
+  return FillText(
+      QUILLET_TEXT("Messages",
+                   "The name %1 is shared by the textures %2: name one of them by its index or hash."),
+      name, indexes);
 }
+// What became of one file, as Import All lists it after the file's name.
 inline constexpr std::string_view kImportedLine = "imported";
 inline std::string ImportedWith(std::string_view warning) {
-  return std::string(kImportedLine) + ": " + std::string(warning);
+  return FillText(QUILLET_TEXT("Messages", "imported: %1"), warning);
 }
 inline constexpr std::string_view kSkippedNoTexture = "skipped: no such texture";
-inline constexpr std::string_view kRefusedPrefix = "refused: ";
+inline std::string RefusedLine(std::string_view why) {
+  return FillText(QUILLET_TEXT("Messages", "refused: %1"), why);
+}
 inline std::string ImportAllLine(std::string_view file, std::string_view result) {
-  return std::string(file) + ": " + std::string(result);
+  return FillText(QUILLET_TEXT("Messages", "%1: %2"), file, result);
 }
 inline constexpr std::string_view kUnchangedLine = "unchanged: the texture shows these pixels already";
 inline std::string ImportAllSummary(std::int64_t imported, std::int64_t unchanged, std::int64_t skipped,
                                     std::int64_t refused) {
-  return std::to_string(imported) + " imported, " + std::to_string(unchanged) + " unchanged, " +
-         std::to_string(skipped) + " skipped, " + std::to_string(refused) + " refused.";
+  return FillText(QUILLET_TEXT("Messages", "%1 imported, %2 unchanged, %3 skipped, %4 refused."), imported,
+                  unchanged, skipped, refused);
 }
 inline std::string ImportAllCancelled(std::int64_t notTried) {
-  return "Cancelled: " + std::to_string(notTried) + (notTried == 1 ? " file was" : " files were") +
-         " not tried.";
+  return FillText(
+      QUILLET_TEXT_N("Messages", "Cancelled: %n files were not tried.", "Cancelled: %n file was not tried."),
+      notTried);
 }
 inline std::string ImportingFile(std::int64_t number, std::int64_t count) {
-  return "Importing file " + std::to_string(number) + " of " + std::to_string(count) + "...";
+  return FillText(QUILLET_TEXT("Messages", "Importing file %1 of %2..."), number, count);
 }
 
 }  // namespace quillet::msg

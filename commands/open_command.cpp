@@ -8,9 +8,8 @@
 namespace quillet {
 
 std::string Session::Caption() const {
-  std::string caption(msg::kAppTitle);
-  if (currentFile_) caption += " - [" + fileTitle_ + "]";
-  return caption;
+  if (!currentFile_) return std::string(msg::kAppTitle);
+  return FillText(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, fileTitle_);
 }
 
 CommandResult Session::Show(Outcome outcome, std::string_view message, Icon icon) {

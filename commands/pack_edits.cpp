@@ -39,7 +39,7 @@ std::int32_t FormatForPicture(const CTpkFile& pack, const AddOptions& options, c
 
 // A pack text field holds its text and a terminating zero.
 std::optional<std::string> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
-                                           std::string_view field) {
+                                           msg::PackField field) {
   if (!text) return std::nullopt;
   if (DecodeWindows1252(EncodeWindows1252(*text)) != *text || text->find('\0') != std::string::npos) {
     return msg::PackFieldNotWindows1252(field);
@@ -64,7 +64,7 @@ std::optional<std::string> Session::NameRefusal(std::string_view name,
         return msg::NameNotWindows1252(name);
     }
   }
-  if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, *other);
+  if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, Number(*other));
   return std::nullopt;
 }
 
@@ -88,7 +88,7 @@ std::optional<std::uint32_t> Session::HashFor(const TextureNaming& naming, Comma
 
 void Session::WarnOfSharedHash(std::uint32_t hash, std::optional<std::int32_t> self) {
   if (const auto other = TextureWithHash(*currentFile_, hash, self)) {
-    reporter_.ShowMessage(msg::HashShared(hash, *other, currentFile_->GetTexture(*other).TexName),
+    reporter_.ShowMessage(msg::HashShared(hash, Number(*other), currentFile_->GetTexture(*other).TexName),
                           Icon::Warning);
   }
 }
@@ -156,11 +156,12 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   const bool otherFormat = templ.FmtFormat != format;
   const bool otherSize = templ.TexWidth != facts.width || templ.TexHeight != facts.height;
   if (otherFormat || otherSize) {
-    reporter_.ShowMessage(msg::TemplateDiffers(templ.TexName, templIndex,
-                                               otherFormat && otherSize ? "format and size"
-                                               : otherFormat            ? "format"
-                                                                        : "size"),
-                          Icon::Warning);
+    reporter_.ShowMessage(
+        msg::TemplateDiffers(templ.TexName, Number(templIndex),
+                             otherFormat && otherSize ? msg::TemplateDifference::kFormatAndSize
+                             : otherFormat            ? msg::TemplateDifference::kFormat
+                                                      : msg::TemplateDifference::kSize),
+        Icon::Warning);
   }
   if (otherSize && !sizeBytes.set.empty()) {
     const std::string set = msg::AddedSizeBytesSet(naming.name, SizeBytesText(sizeBytes.set));
@@ -251,16 +252,18 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     const CTpkTexture& source = from.GetTexture(i);
     const auto sameHash = TextureWithHash(*currentFile_, static_cast<std::uint32_t>(source.Hash));
     const auto sameName = TextureNamed(*currentFile_, source.TexName);
-    if (!replace && sameName) return Show(Outcome::kRefused, msg::CopyNameTaken(source.TexName, *sameName));
+    if (!replace && sameName)
+      return Show(Outcome::kRefused, msg::CopyNameTaken(source.TexName, Number(*sameName)));
     if (!replace && sameHash) {
-      return Show(Outcome::kRefused,
-                  msg::CopyHashTaken(source.TexName, static_cast<std::uint32_t>(source.Hash), *sameHash));
+      return Show(
+          Outcome::kRefused,
+          msg::CopyHashTaken(source.TexName, static_cast<std::uint32_t>(source.Hash), Number(*sameHash)));
     }
     replaced.push_back(sameHash ? sameHash : sameName);
   }
 
-  StepScope step(*this, msg::StepOfTextures(msg::kStepCopy, static_cast<std::int64_t>(indexes.size()),
-                                            from.GetTexture(indexes.front()).TexName));
+  StepScope step(*this, msg::StepCopy(static_cast<std::int64_t>(indexes.size()),
+                                      from.GetTexture(indexes.front()).TexName));
   CommandResult result;
   for (std::size_t n = 0; n < indexes.size() && result.Done(); ++n) {
     std::optional<CTpkTexture> copy = CopyForThisPack(from, from.GetTexture(indexes[n]), result);
@@ -317,8 +320,8 @@ CommandResult Session::RemoveTextures(std::vector<std::int32_t> indexes) {
   if (static_cast<std::int32_t>(indexes.size()) == currentFile_->TextureCount()) {
     return Show(Outcome::kRefused, msg::kLastTexture);
   }
-  const StepScope step(*this, msg::StepOfTextures(msg::kStepRemove, static_cast<std::int64_t>(indexes.size()),
-                                                  currentFile_->GetTexture(indexes.front()).TexName));
+  const StepScope step(*this, msg::StepRemove(static_cast<std::int64_t>(indexes.size()),
+                                              currentFile_->GetTexture(indexes.front()).TexName));
   // From the end, so that the indexes still to go stay where they were.
   for (auto i = indexes.rbegin(); i != indexes.rend(); ++i) TakeTexture(*i);
   CommandResult result;
@@ -352,10 +355,11 @@ CommandResult Session::SetPackInfo(const PackInfoChange& change) {
   if (platform == nullptr)
     return Show(Outcome::kRefused, msg::UnsupportedPlatform(currentFile_->FileInfo.Platform));
   if (const auto refusal =
-          PackTextRefusal(change.identifier, platform->identifierWidth, msg::kIdentifierField)) {
+          PackTextRefusal(change.identifier, platform->identifierWidth, msg::PackField::kIdentifier)) {
     return Show(Outcome::kRefused, *refusal);
   }
-  if (const auto refusal = PackTextRefusal(change.filePath, platform->filePathWidth, msg::kFilePathField)) {
+  if (const auto refusal =
+          PackTextRefusal(change.filePath, platform->filePathWidth, msg::PackField::kFilePath)) {
     return Show(Outcome::kRefused, *refusal);
   }
   CTpkFileInfo info = currentFile_->FileInfo;

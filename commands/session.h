@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/edit_messages.h"
 #include "commands/image_import_options.h"
 #include "commands/reporter.h"
 #include "common/byte_array.h"
@@ -114,6 +115,11 @@ class Session {
  public:
   explicit Session(Reporter& reporter);
   ~Session();
+
+  // How messages number textures: by index from 0 (the command line), or
+  // as the window's rows from 1 ("#1").
+  void NumberTexturesAsRows(bool asRows) { numberAsRows_ = asRows; }
+  TextureNumber Number(std::int32_t index) const { return {index, numberAsRows_}; }
 
   // The opened pack, or null before the first successful open.
   CTpkFile* CurrentFile() { return currentFile_.get(); }
@@ -321,6 +327,7 @@ class Session {
   std::set<Serial> changed_;
   std::unique_ptr<EditHistory> history_;
   EditStep* openStep_ = nullptr;  // the step of the command running
+  bool numberAsRows_ = false;
 };
 
 }  // namespace quillet

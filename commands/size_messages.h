@@ -1,77 +1,48 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
-// The texts of textures that take a new size: whole templates, their places
-// numbered %1 to %9 and filled in one pass (a filled-in value is never read
-// again); a text that counts has a singular and a plural form, and %n is the
-// count.
+#include "commands/text_template.h"
+
+// The texts of textures that take a new size.
 namespace quillet::msg {
-
-struct SizeTemplate {
-  std::string_view plural;
-  std::string_view singular = {};  // for a count of 1, where the text counts
-};
-
-// `text` with %1 to %9 filled by `values` and %n by `count`, in one pass; a %
-// before anything else, or a place without a value, stays as it is.
-inline std::string FillSizeText(SizeTemplate text, std::initializer_list<std::string_view> values,
-                                std::int64_t count = 0) {
-  const std::string_view pattern = count == 1 && !text.singular.empty() ? text.singular : text.plural;
-  const std::string counted = std::to_string(count);
-  std::string filled;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    if (pattern[i] == '%' && next == 'n') {
-      filled += counted;
-      ++i;
-    } else if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-               static_cast<std::size_t>(next - '1') < values.size()) {
-      filled += *(values.begin() + (next - '1'));
-      ++i;
-    } else {
-      filled += pattern[i];
-    }
-  }
-  return filled;
-}
 
 // "300 × 200"
 inline std::string SizeText(std::int64_t width, std::int64_t height) {
-  return FillSizeText({"%1 \xC3\x97 %2"}, {std::to_string(width), std::to_string(height)});
+  return FillText(QUILLET_TEXT("Messages", "%1 \xC3\x97 %2"), std::to_string(width), std::to_string(height));
 }
 
 // A picture whose size the texture may not take; the nearest sizes it may.
 inline std::string NewSizeRefused(std::int64_t imageWidth, std::int64_t imageHeight, std::string_view format,
-                                  std::int64_t smallestSide, std::int64_t largestSide, std::string_view nearest,
-                                  std::string_view otherNearest) {
-  constexpr SizeTemplate kOne{
+                                  std::int64_t smallestSide, std::int64_t largestSide,
+                                  std::string_view nearest, std::string_view otherNearest) {
+  constexpr TextTemplate kOne = QUILLET_TEXT(
+      "Messages",
       "The image is %1 pixels, but the sides of a %2 texture are powers of two from %3 to %4, so it cannot "
-      "take that size. The nearest size it may take is %5."};
-  constexpr SizeTemplate kTwo{
+      "take that size. The nearest size it may take is %5.");
+  constexpr TextTemplate kTwo = QUILLET_TEXT(
+      "Messages",
       "The image is %1 pixels, but the sides of a %2 texture are powers of two from %3 to %4, so it cannot "
-      "take that size. The nearest sizes it may take are %5 and %6."};
-  return FillSizeText(otherNearest.empty() ? kOne : kTwo,
-                      {SizeText(imageWidth, imageHeight), format, std::to_string(smallestSide),
-                       std::to_string(largestSide), nearest, otherNearest});
+      "take that size. The nearest sizes it may take are %5 and %6.");
+  return FillText(otherNearest.empty() ? kOne : kTwo, SizeText(imageWidth, imageHeight), format, smallestSide,
+                  largestSide, nearest, otherNearest);
 }
 
 // One byte of the values of unknown meaning: "TexF5 byte 0 (log2 of the
 // width)"; `follows` is one of the facts below, or two joined by kOr.
 inline std::string SizeByteText(std::string_view value, std::int64_t byte, std::string_view follows) {
-  return FillSizeText({"%1 byte %2 (%3)"}, {value, std::to_string(byte), follows});
+  return FillText(QUILLET_TEXT("Messages", "%1 byte %2 (%3)"), value, std::to_string(byte), follows);
 }
 inline constexpr std::string_view kFollowsLog2Width = "log2 of the width";
 inline constexpr std::string_view kFollowsLog2Height = "log2 of the height";
 inline constexpr std::string_view kFollowsLevelCount = "the level count";
 inline std::string EitherFact(std::string_view first, std::string_view second) {
-  return FillSizeText({"%1 or %2"}, {first, second});
+  return FillText(QUILLET_TEXT("Messages", "%1 or %2"), first, second);
 }
 inline std::string SizeByteList(std::string_view list, std::string_view next) {
-  return FillSizeText({"%1; %2"}, {list, next});
+  return FillText(QUILLET_TEXT("Messages", "%1; %2"), list, next);
 }
 
 // What a texture that took a new size is now, and what became of its bytes
@@ -79,57 +50,68 @@ inline std::string SizeByteList(std::string_view list, std::string_view next) {
 // set, %4 those kept.
 inline std::string NewSizeTaken(std::string_view name, std::string_view size, std::int64_t levels,
                                 std::string_view set, std::string_view kept, bool packConfirmsAny) {
-  constexpr SizeTemplate kNoneConfirmed{
+  constexpr PluralTemplate kNoneConfirmed = QUILLET_TEXT_N(
+      "Messages",
       "%1 is %2 pixels now, with %n levels. Its values of unknown meaning were kept as they were: this pack "
       "confirms no byte of them that follows the size.",
       "%1 is %2 pixels now, with %n level. Its values of unknown meaning were kept as they were: this pack "
-      "confirms no byte of them that follows the size."};
-  constexpr SizeTemplate kAllSet{
+      "confirms no byte of them that follows the size.");
+  constexpr PluralTemplate kAllSet = QUILLET_TEXT_N(
+      "Messages",
       "%1 is %2 pixels now, with %n levels. Its values of unknown meaning that follow the size in this pack "
       "were set: %3.",
       "%1 is %2 pixels now, with %n level. Its values of unknown meaning that follow the size in this pack "
-      "were set: %3."};
-  constexpr SizeTemplate kSomeKept{
+      "were set: %3.");
+  constexpr PluralTemplate kSomeKept = QUILLET_TEXT_N(
+      "Messages",
       "%1 is %2 pixels now, with %n levels. Its values of unknown meaning that follow the size in this pack "
       "were set: %3. Kept as they were, since this texture's did not follow the pack's or the pack does not "
       "tell which they follow: %4.",
       "%1 is %2 pixels now, with %n level. Its values of unknown meaning that follow the size in this pack "
       "were set: %3. Kept as they were, since this texture's did not follow the pack's or the pack does not "
-      "tell which they follow: %4."};
-  constexpr SizeTemplate kAllKept{
+      "tell which they follow: %4.");
+  constexpr PluralTemplate kAllKept = QUILLET_TEXT_N(
+      "Messages",
       "%1 is %2 pixels now, with %n levels. Its values of unknown meaning that follow the size in this pack "
       "were kept as they were, since this texture's did not follow the pack's or the pack does not tell "
       "which they follow: %4.",
       "%1 is %2 pixels now, with %n level. Its values of unknown meaning that follow the size in this pack "
       "were kept as they were, since this texture's did not follow the pack's or the pack does not tell "
-      "which they follow: %4."};
-  const SizeTemplate& text = !packConfirmsAny ? kNoneConfirmed
-                             : kept.empty()   ? kAllSet
-                             : set.empty()    ? kAllKept
-                                              : kSomeKept;
-  return FillSizeText(text, {name, size, set, kept}, levels);
+      "which they follow: %4.");
+  const PluralTemplate& text = !packConfirmsAny ? kNoneConfirmed
+                               : kept.empty()   ? kAllSet
+                               : set.empty()    ? kAllKept
+                                                : kSomeKept;
+  return FillText(text, levels, name, size, set, kept);
 }
 
 // A texture that cannot take its new size.
 inline std::string NewSizeNoRoom(std::string_view name) {
-  return FillSizeText({"The pack has no room for %1 at its new size: its data area would pass 2 GiB."}, {name});
+  return FillText(
+      QUILLET_TEXT("Messages",
+                   "The pack has no room for %1 at its new size: its data area would pass 2 GiB."),
+      name);
 }
 inline std::string NewSizeWithoutHeaders(std::string_view name) {
-  return FillSizeText({"This pack keeps no texture headers (names, sizes, formats), only hashes and data: %1 "
-                       "cannot take another size in it."},
-                      {name});
+  return FillText(
+      QUILLET_TEXT("Messages",
+                   "This pack keeps no texture headers (names, sizes, formats), only hashes and data: %1 "
+                   "cannot take another size in it."),
+      name);
 }
 
 // An import's warning and what the texture is now, in one line.
 inline std::string TwoSentences(std::string_view first, std::string_view second) {
-  return FillSizeText({"%1 %2"}, {first, second});
+  return FillText(QUILLET_TEXT("Messages", "%1 %2"), first, second);
 }
 
 // A new texture whose bytes that follow the size were set from its own size.
 inline std::string AddedSizeBytesSet(std::string_view name, std::string_view set) {
-  return FillSizeText({"%1 takes the values of unknown meaning that follow the size in this pack from its "
-                       "own size: %2."},
-                      {name, set});
+  return FillText(
+      QUILLET_TEXT("Messages",
+                   "%1 takes the values of unknown meaning that follow the size in this pack from its "
+                   "own size: %2."),
+      name, set);
 }
 
 // Import All's question before it begins (the window asks it), where files
@@ -137,12 +119,13 @@ inline std::string AddedSizeBytesSet(std::string_view name, std::string_view set
 // its size, %3 its texture, %4 the texture's size.
 inline std::string ImportAllSizeQuestion(std::int64_t files, std::string_view file, std::string_view fileSize,
                                          std::string_view texture, std::string_view textureSize) {
-  constexpr SizeTemplate kQuestion{
+  constexpr PluralTemplate kQuestion = QUILLET_TEXT_N(
+      "Messages",
       "%n of the files have another size than their textures, such as %1 (%2 pixels) for %3 (%4). Scale "
       "them to their textures' sizes?",
       "%n of the files has another size than its texture: %1 (%2 pixels) for %3 (%4). Scale it to its "
-      "texture's size?"};
-  return FillSizeText(kQuestion, {file, fileSize, texture, textureSize}, files);
+      "texture's size?");
+  return FillText(kQuestion, files, file, fileSize, texture, textureSize);
 }
 
 }  // namespace quillet::msg

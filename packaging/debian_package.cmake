@@ -22,9 +22,9 @@ set(CPACK_PACKAGE_CONTACT ${QUILLET_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "texture pack editor for NFSU, NFSU2 and NFSMW")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Quillet opens the texture packs (.bin files) of NFSU, NFSU2 and NFSMW for PC
-and Xbox, lists their textures, exports them as DDS or BMP files, takes edited
-DDS files back in, fixes palettes, previews textures and writes the pack again,
-compressing what changed.
+and Xbox, lists their textures, exports them as DDS, PNG or BMP files, takes
+edited pictures and DDS files back in, fixes palettes, previews textures and
+writes the pack again, compressing what changed.
 .
 This package holds the desktop programs quillet and quillet_lite (without the
 preview), the command-line tool quillet-cli for batch work, and the codec

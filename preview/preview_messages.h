@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/text_template.h"
+
 // The preview's own texts.
 namespace quillet::msg {
 
@@ -11,8 +13,9 @@ namespace quillet::msg {
 inline constexpr std::string_view kPreviewBadSize =
     "The texture cannot be previewed: its width or height is not positive.";
 inline std::string PreviewTooLarge(std::int64_t maxSide) {
-  return "The texture cannot be previewed: it is larger than " + std::to_string(maxSide) + " x " +
-         std::to_string(maxSide) + " pixels.";
+  return FillText(
+      QUILLET_TEXT("PreviewMessages", "The texture cannot be previewed: it is larger than %1 x %1 pixels."),
+      maxSide);
 }
 inline constexpr std::string_view kPreviewNoMemory = "There is not enough memory to preview the texture.";
 inline constexpr std::string_view kPreviewRefused =

@@ -373,6 +373,10 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
         test_support::MakeTexture("PANEL", 0x33330002, test_support::PixelFormat::kDxt5, 128, 64, true)};
     WriteFile(dir_ / "large.bin", test_support::PackBytes(large));
     WriteFile(dir_ / "xbox-plain.bin", test_support::PackBytes(test_support::SamplePack(3, Storage::kPlain)));
+    PackLayout single = test_support::SamplePack(4, Storage::kPlain);
+    single.textures = {
+        test_support::MakeTexture("SOLO", 0x44440001, test_support::PixelFormat::kDxt1, 8, 8, true)};
+    WriteFile(dir_ / "single.bin", test_support::PackBytes(single));
     PackLayout twins = test_support::SamplePack(4, Storage::kPlain);
     twins.textures[4].name = "Twin";
     twins.textures[5].name = "TWIN";
@@ -547,7 +551,7 @@ const CliCase kCases[] = {
     {"SaveRefusedByTheWriterWritesNothing",
      {"save", "{dir}/noblock.bin", "-o", "{dir}/refused.bin"},
      1,
-     Text(msg::kSaveRefused),
+     Text(msg::SaveRefused("")),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "refused.bin")); }},
     {"SaveDamagedPackWritesNothing",
@@ -898,7 +902,7 @@ const CliCase kCases[] = {
     {"ImportDamagedPngWritesNothing",
      {"import", "{dir}/pc4.bin", "0", "{dir}/damaged.png", "-o", "{dir}/damaged-png.bin"},
      1,
-     Text(msg::kImageDamaged),
+     Text(TemplateLead(msg::kImageDamaged)),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "damaged-png.bin")); },
      [](const fs::path& dir) {
@@ -1029,6 +1033,11 @@ const CliCase kCases[] = {
        WriteFile(dir / "larger" / "XRGB.png", PngPicture(4, 2, test_support::AlphaCase::kOpaque));
      }},
     {"ExportAllSaysWhatItWrote", {"export", "{dir}/pc4.bin", "{dir}/said"}, 0, "", "9 files written to "},
+    {"ExportAllOfOneTextureSaysOneFile",
+     {"export", "{dir}/single.bin", "{dir}/said-one"},
+     0,
+     "",
+     "1 file written to "},
     {"ALoadFailureNamesTheFile",
      {"info", "{dir}/notpack.bin"},
      1,
@@ -1189,7 +1198,7 @@ const CliCase kEditCases[] = {
      {"add", "{dir}/pc4.bin", "{dir}/new.png", "--name", "NEW_DECAL", "--hash", "0x0000ABCD", "--format",
       "a8r8g8b8", "-o", "{dir}/added.bin"},
      0,
-     msg::TemplateDiffers("ARGB_Caf\xC3\xA9", 6, "size"),
+     msg::TemplateDiffers("ARGB_Caf\xC3\xA9", 6, msg::TemplateDifference::kSize),
      "NEW_DECAL (texture 9, #10, 16 \xC3\x97 8) added from",
      [](const fs::path& dir) {
        const auto pack = LoadPack(dir / "added.bin");
@@ -1360,7 +1369,7 @@ const CliCase kEditCases[] = {
     {"SetInfoTooLong",
      {"set-info", "{dir}/pc4.bin", "--identifier", std::string(28, 'I'), "-o", "{dir}/info2.bin"},
      1,
-     msg::PackFieldTooLong(msg::kIdentifierField, 27),
+     msg::PackFieldTooLong(msg::PackField::kIdentifier, 27),
      ""},
 };
 
@@ -1407,6 +1416,18 @@ const CliCase kFolderCases[] = {
        EXPECT_TRUE(fs::exists(dir / "unpacked-pc4" / "DXT1_CHECKER (22220001).dds"));
      },
      [](const fs::path& dir) { fs::remove_all(dir / "unpacked-pc4"); }},
+    {"CountsOfOneTextureAreSingular",
+     {"unpack", "{dir}/single.bin", "{dir}/unpacked-single"},
+     0,
+     "",
+     "Unpacked 1 texture into",
+     [](const fs::path& dir) {
+       const RunResult packed =
+           RunCli({"pack", (dir / "unpacked-single").string(), "-o", (dir / "packed-single.bin").string()},
+                  dir, Program().path);
+       EXPECT_NE(packed.out.find("Packed 1 texture into"), std::string::npos) << packed.out;
+     },
+     [](const fs::path& dir) { fs::remove_all(dir / "unpacked-single"); }},
     {"PackOfAnUnpackedFolderIsTheFileSaveWrites",
      {"pack", "{dir}/unpacked-affix", "-o", "{dir}/packed-affix.bin"},
      0,

@@ -76,7 +76,8 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
   const RefusalCase cases[] = {
       {"another size", PngOf(16, 8), kChecker, Outcome::kRefused, msg::ImageSizeMismatch(16, 8, 32, 32)},
       {"unknown kind", ByteArray(300, 'x'), kChecker, Outcome::kRefused, std::string(msg::kImageUnknownKind)},
-      {"damaged picture", DamagedPng(), kChecker, Outcome::kRefused, std::string(msg::kImageDamaged)},
+      {"damaged picture", DamagedPng(), kChecker, Outcome::kRefused,
+       std::string(TemplateLead(msg::kImageDamaged))},
       {"too large", test_support::Png(test_support::TestPicture(1, 1, AlphaCase::kOpaque), PngColour::kRgb),
        kChecker, Outcome::kRefused, msg::ImageTooLarge(20000, 1, kMaxImageSide)},
       {"DDS of a format no reader knows", DdsOfFormat(0x30315844), kChecker, Outcome::kRefused,

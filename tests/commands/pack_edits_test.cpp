@@ -390,7 +390,8 @@ TEST(AddTexture, CopiesTheUnknownValuesOfATemplate) {
 
   options.like = 0;  // 8 x 8
   ASSERT_TRUE(pack.session.AddTexture(picture, {"LIKE_SKY", 0x98u}, options).Done());
-  EXPECT_EQ(pack.reporter.MessageTexts(), (std::vector<std::string>{msg::TemplateDiffers("SKY", 0, "size")}));
+  EXPECT_EQ(pack.reporter.MessageTexts(),
+            (std::vector<std::string>{msg::TemplateDiffers("SKY", 0, msg::TemplateDifference::kSize)}));
   EXPECT_EQ(pack.Texture(5).TexF1, pack.Texture(0).TexF1);
 }
 

@@ -167,10 +167,9 @@ TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
 
   EXPECT_EQ(pack.session.Save().outcome, Outcome::kFailed);
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
-  EXPECT_EQ(
-      pack.reporter.messages[0].text,
-      msg::SaveFailed(DisplayPath(path), std::string(msg::kSaveRefused) +
-                                             msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3))));
+  EXPECT_EQ(pack.reporter.messages[0].text,
+            msg::SaveFailed(DisplayPath(path),
+                            msg::SaveRefused(msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3)))));
   EXPECT_EQ(ReadFileBytes(path), bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

@@ -3,12 +3,16 @@
 // the box for those is ticked, and undone in one step.
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/mod_dialogs.h"
+#include "app/mod_texts.h"
 #include "app/qt_text.h"
 #include "commands/folder_messages.h"
 #include "commands/mod_plan.h"
@@ -29,7 +33,8 @@ class Mods : public MainWindowTest {
   void MakeModOfChanges(const std::string& name) {
     dialogs_.onModal = [this, name](QDialog& dialog) {
       auto& make = dynamic_cast<app::MakeModDialog&>(dialog);
-      EXPECT_EQ(make.OriginalField().text(), app::PathToQString(original_));
+      // As the system writes paths.
+      EXPECT_EQ(make.OriginalField().text(), QDir::toNativeSeparators(app::PathToQString(original_)));
       make.NameField().setText(QString::fromStdString(name));
       make.FolderField().setText(app::PathToQString(folder_ / name));
       return static_cast<int>(QDialog::Accepted);
@@ -85,6 +90,30 @@ TEST_F(Mods, MadeFromChangesAndAppliedToTheOriginal) {
   Run("mnuEditUndo");
   EXPECT_EQ(Column(1).size(), SamplePack(4, Storage::kCompressed).textures.size());
   EXPECT_FALSE(window_.isWindowModified());
+}
+
+// An original that is not there keeps the dialog open, saying so; the mod is
+// made once the original is found.
+TEST_F(Mods, AMissingOriginalIsSaidInTheOpenDialog) {
+  ASSERT_TRUE(window_.CurrentSession().RemoveTextures({5}).Done());
+  const QString missing = QDir::toNativeSeparators(app::PathToQString(folder_ / "moved.bin"));
+  std::string reason;
+  dialogs_.onModal = [&](QDialog& dialog) {
+    auto& make = dynamic_cast<app::MakeModDialog&>(dialog);
+    make.OriginalField().setText(missing);
+    make.FolderField().setText(app::PathToQString(folder_ / "mod"));
+    const auto ok = [&] { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); };
+    ok();
+    reason = dialog.findChild<QLabel*>("lblRefusal")->text().toStdString();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    make.OriginalField().setText(app::PathToQString(original_));
+    ok();
+    return dialog.result();
+  };
+  Run("mnuTextureMakeMod");
+  EXPECT_EQ(reason, app::Tr(app::text::kModOriginalNotFound).arg(missing).toStdString());
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(ReadModFolder(folder_ / "mod").changes.size(), 1u);
 }
 
 TEST_F(Mods, ATextureChangedSinceIsChangedOnlyWhenTheBoxIsTicked) {

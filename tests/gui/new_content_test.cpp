@@ -3,21 +3,30 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
+#include "app/app_texts.h"
 #include "app/command_input_block.h"
 #include "app/copy_textures_dialog.h"
+#include "app/preferences_dialog.h"
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
 #include "app/texture_naming_dialog.h"
 #include "commands/edit_messages.h"
+#include "commands/messages.h"
 #include "gui_test_support.h"
+#include "pack/format_names.h"
 #include "pack/texture_names.h"
+#include "pack/tpk_loader.h"
 #include "sample_packs.h"
 
 namespace quillet::test_support {
@@ -76,6 +85,17 @@ class NewContent : public MainWindowTest {
   }
   void AnswerYes() {
     dialogs_.onModal = [](QDialog&) { return static_cast<int>(QMessageBox::Yes); };
+  }
+  // The question asked before the window may close, answered No.
+  std::string CloseQuestion() {
+    std::string question;
+    dialogs_.onModal = [&question](QDialog& dialog) {
+      question = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
+      return static_cast<int>(QMessageBox::No);
+    };
+    EXPECT_FALSE(window_.MayDiscardChanges());
+    dialogs_.onModal = nullptr;
+    return question;
   }
 };
 
@@ -220,6 +240,129 @@ TEST_F(NewContent, TheNamingDialogProposesTheHashOfTheName) {
   EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
+// A dialog's OK runs its command: input that the command refuses stays in the
+// open dialog, with the reason under it, and texture numbers in it count
+// from #1 as the list does. Add says before OK that this pack needs a hash.
+TEST_F(NewContent, RefusedInputStaysInTheDialogWithTheReason) {
+  const auto ok = [](QDialog& dialog) {
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  };
+  const auto reason = [](QDialog& dialog) {
+    const QLabel* label = dialog.findChild<QLabel*>("lblRefusal");
+    return label->isHidden() ? std::string() : label->text().toStdString();
+  };
+  struct Try {
+    std::function<void(QDialog&)> enter;
+    std::string reason;  // under the fields; none where OK closes the dialog
+  };
+  // Runs `command`, whose dialog gets each try in turn.
+  const auto run = [&](const char* command, std::vector<Try> tries, const std::string& before = {}) {
+    SCOPED_TRACE(command);
+    dialogs_.onModal = [&](QDialog& dialog) {
+      EXPECT_EQ(reason(dialog), before);
+      for (const Try& attempt : tries) {
+        attempt.enter(dialog);
+        ok(dialog);
+        EXPECT_EQ(reason(dialog), attempt.reason);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, attempt.reason.empty());
+      }
+      return dialog.result();
+    };
+    Run(command);
+    EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.MessageTexts()[0];
+  };
+  const auto naming = [](const char* name, const char* hash) {
+    return [name, hash](QDialog& dialog) {
+      auto& naming = dynamic_cast<app::TextureNamingDialog&>(dialog);
+      naming.NameField().setText(QString::fromUtf8(name));
+      naming.HashField().setText(hash);
+    };
+  };
+  const std::size_t rows = Column(1).size();
+
+  dialogs_.answers.push_back(folder_ / "decal.png");
+  run("mnuTexAdd",
+      {{naming("SNOW\xE2\x98\x83", "0x0000DECA"), msg::NameNotWindows1252("SNOW\xE2\x98\x83")},
+       {naming("DECAL", ""), msg::HashNeeded("DECAL")},
+       {naming("DECAL", "0x0000DECA"), ""}},
+      msg::HashNeeded("decal"));
+  EXPECT_EQ(Column(1).size(), rows + 1);
+
+  const std::vector<std::string> names = Column(1);
+  const auto dxt3 = std::find(names.begin(), names.end(), "DXT3") - names.begin();
+  SelectName("DXT1_CHECKER");
+  run("mnuTexDuplicate",
+      {{naming("DXT3", "0x00000D03"),
+        "There is a texture named DXT3 already (texture #" + std::to_string(dxt3 + 1) + ")."},
+       {naming("DXT3_AGAIN", "0x00000D03"), ""}},
+      msg::HashNeeded("DXT1_CHECKER_2"));
+
+  const auto copyXrgb = [](bool replace) {
+    return [replace](QDialog& dialog) {
+      auto& copy = dynamic_cast<app::CopyTexturesDialog&>(dialog);
+      copy.List().item(7)->setSelected(true);
+      copy.ReplaceBox().setChecked(replace);
+    };
+  };
+  dialogs_.answers.push_back(folder_ / "other.bin");
+  run("mnuTexCopyFrom", {{copyXrgb(false), ""}});
+  dialogs_.answers.push_back(folder_ / "other.bin");
+  run("mnuTexCopyFrom",
+      {{copyXrgb(false),
+        msg::CopyNameTaken("O_XRGB", TextureNumber(static_cast<std::int64_t>(rows + 2), true))},
+       {copyXrgb(true), ""}});
+  EXPECT_EQ(Column(1).size(), rows + 3);
+}
+
+// The other pack's textures listed with their names as they are, places and
+// all.
+TEST_F(NewContent, TheCopyListShowsNamesAsTheyAre) {
+  PackLayout layout = OtherPack();
+  layout.textures[0].name = "O_%2%1";
+  const LoadResult loaded = LoadPackBytes(PackBytes(layout));
+  ASSERT_TRUE(loaded);
+  app::CopyTexturesDialog dialog(nullptr, *loaded.file, {});
+  const CTpkTexture& texture = loaded.file->GetTexture(0);
+  EXPECT_EQ(dialog.List().item(0)->text().toStdString(),
+            "O_%2%1\n" + std::to_string(texture.TexWidth) + " \xC3\x97 " + std::to_string(texture.TexHeight) +
+                ", " + std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel)));
+}
+
+// The pack's facts in the status bar follow the count of textures.
+TEST_F(NewContent, TheStatusBarCountsTheTexturesAfterEachEdit) {
+  const QString facts = window_.Status().Facts();
+  ASSERT_TRUE(facts.startsWith(QStringLiteral("Textures: 9 "))) << facts.toStdString();
+  SelectName("DXT3");
+  AnswerNaming("DXT3_AGAIN", "0x00000D03");
+  Run("mnuTexDuplicate");
+  EXPECT_EQ(window_.Status().Facts(), QString(facts).replace(QStringLiteral("Textures: 9"), "Textures: 10"));
+  Run("mnuEditUndo");
+  EXPECT_EQ(window_.Status().Facts(), facts);
+}
+
+// Labels show their access keys as keys, and the hash field its whole hint.
+TEST_F(NewContent, LabelsAndHintsShowWhole) {
+  app::PreferencesDialog preferences(nullptr, {});
+  bool editorLabel = false;
+  for (const QLabel* label : preferences.findChildren<QLabel*>()) {
+    if (label->text() != app::ToQString(app::text::kEditorLabel)) continue;
+    editorLabel = true;
+    EXPECT_EQ(label->buddy(), preferences.findChild<QLineEdit*>("edtEditor"));
+  }
+  EXPECT_TRUE(editorLabel);
+
+  app::TextureNamingDialog duplicate(nullptr, app::text::kDuplicateTitle, "SKY", false, {});
+  duplicate.show();
+  // The room for text: inside the frame, less the field's margin of 2 on
+  // each side.
+  const QLineEdit& hash = duplicate.HashField();
+  QStyleOptionFrame frame;
+  frame.initFrom(&hash);
+  frame.lineWidth = hash.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &hash);
+  const int room = hash.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &hash).width() - 4;
+  EXPECT_GE(room, hash.fontMetrics().horizontalAdvance(hash.placeholderText()));
+}
+
 // A picture dropped below the rows becomes a new texture at the end.
 TEST_F(NewContent, APictureDroppedBelowTheRowsIsAdded) {
   AnswerNaming("DROPPED", "0x0000D0D0");
@@ -269,16 +412,76 @@ TEST_F(NewContent, AnExternalEditorsSaveIsImported) {
   EXPECT_TRUE(window_.isWindowModified());
 
   // Closing asks first while the edit is open.
-  std::string question;
-  dialogs_.onModal = [&question](QDialog& dialog) {
-    question = dynamic_cast<QMessageBox&>(dialog).text().toStdString();
-    return static_cast<int>(QMessageBox::No);
-  };
-  EXPECT_FALSE(window_.MayDiscardChanges());
   EXPECT_EQ(
-      question,
+      CloseQuestion(),
       "DXT1_CHECKER is open in an external editor: what it saves from now on will not be taken in. Close "
       "anyway?");
+}
+
+// Whatever the editor does, the window says so, naming the texture and the
+// editor, and fills its texts in one pass (a texture named PROGRAM_LOGO
+// keeps its name). An edit whose editor ended with an error or lost the file
+// is over; one whose save is not a picture goes on.
+TEST_F(NewContent, EditorFailuresAndRefusedSavesNameTheTextureAndTheEditor) {
+  const QString editor = ChooseFakeEditor(dialogs_, folder_, [this](const char* name) { Run(name); });
+  const QString program = QFileInfo(editor).fileName();
+  SelectName("DXT1_CHECKER");
+  List().model()->setData(List().currentIndex().siblingAtColumn(1), QStringLiteral("PROGRAM_LOGO"));
+  SelectName("PROGRAM_LOGO");
+  WriteOutputFile(folder_ / "notes.txt", ByteArray{'h', 'e', 'l', 'l', 'o', '\n'});
+  const QString name = QStringLiteral("PROGRAM_LOGO");
+  struct Case {
+    const char* mode;
+    QString message;  // where it starts
+    bool over;
+  };
+  const Case cases[] = {
+      {"fail", app::Tr(app::text::kEditorFailed).arg(name, program, QStringLiteral("3")), true},
+      {"delete",
+       app::Tr(app::text::kEditorFileDeleted)
+           .arg(name, program, QString())
+           .section(QStringLiteral("()"), 0, 0),
+       true},
+      {"", app::Tr(app::text::kEditorSaveMessage).arg(name, program, app::ToQString(msg::kImageUnknownKind)),
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    qputenv("QUILLET_FAKE_EDITOR_MODE", c.mode);
+    if (*c.mode == '\0')
+      qputenv("QUILLET_FAKE_EDITOR_PICTURE", app::PathToQString(folder_ / "notes.txt").toLocal8Bit());
+    dialogs_.messages.clear();
+    Run("mnuTexEditExternally");
+    EXPECT_EQ(QString::fromStdString(statuses_.back()), QStringLiteral("Editing PROGRAM_LOGO in ") + program);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs_.messages.empty(); }, 10000));
+    EXPECT_TRUE(QString::fromStdString(dialogs_.messages[0].text).startsWith(c.message))
+        << dialogs_.messages[0].text;
+    // Closing asks about the edit only while it goes on.
+    bool asked = false;
+    dialogs_.onModal = [&asked](QDialog&) {
+      asked = true;
+      return static_cast<int>(QMessageBox::No);
+    };
+    window_.MayDiscardChanges();
+    dialogs_.onModal = nullptr;
+    EXPECT_EQ(asked, !c.over);
+  }
+  qunsetenv("QUILLET_FAKE_EDITOR_MODE");
+}
+
+// The question before closing counts the textures it names.
+TEST_F(NewContent, TheCloseQuestionAsksAboutEveryEditedTexture) {
+  ChooseFakeEditor(dialogs_, folder_, [this](const char* name) { Run(name); });
+  qputenv("QUILLET_FAKE_EDITOR_MODE", "idle");
+  SelectName("DXT1_CHECKER");
+  Run("mnuTexEditExternally");
+  SelectName("DXT3");
+  Run("mnuTexEditExternally");
+  qunsetenv("QUILLET_FAKE_EDITOR_MODE");
+  EXPECT_EQ(
+      CloseQuestion(),
+      "DXT1_CHECKER, DXT3 are open in an external editor: what it saves from now on will not be taken in. "
+      "Close anyway?");
 }
 
 // A save that comes while a command runs (its progress lets events through,

@@ -2,9 +2,11 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/window_style.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
 #include "pack/codec_glue.h"
@@ -28,6 +30,17 @@ TEST(CodecCheck, MissingLibraryShowsTheErrorBeforeAnyWindow) {
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
   EXPECT_TRUE(app::CodecLibraryReady(dialogs, &Available));
   EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+// A font whose face the system lacks becomes one of the window faces it has;
+// one it has stays as it is.
+TEST(WindowFont, AFaceTheSystemLacksIsReplacedByOneItHas) {
+  QFont missing(QStringLiteral("No Such Face Anywhere"), 8);
+  const QFont drawable = app::DrawableFont(missing);
+  if (drawable.families() == missing.families()) GTEST_SKIP() << "the system has none of the window faces";
+  EXPECT_EQ(QFontInfo(drawable).family(), drawable.family());
+  EXPECT_EQ(drawable.pointSizeF(), 8);
+  EXPECT_EQ(app::DrawableFont(drawable), drawable);
 }
 
 TEST(CommandLine, ArgumentsAreJoinedAsThePath) {

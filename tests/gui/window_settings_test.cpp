@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app/app_texts.h"
 #include "app/program_settings.h"
 #include "app/window_placement.h"
 #include "gui_test_support.h"
@@ -87,7 +88,10 @@ TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {
   EXPECT_EQ(menu.actions()[1]->text(), "&2 " + QDir::toNativeSeparators(recent[1]));
   std::filesystem::remove(folder_ / "p9.bin");
   menu.actions()[1]->trigger();
-  EXPECT_EQ(dialogs_.messages.size(), 1u);  // why it did not open
+  // Why it did not open, naming the file and where to look.
+  EXPECT_EQ(dialogs_.MessageTexts(),
+            (std::vector<std::string>{
+                app::Tr(app::text::kRecentPackGone).arg(QDir::toNativeSeparators(recent[1])).toStdString()}));
   EXPECT_EQ(Caption(), "Quillet - [p3.bin]");
   EXPECT_EQ(app::ReadRecentPacks().size(), 7);
   emit menu.aboutToShow();

@@ -96,7 +96,7 @@ TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
     EXPECT_EQ(outcome.kind, finding.expected) << outcome.detail;
     if (finding.expected == Kind::kRefused) {
       ASSERT_TRUE(outcome.refusal);
-      EXPECT_EQ(FailureText(*outcome.refusal), std::string(msg::kSaveRefused) + finding.refusal);
+      EXPECT_EQ(FailureText(*outcome.refusal), msg::SaveRefused(finding.refusal));
     }
   }
 }

@@ -375,7 +375,7 @@ void ExpectRefused(CTpkFile& file, WriteFailure failure) {
     ADD_FAILURE() << "not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), failure) << FailureText(error);
-    EXPECT_EQ(FailureText(error).rfind(msg::kSaveRefused, 0), 0u) << FailureText(error);
+    EXPECT_EQ(FailureText(error).rfind(msg::SaveRefused(""), 0), 0u) << FailureText(error);
   }
 }
 

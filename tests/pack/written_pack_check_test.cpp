@@ -57,7 +57,7 @@ struct ModelChange {
   std::function<std::string(std::int64_t textures)> expected;
 };
 
-std::string Texture1(std::string_view field) { return msg::ReadBackTexture(1, field); }
+std::string Texture1(TextTemplate field) { return msg::ReadBackTexture(1, field); }
 
 const ModelChange kModelChanges[] = {
     {"OneTextureMore", Storage::kPlain, [](CTpkFile& f) { f.AddTexture(0x999); },
@@ -146,9 +146,8 @@ TEST(WrittenPackCheck, AFileThatDiffersNeverReplacesTheTarget) {
     ADD_FAILURE() << "the save was not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
-    EXPECT_EQ(FailureText(error),
-              std::string(msg::kSaveRefused) +
-                  msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, sample.model->TextureCount())));
+    EXPECT_EQ(FailureText(error), msg::SaveRefused(msg::SaveReadBackDiffers(
+                                      msg::ReadBackTextureCount(0, sample.model->TextureCount()))));
   }
   EXPECT_EQ(ReadFileBytes(target), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);

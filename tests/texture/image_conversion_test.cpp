@@ -208,7 +208,7 @@ TEST(ReadImage, RefusesWithAMessage) {
   const RefusalCase cases[] = {
       {"unknown kind", ByteArray(200, 'B'), std::string(msg::kImageUnknownKind)},
       {"empty file", ByteArray{}, std::string(msg::kImageUnknownKind)},
-      {"truncated PNG", TruncatedPng(), std::string(msg::kImageDamaged)},
+      {"truncated PNG", TruncatedPng(), std::string(TemplateLead(msg::kImageDamaged))},
       {"wider than 16384", PngOfSize(16385, 1), msg::ImageTooLarge(16385, 1, kMaxImageSide)},
       {"taller than 16384", PngOfSize(2, 100000), msg::ImageTooLarge(2, 100000, kMaxImageSide)},
       {"no pixels", PngOfSize(0, 5), std::string(msg::kImageUnknownKind)},
@@ -259,7 +259,8 @@ TEST(ReadImage, AScanOfUndefinedHuffmanTablesReadsOrIsRefused) {
     EXPECT_EQ(image.width, 16);
     EXPECT_EQ(image.height, 16);
   } catch (const ImageError& error) {
-    EXPECT_EQ(FailureText(error).rfind(std::string(msg::kImageDamaged), 0), 0u) << FailureText(error);
+    EXPECT_EQ(FailureText(error).rfind(std::string(TemplateLead(msg::kImageDamaged)), 0), 0u)
+        << FailureText(error);
   }
 }
 
