@@ -1,0 +1,98 @@
+#include "pack/bundle_file.h"
+
+#include <new>
+
+#include "pack/bundle_error.h"
+#include "pack/pack_codes.h"
+#include "pack/whole_file_block.h"
+
+namespace quillet {
+namespace {
+
+// A pack cut out of its file reads its blocks from its own bytes: a block
+// outside them would read as zeros and be lost at the next save of the pack.
+bool BlocksInside(const CTpkFile& pack, std::int64_t size) {
+  if (!pack.CompressedData) return true;
+  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
+    const CTpkTexture& texture = pack.GetTexture(i);
+    if (texture.CompressedLength <= 0) continue;
+    const std::int64_t start = texture.CompressedOffset;
+    if (start < 0 || start + texture.CompressedLength > size) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const BundleFile> BundleFile::FromContents(ByteArray contents, std::optional<BlockKind> block) {
+  std::shared_ptr<BundleFile> file(new BundleFile());
+  file->contents_ = std::move(contents);
+  file->block_ = block;
+  const ByteSpan bytes = file->contents_;
+  switch (ShapeOfFile(bytes)) {
+    case FileShape::kBlock:
+      throw BundleError(BundleFailure::kBlockHoldsNoPack);
+    case FileShape::kPack:
+      if (!block) throw BundleError(BundleFailure::kNotTextureFile);
+      file->packAlone_ = true;
+      file->places_.push_back(
+          PackPlace{0, 0, static_cast<std::int64_t>(bytes.size()), static_cast<std::int64_t>(bytes.size())});
+      break;
+    case FileShape::kChunks:
+      try {
+        file->layout_ = ReadBundleLayout(bytes);
+      } catch (const BundleError& error) {
+        // A block whose contents are no chunks at all holds something else.
+        if (block && (error.Failure() == BundleFailure::kNotTextureFile || error.Failure() == BundleFailure::kNoPack))
+          throw BundleError(BundleFailure::kBlockHoldsNoPack);
+        throw;
+      }
+      file->places_ = file->layout_.packs;
+      break;
+  }
+  for (std::int32_t k = 0; k < file->PackCount(); ++k) file->summaries_.push_back(ReadPackSummary(file->PackBytes(k)));
+  return file;
+}
+
+ByteSpan BundleFile::PackBytes(std::int32_t pack) const {
+  const PackPlace& place = Place(pack);
+  return ByteSpan(contents_).subspan(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.size));
+}
+
+std::shared_ptr<CTpkFile> BundleFile::LoadPack(std::int32_t pack) const {
+  const PackPlace& place = Place(pack);
+  LoadResult loaded = LoadPackBytes(PackBytes(pack));
+  if (!loaded) throw BundleError(BundleFailure::kPackDamaged, place.offset, pack, loaded.failure, loaded.failureValue);
+  if (!packAlone_ && !BlocksInside(*loaded.file, place.size))
+    throw BundleError(BundleFailure::kBlocksOutsidePack, place.offset, pack);
+  return std::move(loaded.file);
+}
+
+OpenedTextureFile OpenTextureBytes(ByteSpan bytes) {
+  OpenedTextureFile opened;
+  switch (ShapeOfFile(bytes)) {
+    case FileShape::kPack:
+      opened.pack = LoadPackBytes(bytes);
+      break;
+    case FileShape::kChunks:
+      if (static_cast<std::int64_t>(bytes.size()) > codes::kLargestPackFile) {
+        opened.pack.failure = LoadFailure::kFileTooLarge;
+        break;
+      }
+      opened.bundle = BundleFile::FromContents(ByteArray(bytes.begin(), bytes.end()));
+      break;
+    case FileShape::kBlock:
+      opened.bundle = BundleFile::FromContents(DecodeWholeFile(bytes), KindOfBlock(bytes));
+      break;
+  }
+  return opened;
+}
+
+OpenedTextureFile OpenTextureFile(const std::filesystem::path& path) {
+  OpenedTextureFile opened;
+  const LoadFailure failure = WithPackFileBytes(path, [&opened](ByteSpan bytes) { opened = OpenTextureBytes(bytes); });
+  if (failure != LoadFailure::kNone) opened.pack.failure = failure;
+  return opened;
+}
+
+}  // namespace quillet

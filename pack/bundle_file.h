@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/byte_array.h"
+#include "pack/bundle_layout.h"
+#include "pack/codec_glue.h"
+#include "pack/pack_summary.h"
+#include "pack/tpk_file.h"
+#include "pack/tpk_loader.h"
+
+namespace quillet {
+
+// A file that holds its texture packs otherwise than as one pack alone:
+// top-level chunks with packs among them (a pack followed by more chunks
+// too), or one codec block whose contents are a pack or such chunks. Its
+// bytes (a block's decoded contents) are kept whole and never change; a pack
+// is loaded from them when it is chosen, and a save makes a new BundleFile.
+//
+// Each pack's offsets (those of its compressed blocks too) count from the
+// start of its own root chunk, so that a pack cut out of the file is a pack
+// file of its own.
+class BundleFile {
+ public:
+  // The file of `contents`: a chunk file's bytes, or the contents of a file
+  // that is one block of kind `block`. Throws BundleError.
+  static std::shared_ptr<const BundleFile> FromContents(ByteArray contents,
+                                                        std::optional<BlockKind> block = std::nullopt);
+
+  ByteSpan Contents() const { return contents_; }
+  // The kind of block the file is; nothing for a chunk file.
+  std::optional<BlockKind> Block() const { return block_; }
+  // A file compressed whole whose contents are one pack alone: it is saved
+  // as that pack is, without a room (and with its closing chunk).
+  bool PackAlone() const { return packAlone_; }
+  // The top level; empty for a pack alone.
+  const BundleLayout& Layout() const { return layout_; }
+
+  std::int32_t PackCount() const { return static_cast<std::int32_t>(places_.size()); }
+  const PackPlace& Place(std::int32_t pack) const { return places_.at(static_cast<std::size_t>(pack)); }
+  const PackSummary& Summary(std::int32_t pack) const { return summaries_.at(static_cast<std::size_t>(pack)); }
+  ByteSpan PackBytes(std::int32_t pack) const;
+
+  // Pack `pack` loaded from the file's bytes. Throws BundleError: kPackDamaged
+  // with the loader's failure, kBlocksOutsidePack for compressed blocks that
+  // do not lie inside the pack.
+  std::shared_ptr<CTpkFile> LoadPack(std::int32_t pack) const;
+
+ private:
+  BundleFile() = default;
+
+  ByteArray contents_;
+  std::optional<BlockKind> block_;
+  bool packAlone_ = false;
+  BundleLayout layout_;
+  std::vector<PackPlace> places_;
+  std::vector<PackSummary> summaries_;
+};
+
+// A file opened: one pack alone, loaded as ever, or a BundleFile.
+struct OpenedTextureFile {
+  LoadResult pack;  // the pack, or why it failed; empty where `bundle` is set
+  std::shared_ptr<const BundleFile> bundle;
+};
+
+// Opens the file at `path`, told by its content, never by its extension:
+// the file's failures (not found, unreadable, too large) come as the pack's
+// LoadFailure. Throws BundleError for a bundle that cannot be opened, and
+// CodecUnavailable.
+OpenedTextureFile OpenTextureFile(const std::filesystem::path& path);
+// The same for a file's bytes in memory.
+OpenedTextureFile OpenTextureBytes(ByteSpan bytes);
+
+}  // namespace quillet
