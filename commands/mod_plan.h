@@ -19,6 +19,7 @@ struct ModInfo {
   std::string author;
   std::string description;
   std::string target;  // the pack's file name
+  std::optional<std::string> pack;  // its identifier, where the file holds packs among other chunks
 };
 
 struct MadeMod {

@@ -1,15 +1,25 @@
+#include <new>
+
+#include "commands/bundle_messages.h"
 #include "commands/edit_history.h"
 #include "commands/failure_text.h"
 #include "commands/messages.h"
 #include "commands/session.h"
+#include "commands/session_packs.h"
 #include "commands/texture_list_text.h"
+#include "common/file_io.h"
+#include "pack/bundle_file.h"
 #include "pack/tpk_loader.h"
 
 namespace quillet {
 
 std::string Session::Caption() const {
   std::string caption(msg::kAppTitle);
-  if (currentFile_) caption += " - [" + fileTitle_ + "]";
+  if (packs_) {
+    caption += " - [" + msg::PackCaption(fileTitle_, packs_->chosen, currentFile_->FileInfo.Identifier) + "]";
+  } else if (currentFile_) {
+    caption += " - [" + fileTitle_ + "]";
+  }
   return caption;
 }
 
@@ -18,9 +28,21 @@ CommandResult Session::Show(Outcome outcome, std::string_view message, Icon icon
   return {outcome, std::string(message), {}, {}};
 }
 
-CommandResult Session::OpenFile(const std::filesystem::path& path) {
+CommandResult Session::OpenFile(const std::filesystem::path& path, const PackChooser& choose) {
   reporter_.SetStatus(msg::kLoading);
-  LoadResult loaded = LoadPackFile(path);
+  OpenedTextureFile opened;
+  try {
+    opened = OpenTextureFile(path);
+  } catch (const BundleError& error) {
+    reporter_.SetStatus({});
+    return Show(Outcome::kFailed, BundleFailureText(error, DisplayPath(path)));
+  } catch (const CodecUnavailable&) {
+    opened.pack.failure = LoadFailure::kCodecUnavailable;
+  } catch (const std::bad_alloc&) {
+    opened.pack.failure = LoadFailure::kNotEnoughMemory;
+  }
+  if (opened.bundle) return OpenBundle(std::move(opened.bundle), path, choose);
+  LoadResult& loaded = opened.pack;
   if (!loaded) {
     const std::string failure = LoadFailureText(loaded);
     if (!failure.empty()) reporter_.ShowMessage(failure, LoadFailureIcon(loaded.failure));
@@ -31,6 +53,11 @@ CommandResult Session::OpenFile(const std::filesystem::path& path) {
     reporter_.ShowMessage(msg::kNoTextures, Icon::Warning);
     reporter_.SetStatus({});
     return {Outcome::kRefused, std::string(msg::kNoTextures), {}, {}};
+  }
+  if (choose && !choose({PackEntry{0, loaded.file->FileInfo.Identifier, loaded.file->FileInfo.Platform,
+                                   loaded.file->TextureCount(), 0, false}})) {
+    reporter_.SetStatus({});
+    return {Outcome::kRefused, {}, {}, {}};
   }
   TakeOpenedPack(std::move(loaded.file), path);
   reporter_.SetStatus(PackStatusText(*currentFile_));
@@ -43,6 +70,7 @@ void Session::OpenBuilt(std::unique_ptr<CTpkFile> file, const std::filesystem::p
 
 void Session::TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesystem::path& path) {
   currentFile_ = std::move(file);
+  packs_.reset();
   serials_.clear();
   TakeAsSaved();
   if (history_) history_->Clear();

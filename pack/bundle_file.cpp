@@ -1,5 +1,6 @@
 #include "pack/bundle_file.h"
 
+#include <algorithm>
 #include <new>
 
 #include "pack/bundle_error.h"
@@ -66,6 +67,31 @@ std::shared_ptr<CTpkFile> BundleFile::LoadPack(std::int32_t pack) const {
   if (!packAlone_ && !BlocksInside(*loaded.file, place.size))
     throw BundleError(BundleFailure::kBlocksOutsidePack, place.offset, pack);
   return std::move(loaded.file);
+}
+
+namespace {
+
+std::vector<ByteSpan> OtherChunks(const BundleFile* file) {
+  std::vector<ByteSpan> chunks;
+  if (file == nullptr) return chunks;
+  for (const TopChunk& chunk : file->Layout().chunks) {
+    if (chunk.id == codes::kRootChunk) continue;
+    chunks.push_back(file->Contents().subspan(static_cast<std::size_t>(chunk.offset), static_cast<std::size_t>(chunk.size)));
+  }
+  return chunks;
+}
+
+}  // namespace
+
+std::int64_t ChangedOtherChunks(const BundleFile* a, const BundleFile* b) {
+  const std::vector<ByteSpan> first = OtherChunks(a);
+  const std::vector<ByteSpan> second = OtherChunks(b);
+  const std::size_t both = std::min(first.size(), second.size());
+  std::int64_t changed = static_cast<std::int64_t>(std::max(first.size(), second.size()) - both);
+  for (std::size_t i = 0; i < both; ++i) {
+    if (!std::equal(first[i].begin(), first[i].end(), second[i].begin(), second[i].end())) ++changed;
+  }
+  return changed;
 }
 
 OpenedTextureFile OpenTextureBytes(ByteSpan bytes) {

@@ -1089,7 +1089,7 @@ const CliCase kCases[] = {
      0,
      "",
      "P8_RINGS (texture 8, #9, 32 \xC3\x97 16): palette fixed, saved as "},
-    {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin\n"},
+    {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin [--pack K]\n"},
     {"HelpSaysHowTexturesAreNamed", {"--help"}, 0, "", "or its hash written\n0x and 8 hexadecimal digits"},
     {"NoCommand", {}, 2, "Usage: quillet-cli COMMAND", ""},
     {"UnknownCommand", {"frobnicate"}, 2, "unknown command 'frobnicate'", ""},
