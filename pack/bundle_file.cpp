@@ -75,8 +75,11 @@ std::vector<ByteSpan> OtherChunks(const BundleFile* file) {
   std::vector<ByteSpan> chunks;
   if (file == nullptr) return chunks;
   for (const TopChunk& chunk : file->Layout().chunks) {
-    if (chunk.id == codes::kRootChunk) continue;
-    chunks.push_back(file->Contents().subspan(static_cast<std::size_t>(chunk.offset), static_cast<std::size_t>(chunk.size)));
+    const ByteSpan bytes =
+        file->Contents().subspan(static_cast<std::size_t>(chunk.offset), static_cast<std::size_t>(chunk.size));
+    const bool zeros = chunk.id == codes::kPaddingChunk &&
+                       std::all_of(bytes.begin() + 8, bytes.end(), [](std::uint8_t b) { return b == 0; });
+    if (chunk.id != codes::kRootChunk && !zeros) chunks.push_back(bytes);
   }
   return chunks;
 }

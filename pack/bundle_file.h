@@ -61,9 +61,9 @@ class BundleFile {
   std::vector<PackSummary> summaries_;
 };
 
-// How many of the chunks other than packs differ between two files, taken
-// pairwise in file order (a chunk that only one file has counts too). A file
-// that is one pack alone, or null, has none.
+// How many of the chunks other than packs and zero chunks differ between two
+// files, taken pairwise in file order (a chunk that only one file has counts
+// too). A file that is one pack alone, or null, has none.
 std::int64_t ChangedOtherChunks(const BundleFile* a, const BundleFile* b);
 
 // A file opened: one pack alone, loaded as ever, or a BundleFile.
