@@ -90,6 +90,12 @@ inline constexpr std::string_view kEditsOpenQuestion =
 // The question before unsaved changes would be lost; "NAME" becomes the
 // pack's file name.
 inline constexpr std::string_view kSaveChangesQuestion = "Save changes to NAME?";
+// The same for changes to several packs of one file: a whole template, %1
+// the file's name and %n the number of packs.
+inline constexpr std::string_view kSavePacksChangesQuestion = "Save the changes to %n packs of %1?";
+
+// The chooser above the list of a file that holds several packs.
+inline constexpr std::string_view kPackChooserLabel = "&Pack:";
 
 // The filter field above the list and the count in the status bar ("N of M
 // textures"; N and M become numbers).

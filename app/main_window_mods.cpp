@@ -45,10 +45,22 @@ void MainWindow::MakeModCommand() {
   MakeModDialog dialog(this, opened, QFileInfo(opened).completeBaseName(), choose);
   if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
 
+  // The original's pack that stands for the chosen one: of its identifier,
+  // else of its index.
+  const std::string identifier = session_.CurrentFile()->FileInfo.Identifier;
+  const std::int32_t chosen = session_.ChosenPack();
+  const PackChooser counterpart = [&](const std::vector<PackEntry>& packs) -> std::optional<std::int32_t> {
+    for (const PackEntry& pack : packs) {
+      if (pack.identifier == identifier) return pack.index;
+    }
+    return chosen < static_cast<std::int32_t>(packs.size()) ? chosen : 0;
+  };
   Session original(reporter_);
-  if (!original.OpenFile(ToPath(dialog.Original())).Done()) return;
+  if (!original.OpenFile(ToPath(dialog.Original()), counterpart).Done()) return;
+  ModInfo info = dialog.Info();
+  if (session_.InBundle()) info.pack = identifier;
   try {
-    const MadeMod made = MakeMod(original, session_, dialog.Info());
+    const MadeMod made = MakeMod(original, session_, info);
     WriteModFolder(made.mod, ToPath(dialog.Folder()));
     // What a mod cannot carry is said; what was done stays in the status bar.
     std::string notes;

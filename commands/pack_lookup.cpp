@@ -1,7 +1,12 @@
 #include "commands/pack_lookup.h"
 
+#include <new>
+
 #include "commands/bundle_messages.h"
+#include "commands/failure_text.h"
 #include "commands/texture_lookup.h"
+#include "common/file_io.h"
+#include "pack/bundle_file.h"
 
 namespace quillet {
 namespace {
@@ -43,6 +48,40 @@ PackLookup FindPackByArgument(const std::vector<PackEntry>& packs, std::string_v
     lookup.refusal = msg::PackIdentifierShared(file, argument, indexes);
   }
   return lookup;
+}
+
+CounterpartPack LoadCounterpartPack(const std::filesystem::path& path, std::string_view identifier,
+                                    std::int32_t index) {
+  CounterpartPack pack;
+  try {
+    OpenedTextureFile opened = OpenTextureFile(path);
+    if (!opened.bundle) {
+      if (!opened.pack) {
+        pack.failure = LoadFailureText(opened.pack);
+        pack.icon = LoadFailureIcon(opened.pack.failure);
+      }
+      pack.file = std::move(opened.pack.file);
+      return pack;
+    }
+    const BundleFile& bundle = *opened.bundle;
+    std::int32_t chosen = index < bundle.PackCount() ? index : 0;
+    for (std::int32_t k = 0; k < bundle.PackCount(); ++k) {
+      if (SameIgnoringCase(bundle.Summary(k).identifier, identifier)) {
+        chosen = k;
+        break;
+      }
+    }
+    pack.file = bundle.LoadPack(chosen);
+  } catch (const BundleError& error) {
+    pack.failure = BundleFailureText(error, DisplayPath(path));
+  } catch (const std::bad_alloc&) {
+    pack.failure = LoadFailureText(LoadFailure::kNotEnoughMemory);
+    pack.icon = Icon::Error;
+  } catch (const CodecUnavailable&) {
+    pack.failure = LoadFailureText(LoadFailure::kCodecUnavailable);
+    pack.icon = Icon::Error;
+  }
+  return pack;
 }
 
 }  // namespace quillet
