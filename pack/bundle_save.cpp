@@ -137,9 +137,10 @@ void CheckContents(ByteSpan contents, const BundleFile& old, const BundleFile& s
 
 }  // namespace
 
-BundleSaved WriteBundleContents(const BundleFile& file, std::span<const PackRewrite> rewrites) {
+BundleSaved WriteBundleContents(const BundleFile& file, std::span<const PackRewrite> rewrites,
+                                std::int64_t packSizeLimit) {
   std::map<std::int32_t, ByteArray> packs;
-  for (const PackRewrite& rewrite : rewrites) packs[rewrite.pack] = WritePackBytes(*rewrite.model);
+  for (const PackRewrite& rewrite : rewrites) packs[rewrite.pack] = WritePackBytes(*rewrite.model, packSizeLimit);
   BundleSaved saved;
   ByteArray contents;
   Plan plan;

@@ -8,6 +8,7 @@
 
 #include "common/byte_array.h"
 #include "pack/bundle_file.h"
+#include "pack/pack_codes.h"
 #include "pack/tpk_file.h"
 
 // Saving a BundleFile with some of its packs written anew. Every byte outside
@@ -42,8 +43,11 @@ struct BundleSaved {
 
 // The file's new contents (before a whole-file block is made of them), the
 // packs read back from them and the kept bytes compared with the old file's.
-// Throws BundleError, WriteError (of a pack), CodecUnavailable, CodecRefused.
-BundleSaved WriteBundleContents(const BundleFile& file, std::span<const PackRewrite> rewrites);
+// Each pack is written as WritePackBytes writes it, at most `packSizeLimit`
+// bytes. Throws BundleError, WriteError (of a pack), CodecUnavailable,
+// CodecRefused.
+BundleSaved WriteBundleContents(const BundleFile& file, std::span<const PackRewrite> rewrites,
+                                std::int64_t packSizeLimit = codes::kLargestPackFile);
 
 // The bytes of `file` as a file holds them: its contents, or the block made
 // of them for a file compressed whole.
