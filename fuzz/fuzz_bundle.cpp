@@ -93,12 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   if (!again || again->PackCount() != file->PackCount()) std::abort();
-  if (again->Block() != saved.file->Block() || !Same(again->Contents(), saved.file->Contents())) std::abort();
+  const ByteArray contents = again->CopyContents();
+  if (again->Block() != saved.file->Block() || !Same(contents, saved.file->CopyContents())) std::abort();
   if (ChangedOtherChunks(file.get(), again.get()) != 0) std::abort();
-  if (file->PackCount() > 0 && !Same(again->Contents().first(static_cast<std::size_t>(file->Place(0).offset)),
-                                     file->Contents().first(static_cast<std::size_t>(file->Place(0).offset)))) {
-    std::abort();
-  }
+  const auto before = static_cast<std::size_t>(file->Place(0).offset);
+  if (!Same(ByteSpan(contents).first(before), ByteSpan(file->CopyContents()).first(before))) std::abort();
   std::int64_t shift = 0;
   std::size_t rewritten = 0;
   for (std::int32_t k = 0; k < file->PackCount(); ++k) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 
 #include "pack/bundle_error.h"
 #include "pack/pack_codes.h"
@@ -27,17 +28,18 @@ bool BlocksInside(const CTpkFile& pack, std::int64_t size) {
 
 std::shared_ptr<const BundleFile> BundleFile::FromContents(ByteArray contents, std::optional<BlockKind> block) {
   std::shared_ptr<BundleFile> file(new BundleFile());
-  file->contents_ = std::move(contents);
+  const auto buffer = std::make_shared<const ByteArray>(std::move(contents));
+  const ByteSpan bytes = *buffer;
+  file->parts_.push_back(Part{0, bytes, buffer});
+  file->size_ = static_cast<std::int64_t>(bytes.size());
   file->block_ = block;
-  const ByteSpan bytes = file->contents_;
   switch (ShapeOfFile(bytes)) {
     case FileShape::kBlock:
       throw BundleError(BundleFailure::kBlockHoldsNoPack);
     case FileShape::kPack:
       if (!block) throw BundleError(BundleFailure::kNotTextureFile);
       file->packAlone_ = true;
-      file->places_.push_back(
-          PackPlace{0, 0, static_cast<std::int64_t>(bytes.size()), static_cast<std::int64_t>(bytes.size())});
+      file->places_.push_back(PackPlace{0, 0, file->size_, file->size_});
       break;
     case FileShape::kChunks:
       try {
@@ -51,13 +53,59 @@ std::shared_ptr<const BundleFile> BundleFile::FromContents(ByteArray contents, s
       file->places_ = file->layout_.packs;
       break;
   }
-  for (std::int32_t k = 0; k < file->PackCount(); ++k) file->summaries_.push_back(ReadPackSummary(file->PackBytes(k)));
+  file->ReadSummaries();
   return file;
+}
+
+std::shared_ptr<const BundleFile> BundleFile::FromParts(std::vector<Part> parts, BundleLayout layout) {
+  std::shared_ptr<BundleFile> file(new BundleFile());
+  file->parts_ = std::move(parts);
+  file->size_ = file->parts_.empty() ? 0 : file->parts_.back().End();
+  file->layout_ = std::move(layout);
+  file->places_ = file->layout_.packs;
+  file->ReadSummaries();
+  return file;
+}
+
+void BundleFile::ReadSummaries() {
+  for (std::int32_t k = 0; k < PackCount(); ++k) summaries_.push_back(ReadPackSummary(PackBytes(k)));
+}
+
+ByteSpan BundleFile::Bytes(std::int64_t offset, std::int64_t size) const {
+  const auto part = std::upper_bound(parts_.begin(), parts_.end(), offset,
+                                     [](std::int64_t at, const Part& p) { return at < p.at; });
+  if (part == parts_.begin() || offset < 0 || size < 0 || offset + size > std::prev(part)->End())
+    throw std::out_of_range("bytes outside one part of the file");
+  const Part& found = *std::prev(part);
+  return found.bytes.subspan(static_cast<std::size_t>(offset - found.at), static_cast<std::size_t>(size));
+}
+
+std::vector<BundleFile::Part> BundleFile::PartsOf(std::int64_t offset, std::int64_t size) const {
+  std::vector<Part> cut;
+  const std::int64_t end = offset + size;
+  for (const Part& part : parts_) {
+    const std::int64_t from = std::max(offset, part.at);
+    const std::int64_t to = std::min(end, part.End());
+    if (from < to) cut.push_back({from, Bytes(from, to - from), part.owner});
+  }
+  return cut;
+}
+
+void BundleFile::ForEachSpan(std::int64_t offset, std::int64_t size,
+                             const std::function<void(ByteSpan)>& use) const {
+  for (const Part& part : PartsOf(offset, size)) use(part.bytes);
+}
+
+ByteArray BundleFile::CopyContents() const {
+  ByteArray contents;
+  contents.reserve(static_cast<std::size_t>(size_));
+  ForEachSpan(0, size_, [&contents](ByteSpan span) { contents.insert(contents.end(), span.begin(), span.end()); });
+  return contents;
 }
 
 ByteSpan BundleFile::PackBytes(std::int32_t pack) const {
   const PackPlace& place = Place(pack);
-  return ByteSpan(contents_).subspan(static_cast<std::size_t>(place.offset), static_cast<std::size_t>(place.size));
+  return Bytes(place.offset, place.size);
 }
 
 std::shared_ptr<CTpkFile> BundleFile::LoadPack(std::int32_t pack) const {
@@ -75,8 +123,7 @@ std::vector<ByteSpan> OtherChunks(const BundleFile* file) {
   std::vector<ByteSpan> chunks;
   if (file == nullptr) return chunks;
   for (const TopChunk& chunk : file->Layout().chunks) {
-    const ByteSpan bytes =
-        file->Contents().subspan(static_cast<std::size_t>(chunk.offset), static_cast<std::size_t>(chunk.size));
+    const ByteSpan bytes = file->Bytes(chunk.offset, chunk.size);
     const bool zeros = chunk.id == codes::kPaddingChunk &&
                        std::all_of(bytes.begin() + 8, bytes.end(), [](std::uint8_t b) { return b == 0; });
     if (chunk.id != codes::kRootChunk && !zeros) chunks.push_back(bytes);

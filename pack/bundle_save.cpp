@@ -1,7 +1,6 @@
 #include "pack/bundle_save.h"
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 #include "common/file_io.h"
@@ -31,153 +30,236 @@ std::int64_t DistanceToMove(std::int64_t room, std::int64_t size) {
   return distance;
 }
 
+using Buffer = std::shared_ptr<const ByteArray>;
+
 // A run of the new contents: bytes kept from the old contents, a pack
 // written anew, or a zero chunk that fills the rest of a room.
 struct Piece {
   enum class Kind { kKept, kPack, kFiller };
   Kind kind = Kind::kKept;
-  std::int64_t at = 0;    // in the new contents
+  std::int64_t at = 0;  // in the new contents
   std::int64_t size = 0;
   std::int64_t from = 0;  // kKept: in the old contents
-  ByteSpan pack;          // kPack
+  Buffer bytes;           // kPack and kFiller
 };
 
 struct Plan {
   std::vector<Piece> pieces;
   std::vector<BundleMove> moves;
-  std::int64_t size = 0;
+  BundleLayout layout;  // of the new contents
 };
+
+Buffer FillerChunk(std::int64_t size) {
+  ByteArray chunk(static_cast<std::size_t>(size), 0);
+  StoreLe32(chunk.data(), codes::kPaddingChunk);
+  StoreLe32(chunk.data() + 4, static_cast<std::uint32_t>(size - codes::kChunkHeaderLength));
+  return std::make_shared<const ByteArray>(std::move(chunk));
+}
 
 std::int64_t ChunksFrom(const BundleLayout& layout, std::int64_t offset) {
   return std::count_if(layout.chunks.begin(), layout.chunks.end(),
                        [offset](const TopChunk& chunk) { return chunk.offset >= offset; });
 }
 
-Plan MakePlan(const BundleFile& file, const std::map<std::int32_t, ByteArray>& packs) {
+// The pieces of the new contents and their top level: the chunks of the old
+// one moved on by what the rooms before them grew, each rewritten room a
+// pack and the zero chunk that fills the rest of it.
+Plan MakePlan(const BundleFile& file, const std::map<std::int32_t, Buffer>& packs) {
+  const BundleLayout& old = file.Layout();
   Plan plan;
   std::int64_t kept = 0;   // the old contents are taken up to here
   std::int64_t shift = 0;  // how far what follows has moved
+  std::size_t chunk = 0;   // the next old chunk to place
   const auto keep = [&](std::int64_t end) {
-    if (end > kept) plan.pieces.push_back({Piece::Kind::kKept, kept + shift, end - kept, kept, {}});
+    if (end > kept) plan.pieces.push_back({Piece::Kind::kKept, kept + shift, end - kept, kept, nullptr});
+    for (; chunk < old.chunks.size() && old.chunks[chunk].offset < end; ++chunk) {
+      TopChunk moved = old.chunks[chunk];
+      moved.offset += shift;
+      plan.layout.chunks.push_back(moved);
+    }
     kept = end;
   };
   for (const auto& [index, bytes] : packs) {
     const PackPlace& place = file.Place(index);
     keep(place.offset);
-    const auto size = static_cast<std::int64_t>(bytes.size());
-    plan.pieces.push_back({Piece::Kind::kPack, place.offset + shift, size, 0, bytes});
+    const auto size = static_cast<std::int64_t>(bytes->size());
+    const std::int64_t at = place.offset + shift;
+    plan.pieces.push_back({Piece::Kind::kPack, at, size, 0, bytes});
+    plan.layout.chunks.push_back({at, codes::kRootChunk, size});
     const std::int64_t room = place.roomEnd - place.offset;
     const std::int64_t distance = DistanceToMove(room, size);
     if (room + distance > size) {
-      plan.pieces.push_back({Piece::Kind::kFiller, place.offset + shift + size, room + distance - size, 0, {}});
+      const Buffer filler = FillerChunk(room + distance - size);
+      plan.pieces.push_back({Piece::Kind::kFiller, at + size, room + distance - size, 0, filler});
+      plan.layout.chunks.push_back({at + size, codes::kPaddingChunk, room + distance - size});
     }
-    if (distance > 0) plan.moves.push_back({index, distance, ChunksFrom(file.Layout(), place.roomEnd)});
+    if (distance > 0) plan.moves.push_back({index, distance, ChunksFrom(old, place.roomEnd)});
     shift += distance;
     kept = place.roomEnd;
+    while (chunk < old.chunks.size() && old.chunks[chunk].offset < place.roomEnd) ++chunk;
   }
-  keep(static_cast<std::int64_t>(file.Contents().size()));
-  plan.size = static_cast<std::int64_t>(file.Contents().size()) + shift;
+  keep(file.Size());
+  plan.layout.size = file.Size() + shift;
+  if (plan.layout.size > codes::kLargestPackFile) throw BundleError(BundleFailure::kTooLarge);
+  // Every pack where its chunk went; a room is its pack and the zero chunks
+  // after it, as before.
+  for (std::size_t i = 0; i < plan.layout.chunks.size(); ++i) {
+    const TopChunk& top = plan.layout.chunks[i];
+    if (top.id == codes::kRootChunk) plan.layout.packs.push_back({i, top.offset, top.size, 0});
+  }
+  for (std::size_t k = 0; k < plan.layout.packs.size(); ++k) {
+    PackPlace& place = plan.layout.packs[k];
+    const PackPlace& before = file.Place(static_cast<std::int32_t>(k));
+    const std::int64_t moved = place.offset - before.offset;
+    const auto written = packs.find(static_cast<std::int32_t>(k));
+    place.roomEnd = written == packs.end() ? before.roomEnd + moved
+                                           : before.roomEnd + moved + DistanceToMove(before.roomEnd - before.offset,
+                                                                                      place.size);
+  }
   return plan;
 }
 
+// The new contents in one array: a file compressed whole is encoded from it.
 ByteArray Assemble(const BundleFile& file, const Plan& plan) {
-  if (plan.size > codes::kLargestPackFile) throw BundleError(BundleFailure::kTooLarge);
-  ByteArray out(static_cast<std::size_t>(plan.size));
+  ByteArray out;
+  out.reserve(static_cast<std::size_t>(plan.layout.size));
   for (const Piece& piece : plan.pieces) {
-    std::uint8_t* at = out.data() + piece.at;
-    switch (piece.kind) {
-      case Piece::Kind::kKept:
-        std::memcpy(at, file.Contents().data() + piece.from, static_cast<std::size_t>(piece.size));
-        break;
-      case Piece::Kind::kPack:
-        std::memcpy(at, piece.pack.data(), piece.pack.size());
-        break;
-      case Piece::Kind::kFiller:  // the rest are the zeros the array holds
-        StoreLe32(at, codes::kPaddingChunk);
-        StoreLe32(at + 4, static_cast<std::uint32_t>(piece.size - codes::kChunkHeaderLength));
-        break;
+    if (piece.kind == Piece::Kind::kKept) {
+      file.ForEachSpan(piece.from, piece.size, [&out](ByteSpan span) { out.insert(out.end(), span.begin(), span.end()); });
+    } else {
+      out.insert(out.end(), piece.bytes->begin(), piece.bytes->end());
     }
   }
   return out;
 }
 
+// The new contents as parts: the old file's own bytes where they are kept,
+// the new packs' and fillers' elsewhere.
+std::shared_ptr<const BundleFile> FromPieces(const BundleFile& file, const Plan& plan) {
+  std::vector<BundleFile::Part> parts;
+  for (const Piece& piece : plan.pieces) {
+    if (piece.kind != Piece::Kind::kKept) {
+      parts.push_back({piece.at, *piece.bytes, piece.bytes});
+      continue;
+    }
+    for (BundleFile::Part part : file.PartsOf(piece.from, piece.size)) {
+      part.at += piece.at - piece.from;
+      parts.push_back(std::move(part));
+    }
+  }
+  return BundleFile::FromParts(std::move(parts), plan.layout);
+}
+
 bool Same(ByteSpan a, ByteSpan b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+
+bool SameChunks(const BundleLayout& a, const BundleLayout& b) {
+  const auto sameChunk = [](const TopChunk& x, const TopChunk& y) {
+    return x.offset == y.offset && x.id == y.id && x.size == y.size;
+  };
+  const auto samePlace = [](const PackPlace& x, const PackPlace& y) {
+    return x.chunk == y.chunk && x.offset == y.offset && x.size == y.size && x.roomEnd == y.roomEnd;
+  };
+  return a.size == b.size && std::equal(a.chunks.begin(), a.chunks.end(), b.chunks.begin(), b.chunks.end(), sameChunk) &&
+         std::equal(a.packs.begin(), a.packs.end(), b.packs.begin(), b.packs.end(), samePlace);
+}
 
 // The new contents read back against the old: every kept run where the rule
 // puts it, each filler a zero chunk, each pack what was written for it, and
-// the top level whole, with its packs at the places planned.
-void CheckContents(ByteSpan contents, const BundleFile& old, const BundleFile& saved, const Plan& plan) {
-  if (static_cast<std::int64_t>(contents.size()) != plan.size) throw BundleError(BundleFailure::kReadBackDiffers);
+// the top level as planned, its packs at the places the rule gives.
+void CheckContents(ByteSpan contents, const BundleFile& old, const Plan& plan) {
+  if (static_cast<std::int64_t>(contents.size()) != plan.layout.size) throw BundleError(BundleFailure::kReadBackDiffers);
   for (const Piece& piece : plan.pieces) {
     const ByteSpan found = contents.subspan(static_cast<std::size_t>(piece.at), static_cast<std::size_t>(piece.size));
-    const bool same = [&] {
-      switch (piece.kind) {
-        case Piece::Kind::kKept:
-          return Same(found, old.Contents().subspan(static_cast<std::size_t>(piece.from), found.size()));
-        case Piece::Kind::kPack:
-          return Same(found, piece.pack);
-        case Piece::Kind::kFiller:
-          return found.size() >= 8 && LoadLe32(found.data()) == codes::kPaddingChunk &&
-                 LoadLe32(found.data() + 4) == found.size() - 8 &&
-                 std::all_of(found.begin() + 8, found.end(), [](std::uint8_t b) { return b == 0; });
-      }
-      return false;
-    }();
+    bool same = true;
+    if (piece.kind == Piece::Kind::kKept) {
+      std::size_t at = 0;
+      old.ForEachSpan(piece.from, piece.size, [&](ByteSpan span) {
+        same = same && Same(found.subspan(at, span.size()), span);
+        at += span.size();
+      });
+    } else {
+      same = Same(found, *piece.bytes);
+    }
     if (!same) throw BundleError(BundleFailure::kReadBackDiffers, piece.at);
   }
-  if (saved.PackCount() != old.PackCount()) throw BundleError(BundleFailure::kReadBackDiffers);
-  for (std::int32_t k = 0; k < old.PackCount(); ++k) {
-    std::int64_t expected = old.Place(k).offset;
-    for (const BundleMove& move : plan.moves) {
-      if (move.pack < k) expected += move.distance;
-    }
-    if (saved.Place(k).offset != expected) throw BundleError(BundleFailure::kReadBackDiffers, expected);
+  BundleLayout found;
+  try {
+    found = ReadBundleLayout(contents);
+  } catch (const BundleError&) {
+    throw BundleError(BundleFailure::kReadBackDiffers);
   }
+  if (!SameChunks(found, plan.layout)) throw BundleError(BundleFailure::kReadBackDiffers);
+}
+
+// The new contents of a save: the plan that places the packs written anew,
+// and the file it makes.
+struct Made {
+  Plan plan;
+  std::map<std::int32_t, Buffer> packs;
+  BundleSaved saved;
+};
+
+Made Make(const BundleFile& file, std::span<const PackRewrite> rewrites, std::int64_t packSizeLimit) {
+  Made made;
+  for (const PackRewrite& rewrite : rewrites) {
+    made.packs[rewrite.pack] = std::make_shared<const ByteArray>(WritePackBytes(*rewrite.model, packSizeLimit));
+  }
+  const std::optional<BlockKind> block = file.Block() ? std::optional(SavedBlockKind(*file.Block())) : std::nullopt;
+  if (file.PackAlone()) {
+    made.saved.file = BundleFile::FromContents(made.packs.empty() ? file.CopyContents() : *made.packs.begin()->second, block);
+    return made;
+  }
+  made.plan = MakePlan(file, made.packs);
+  made.saved.moves = made.plan.moves;
+  // A block is made of the contents in one array; a chunk file keeps what it
+  // keeps where it is.
+  made.saved.file = block ? BundleFile::FromContents(Assemble(file, made.plan), block)
+                          : FromPieces(file, made.plan);
+  return made;
+}
+
+// What a file holds, read back (a whole file's block decoded), against what
+// the save made of the old file.
+void CheckReadBack(ByteSpan contents, const BundleFile& old, const Made& made) {
+  if (!old.PackAlone()) return CheckContents(contents, old, made.plan);
+  if (!Same(contents, made.saved.file->CopyContents())) throw BundleError(BundleFailure::kReadBackDiffers);
 }
 
 }  // namespace
 
 BundleSaved WriteBundleContents(const BundleFile& file, std::span<const PackRewrite> rewrites,
                                 std::int64_t packSizeLimit) {
-  std::map<std::int32_t, ByteArray> packs;
-  for (const PackRewrite& rewrite : rewrites) packs[rewrite.pack] = WritePackBytes(*rewrite.model, packSizeLimit);
-  BundleSaved saved;
-  ByteArray contents;
-  Plan plan;
-  if (file.PackAlone()) {
-    contents = packs.empty() ? ByteArray(file.Contents().begin(), file.Contents().end())
-                             : std::move(packs.begin()->second);
-  } else {
-    plan = MakePlan(file, packs);
-    contents = Assemble(file, plan);
-  }
-  const std::optional<BlockKind> block = file.Block() ? std::optional(SavedBlockKind(*file.Block())) : std::nullopt;
-  saved.file = BundleFile::FromContents(std::move(contents), block);
-  if (!file.PackAlone()) CheckContents(saved.file->Contents(), file, *saved.file, plan);
-  saved.moves = std::move(plan.moves);
-  return saved;
+  const Made made = Make(file, rewrites, packSizeLimit);
+  CheckReadBack(made.saved.file->CopyContents(), file, made);
+  return made.saved;
 }
 
 ByteArray FileBytes(const BundleFile& file) {
-  if (!file.Block()) return ByteArray(file.Contents().begin(), file.Contents().end());
-  return EncodeWholeFile(file.Contents(), *file.Block());
+  if (!file.Block()) return file.CopyContents();
+  return EncodeWholeFile(file.CopyContents(), *file.Block());
 }
 
+// The file is checked once, as read back: against the old file's bytes and
+// the packs written, not against the new contents in memory.
 BundleSaved SaveBundleFile(const std::filesystem::path& path, const BundleFile& file,
                            std::span<const PackRewrite> rewrites) {
-  BundleSaved saved = WriteBundleContents(file, rewrites);
-  const BundleFile& made = *saved.file;
+  const Made made = Make(file, rewrites, codes::kLargestPackFile);
+  const BundleFile& saved = *made.saved.file;
   OutputFile output(path);
-  if (made.Block()) {
-    output.WriteAt(0, EncodeWholeFile(made.Contents(), *made.Block()));
+  if (saved.Block()) {
+    output.WriteAt(0, EncodeWholeFile(saved.Bytes(0, saved.Size()), *saved.Block()));
   } else {
-    output.WriteAt(0, made.Contents());
+    std::uint64_t at = 0;
+    saved.ForEachSpan(0, saved.Size(), [&](ByteSpan span) {
+      output.WriteAt(at, span);
+      at += span.size();
+    });
   }
-  output.Commit(Durability::kSynced, [&made](ByteSpan written) {
-    const bool same = made.Block() ? Same(DecodeWholeFile(written), made.Contents()) : Same(written, made.Contents());
-    if (!same) throw BundleError(BundleFailure::kReadBackDiffers);
+  output.Commit(Durability::kSynced, [&](ByteSpan written) {
+    if (saved.Block()) return CheckReadBack(DecodeWholeFile(written), file, made);
+    CheckReadBack(written, file, made);
   });
-  return saved;
+  return made.saved;
 }
 
 }  // namespace quillet

@@ -1754,7 +1754,7 @@ const CliCase kBundleCases[] = {
        const auto before = BundleOf(dir / "two.lzc");
        const auto after = BundleOf(dir / "saved.lzc");
        if (before && after) {
-         EXPECT_TRUE(SameSpan(after->Contents(), before->Contents())) << "a canonical file";
+         EXPECT_TRUE(SameSpan(after->CopyContents(), before->CopyContents())) << "a canonical file";
        }
      }},
     {"PackIntoABundleGivesWhatSaveWrites",

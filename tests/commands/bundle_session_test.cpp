@@ -234,6 +234,17 @@ TEST(BundleSession, SaveSaysWhatMoved) {
   EXPECT_EQ(distance % 2048, 0);
   EXPECT_GT(distance, 0);
   EXPECT_EQ(saved.note, msg::BundleMoved(0, distance, 2));
+
+  // The file the save left, in parts of the old bytes and the new pack, is
+  // saved again: pack 1 is written at its new place, pack 0 kept.
+  const std::int32_t grown = session.CurrentFile()->TextureCount();
+  ASSERT_EQ(session.ChoosePack(1).outcome, Outcome::kDone);
+  ASSERT_EQ(session.RenameTexture(0, TextureNaming{"AGAIN", 0x08080808}).outcome, Outcome::kDone);
+  ASSERT_EQ(session.Save().outcome, Outcome::kDone);
+  Opened again(file.folder / "two.bun", 0);
+  EXPECT_EQ(again.session.CurrentFile()->TextureCount(), grown);
+  ASSERT_EQ(again.session.ChoosePack(1).outcome, Outcome::kDone);
+  EXPECT_EQ(again.session.CurrentFile()->GetTexture(0).TexName, "AGAIN");
 }
 
 TEST(BundleSession, HuffmanFileIsSavedAsLzAndSaysSo) {

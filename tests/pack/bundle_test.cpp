@@ -223,7 +223,8 @@ TEST(BundleSave, MovesWhatFollowsOnlyWhenThePackOutgrowsItsRoom) {
     const auto model = Changed(layout, c.change);
     const PackRewrite rewrite{0, model.get()};
     const BundleSaved saved = WriteBundleContents(*file, std::span(&rewrite, 1));
-    const ByteSpan out = saved.file->Contents();
+    const ByteArray outBytes = saved.file->CopyContents();
+    const ByteSpan out = outBytes;
 
     // The pack cut out is what the pack writer writes for it alone, at its place.
     const ByteArray alone = WritePackBytes(*model);
@@ -289,7 +290,7 @@ TEST(BundleSave, WholeFileIsABlockOfItsKindAgain) {
       const auto file = Open(test_support::WholeFileBlock(*contents, k.kind));
       ASSERT_TRUE(file);
       EXPECT_EQ(file->PackAlone(), contents == &alone);
-      EXPECT_TRUE(Same(file->Contents(), *contents));
+      EXPECT_TRUE(Same(file->CopyContents(), *contents));
       const auto model = Changed(layout, RemoveLast);
       const PackRewrite rewrite{0, model.get()};
       const BundleSaved saved = WriteBundleContents(*file, std::span(&rewrite, 1));
@@ -298,7 +299,7 @@ TEST(BundleSave, WholeFileIsABlockOfItsKindAgain) {
       EXPECT_EQ(KindOfBlock(written), k.savedAs);
       const auto again = Open(written);
       ASSERT_TRUE(again);
-      EXPECT_TRUE(Same(again->Contents(), saved.file->Contents()));
+      EXPECT_TRUE(Same(again->CopyContents(), saved.file->CopyContents()));
       test_support::ExpectSameModel(*again->LoadPack(0), *test_support::Load(WritePackBytes(*model)));
     }
   }
