@@ -41,7 +41,9 @@ void MainWindow::ShowChosenPack() {
   CloseEdits();
   DropComparison();
   RefillList();
+  // The pack's facts stay at the right end of the status bar.
   status_->SetFacts(ToQString(PackStatusText(*session_.CurrentFile())));
+  status_->SetText({});
   ShowCaption();
   UpdatePackChooser();
 }

@@ -10,20 +10,29 @@
 namespace quillet::cli {
 
 bool PackSession::Open(const std::string& fileArgument, PackScope scope) {
-  return OpenChoosing(fileArgument, {}, scope);
+  return OpenChoosing(fileArgument, {}, scope, true);
 }
 
-bool PackSession::Open(const std::string& fileArgument, const std::string& packArgument) {
-  return OpenChoosing(fileArgument, packArgument, PackScope::kOne);
+bool PackSession::Open(const std::string& fileArgument, const std::string& wanted) {
+  return OpenChoosing(fileArgument, wanted, PackScope::kOne, true);
+}
+
+bool PackSession::OpenBeside(const std::string& fileArgument) {
+  return OpenChoosing(fileArgument, console_.pack, PackScope::kOne, false);
 }
 
 // The pack is chosen before it is loaded, from what the file says of its
-// packs: the one --pack names, else in a file of several the one `wanted`
-// names; a file of one pack alone is its pack 0.
-bool PackSession::OpenChoosing(const std::string& fileArgument, const std::string& wanted, PackScope scope) {
+// packs: the one --pack names (where `strict`, in a file of one pack too),
+// else in a file of several the one `wanted` names; a file of one pack alone
+// is its pack 0.
+bool PackSession::OpenChoosing(const std::string& fileArgument, const std::string& wanted, PackScope scope,
+                               bool strict) {
   reporter.SetFileNamed(fileArgument);
   const PackChooser choose = [&](const std::vector<PackEntry>& packs) -> std::optional<std::int32_t> {
-    const std::string& named = PackNamed() ? console_.pack : packs.size() > 1 ? wanted : std::string();
+    const bool several = packs.size() > 1;
+    const std::string named = PackNamed() && (strict || several) ? console_.pack
+                              : several                          ? wanted
+                                                                 : std::string();
     if (!named.empty()) {
       const PackLookup lookup = FindPackByArgument(packs, named, fileArgument);
       if (!lookup.index) reporter.ShowMessage(lookup.refusal, Icon::Warning);

@@ -30,6 +30,10 @@ class PackSession {
   // The same, choosing in a file of several packs the one `wanted` names
   // (an index or an identifier: a mod's pack) where no --pack was given.
   bool Open(const std::string& fileArgument, const std::string& wanted);
+  // A file beside the one a command works on (the pack that copy takes
+  // textures from): in a file of several packs the one --pack names, and
+  // the one pack of a file of one, whatever --pack says.
+  bool OpenBeside(const std::string& fileArgument);
 
   // The packs a command of PackScope::kEvery goes through: the one --pack
   // named, or every pack of the file.
@@ -59,7 +63,7 @@ class PackSession {
   Session session;
 
  private:
-  bool OpenChoosing(const std::string& fileArgument, const std::string& wanted, PackScope scope);
+  bool OpenChoosing(const std::string& fileArgument, const std::string& wanted, PackScope scope, bool strict);
 
   Console& console_;
 };

@@ -1792,6 +1792,13 @@ const CliCase kBundleCases[] = {
        Cli(dir, {"make-mod", "{dir}/two.bun", "{dir}/two-changed.bun", "-o", "{dir}/bundle-mod", "--pack", "ONE"});
        EXPECT_NE(ReadText(dir / "bundle-mod" / "mod.json").find("\"pack\": \"ONE\""), std::string::npos);
      }},
+    {"CopyFromAPackFileIntoAPackOfABundle",
+     {"copy", "{dir}/pc4.bin", "0", "--into", "{dir}/two.bun", "-o", "{dir}/copied.bun", "--replace", "--pack",
+      "ZERO"},
+     0,
+     "Pack 0 outgrew its room: the 3 chunks after it moved 2048 bytes further on.",
+     "saved as ",
+     [](const fs::path& dir) { ExpectKept(dir / "two.bun", dir / "copied.bun", 0); }},
     {"ABundleWithoutAPackIsRefused", {"info", "{dir}/nopack.bun"}, 1, "nopack.bun holds no texture pack.", ""},
     {"ADamagedBundleIsRefusedNamingTheChunk",
      {"save", "{dir}/cut.bun", "-o", "{dir}/cut-out.bun"},
