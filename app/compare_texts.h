@@ -40,7 +40,12 @@ inline constexpr std::string_view kMovedFrom = "moved, #N in OTHER";
 namespace quillet::app {
 
 inline FileDialogRequest ComparePackRequest() {
-  return {"Compare with", dialogs::kPackFilterName, dialogs::kPackFilterPattern, "bin", {}, {{dialogs::kAllFilesFilterName, "*", ""}}};
+  return {"Compare with",
+          dialogs::kPackFilterName,
+          dialogs::kPackFilterPattern,
+          "bin",
+          {},
+          {{dialogs::kAllFilesFilterName, "*", ""}}};
 }
 
 }  // namespace quillet::app

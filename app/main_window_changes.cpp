@@ -50,7 +50,8 @@ void MainWindow::AfterSave(const CommandResult& result) {
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(file.OriginalFilename, unknown);
     // A file of packs among other chunks says what moved.
-    std::string saved = msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(), unknown ? 0 : size);
+    std::string saved =
+        msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(), unknown ? 0 : size);
     if (!result.note.empty()) saved += ". " + result.note;
     status_->SetText(ToQString(saved));
   }
@@ -74,8 +75,8 @@ bool MainWindow::MayDiscardChanges() {
   QString question = ToQString(text::kSaveChangesQuestion);
   question.replace(QStringLiteral("NAME"), name);
   if (packs > 1) {
-    question = ToQString(msg::FillTemplate(text::kSavePacksChangesQuestion, {name.toStdString()},
-                                           std::to_string(packs)));
+    question = ToQString(
+        msg::FillTemplate(text::kSavePacksChangesQuestion, {name.toStdString()}, std::to_string(packs)));
   }
   switch (dialogs_.AskToSave(this, question)) {
     case SaveAnswer::kDiscard:

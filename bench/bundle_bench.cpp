@@ -46,7 +46,9 @@ constexpr std::uint32_t kLeaf = 0x00034110;
 
 class QuietReporter : public Reporter {
  public:
-  void ShowMessage(std::string_view text, Icon) override { std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data()); }
+  void ShowMessage(std::string_view text, Icon) override {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  }
   void SetStatus(std::string_view) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
@@ -70,7 +72,8 @@ test_support::PackLayout TwoMiBPack() {
   layout.platform = 4;
   layout.identifier = "BENCH_PACK";
   for (int i = 0; i < 32; ++i) {
-    layout.textures.push_back(test_support::MakeTexture("TEX_" + std::to_string(i), 0x44440000u + static_cast<std::uint32_t>(i),
+    layout.textures.push_back(test_support::MakeTexture("TEX_" + std::to_string(i),
+                                                        0x44440000u + static_cast<std::uint32_t>(i),
                                                         test_support::PixelFormat::kA8R8G8B8, 128, 128));
   }
   return layout;
@@ -82,7 +85,8 @@ ByteArray ChunkFile(const ByteArray& data, int chunks) {
   const std::size_t each = data.size() / static_cast<std::size_t>(chunks);
   for (int i = 0; i < chunks; ++i) {
     if (i == chunks / 2) out.Bytes(test_support::RootChunkOf(TwoMiBPack()));
-    out.Leaf(kLeaf + static_cast<std::uint32_t>(i), ByteSpan(data).subspan(static_cast<std::size_t>(i) * each, each));
+    out.Leaf(kLeaf + static_cast<std::uint32_t>(i),
+             ByteSpan(data).subspan(static_cast<std::size_t>(i) * each, each));
   }
   return out.Take();
 }
@@ -139,11 +143,13 @@ void ChunkFileFigures(const fs::path& folder) {
   changed.SetData(pixels, true);
   WriteOutputFile(dds, MakeDds(changed).bytes);
   if (!session.ImportFile(0, dds, ImportOptions{}).Done()) std::exit(1);
-  const double save = Fastest([&] {
-    if (!session.SaveFile(out).Done()) std::exit(1);
-  }, [&] {
-    if (!session.ImportFile(0, dds, ImportOptions{}).Done()) std::exit(1);
-  });
+  const double save = Fastest(
+      [&] {
+        if (!session.SaveFile(out).Done()) std::exit(1);
+      },
+      [&] {
+        if (!session.ImportFile(0, dds, ImportOptions{}).Done()) std::exit(1);
+      });
   Line("save", save);
   Ratio("open / read", open / read, 1.5);
   Ratio("save / write+sync", save / writeSync, 2.0);

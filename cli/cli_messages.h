@@ -39,8 +39,9 @@ inline std::string SeveralPacks(std::string_view file, const std::vector<PackEnt
   for (const PackEntry& pack : packs) {
     list += (list.empty() ? "" : ", ") + std::to_string(pack.index) + " " + pack.identifier;
   }
-  return FillCounted({"%1 holds %n texture pack (%2): choose it with --pack K, its index or its identifier.",
-                      "%1 holds %n texture packs (%2): choose one with --pack K, its index or its identifier."},
-                     static_cast<std::int64_t>(packs.size()), {file, list});
+  return FillCounted(
+      {"%1 holds %n texture pack (%2): choose it with --pack K, its index or its identifier.",
+       "%1 holds %n texture packs (%2): choose one with --pack K, its index or its identifier."},
+      static_cast<std::int64_t>(packs.size()), {file, list});
 }
 }  // namespace quillet::msg

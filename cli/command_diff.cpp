@@ -124,7 +124,8 @@ int DiffEveryPack(PackSession& first, PackSession& second, const std::vector<std
       session->session.ChoosePack(k);
       if (session->session.ChosenPack() != k) return kExitTrouble;
     }
-    const PackComparison comparison = ComparePacks(*first.session.CurrentFile(), *second.session.CurrentFile());
+    const PackComparison comparison =
+        ComparePacks(*first.session.CurrentFile(), *second.session.CurrentFile());
     TellUndecodable(comparison, files[0], files[1], console);
     if (comparison.Equal()) continue;
     equal = false;

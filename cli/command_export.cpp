@@ -38,7 +38,8 @@ int RunExport(Arguments arguments, Console& console) {
     std::string folder = args[1];
     if (everyPack) {
       const std::string identifier = pack.session.CurrentFile()->FileInfo.Identifier;
-      folder = DisplayPath(PathFromArgument(args[1]) / PathFromArgument(std::to_string(k) + " " + SafeFileNamePart(identifier)));
+      folder = DisplayPath(PathFromArgument(args[1]) /
+                           PathFromArgument(std::to_string(k) + " " + SafeFileNamePart(identifier)));
     }
     if (!MakeFolder(PathFromArgument(folder), console)) return kExitFailed;
     const CommandResult exported =

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cli/cli_messages.h"
-#include "commands/bundle_messages.h"
 #include "cli/commands.h"
 #include "cli/pack_session.h"
 #include "cli/terminal_text.h"
+#include "commands/bundle_messages.h"
 #include "commands/texture_list_text.h"
 #include "pack/format_names.h"
 #include "pack/texture_names.h"
@@ -97,8 +97,8 @@ bool PrintEveryPack(PackSession& pack, bool json, std::ostream& out) {
       std::string indented;
       for (const char c : body) indented += c == '\n' ? std::string("\n      ") : std::string(1, c);
       packs << (first ? "\n" : ",\n") << "    {\n      \"index\": " << k
-            << ",\n      \"identifier\": " << JsonString(entry.identifier) << ",\n      \"offset\": " << entry.offset
-            << ",\n      \"pack\": " << indented << "\n    }";
+            << ",\n      \"identifier\": " << JsonString(entry.identifier)
+            << ",\n      \"offset\": " << entry.offset << ",\n      \"pack\": " << indented << "\n    }";
     } else {
       packs << (first ? "" : "\n")
             << msg::PackHeading(k, Printable(entry.identifier), PlatformLabel(file.FileInfo.Platform),

@@ -38,7 +38,8 @@ bool PackSession::OpenChoosing(const std::string& fileArgument, const std::strin
       if (!lookup.index) reporter.ShowMessage(lookup.refusal, Icon::Warning);
       return lookup.index;
     }
-    if (packs.size() > 1 && scope == PackScope::kOne) throw UsageError(msg::SeveralPacks(fileArgument, packs));
+    if (packs.size() > 1 && scope == PackScope::kOne)
+      throw UsageError(msg::SeveralPacks(fileArgument, packs));
     return 0;
   };
   const bool opened = session.OpenFile(PathFromArgument(fileArgument), choose).Done();

@@ -21,7 +21,8 @@ std::string FillTemplate(std::string_view pattern, std::initializer_list<std::st
   return text;
 }
 
-std::string FillCounted(CountedTemplate text, std::int64_t count, std::initializer_list<std::string_view> values) {
+std::string FillCounted(CountedTemplate text, std::int64_t count,
+                        std::initializer_list<std::string_view> values) {
   return FillTemplate(count == 1 ? text.singular : text.plural, values, std::to_string(count));
 }
 

@@ -53,7 +53,8 @@ inline FileDialogRequest AddPicture() {
   return {"Add from Picture", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "png", {}};
 }
 inline FileDialogRequest CopyFromPack() {
-  return {"Open the Pack to Copy From", kPackFilterName, kPackFilterPattern, "bin", {}, {{kAllFilesFilterName, "*", ""}}};
+  return {"Open the Pack to Copy From",    kPackFilterName, kPackFilterPattern, "bin", {},
+          {{kAllFilesFilterName, "*", ""}}};
 }
 inline FileDialogRequest ImportDds() {
   return {"Import", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "dds", {}};

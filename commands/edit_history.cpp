@@ -39,7 +39,8 @@ void EditHistory::Push(EditStep step) {
 }
 
 bool EditHistory::HoldsStepOf(std::int32_t pack) const {
-  return std::any_of(steps_.begin(), steps_.end(), [pack](const EditStep& step) { return step.pack == pack; });
+  return std::any_of(steps_.begin(), steps_.end(),
+                     [pack](const EditStep& step) { return step.pack == pack; });
 }
 
 void EditHistory::Undone() {

@@ -262,7 +262,8 @@ std::string BundleFailureText(const BundleError& error, std::string_view file) {
     case BundleFailure::kBlockHoldsNoPack:
       return msg::BundleBlockHoldsNoPack(file);
     case BundleFailure::kPackDamaged:
-      return msg::BundlePackDamaged(file, error.Pack(), error.Offset(), LoadFailureText(error.Load(), error.LoadValue()));
+      return msg::BundlePackDamaged(file, error.Pack(), error.Offset(),
+                                    LoadFailureText(error.Load(), error.LoadValue()));
     case BundleFailure::kBlocksOutsidePack:
       return msg::BundleBlocksOutsidePack(file, error.Pack(), error.Offset());
     case BundleFailure::kTooLarge:

@@ -18,7 +18,7 @@ struct ModInfo {
   std::string name;
   std::string author;
   std::string description;
-  std::string target;  // the pack's file name
+  std::string target;               // the pack's file name
   std::optional<std::string> pack;  // its identifier, where the file holds packs among other chunks
 };
 

@@ -355,7 +355,7 @@ class Session {
   std::map<Serial, CTpkTexture> before_;
   std::set<Serial> changed_;
   std::unique_ptr<EditHistory> history_;
-  EditStep* openStep_ = nullptr;  // the step of the command running
+  EditStep* openStep_ = nullptr;      // the step of the command running
   std::unique_ptr<FilePacks> packs_;  // null for a pack file alone
 };
 

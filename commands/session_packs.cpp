@@ -1,13 +1,14 @@
 // The packs of a file that holds several, or its pack among other chunks, or
 // is compressed whole: choosing one, keeping each pack's changes, and saving
 // the whole file.
+#include "commands/session_packs.h"
+
 #include <algorithm>
 
 #include "commands/bundle_messages.h"
 #include "commands/edit_history.h"
 #include "commands/failure_text.h"
 #include "commands/messages.h"
-#include "commands/session_packs.h"
 #include "commands/texture_list_text.h"
 #include "common/file_io.h"
 #include "pack/bundle_save.h"
@@ -69,8 +70,9 @@ void Session::RewriteChosenPack() {
 }
 
 Session::PackState Session::TakeChosenState() {
-  PackState state{std::move(currentFile_), std::move(serials_), std::move(savedSerials_), std::move(savedSet_),
-                  std::move(savedInfo_),   std::move(before_),  std::move(changed_)};
+  PackState state{std::move(currentFile_), std::move(serials_),   std::move(savedSerials_),
+                  std::move(savedSet_),    std::move(savedInfo_), std::move(before_),
+                  std::move(changed_)};
   serials_.clear();
   SerialsMoved();
   return state;

@@ -22,9 +22,7 @@ struct Session::PackState {
   std::set<Serial> changed;
 
   // Whether a save writes the pack differently from the file.
-  bool Changed() const {
-    return serials != savedSerials || file->FileInfo != savedInfo || !changed.empty();
-  }
+  bool Changed() const { return serials != savedSerials || file->FileInfo != savedInfo || !changed.empty(); }
 };
 
 // A file that holds its packs otherwise than as one pack alone. Only the

@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       models[static_cast<std::size_t>(k)] = file->LoadPack(k);
     } catch (const BundleError& error) {
-      if (error.Failure() != BundleFailure::kPackDamaged && error.Failure() != BundleFailure::kBlocksOutsidePack)
+      if (error.Failure() != BundleFailure::kPackDamaged &&
+          error.Failure() != BundleFailure::kBlocksOutsidePack)
         std::abort();
       continue;
     }
@@ -109,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ++rewritten;
       const std::shared_ptr<CTpkFile> reloaded = again->LoadPack(k);
       if (reloaded->TextureCount() != models[static_cast<std::size_t>(k)]->TextureCount()) std::abort();
-      if (reloaded->GetTexture(0).Hash != models[static_cast<std::size_t>(k)]->GetTexture(0).Hash) std::abort();
+      if (reloaded->GetTexture(0).Hash != models[static_cast<std::size_t>(k)]->GetTexture(0).Hash)
+        std::abort();
     } else if (!Same(again->PackBytes(k), file->PackBytes(k))) {
       std::abort();
     }

@@ -11,16 +11,16 @@ namespace quillet {
 // whole, cannot be opened or saved. The front ends word it (with the file's
 // name).
 enum class BundleFailure {
-  kNotTextureFile,    // neither a pack, nor chunks holding one, nor a block
-  kChunkCutShort,     // the top-level chunk at `offset` runs past the end of the file
-  kPackCutShort,      // the pack at `offset` runs past the end of the file
-  kNoPack,            // whole chunks, none of them a texture pack
-  kBlockDamaged,      // a file that is one block the codec refuses
-  kBlockHoldsNoPack,  // a file that is one block, whose contents hold no pack
-  kPackDamaged,       // pack `pack` at `offset` cannot be loaded: `load`
+  kNotTextureFile,     // neither a pack, nor chunks holding one, nor a block
+  kChunkCutShort,      // the top-level chunk at `offset` runs past the end of the file
+  kPackCutShort,       // the pack at `offset` runs past the end of the file
+  kNoPack,             // whole chunks, none of them a texture pack
+  kBlockDamaged,       // a file that is one block the codec refuses
+  kBlockHoldsNoPack,   // a file that is one block, whose contents hold no pack
+  kPackDamaged,        // pack `pack` at `offset` cannot be loaded: `load`
   kBlocksOutsidePack,  // pack `pack`: its compressed-info entries point outside it
-  kTooLarge,          // the saved file would be larger than 2 GiB
-  kReadBackDiffers,   // the saved file would not hold what was kept at `offset`
+  kTooLarge,           // the saved file would be larger than 2 GiB
+  kReadBackDiffers,    // the saved file would not hold what was kept at `offset`
 };
 
 class BundleError : public std::runtime_error {

@@ -26,7 +26,8 @@ bool BlocksInside(const CTpkFile& pack, std::int64_t size) {
 
 }  // namespace
 
-std::shared_ptr<const BundleFile> BundleFile::FromContents(ByteArray contents, std::optional<BlockKind> block) {
+std::shared_ptr<const BundleFile> BundleFile::FromContents(ByteArray contents,
+                                                           std::optional<BlockKind> block) {
   std::shared_ptr<BundleFile> file(new BundleFile());
   const auto buffer = std::make_shared<const ByteArray>(std::move(contents));
   const ByteSpan bytes = *buffer;
@@ -46,7 +47,8 @@ std::shared_ptr<const BundleFile> BundleFile::FromContents(ByteArray contents, s
         file->layout_ = ReadBundleLayout(bytes);
       } catch (const BundleError& error) {
         // A block whose contents are no chunks at all holds something else.
-        if (block && (error.Failure() == BundleFailure::kNotTextureFile || error.Failure() == BundleFailure::kNoPack))
+        if (block &&
+            (error.Failure() == BundleFailure::kNotTextureFile || error.Failure() == BundleFailure::kNoPack))
           throw BundleError(BundleFailure::kBlockHoldsNoPack);
         throw;
       }
@@ -99,7 +101,8 @@ void BundleFile::ForEachSpan(std::int64_t offset, std::int64_t size,
 ByteArray BundleFile::CopyContents() const {
   ByteArray contents;
   contents.reserve(static_cast<std::size_t>(size_));
-  ForEachSpan(0, size_, [&contents](ByteSpan span) { contents.insert(contents.end(), span.begin(), span.end()); });
+  ForEachSpan(0, size_,
+              [&contents](ByteSpan span) { contents.insert(contents.end(), span.begin(), span.end()); });
   return contents;
 }
 
@@ -111,7 +114,8 @@ ByteSpan BundleFile::PackBytes(std::int32_t pack) const {
 std::shared_ptr<CTpkFile> BundleFile::LoadPack(std::int32_t pack) const {
   const PackPlace& place = Place(pack);
   LoadResult loaded = LoadPackBytes(PackBytes(pack));
-  if (!loaded) throw BundleError(BundleFailure::kPackDamaged, place.offset, pack, loaded.failure, loaded.failureValue);
+  if (!loaded)
+    throw BundleError(BundleFailure::kPackDamaged, place.offset, pack, loaded.failure, loaded.failureValue);
   if (!packAlone_ && !BlocksInside(*loaded.file, place.size))
     throw BundleError(BundleFailure::kBlocksOutsidePack, place.offset, pack);
   return std::move(loaded.file);
@@ -166,7 +170,8 @@ OpenedTextureFile OpenTextureBytes(ByteSpan bytes) {
 
 OpenedTextureFile OpenTextureFile(const std::filesystem::path& path) {
   OpenedTextureFile opened;
-  const LoadFailure failure = WithPackFileBytes(path, [&opened](ByteSpan bytes) { opened = OpenTextureBytes(bytes); });
+  const LoadFailure failure =
+      WithPackFileBytes(path, [&opened](ByteSpan bytes) { opened = OpenTextureBytes(bytes); });
   if (failure != LoadFailure::kNone) opened.pack.failure = failure;
   return opened;
 }

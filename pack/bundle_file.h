@@ -68,7 +68,9 @@ class BundleFile {
 
   std::int32_t PackCount() const { return static_cast<std::int32_t>(places_.size()); }
   const PackPlace& Place(std::int32_t pack) const { return places_.at(static_cast<std::size_t>(pack)); }
-  const PackSummary& Summary(std::int32_t pack) const { return summaries_.at(static_cast<std::size_t>(pack)); }
+  const PackSummary& Summary(std::int32_t pack) const {
+    return summaries_.at(static_cast<std::size_t>(pack));
+  }
   ByteSpan PackBytes(std::int32_t pack) const;
 
   // Pack `pack` loaded from the file's bytes. Throws BundleError: kPackDamaged

@@ -112,9 +112,9 @@ Plan MakePlan(const BundleFile& file, const std::map<std::int32_t, Buffer>& pack
     const PackPlace& before = file.Place(static_cast<std::int32_t>(k));
     const std::int64_t moved = place.offset - before.offset;
     const auto written = packs.find(static_cast<std::int32_t>(k));
-    place.roomEnd = written == packs.end() ? before.roomEnd + moved
-                                           : before.roomEnd + moved + DistanceToMove(before.roomEnd - before.offset,
-                                                                                      place.size);
+    place.roomEnd = written == packs.end()
+                        ? before.roomEnd + moved
+                        : before.roomEnd + moved + DistanceToMove(before.roomEnd - before.offset, place.size);
   }
   return plan;
 }
@@ -125,7 +125,8 @@ ByteArray Assemble(const BundleFile& file, const Plan& plan) {
   out.reserve(static_cast<std::size_t>(plan.layout.size));
   for (const Piece& piece : plan.pieces) {
     if (piece.kind == Piece::Kind::kKept) {
-      file.ForEachSpan(piece.from, piece.size, [&out](ByteSpan span) { out.insert(out.end(), span.begin(), span.end()); });
+      file.ForEachSpan(piece.from, piece.size,
+                       [&out](ByteSpan span) { out.insert(out.end(), span.begin(), span.end()); });
     } else {
       out.insert(out.end(), piece.bytes->begin(), piece.bytes->end());
     }
@@ -159,7 +160,8 @@ bool SameChunks(const BundleLayout& a, const BundleLayout& b) {
   const auto samePlace = [](const PackPlace& x, const PackPlace& y) {
     return x.chunk == y.chunk && x.offset == y.offset && x.size == y.size && x.roomEnd == y.roomEnd;
   };
-  return a.size == b.size && std::equal(a.chunks.begin(), a.chunks.end(), b.chunks.begin(), b.chunks.end(), sameChunk) &&
+  return a.size == b.size &&
+         std::equal(a.chunks.begin(), a.chunks.end(), b.chunks.begin(), b.chunks.end(), sameChunk) &&
          std::equal(a.packs.begin(), a.packs.end(), b.packs.begin(), b.packs.end(), samePlace);
 }
 
@@ -167,9 +169,11 @@ bool SameChunks(const BundleLayout& a, const BundleLayout& b) {
 // puts it, each filler a zero chunk, each pack what was written for it, and
 // the top level as planned, its packs at the places the rule gives.
 void CheckContents(ByteSpan contents, const BundleFile& old, const Plan& plan) {
-  if (static_cast<std::int64_t>(contents.size()) != plan.layout.size) throw BundleError(BundleFailure::kReadBackDiffers);
+  if (static_cast<std::int64_t>(contents.size()) != plan.layout.size)
+    throw BundleError(BundleFailure::kReadBackDiffers);
   for (const Piece& piece : plan.pieces) {
-    const ByteSpan found = contents.subspan(static_cast<std::size_t>(piece.at), static_cast<std::size_t>(piece.size));
+    const ByteSpan found =
+        contents.subspan(static_cast<std::size_t>(piece.at), static_cast<std::size_t>(piece.size));
     bool same = true;
     if (piece.kind == Piece::Kind::kKept) {
       std::size_t at = 0;
@@ -202,19 +206,22 @@ struct Made {
 Made Make(const BundleFile& file, std::span<const PackRewrite> rewrites, std::int64_t packSizeLimit) {
   Made made;
   for (const PackRewrite& rewrite : rewrites) {
-    made.packs[rewrite.pack] = std::make_shared<const ByteArray>(WritePackBytes(*rewrite.model, packSizeLimit));
+    made.packs[rewrite.pack] =
+        std::make_shared<const ByteArray>(WritePackBytes(*rewrite.model, packSizeLimit));
   }
-  const std::optional<BlockKind> block = file.Block() ? std::optional(SavedBlockKind(*file.Block())) : std::nullopt;
+  const std::optional<BlockKind> block =
+      file.Block() ? std::optional(SavedBlockKind(*file.Block())) : std::nullopt;
   if (file.PackAlone()) {
-    made.saved.file = BundleFile::FromContents(made.packs.empty() ? file.CopyContents() : *made.packs.begin()->second, block);
+    made.saved.file = BundleFile::FromContents(
+        made.packs.empty() ? file.CopyContents() : *made.packs.begin()->second, block);
     return made;
   }
   made.plan = MakePlan(file, made.packs);
   made.saved.moves = made.plan.moves;
   // A block is made of the contents in one array; a chunk file keeps what it
   // keeps where it is.
-  made.saved.file = block ? BundleFile::FromContents(Assemble(file, made.plan), block)
-                          : FromPieces(file, made.plan);
+  made.saved.file =
+      block ? BundleFile::FromContents(Assemble(file, made.plan), block) : FromPieces(file, made.plan);
   return made;
 }
 

@@ -9,7 +9,8 @@ namespace {
 // The chunk walk of the loader, reading two chunks only.
 class SummaryReader {
  public:
-  explicit SummaryReader(ByteSpan bytes) : in_(bytes, kReadAllowance + static_cast<std::int64_t>(bytes.size())) {}
+  explicit SummaryReader(ByteSpan bytes)
+      : in_(bytes, kReadAllowance + static_cast<std::int64_t>(bytes.size())) {}
 
   PackSummary Read() {
     const ChunkHeader root = in_.ReadChunkHeader();
@@ -33,7 +34,8 @@ class SummaryReader {
       if (child.length < 0 || child.endOffset > in_.Size()) throw LoadError(LoadFailure::kDamagedChunk);
       if (child.id == codes::kPackInfoChunk) PackInfo();
       // As the loader counts: an entry begins wherever the chunk has not ended.
-      if (child.id == codes::kHashListChunk) summary_.textureCount += static_cast<std::int32_t>((child.length + 7) / 8);
+      if (child.id == codes::kHashListChunk)
+        summary_.textureCount += static_cast<std::int32_t>((child.length + 7) / 8);
       in_.SkipToChunkEnd(child);
     }
   }

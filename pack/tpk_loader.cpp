@@ -46,12 +46,14 @@ std::shared_ptr<CTpkFile> Parse(ByteSpan bytes) {
 
 }  // namespace
 
-LoadFailure WithPackFileBytes(const std::filesystem::path& filename, const std::function<void(ByteSpan)>& use) {
+LoadFailure WithPackFileBytes(const std::filesystem::path& filename,
+                              const std::function<void(ByteSpan)>& use) {
   std::error_code error;
   if (!std::filesystem::exists(filename, error)) return LoadFailure::kFileNotFound;
   if (!std::filesystem::is_regular_file(filename, error)) return LoadFailure::kFileUnreadable;
   const std::uintmax_t size = std::filesystem::file_size(filename, error);
-  if (!error && size > static_cast<std::uintmax_t>(codes::kLargestPackFile)) return LoadFailure::kFileTooLarge;
+  if (!error && size > static_cast<std::uintmax_t>(codes::kLargestPackFile))
+    return LoadFailure::kFileTooLarge;
   // A view of the file saves copying all of it; a file that cannot be mapped
   // is read whole.
   if (const auto mapped = MappedFile::Open(filename)) {
@@ -72,7 +74,8 @@ LoadFailure WithPackFileBytes(const std::filesystem::path& filename, const std::
 
 LoadResult LoadPackFile(const std::filesystem::path& filename) {
   LoadResult result;
-  const LoadFailure failure = WithPackFileBytes(filename, [&result](ByteSpan bytes) { result = LoadPackBytes(bytes); });
+  const LoadFailure failure =
+      WithPackFileBytes(filename, [&result](ByteSpan bytes) { result = LoadPackBytes(bytes); });
   return failure == LoadFailure::kNone ? std::move(result) : Failed(failure);
 }
 

@@ -16,6 +16,8 @@ BlockKind SavedBlockKind(BlockKind original) {
 
 // The codec's reference encoder for now; the smaller encodings of its levels
 // are to take its place here.
-ByteArray EncodeWholeFile(ByteSpan contents, BlockKind kind) { return CompressData(contents, kind == BlockKind::Stored); }
+ByteArray EncodeWholeFile(ByteSpan contents, BlockKind kind) {
+  return CompressData(contents, kind == BlockKind::Stored);
+}
 
 }  // namespace quillet

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
 #include "bundle_builder.h"
+#include "common/file_io.h"
 #include "demo_pictures.h"
 #include "pack/codec_glue.h"
 #include "pack_builder.h"
@@ -152,7 +152,8 @@ void WriteDemoFile(const std::filesystem::path& path, ByteSpan bytes) {
 
 void WritePack(const std::filesystem::path& path, std::int32_t platform, test_support::Storage storage,
                std::vector<TextureLayout> textures) {
-  WriteDemoFile(path, test_support::PackBytes(DemoLayout(platform, storage, std::move(textures), "QuilletDemo")));
+  WriteDemoFile(path,
+                test_support::PackBytes(DemoLayout(platform, storage, std::move(textures), "QuilletDemo")));
 }
 
 // The format names alone, plain; and every format, compressed; between and
@@ -166,12 +167,12 @@ ByteArray DemoBundle() {
   return test_support::BundleBuilder()
       .Leaf(0x00034110, 96)
       .Container(0x80034100, 3, 40)
-      .Pack(DemoLayout(5, test_support::Storage::kPlain, MakeTextures(names, test_support::BlockKind::kStored),
-                       "FRONTEND"))
+      .Pack(DemoLayout(5, test_support::Storage::kPlain,
+                       MakeTextures(names, test_support::BlockKind::kStored), "FRONTEND"))
       .Zeros(2048)
       .Leaf(0x00037220, 500)
-      .Pack(DemoLayout(5, test_support::Storage::kCompressed, MakeTextures(PcTextures(), test_support::BlockKind::kLz),
-                       "GLOBAL"))
+      .Pack(DemoLayout(5, test_support::Storage::kCompressed,
+                       MakeTextures(PcTextures(), test_support::BlockKind::kLz), "GLOBAL"))
       .Container(0x80034100, 2, 64)
       .Take();
 }
@@ -184,7 +185,8 @@ int main(int argc, char** argv) {
   using namespace quillet::tools;
   if (argc != 2) {
     std::fprintf(stderr,
-                 "Usage: make-demo-pack DIR\nWrites demo.bin, demo_pc_u.bin, demo_xbox.bin, demo.bun and demo.lzc into DIR.\n");
+                 "Usage: make-demo-pack DIR\nWrites demo.bin, demo_pc_u.bin, demo_xbox.bin, demo.bun and "
+                 "demo.lzc into DIR.\n");
     return 2;
   }
   try {

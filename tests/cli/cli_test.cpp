@@ -28,15 +28,15 @@
 #include <thread>
 #include <vector>
 
+#include "bundle_builder.h"
 #include "cli/cli_messages.h"
+#include "commands/bundle_messages.h"
 #include "commands/edit_messages.h"
 #include "commands/failure_text.h"
 #include "commands/folder_messages.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
-#include "bundle_builder.h"
-#include "commands/bundle_messages.h"
 #include "pack/bundle_file.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
@@ -414,8 +414,11 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     WriteFile(dir / "two.lzc", test_support::WholeFileBlock(two(one, 30), BlockKind::kLz));
     WriteFile(dir / "first.bun", test_support::BundleBuilder().Pack(zero).Leaf(kBundleLeaf, 500).Take());
     WriteFile(dir / "nopack.bun", test_support::BundleBuilder().Leaf(kBundleLeaf, 8).Take());
-    WriteFile(dir / "cut.bun",
-              test_support::BundleBuilder().Pack(zero).Leaf(kBundleLeaf, 8).Raw(ByteArray{1, 0, 0, 0, 99, 0, 0, 0}).Take());
+    WriteFile(dir / "cut.bun", test_support::BundleBuilder()
+                                   .Pack(zero)
+                                   .Leaf(kBundleLeaf, 8)
+                                   .Raw(ByteArray{1, 0, 0, 0, 99, 0, 0, 0})
+                                   .Take());
   }
   static void TearDownTestSuite() { folder_.reset(); }
 
@@ -1789,17 +1792,22 @@ const CliCase kBundleCases[] = {
      },
      [](const fs::path& dir) {
        fs::remove_all(dir / "bundle-mod");
-       Cli(dir, {"make-mod", "{dir}/two.bun", "{dir}/two-changed.bun", "-o", "{dir}/bundle-mod", "--pack", "ONE"});
+       Cli(dir,
+           {"make-mod", "{dir}/two.bun", "{dir}/two-changed.bun", "-o", "{dir}/bundle-mod", "--pack", "ONE"});
        EXPECT_NE(ReadText(dir / "bundle-mod" / "mod.json").find("\"pack\": \"ONE\""), std::string::npos);
      }},
     {"CopyFromAPackFileIntoAPackOfABundle",
-     {"copy", "{dir}/pc4.bin", "0", "--into", "{dir}/two.bun", "-o", "{dir}/copied.bun", "--replace", "--pack",
-      "ZERO"},
+     {"copy", "{dir}/pc4.bin", "0", "--into", "{dir}/two.bun", "-o", "{dir}/copied.bun", "--replace",
+      "--pack", "ZERO"},
      0,
      "Pack 0 outgrew its room: the 3 chunks after it moved 2048 bytes further on.",
      "saved as ",
      [](const fs::path& dir) { ExpectKept(dir / "two.bun", dir / "copied.bun", 0); }},
-    {"ABundleWithoutAPackIsRefused", {"info", "{dir}/nopack.bun"}, 1, "nopack.bun holds no texture pack.", ""},
+    {"ABundleWithoutAPackIsRefused",
+     {"info", "{dir}/nopack.bun"},
+     1,
+     "nopack.bun holds no texture pack.",
+     ""},
     {"ADamagedBundleIsRefusedNamingTheChunk",
      {"save", "{dir}/cut.bun", "-o", "{dir}/cut-out.bun"},
      1,

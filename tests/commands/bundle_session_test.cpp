@@ -39,7 +39,8 @@ struct Opened {
   Session session{reporter};
   Opened(const std::filesystem::path& path, std::int32_t pack) {
     const auto choose = [pack](const std::vector<PackEntry>&) { return std::optional(pack); };
-    EXPECT_EQ(session.OpenFile(path, choose).outcome, Outcome::kDone) << ::testing::PrintToString(reporter.MessageTexts());
+    EXPECT_EQ(session.OpenFile(path, choose).outcome, Outcome::kDone)
+        << ::testing::PrintToString(reporter.MessageTexts());
   }
 };
 
@@ -92,18 +93,24 @@ const PackLayout kOther = Layout(5, Storage::kAffix, "OTHER");
 std::vector<BundleCase> Cases() {
   const auto nothing = [](BundleBuilder&) {};
   const auto unknown = [](BundleBuilder& out) { out.Leaf(kLeaf, 77).Container(kContainer, 2, 13).Zeros(24); };
-  const auto chunks = [](const ByteArray& pack) { return Around(pack, [](BundleBuilder&) {}, [](BundleBuilder& out) { out.Leaf(kLeaf, 500).Leaf(kLeaf + 1, 9); }); };
+  const auto chunks = [](const ByteArray& pack) {
+    return Around(
+        pack, [](BundleBuilder&) {}, [](BundleBuilder& out) { out.Leaf(kLeaf, 500).Leaf(kLeaf + 1, 9); });
+  };
   return {
-      {"AmongUnknownChunks",
-       [=](const ByteArray& pack) { return Around(pack, unknown, unknown); }, Layout(4, Storage::kCompressed, "MIDDLE"), 0},
+      {"AmongUnknownChunks", [=](const ByteArray& pack) { return Around(pack, unknown, unknown); },
+       Layout(4, Storage::kCompressed, "MIDDLE"), 0},
       {"SecondOfTwoPacks",
        [=](const ByteArray& pack) {
-         return Around(pack, [](BundleBuilder& out) { out.Pack(kOther).Leaf(kLeaf, 5); }, unknown);
+         return Around(
+             pack, [](BundleBuilder& out) { out.Pack(kOther).Leaf(kLeaf, 5); }, unknown);
        },
        Layout(4, Storage::kPlain, "SECOND"), 1},
       {"FirstWithChunksAfter", chunks, Layout(5, Storage::kCompressed, "FIRST"), 0},
-      {"Xbox", [=](const ByteArray& pack) { return Around(pack, unknown, nothing); }, Layout(3, Storage::kCompressed, "XBOX"), 0},
-      {"LzWhole", [=](const ByteArray& pack) { return test_support::WholeFileBlock(chunks(pack), Fixture::kLz); },
+      {"Xbox", [=](const ByteArray& pack) { return Around(pack, unknown, nothing); },
+       Layout(3, Storage::kCompressed, "XBOX"), 0},
+      {"LzWhole",
+       [=](const ByteArray& pack) { return test_support::WholeFileBlock(chunks(pack), Fixture::kLz); },
        Layout(4, Storage::kPlain, "LZ"), 0},
       {"StoredWhole",
        [=](const ByteArray& pack) { return test_support::WholeFileBlock(chunks(pack), Fixture::kStored); },
@@ -120,9 +127,15 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"Rename", [](Session& s) { return s.RenameTexture(1, TextureNaming{"NEW_NAME", 0x0BADF00D}); }},
+    {"Rename",
+     [](Session& s) {
+       return s.RenameTexture(1, TextureNaming{"NEW_NAME", 0x0BADF00D});
+     }},
     {"Remove", [](Session& s) { return s.RemoveTextures({0}); }},
-    {"Duplicate", [](Session& s) { return s.DuplicateTexture(2, TextureNaming{"COPY", 0x0C0FFEE0}); }},
+    {"Duplicate",
+     [](Session& s) {
+       return s.DuplicateTexture(2, TextureNaming{"COPY", 0x0C0FFEE0});
+     }},
     {"DecodeAll", [](Session& s) { return s.DecodeAll(); }},
 };
 
@@ -271,7 +284,8 @@ TEST(BundleSession, RefusesDamagedFilesNamingThemAndWritesNothing) {
     std::string message;
   } cases[] = {
       {"nopack.bun", BundleBuilder().Leaf(kLeaf, 8).Take(), msg::BundleHoldsNoPack(noPack)},
-      {"cut.bun", BundleBuilder().PackBytes(pack).Leaf(kLeaf, 8).Raw(ByteArray{1, 0, 0, 0, 50, 0, 0, 0}).Take(),
+      {"cut.bun",
+       BundleBuilder().PackBytes(pack).Leaf(kLeaf, 8).Raw(ByteArray{1, 0, 0, 0, 50, 0, 0, 0}).Take(),
        msg::BundleChunkCutShort(cut, static_cast<std::int64_t>(pack.size()) + 16)},
   };
   for (const auto& c : cases) {

@@ -1,10 +1,11 @@
 // A file of several packs in the window: the chooser above the list, each
 // pack's own changes under one undo history, the save and the question
 // before changes would be lost.
+#include "app/pack_chooser.h"
+
 #include <QComboBox>
 #include <QFont>
 
-#include "app/pack_chooser.h"
 #include "bundle_builder.h"
 #include "commands/bundle_messages.h"
 #include "gui_test_support.h"
@@ -22,7 +23,8 @@ class PackChooser : public MainWindowTest {
     PackLayout one = SamplePack(3, Storage::kCompressed, BlockKind::kLz);
     one.identifier = "ONE";
     path_ = folder_ / "two.bun";
-    WriteOutputFile(path_, BundleBuilder().Leaf(0x00034110, 40).Pack(zero).Pack(one).Leaf(0x00034111, 9).Take());
+    WriteOutputFile(path_,
+                    BundleBuilder().Leaf(0x00034110, 40).Pack(zero).Pack(one).Leaf(0x00034111, 9).Take());
     zeroCount_ = static_cast<int>(zero.textures.size());
     oneCount_ = static_cast<int>(one.textures.size());
   }

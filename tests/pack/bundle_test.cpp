@@ -124,12 +124,15 @@ TEST(BundleLayout, RefusesDamage) {
     ByteArray bytes;
     BundleFailure failure;
   } cases[] = {
-      {"a chunk past the end", BundleBuilder().PackBytes(pack).Leaf(kLeaf, 8).Raw(ByteArray{1, 0, 0, 0, 9, 0, 0, 0}).Take(),
+      {"a chunk past the end",
+       BundleBuilder().PackBytes(pack).Leaf(kLeaf, 8).Raw(ByteArray{1, 0, 0, 0, 9, 0, 0, 0}).Take(),
        BundleFailure::kChunkCutShort},
-      {"a pack past the end", BundleBuilder().Leaf(kLeaf, 8).PackBytes(cutPack).Take(), BundleFailure::kPackCutShort},
+      {"a pack past the end", BundleBuilder().Leaf(kLeaf, 8).PackBytes(cutPack).Take(),
+       BundleFailure::kPackCutShort},
       {"no pack", BundleBuilder().Leaf(kLeaf, 8).Container(kContainer, 2, 4).Take(), BundleFailure::kNoPack},
       {"no chunks", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0, 7}, BundleFailure::kNotTextureFile},
-      {"a block of no pack", test_support::WholeFileBlock(BundleBuilder().Leaf(kLeaf, 8).Take(), Fixture::kLz),
+      {"a block of no pack",
+       test_support::WholeFileBlock(BundleBuilder().Leaf(kLeaf, 8).Take(), Fixture::kLz),
        BundleFailure::kBlockHoldsNoPack},
       {"a block of a block",
        test_support::WholeFileBlock(test_support::WholeFileBlock(pack, Fixture::kLz), Fixture::kStored),
@@ -234,7 +237,8 @@ TEST(BundleSave, MovesWhatFollowsOnlyWhenThePackOutgrowsItsRoom) {
     EXPECT_TRUE(Same(Range(out, 0, old.offset), Range(bundle.bytes, 0, old.offset)));
     const std::int64_t tail = static_cast<std::int64_t>(bundle.bytes.size()) - old.roomEnd;
     EXPECT_TRUE(Same(Range(out, old.roomEnd + c.distance, tail), Range(bundle.bytes, old.roomEnd, tail)));
-    ASSERT_EQ(static_cast<std::int64_t>(out.size()), static_cast<std::int64_t>(bundle.bytes.size()) + c.distance);
+    ASSERT_EQ(static_cast<std::int64_t>(out.size()),
+              static_cast<std::int64_t>(bundle.bytes.size()) + c.distance);
     if (c.distance == 0) {
       EXPECT_TRUE(saved.moves.empty());
     } else {
@@ -243,7 +247,8 @@ TEST(BundleSave, MovesWhatFollowsOnlyWhenThePackOutgrowsItsRoom) {
       EXPECT_EQ(saved.moves[0].chunks, 3);
     }
     // The rest of the room is one zero chunk, or nothing.
-    const std::int64_t gap = old.roomEnd + c.distance - (old.offset + static_cast<std::int64_t>(alone.size()));
+    const std::int64_t gap =
+        old.roomEnd + c.distance - (old.offset + static_cast<std::int64_t>(alone.size()));
     if (gap > 0) {
       const std::int64_t filler = old.offset + static_cast<std::int64_t>(alone.size());
       EXPECT_EQ(LoadLe32(out.data() + filler), 0u);
@@ -256,8 +261,7 @@ TEST(BundleSave, MovesWhatFollowsOnlyWhenThePackOutgrowsItsRoom) {
 TEST(BundleSave, KeepsPacksThatDidNotChangeAndMovesLaterOnesTogether) {
   const PackLayout first = Sample(4, Storage::kCompressed);
   const PackLayout second = Sample(3, Storage::kPlain);
-  const ByteArray bytes =
-      BundleBuilder().Pack(first).Leaf(kLeaf, 50).Pack(second).Leaf(kLeaf, 60).Take();
+  const ByteArray bytes = BundleBuilder().Pack(first).Leaf(kLeaf, 50).Pack(second).Leaf(kLeaf, 60).Take();
   const auto file = Open(bytes);
   ASSERT_TRUE(file);
   const auto grown = Changed(first, CopyFirst);
@@ -283,7 +287,9 @@ TEST(BundleSave, WholeFileIsABlockOfItsKindAgain) {
   const struct {
     Fixture kind;
     BlockKind savedAs;
-  } kinds[] = {{Fixture::kLz, BlockKind::Lz}, {Fixture::kStored, BlockKind::Stored}, {Fixture::kHuffman, BlockKind::Lz}};
+  } kinds[] = {{Fixture::kLz, BlockKind::Lz},
+               {Fixture::kStored, BlockKind::Stored},
+               {Fixture::kHuffman, BlockKind::Lz}};
   for (const auto& k : kinds) {
     for (const ByteArray* contents : {&chunks, &alone}) {
       SCOPED_TRACE(static_cast<int>(k.kind));

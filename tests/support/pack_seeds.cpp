@@ -46,14 +46,22 @@ void WriteBundleSeeds(const fs::path& folder) {
     const char* name;
     quillet::ByteArray bytes;
   } seeds[] = {
-      {"among-chunks", BundleBuilder().Leaf(0x00034110, 20).Container(0x80034100, 2, 6).Pack(plain).Zeros(40).Leaf(0x00034111, 9).Take()},
+      {"among-chunks", BundleBuilder()
+                           .Leaf(0x00034110, 20)
+                           .Container(0x80034100, 2, 6)
+                           .Pack(plain)
+                           .Zeros(40)
+                           .Leaf(0x00034111, 9)
+                           .Take()},
       {"two-packs", BundleBuilder().Pack(compressed).Leaf(0x00034110, 5).Pack(xbox).Zeros(8).Take()},
       {"pack-first", BundleBuilder().Pack(xbox).Leaf(0x00034110, 30).Take()},
   };
   for (const auto& seed : seeds) {
     WriteSeed(folder / (std::string("seed-") + seed.name + ".bun"), seed.bytes);
-    WriteSeed(folder / (std::string("seed-") + seed.name + "-stored.lzc"), WholeFileBlock(seed.bytes, BlockKind::kStored));
-    WriteSeed(folder / (std::string("seed-") + seed.name + "-huffman.lzc"), WholeFileBlock(seed.bytes, BlockKind::kHuffman));
+    WriteSeed(folder / (std::string("seed-") + seed.name + "-stored.lzc"),
+              WholeFileBlock(seed.bytes, BlockKind::kStored));
+    WriteSeed(folder / (std::string("seed-") + seed.name + "-huffman.lzc"),
+              WholeFileBlock(seed.bytes, BlockKind::kHuffman));
   }
 }
 
