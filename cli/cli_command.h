@@ -27,7 +27,7 @@ struct Console {
   // --pack K, taken out of the arguments before the command runs: which pack
   // of a file that holds several the command works on (its index or its
   // identifier); empty when none was given.
-  std::string pack;
+  std::string pack = {};
 };
 
 using Arguments = std::span<const std::string>;

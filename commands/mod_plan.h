@@ -19,7 +19,8 @@ struct ModInfo {
   std::string author;
   std::string description;
   std::string target;               // the pack's file name
-  std::optional<std::string> pack;  // its identifier, where the file holds packs among other chunks
+  // Its identifier, where the file holds packs among other chunks.
+  std::optional<std::string> pack = std::nullopt;
 };
 
 struct MadeMod {
