@@ -38,6 +38,7 @@ int RunPack(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
   const std::string into = TakeOption(args, "--into");
+  if (into.empty() && !console.pack.empty()) throw UsageError("--pack names a pack of the file --into names");
   const ImportOptions options = TakeImportOptions(args);
   ExpectCount(args, 1);
   if (out.empty()) throw UsageError("-o OUT.bin is required");

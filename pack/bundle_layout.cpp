@@ -24,17 +24,24 @@ bool IsZeroChunk(ByteSpan bytes, const TopChunk& chunk) {
          AllZero(Bytes(bytes, chunk.offset + codes::kChunkHeaderLength, chunk.End()));
 }
 
+// Whether a pack's root chunk begins at `offset`, whole or not.
+bool RootAt(ByteSpan bytes, std::int64_t offset) {
+  LeReader in(bytes, static_cast<std::uint64_t>(offset));
+  return in.Remaining() >= 4 && in.ReadU32() == codes::kRootChunk;
+}
+
 }  // namespace
 
 // The one place that reads the top level's headers: both fields bounded by
 // the bytes, the length taken as the signed value it is in the format.
 std::optional<TopChunk> ReadTopChunk(ByteSpan bytes, std::int64_t offset) {
-  const auto size = static_cast<std::int64_t>(bytes.size());
-  if (offset < 0 || size - offset < codes::kChunkHeaderLength) return std::nullopt;
-  const std::uint8_t* header = bytes.data() + offset;
-  const auto length = static_cast<std::int32_t>(LoadLe32(header + 4));
-  if (length < 0 || size - offset - codes::kChunkHeaderLength < length) return std::nullopt;
-  return TopChunk{offset, LoadLe32(header), codes::kChunkHeaderLength + length};
+  if (offset < 0) return std::nullopt;
+  LeReader in(bytes, static_cast<std::uint64_t>(offset));
+  if (in.Remaining() < static_cast<std::uint64_t>(codes::kChunkHeaderLength)) return std::nullopt;
+  const std::uint32_t id = in.ReadU32();
+  const std::int32_t length = in.ReadI32();
+  if (length < 0 || in.Remaining() < static_cast<std::uint64_t>(length)) return std::nullopt;
+  return TopChunk{offset, id, codes::kChunkHeaderLength + length};
 }
 
 // After a pack's root chunk, zero chunks (its closing chunk) and bytes that
@@ -42,7 +49,7 @@ std::optional<TopChunk> ReadTopChunk(ByteSpan bytes, std::int64_t offset) {
 // else makes the file chunks.
 FileShape ShapeOfFile(ByteSpan bytes) {
   if (KindOfBlock(bytes) != BlockKind::Unknown) return FileShape::kBlock;
-  if (bytes.size() < 4 || LoadLe32(bytes.data()) != codes::kRootChunk) return FileShape::kChunks;
+  if (!RootAt(bytes, 0)) return FileShape::kChunks;
   // A root chunk that runs past the end is the pack loader's to judge.
   std::optional<TopChunk> chunk = ReadTopChunk(bytes, 0);
   while (chunk) {
@@ -64,8 +71,7 @@ BundleLayout ReadBundleLayout(ByteSpan bytes) {
           !layout.chunks.empty()) {
         break;
       }
-      const bool pack = layout.size - offset >= 4 && LoadLe32(bytes.data() + offset) == codes::kRootChunk;
-      if (pack) throw BundleError(BundleFailure::kPackCutShort, offset);
+      if (RootAt(bytes, offset)) throw BundleError(BundleFailure::kPackCutShort, offset);
       if (layout.packs.empty()) throw BundleError(BundleFailure::kNotTextureFile, offset);
       throw BundleError(BundleFailure::kChunkCutShort, offset);
     }
