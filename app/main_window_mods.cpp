@@ -12,6 +12,7 @@
 #include "commands/folder_messages.h"
 #include "commands/messages.h"
 #include "commands/mod_plan.h"
+#include "commands/texture_lookup.h"
 #include "common/file_io.h"
 
 namespace quillet::app {
@@ -51,7 +52,7 @@ void MainWindow::MakeModCommand() {
   const std::int32_t chosen = session_.ChosenPack();
   const PackChooser counterpart = [&](const std::vector<PackEntry>& packs) -> std::optional<std::int32_t> {
     for (const PackEntry& pack : packs) {
-      if (pack.identifier == identifier) return pack.index;
+      if (SameNameIgnoringCase(pack.identifier, identifier)) return pack.index;
     }
     return chosen < static_cast<std::int32_t>(packs.size()) ? chosen : 0;
   };

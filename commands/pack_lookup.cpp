@@ -9,18 +9,6 @@
 #include "pack/bundle_file.h"
 
 namespace quillet {
-namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 PackLookup FindPackByArgument(const std::vector<PackEntry>& packs, std::string_view argument,
                               std::string_view file) {
@@ -37,7 +25,7 @@ PackLookup FindPackByArgument(const std::vector<PackEntry>& packs, std::string_v
   }
   std::string indexes;
   for (const PackEntry& pack : packs) {
-    if (!SameIgnoringCase(pack.identifier, argument)) continue;
+    if (!SameNameIgnoringCase(pack.identifier, argument)) continue;
     indexes += (indexes.empty() ? "" : ", ") + std::to_string(pack.index);
     lookup.index = lookup.index ? lookup.index : std::optional(pack.index);
   }
@@ -66,7 +54,7 @@ CounterpartPack LoadCounterpartPack(const std::filesystem::path& path, std::stri
     const BundleFile& bundle = *opened.bundle;
     std::int32_t chosen = index < bundle.PackCount() ? index : 0;
     for (std::int32_t k = 0; k < bundle.PackCount(); ++k) {
-      if (SameIgnoringCase(bundle.Summary(k).identifier, identifier)) {
+      if (SameNameIgnoringCase(bundle.Summary(k).identifier, identifier)) {
         chosen = k;
         break;
       }
