@@ -74,6 +74,9 @@ inline std::string PackIdentifierShared(std::string_view file, std::string_view 
 }
 
 // Saving.
+inline std::string BundlePackNotSaved(std::int32_t pack, std::string_view why) {
+  return FillTemplate("Pack %1 of the file cannot be saved: %2", {Number(pack), why});
+}
 inline constexpr std::string_view kBundleTooLarge = "the file would be larger than 2 GiB.";
 inline std::string BundleReadBackDiffers(std::int64_t offset) {
   return FillTemplate("the new file would not hold what the old one kept at offset %1.", {Number(offset)});

@@ -3,6 +3,7 @@
 #include "commands/bundle_messages.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
+#include "pack/bundle_save.h"
 #include "pack/codec_glue.h"
 #include "pack/swizzle.h"
 #include "pack/tpk_writer.h"
@@ -277,6 +278,9 @@ std::string BundleFailureText(const BundleError& error, std::string_view file) {
 std::string FailureText(const std::exception& error) {
   if (const auto* file = dynamic_cast<const FileError*>(&error)) return FileErrorText(*file);
   if (const auto* bundle = dynamic_cast<const BundleError*>(&error)) return BundleFailureText(*bundle, {});
+  if (const auto* pack = dynamic_cast<const PackWriteError*>(&error)) {
+    return msg::BundlePackNotSaved(pack->Pack(), WriteFailureText(*pack));
+  }
   if (const auto* write = dynamic_cast<const WriteError*>(&error)) {
     return std::string(msg::kSaveRefused) + WriteFailureText(*write);
   }

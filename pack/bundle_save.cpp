@@ -206,8 +206,12 @@ struct Made {
 Made Make(const BundleFile& file, std::span<const PackRewrite> rewrites, std::int64_t packSizeLimit) {
   Made made;
   for (const PackRewrite& rewrite : rewrites) {
-    made.packs[rewrite.pack] =
-        std::make_shared<const ByteArray>(WritePackBytes(*rewrite.model, packSizeLimit));
+    try {
+      made.packs[rewrite.pack] =
+          std::make_shared<const ByteArray>(WritePackBytes(*rewrite.model, packSizeLimit));
+    } catch (const WriteError& error) {
+      throw PackWriteError(error, rewrite.pack);
+    }
   }
   const std::optional<BlockKind> block =
       file.Block() ? std::optional(SavedBlockKind(*file.Block())) : std::nullopt;

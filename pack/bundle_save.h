@@ -10,6 +10,7 @@
 #include "pack/bundle_file.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_file.h"
+#include "pack/tpk_writer.h"
 
 // Saving a BundleFile with some of its packs written anew. Every byte outside
 // the packs being written is kept: the bytes before a pack and its offset,
@@ -22,6 +23,16 @@
 // room, and a zero chunk fills the gap: whatever alignment up to 2 KiB the
 // following chunks had is kept.
 namespace quillet {
+
+// A pack of the file that the writer refuses, and why.
+class PackWriteError : public WriteError {
+ public:
+  PackWriteError(const WriteError& error, std::int32_t pack) : WriteError(error), pack_(pack) {}
+  std::int32_t Pack() const { return pack_; }
+
+ private:
+  std::int32_t pack_;
+};
 
 // A pack to write anew from its model.
 struct PackRewrite {
@@ -44,8 +55,7 @@ struct BundleSaved {
 // The file's new contents (before a whole-file block is made of them), the
 // packs read back from them and the kept bytes compared with the old file's.
 // Each pack is written as WritePackBytes writes it, at most `packSizeLimit`
-// bytes. Throws BundleError, WriteError (of a pack), CodecUnavailable,
-// CodecRefused.
+// bytes. Throws BundleError, PackWriteError, CodecUnavailable, CodecRefused.
 BundleSaved WriteBundleContents(const BundleFile& file, std::span<const PackRewrite> rewrites,
                                 std::int64_t packSizeLimit = codes::kLargestPackFile);
 

@@ -165,7 +165,9 @@ TEST(BundleSession, EachCommandWritesThePackAsAloneAndKeepsTheRest) {
       EXPECT_EQ(ChangedOtherChunks(before.get(), after.get()), 0);
       EXPECT_EQ(after->Place(c.pack).offset, before->Place(c.pack).offset);
       for (std::int32_t k = 0; k < before->PackCount(); ++k) {
-        if (k != c.pack) EXPECT_TRUE(Same(after->PackBytes(k), before->PackBytes(k))) << "pack " << k;
+        if (k != c.pack) {
+          EXPECT_TRUE(Same(after->PackBytes(k), before->PackBytes(k))) << "pack " << k;
+        }
       }
       EXPECT_EQ(after->Block(), before->Block() == BlockKind::Huffman ? BlockKind::Lz : before->Block());
     }
@@ -298,6 +300,28 @@ TEST(BundleSession, RefusesDamagedFilesNamingThemAndWritesNothing) {
     EXPECT_EQ(session.CurrentFile(), nullptr);
     EXPECT_TRUE(Same(ReadFileBytes(folder / c.file), c.bytes));
   }
+}
+
+// A pack that the writer refuses is named; nothing is written.
+TEST(BundleSession, SaveNamesThePackItCannotWrite) {
+  TempFolder folder;
+  PackLayout xbox = Layout(3, Storage::kPlain, "XBOX");
+  test_support::TextureLayout partial =
+      test_support::MakeTexture("PARTIAL_P8", 0x0DD00003, test_support::PixelFormat::kP8, 16, 16);
+  partial.pixels.resize(200);  // less than 16 x 16: a save would change them
+  xbox.textures.push_back(partial);
+  const ByteArray bytes = BundleBuilder().Pack(Layout(3, Storage::kPlain, "FIRST")).Pack(xbox).Take();
+  WriteOutputFile(folder / "x.bun", bytes);
+  Opened opened(folder / "x.bun", 1);
+  opened.session.RewriteChosenPack();
+  opened.reporter.Clear();
+  EXPECT_EQ(opened.session.SaveFile(folder / "x.bun").outcome, Outcome::kFailed);
+  const std::int32_t index = static_cast<std::int32_t>(xbox.textures.size()) - 1;
+  EXPECT_EQ(opened.reporter.MessageTexts(),
+            std::vector<std::string>{
+                msg::SaveFailed(DisplayPath(folder / "x.bun"),
+                                msg::BundlePackNotSaved(1, msg::SaveTextureSwizzleChangesData(index)))});
+  EXPECT_TRUE(Same(ReadFileBytes(folder / "x.bun"), bytes));
 }
 
 }  // namespace
