@@ -126,6 +126,13 @@ inline constexpr PluralTemplate kEditsOpenQuestion = QUILLET_TEXT_N(
 // sizes than their textures.
 inline constexpr TextTemplate kUsePictureSize = QUILLET_TEXT("MainWindow", "Use the picture's size, %1 \xC3\x97 %2");
 inline constexpr std::string_view kUsePicturesSizes = "Use the pictures' sizes";
+// The same for changes to several packs of one file: %1 the file's name, %n
+// the number of packs.
+inline constexpr PluralTemplate kSavePacksChangesQuestion = QUILLET_TEXT_N(
+    "MainWindow", "Save the changes to %n packs of %1?", "Save the changes to %n pack of %1?");
+
+// The chooser above the list of a file that holds several packs.
+inline constexpr std::string_view kPackChooserLabel = "&Pack:";
 
 // The question before unsaved changes would be lost, the pack's file name in
 // %1.

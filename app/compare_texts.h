@@ -40,7 +40,12 @@ inline constexpr TextTemplate kMovedFrom = QUILLET_TEXT("Compare", "moved, #%2 i
 namespace quillet::app {
 
 inline FileDialogRequest ComparePackRequest() {
-  return {"Compare with", dialogs::kPackFilterName, "*.bin", "bin", {}};
+  return {"Compare with",
+          dialogs::kPackFilterName,
+          dialogs::kPackFilterPattern,
+          "bin",
+          {},
+          {{dialogs::kAllFilesFilterName, "*", ""}}};
 }
 
 }  // namespace quillet::app

@@ -9,8 +9,11 @@ namespace quillet::app {
 
 DroppedFileKind KindOfDroppedFile(const QString& path) {
   static const std::array<QString, 6> kTextureSuffixes = {"dds", "png", "tga", "bmp", "jpg", "jpeg"};
+  static const std::array<QString, 4> kPackSuffixes = {"bin", "bun", "lzc", "tpk"};
   const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("bin")) return DroppedFileKind::kPack;
+  for (const QString& known : kPackSuffixes) {
+    if (suffix == known) return DroppedFileKind::kPack;
+  }
   for (const QString& known : kTextureSuffixes) {
     if (suffix == known) return DroppedFileKind::kTextureFile;
   }

@@ -20,6 +20,7 @@
 #include "app/compare_bar.h"
 #include "app/comparison.h"
 #include "app/external_edit.h"
+#include "app/pack_chooser.h"
 #include "app/picture_worker.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
@@ -163,10 +164,14 @@ void MainWindow::CreateFilter() {
     KeptRowsChanged();
   });
 
+  packChooser_ = new PackChooserBar(this);
+  connect(packChooser_, &PackChooserBar::PackChosen, this, &MainWindow::ChoosePackCommand);
+
   auto* left = new QWidget(splitter_);
   auto* layout = new QVBoxLayout(left);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
+  layout->addWidget(packChooser_);
   layout->addWidget(filter_);
   layout->addWidget(compareBar_);
   layout->addWidget(views_, 1);
@@ -252,6 +257,7 @@ void MainWindow::ShowOpenedPack(const CommandResult& opened) {
   ShowCount();
   ShowCaption();
   RememberPack(file.OriginalFilename);
+  UpdatePackChooser();
   ShowChanges();
   UpdateActions();
   if (thumbnailMaker_ != nullptr && views_->currentWidget() != list_) ShowThumbnails(true);

@@ -30,6 +30,7 @@ namespace quillet::app {
 
 class AgreementWindow;
 class CompareBar;
+class PackChooserBar;
 class Comparison;
 class PictureWorker;
 class StatusPanel;
@@ -159,6 +160,12 @@ class MainWindow : public QMainWindow {
 
   // After an open: the list, its selection, the caption and the commands.
   void ShowOpenedPack(const CommandResult& opened);
+  // A file of several packs (main_window_packs.cpp): the chooser's choice,
+  // and the list of the pack chosen, after the chooser or an undo step of
+  // another pack.
+  void ChoosePackCommand(std::int32_t index);
+  void ShowChosenPack();
+  void UpdatePackChooser();
   void ShowCaption();
   void ColumnClicked(int column);
   void ApplySort();
@@ -284,6 +291,7 @@ class MainWindow : public QMainWindow {
   TexturePanel* panel_ = nullptr;
   ThumbnailMaker* thumbnailMaker_ = nullptr;
   CompareBar* compareBar_ = nullptr;
+  PackChooserBar* packChooser_ = nullptr;
   std::unique_ptr<Comparison> comparison_;
   QMenu* recentMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;

@@ -12,6 +12,7 @@
 #include "app/status_panel.h"
 #include "app/texture_list_model.h"
 #include "app/thumbnail_maker.h"
+#include "commands/bundle_messages.h"
 #include "commands/messages.h"
 #include "commands/texture_list_text.h"
 #include "common/file_io.h"
@@ -21,7 +22,9 @@ namespace quillet::app {
 void MainWindow::AfterCommand(const CommandResult& result) {
   CTpkFile* file = session_.CurrentFile();
   if (file == nullptr) return;
-  if (result.listChanged) {
+  if (result.otherPack) {
+    ShowChosenPack();
+  } else if (result.listChanged) {
     RefillList();
   } else {
     for (const std::int32_t index : result.changed) {
@@ -46,8 +49,11 @@ void MainWindow::AfterSave(const CommandResult& result) {
     RememberPack(file.OriginalFilename);
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(file.OriginalFilename, unknown);
-    status_->SetText(ToQString(
-        msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(), unknown ? 0 : size)));
+    // A file of packs among other chunks says what moved.
+    std::string saved =
+        msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(), unknown ? 0 : size);
+    if (!result.note.empty()) saved += ". " + result.note;
+    status_->SetText(ToQString(saved));
   }
   ShowChanges();
   UpdatePanel();
@@ -59,14 +65,17 @@ void MainWindow::ShowChanges() {
   // Rows whose texture changed lost their thumbnails; they are made again.
   if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
   setWindowModified(session_.AnyChanged());
+  UpdatePackChooser();
   UpdateActions();
 }
 
 bool MainWindow::MayDiscardChanges() {
   if (!MayCloseEdits()) return false;
   if (!session_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
-  const QString question =
-      Tr(text::kSaveChangesQuestion).arg(PathToQString(session_.CurrentFile()->OriginalFilename.filename()));
+  const QString name = PathToQString(session_.CurrentFile()->OriginalFilename.filename());
+  const std::size_t packs = session_.ChangedPacks().size();
+  const QString question = packs > 1 ? Tr(text::kSavePacksChangesQuestion, static_cast<qint64>(packs)).arg(name)
+                                     : Tr(text::kSaveChangesQuestion).arg(name);
   switch (dialogs_.AskToSave(this, question)) {
     case SaveAnswer::kDiscard:
       return true;

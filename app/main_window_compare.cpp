@@ -14,6 +14,7 @@
 #include "app/texture_list_model.h"
 #include "app/thumbnail_maker.h"
 #include "commands/failure_text.h"
+#include "commands/pack_lookup.h"
 #include "pack/format_names.h"
 #include "pack/tpk_loader.h"
 
@@ -48,9 +49,9 @@ void MainWindow::CompareCommand() {
 Outcome MainWindow::CompareWith(const std::filesystem::path& path) {
   const CTpkFile* open = session_.CurrentFile();
   if (open == nullptr) return Outcome::kCancelled;
-  LoadResult loaded = LoadPackFile(path);
-  if (!loaded) {
-    reporter_.ShowMessage(CannotCompare(path, LoadFailureText(loaded)), LoadFailureIcon(loaded.failure));
+  CounterpartPack loaded = LoadCounterpartPack(path, open->FileInfo.Identifier, session_.ChosenPack());
+  if (!loaded.file) {
+    reporter_.ShowMessage(CannotCompare(path, loaded.failure), loaded.icon);
     return Outcome::kFailed;
   }
   MarkUnknownFormats(*loaded.file);

@@ -24,6 +24,7 @@
 #include "commands/decoded_copy.h"
 #include "commands/dialogs.h"
 #include "commands/failure_text.h"
+#include "commands/pack_lookup.h"
 #include "commands/texture_list_text.h"
 #include "pack/format_names.h"
 #include "pack/tpk_loader.h"
@@ -232,9 +233,10 @@ void MainWindow::CopyFromCommand() {
   if (session_.CurrentFile() == nullptr) return;
   const auto path = choices_.FileToOpen(dialogs::CopyFromPack());
   if (!path) return;
-  LoadResult loaded = LoadPackFile(*path);
-  if (!loaded) {
-    reporter_.ShowMessage(LoadFailureText(loaded), LoadFailureIcon(loaded.failure));
+  CounterpartPack loaded =
+      LoadCounterpartPack(*path, session_.CurrentFile()->FileInfo.Identifier, session_.ChosenPack());
+  if (!loaded.file) {
+    reporter_.ShowMessage(loaded.failure, loaded.icon);
     return;
   }
   MarkUnknownFormats(*loaded.file);

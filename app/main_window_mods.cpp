@@ -14,6 +14,7 @@
 #include "commands/folder_messages.h"
 #include "commands/messages.h"
 #include "commands/mod_plan.h"
+#include "commands/texture_lookup.h"
 #include "common/file_io.h"
 
 namespace quillet::app {
@@ -50,16 +51,28 @@ void MainWindow::MakeModCommand() {
     return folder ? std::optional<QString>(QDir::toNativeSeparators(*folder)) : std::nullopt;
   };
   MakeModDialog dialog(this, opened, QFileInfo(opened).completeBaseName(), choose);
+  // The original's pack that stands for the chosen one: of its identifier,
+  // else of its index.
+  const std::string identifier = session_.CurrentFile()->FileInfo.Identifier;
+  const std::int32_t chosen = session_.ChosenPack();
+  const PackChooser counterpart = [&](const std::vector<PackEntry>& packs) -> std::optional<std::int32_t> {
+    for (const PackEntry& pack : packs) {
+      if (SameNameIgnoringCase(pack.identifier, identifier)) return pack.index;
+    }
+    return chosen < static_cast<std::int32_t>(packs.size()) ? chosen : 0;
+  };
   MadeMod made;
   // A wrong original or folder keeps the dialog open and says why.
   const auto make = [&]() -> std::optional<QString> {
     if (!QFileInfo(dialog.Original()).isFile()) return Tr(text::kModOriginalNotFound).arg(dialog.Original());
     const GuiReporter::MessageHold hold(reporter_);
     Session original(reporter_);
-    const CommandResult loaded = original.OpenFile(ToPath(dialog.Original()));
+    const CommandResult loaded = original.OpenFile(ToPath(dialog.Original()), counterpart);
     if (!loaded.Done()) return ToQString(loaded.message);
+    ModInfo info = dialog.Info();
+    if (session_.InBundle()) info.pack = identifier;
     try {
-      made = MakeMod(original, session_, dialog.Info());
+      made = MakeMod(original, session_, info);
       WriteModFolder(made.mod, ToPath(dialog.Folder()));
     } catch (const std::exception& error) {
       return ToQString(FailureText(error));

@@ -24,6 +24,10 @@ struct Console {
   std::ostream& out;
   std::ostream& err;
   bool errIsTerminal = false;
+  // --pack K, taken out of the arguments before the command runs: which pack
+  // of a file that holds several the command works on (its index or its
+  // identifier); empty when none was given.
+  std::string pack = {};
 };
 
 using Arguments = std::span<const std::string>;
@@ -33,7 +37,13 @@ struct Command {
   std::string_view synopsis;  // the arguments, as the usage line shows them
   std::string_view summary;   // one line for the command list
   int (*run)(Arguments args, Console& console);
+  // Whether the command opens packs, and so takes --pack K.
+  bool opensPacks = true;
 };
+
+// The arguments a command takes, as its usage line shows them: its synopsis,
+// and --pack K where it opens packs.
+std::string Synopsis(const Command& command);
 
 // Every command of the program, in the order the help lists them.
 std::span<const Command> Commands();

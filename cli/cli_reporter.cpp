@@ -12,7 +12,8 @@ void CliReporter::ClearProgressLine() {
 
 void CliReporter::ShowMessage(std::string_view text, Icon /*icon*/) {
   ClearProgressLine();
-  if (!file_.empty()) console_.err << file_ << ": ";
+  // A message that names the file itself needs no name before it.
+  if (!file_.empty() && !text.starts_with(file_)) console_.err << file_ << ": ";
   console_.err << text << '\n';
 }
 

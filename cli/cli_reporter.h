@@ -15,8 +15,8 @@ class CliReporter : public Reporter {
   explicit CliReporter(Console& console) : console_(console) {}
 
   void ShowMessage(std::string_view text, Icon icon) override;
-  // Messages from now on name the file they are about ("demo.bin: ..."); an
-  // empty name ends that.
+  // Messages from now on name the file they are about ("demo.bin: ...")
+  // unless they begin with its name; an empty name ends that.
   void SetFileNamed(std::string name) { file_ = std::move(name); }
   void SetStatus(std::string_view text) override;
   void SetProgress(std::int64_t done, std::int64_t total) override;

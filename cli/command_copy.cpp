@@ -10,7 +10,8 @@ namespace quillet::cli {
 
 // copy FROM.bin TEXTURE... --into PACK -o OUT.bin [--replace]: textures of
 // another pack of the same platform, at the end of PACK's list, then PACK
-// saved as OUT.
+// saved as OUT. --pack names PACK's pack, and FROM's where FROM holds
+// several.
 int RunCopy(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
@@ -20,7 +21,7 @@ int RunCopy(Arguments arguments, Console& console) {
   if (args.size() < 2) throw UsageError("expected a pack to copy from and at least one texture");
   ExpectCount(args, args.size());
   PackSession from(console);
-  if (!from.Open(args[0])) return kExitFailed;
+  if (!from.OpenBeside(args[0])) return kExitFailed;
   const auto indexes = from.TextureIndexes(args, 1);
   if (!indexes) return kExitFailed;
   std::string names;

@@ -1,6 +1,7 @@
 // diff A.bin B.bin [--json]: how two packs differ, texture by texture. The
 // exit status is diff's: 0 the same, 1 different, 2 wrong usage; a pack that
 // cannot be opened exits with 2 as well, as diff does for a missing file.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "commands/edit_messages.h"
 #include "commands/json_document.h"
 #include "commands/pack_compare.h"
+#include "pack/bundle_file.h"
 
 namespace quillet::cli {
 namespace {
@@ -71,7 +73,7 @@ void PrintText(const PackComparison& comparison, std::ostream& out) {
 // The same as one JSON object; the PSNR rounded to hundredths of a decibel.
 // Text beyond ASCII is written escaped, so that no name can send control
 // characters to a terminal.
-void PrintJson(const PackComparison& comparison, std::ostream& out) {
+Json ComparisonJson(const PackComparison& comparison) {
   Json textures = Json::array();
   for (const TextureDifference& d : comparison.textures) {
     textures.push_back(Json{{"change", KindWord(d.kind)},
@@ -84,8 +86,68 @@ void PrintJson(const PackComparison& comparison, std::ostream& out) {
                             {"moved", d.moved || d.kind == TextureDifference::Kind::kMoved},
                             {"psnr", d.psnr ? Json(std::round(*d.psnr * 100) / 100) : Json(nullptr)}});
   }
-  const Json json{{"equal", comparison.Equal()}, {"pack_fields", comparison.packFields}, {"textures", textures}};
-  out << json.dump(2, ' ', true) << '\n';
+  return Json{{"equal", comparison.Equal()}, {"pack_fields", comparison.packFields}, {"textures", textures}};
+}
+
+void PrintJson(const PackComparison& comparison, std::ostream& out) {
+  out << ComparisonJson(comparison).dump(2, ' ', true) << '\n';
+}
+
+void TellUndecodable(const PackComparison& comparison, const std::string& a, const std::string& b,
+                     Console& console) {
+  for (const auto& [pack, indexes] : {std::pair{a, comparison.undecodableA}, {b, comparison.undecodableB}}) {
+    for (const std::int32_t index : indexes) console.err << msg::DiffUndecodable(pack, index) << '\n';
+  }
+}
+
+// Two files that hold packs among other chunks: their packs pairwise, by
+// index, and how many other chunks differ. Nothing is printed for packs that
+// are the same.
+int DiffEveryPack(PackSession& first, PackSession& second, const std::vector<std::string>& files, bool json,
+                  Console& console) {
+  const std::int32_t countA = static_cast<std::int32_t>(first.session.Packs().size());
+  const std::int32_t countB = static_cast<std::int32_t>(second.session.Packs().size());
+  Json packs = Json::array();
+  bool equal = countA == countB;
+  for (std::int32_t k = 0; k < std::max(countA, countB); ++k) {
+    if (k >= countA || k >= countB) {
+      const std::string& only = files[k < countA ? 0 : 1];
+      if (json) {
+        packs.push_back(Json{{"index", k}, {"only_in", only}});
+      } else {
+        console.out << msg::DiffPackOnlyIn(k, only) << '\n';
+      }
+      continue;
+    }
+    for (PackSession* session : {&first, &second}) {
+      session->session.ChoosePack(k);
+      if (session->session.ChosenPack() != k) return kExitTrouble;
+    }
+    const PackComparison comparison =
+        ComparePacks(*first.session.CurrentFile(), *second.session.CurrentFile());
+    TellUndecodable(comparison, files[0], files[1], console);
+    if (comparison.Equal()) continue;
+    equal = false;
+    const std::string& identifier = second.session.CurrentFile()->FileInfo.Identifier;
+    if (json) {
+      Json pack = ComparisonJson(comparison);
+      pack["index"] = k;
+      pack["identifier"] = identifier;
+      packs.push_back(std::move(pack));
+    } else {
+      console.out << msg::DiffPackHeading(k, Printable(identifier)) << '\n';
+      PrintText(comparison, console.out);
+    }
+  }
+  const std::int64_t chunks = ChangedOtherChunks(first.session.Bundle(), second.session.Bundle());
+  equal = equal && chunks == 0;
+  if (json) {
+    const Json all{{"equal", equal}, {"packs", packs}, {"other_chunks_changed", chunks}};
+    console.out << all.dump(2, ' ', true) << '\n';
+  } else if (chunks > 0) {
+    console.out << msg::DiffOtherChunks(chunks) << '\n';
+  }
+  return equal ? kExitOk : kExitFailed;
 }
 
 }  // namespace
@@ -95,14 +157,14 @@ int RunDiff(Arguments arguments, Console& console) {
   const bool json = TakeFlag(args, "--json");
   ExpectCount(args, 2);
   PackSession first(console);
-  if (!first.Open(args[0])) return kExitTrouble;
+  if (!first.Open(args[0], PackScope::kEvery)) return kExitTrouble;
   PackSession second(console);
-  if (!second.Open(args[1])) return kExitTrouble;
-  const PackComparison comparison = ComparePacks(*first.session.CurrentFile(), *second.session.CurrentFile());
-  for (const auto& [pack, indexes] :
-       {std::pair{args[0], comparison.undecodableA}, {args[1], comparison.undecodableB}}) {
-    for (const std::int32_t index : indexes) console.err << msg::DiffUndecodable(pack, index) << '\n';
+  if (!second.Open(args[1], PackScope::kEvery)) return kExitTrouble;
+  if ((first.session.InBundle() || second.session.InBundle()) && !first.PackNamed()) {
+    return DiffEveryPack(first, second, args, json, console);
   }
+  const PackComparison comparison = ComparePacks(*first.session.CurrentFile(), *second.session.CurrentFile());
+  TellUndecodable(comparison, args[0], args[1], console);
   if (json) {
     PrintJson(comparison, console.out);
   } else {

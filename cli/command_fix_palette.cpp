@@ -19,7 +19,7 @@ int RunFixPalette(Arguments arguments, Console& console) {
   if (!index) return kExitFailed;
   const CommandResult fixed = pack.session.FixPalette(index);
   if (!fixed.Done()) return ExitStatus(fixed);
-  const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
+  const CommandResult saved = pack.Save(out);
   if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
     console.out << pack.Describe(*index) << ": palette fixed, saved as " << out << '\n';
   }

@@ -41,7 +41,7 @@ int RunImport(Arguments arguments, Console& console) {
   if (!index) return kExitFailed;
   const CommandResult imported = pack.session.ImportFile(index, PathFromArgument(args[2]), options);
   if (!imported.Done()) return ExitStatus(imported);
-  const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
+  const CommandResult saved = pack.Save(out);
   if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
     if (!imported.note.empty()) console.out << imported.note << '\n';
     console.out << pack.Describe(*index) << " imported from " << args[2] << ", saved as " << out << '\n';

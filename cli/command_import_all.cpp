@@ -36,7 +36,7 @@ int RunImportAll(Arguments arguments, Console& console) {
     console.err << msg::kImportAllNotSaved << '\n';
     return kExitFailed;
   }
-  const int saved = ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
+  const int saved = ExitStatus(pack.Save(out));
   return complete ? saved : kExitFailed;
 }
 

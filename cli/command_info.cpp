@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/pack_session.h"
 #include "cli/terminal_text.h"
+#include "commands/bundle_messages.h"
 #include "commands/texture_list_text.h"
 #include "pack/format_names.h"
 #include "pack/size_bytes.h"
@@ -25,8 +27,8 @@ std::size_t CodePoints(const std::string& utf8) {
 
 const char* Bool(bool value) { return value ? "true" : "false"; }
 
-void PrintText(const CTpkFile& file, std::ostream& out) {
-  out << PackStatusText(file) << '\n';
+// The texture list under its heading.
+void PrintTextures(const CTpkFile& file, std::ostream& out) {
   std::size_t nameWidth = kNameColumn;
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     nameWidth = std::max(nameWidth, CodePoints(file.GetTexture(i).TexName));
@@ -89,6 +91,11 @@ void PrintConfirmed(const CTpkFile& file, std::ostream& out) {
   out << (bytes.empty() ? "]\n" : "\n    ]\n") << "  },\n";
 }
 
+void PrintText(const CTpkFile& file, std::ostream& out) {
+  out << PackStatusText(file) << '\n';
+  PrintTextures(file, out);
+}
+
 void PrintJson(const CTpkFile& file, std::ostream& out) {
   out << "{\n"
       << "  \"platform\": " << file.FileInfo.Platform << ",\n"
@@ -110,16 +117,57 @@ void PrintJson(const CTpkFile& file, std::ostream& out) {
   out << (file.TextureCount() > 0 ? "\n  ]\n" : "]\n") << "}\n";
 }
 
+// Every pack of a file that holds packs among other chunks, each under a
+// heading that says where it lies.
+bool PrintEveryPack(PackSession& pack, bool json, std::ostream& out) {
+  std::ostringstream packs;
+  bool first = true;
+  for (const std::int32_t k : pack.PacksToVisit()) {
+    if (!pack.session.ChoosePack(k).Done() && pack.session.ChosenPack() != k) return false;
+    const CTpkFile& file = *pack.session.CurrentFile();
+    const PackEntry entry = pack.session.Packs()[static_cast<std::size_t>(k)];
+    if (json) {
+      std::ostringstream one;
+      PrintJson(file, one);
+      std::string body = one.str();
+      body.pop_back();  // its last line break
+      std::string indented;
+      for (const char c : body) indented += c == '\n' ? std::string("\n      ") : std::string(1, c);
+      packs << (first ? "\n" : ",\n") << "    {\n      \"index\": " << k
+            << ",\n      \"identifier\": " << JsonString(entry.identifier)
+            << ",\n      \"offset\": " << entry.offset << ",\n      \"pack\": " << indented << "\n    }";
+    } else {
+      packs << (first ? "" : "\n")
+            << msg::PackHeading(k, Printable(entry.identifier), PlatformLabel(file.FileInfo.Platform),
+                                file.TextureCount(), entry.offset)
+            << '\n';
+      PrintTextures(file, packs);
+    }
+    first = false;
+  }
+  if (json) {
+    out << "{\n  \"packs\": [" << packs.str() << "\n  ]\n}\n";
+  } else {
+    out << packs.str();
+  }
+  return true;
+}
+
 }  // namespace
 
 // info PACK [--json]: the pack's platform, texture count and texture list, as
-// the main window shows them; with --json one JSON object.
+// the main window shows them; with --json one JSON object. Of a file that
+// holds packs among other chunks (or is compressed whole), every pack under a
+// heading; with --pack K exactly what info prints for that pack alone.
 int RunInfo(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const bool json = TakeFlag(args, "--json");
   ExpectCount(args, 1);
   PackSession pack(console);
-  if (!pack.Open(args[0])) return kExitFailed;
+  if (!pack.Open(args[0], PackScope::kEvery)) return kExitFailed;
+  if (pack.session.InBundle() && !pack.PackNamed()) {
+    return PrintEveryPack(pack, json, console.out) ? kExitOk : kExitFailed;
+  }
   const CTpkFile& file = *pack.session.CurrentFile();
   if (json) {
     PrintJson(file, console.out);

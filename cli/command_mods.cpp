@@ -36,7 +36,7 @@ int RunPlan(PackSession& pack, const ModPlan& plan, const std::string& out, bool
     if (!ran.message.empty()) console.err << ran.message << '\n';
     return ExitStatus(ran);
   }
-  return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
+  return ExitStatus(pack.Save(out));
 }
 
 std::optional<Mod> ReadMod(const std::string& folder, Console& console) {
@@ -64,6 +64,7 @@ int RunMakeMod(Arguments arguments, Console& console) {
   PackSession changed(console);
   if (!changed.Open(args[1])) return kExitFailed;
   info.target = original.session.FileTitle();
+  if (original.session.InBundle()) info.pack = original.session.CurrentFile()->FileInfo.Identifier;
   if (info.name.empty()) info.name = changed.session.FileTitle();
   try {
     const MadeMod made = MakeMod(original.session, changed.session, info);
@@ -84,10 +85,10 @@ int RunApply(Arguments arguments, Console& console) {
   const bool force = TakeFlag(args, "--force");
   ExpectCount(args, 2);
   if (out.empty() && !dryRun) throw UsageError("-o OUT.bin is required");
-  PackSession pack(console);
-  if (!pack.Open(args[0])) return kExitFailed;
   const std::optional<Mod> mod = ReadMod(args[1], console);
   if (!mod) return kExitFailed;
+  PackSession pack(console);
+  if (!pack.Open(args[0], mod->pack.value_or(std::string()))) return kExitFailed;
   return RunPlan(pack, PlanApply(pack.session, *mod), out, dryRun, force, console);
 }
 
@@ -100,12 +101,12 @@ int RunUnapply(Arguments arguments, Console& console) {
   ExpectCount(args, 2);
   if (out.empty() && !dryRun) throw UsageError("-o OUT.bin is required");
   if (originalPath.empty()) throw UsageError("--original ORIGINAL.bin is required");
-  PackSession pack(console);
-  if (!pack.Open(args[0])) return kExitFailed;
-  PackSession original(console);
-  if (!original.Open(originalPath)) return kExitFailed;
   const std::optional<Mod> mod = ReadMod(args[1], console);
   if (!mod) return kExitFailed;
+  PackSession pack(console);
+  if (!pack.Open(args[0], mod->pack.value_or(std::string()))) return kExitFailed;
+  PackSession original(console);
+  if (!original.Open(originalPath, mod->pack.value_or(std::string()))) return kExitFailed;
   const std::shared_ptr<const CTpkFile> originalPack = original.session.SharedFile();
   return RunPlan(pack, PlanUnapply(pack.session, *mod, originalPack), out, dryRun, force, console);
 }

@@ -31,9 +31,14 @@ int RunUnpack(Arguments arguments, Console& console) {
   }
 }
 
+// With --into FILE the pack built takes the place of FILE's pack (the one
+// --pack names, where FILE holds several), and FILE is saved as OUT with all
+// else it holds kept.
 int RunPack(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
+  const std::string into = TakeOption(args, "--into");
+  if (into.empty() && !console.pack.empty()) throw UsageError("--pack names a pack of the file --into names");
   const ImportOptions options = TakeImportOptions(args);
   ExpectCount(args, 1);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
@@ -47,8 +52,13 @@ int RunPack(Arguments arguments, Console& console) {
   for (const std::string& note : built.notes) console.err << note << '\n';
   const std::int32_t count = built.file->TextureCount();
   PackSession pack(console);
-  pack.session.OpenBuilt(std::move(built.file), PathFromArgument(out));
-  const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
+  if (into.empty()) {
+    pack.session.OpenBuilt(std::move(built.file), PathFromArgument(out));
+  } else {
+    if (!pack.Open(into)) return kExitFailed;
+    pack.session.ReplaceChosenPack(std::move(built.file));
+  }
+  const CommandResult saved = pack.Save(out);
   if (saved.Done()) console.out << msg::Packed(count, built.blocksKept, out) << '\n';
   return ExitStatus(saved);
 }

@@ -6,6 +6,8 @@ namespace quillet::cli {
 // save PACK -o OUT.bin [--decode-all]: the pack opened and saved as OUT; with
 // --decode-all every texture is decoded first, so that every block is made
 // anew. OUT may be PACK: the new file takes the old one's place in one step.
+// Of a file that holds packs among other chunks, every pack is written anew,
+// or the one --pack names; all else in the file is kept.
 int RunSave(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
@@ -13,12 +15,17 @@ int RunSave(Arguments arguments, Console& console) {
   ExpectCount(args, 1);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
   PackSession pack(console);
-  if (!pack.Open(args[0])) return kExitFailed;
-  if (decodeAll) {
-    const CommandResult decoded = pack.session.DecodeAll();
-    if (!decoded.Done()) return ExitStatus(decoded);
+  if (!pack.Open(args[0], PackScope::kEvery)) return kExitFailed;
+  for (const std::int32_t k : pack.PacksToVisit()) {
+    const CommandResult chosen = pack.session.ChoosePack(k);
+    if (pack.session.ChosenPack() != k) return ExitStatus(chosen);
+    pack.session.RewriteChosenPack();
+    if (decodeAll) {
+      const CommandResult decoded = pack.session.DecodeAll();
+      if (!decoded.Done()) return ExitStatus(decoded);
+    }
   }
-  return ExitStatus(pack.session.SaveFile(PathFromArgument(out)));
+  return ExitStatus(pack.Save(out));
 }
 
 }  // namespace quillet::cli

@@ -5,11 +5,14 @@ namespace quillet::cli {
 
 std::span<const Command> Commands() {
   static const Command kCommands[] = {
-      {"info", "PACK [--json]", "show the pack's platform and its texture list (--json: as one JSON object)",
+      {"info", "PACK [--json]",
+       "show the pack's platform and its texture list (--json: as one JSON object); of a file that holds "
+       "several packs, or packs among other chunks, each pack with where it lies",
        RunInfo},
       {"export", "PACK DIR [--png]",
        "write every texture as a DDS file \"NAME (HASH).dds\" into DIR (--png: as PNG files \"NAME "
-       "(HASH).png\")",
+       "(HASH).png\"); of a file that holds packs among other chunks, each pack's into a folder \"K "
+       "IDENTIFIER\" of DIR",
        RunExport},
       {"export-dds", "PACK TEXTURE OUT.dds", "write one texture as a DDS file", RunExportDds},
       {"export-png", "PACK TEXTURE OUT.png", "write the top level of one texture as a PNG file with alpha",
@@ -63,10 +66,11 @@ std::span<const Command> Commands() {
        "format; --png: a PNG picture), the stored blocks of a compressed pack under DIR/blocks, and "
        "DIR/pack.json with the pack's and every texture's fields in list order",
        RunUnpack},
-      {"pack", "DIR -o OUT.bin [--resize] [--fast]",
+      {"pack", "DIR -o OUT.bin [--into FILE] [--resize] [--fast]",
        "build the pack that DIR/pack.json describes and save it as OUT: DDS files of a texture's own format "
        "go in as they are, others are converted as import does; an unchanged folder gives the pack that "
-       "save writes",
+       "save writes (--into: the pack takes the place of FILE's pack, and FILE with all else it holds is "
+       "saved as OUT)",
        RunPack},
       {"make-mod", "ORIGINAL.bin CHANGED.bin -o MOD_DIR [--name TEXT] [--author TEXT] [--description TEXT]",
        "write a mod into MOD_DIR, a new or empty folder: mod.json and the files of the textures it replaces "
@@ -83,12 +87,19 @@ std::span<const Command> Commands() {
        "pack as OUT; textures that other mods changed stay as they are",
        RunUnapply},
       {"save", "PACK -o OUT.bin [--decode-all]",
-       "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew)",
+       "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew); "
+       "of a file that holds packs among other chunks, every pack is written anew and all else kept",
        RunSave},
       {"block", "decode IN OUT | encode IN OUT [--stored]",
-       "decode a texture data block, or make one from plain bytes", RunBlock},
+       "decode a texture data block, or make one from plain bytes", RunBlock, false},
   };
   return kCommands;
+}
+
+std::string Synopsis(const Command& command) {
+  std::string synopsis(command.synopsis);
+  if (command.opensPacks) synopsis += " [--pack K]";
+  return synopsis;
 }
 
 }  // namespace quillet::cli

@@ -36,7 +36,7 @@ std::string TakeOutput(std::vector<std::string>& args) {
 int SaveAndTell(PackSession& pack, Console& console, const CommandResult& changed, const std::string& out,
                 const std::string& done) {
   if (!changed.Done()) return ExitStatus(changed);
-  const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
+  const CommandResult saved = pack.Save(out);
   if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
     if (!changed.note.empty()) console.out << changed.note << '\n';
     console.out << msg::SavedAs(done, out) << '\n';

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -22,7 +23,7 @@ void PrintHelp(std::ostream& out) {
       << "Reads and writes the texture packs (.bin) of NFSU, NFSU2 and NFSMW.\n\n"
       << "Commands:\n";
   for (const Command& command : Commands()) {
-    out << "  " << command.name << ' ' << command.synopsis << "\n      " << command.summary << '\n';
+    out << "  " << command.name << ' ' << Synopsis(command) << "\n      " << command.summary << '\n';
   }
   out << "\nTEXTURE is a texture's index (digits only, counting from 0 in the order of the pack's texture\n"
       << "list), its number in the desktop program's \"#\" column written #N (counting from 1; quote it,\n"
@@ -30,11 +31,15 @@ void PrintHelp(std::ostream& out) {
       << "is refused), or its hash written\n"
       << "0x and 8 hexadecimal digits (0x22220001).\n"
       << "Images are read by their content (PNG, TGA, BMP, JPEG, DDS), whatever their extension.\n"
+      << "PACK may also be a file that holds texture packs among other chunks (.bun, .bin) or is\n"
+      << "compressed whole (.lzc), told by its content; --pack K names one of its packs by its index\n"
+      << "(from 0, in file order) or its identifier. A command that works on one pack needs --pack\n"
+      << "for a file of several; info, export and save without it take every pack.\n"
       << "Exit status: 0 done, 1 refused or failed (the message says why), 2 wrong usage.\n";
 }
 
 void PrintCommandHelp(const Command& command, std::ostream& out) {
-  out << "Usage: " << kProgram << ' ' << command.name << ' ' << command.synopsis << "\n\n"
+  out << "Usage: " << kProgram << ' ' << command.name << ' ' << Synopsis(command) << "\n\n"
       << command.summary << '\n';
 }
 
@@ -69,10 +74,16 @@ int Run(std::vector<std::string> args, Console& console) {
     return kExitOk;
   }
   try {
-    return command->run(rest, console);
+    if (!command->opensPacks) return command->run(rest, console);
+    std::vector<std::string> args(rest.begin(), rest.end());
+    const bool packGiven = std::find(args.begin(), args.end(), "--pack") != args.end();
+    Console withPack = console;
+    withPack.pack = TakeOption(args, "--pack");
+    if (packGiven && withPack.pack.empty()) throw UsageError("--pack needs a pack's index or identifier");
+    return command->run(args, withPack);
   } catch (const UsageError& error) {
     console.err << kProgram << ' ' << command->name << ": " << error.what() << '\n';
-    console.err << "Usage: " << kProgram << ' ' << command->name << ' ' << command->synopsis << '\n';
+    console.err << "Usage: " << kProgram << ' ' << command->name << ' ' << Synopsis(*command) << '\n';
     return kExitUsage;
   } catch (const CodecUnavailable& error) {
     console.err << FailureText(error) << '\n';

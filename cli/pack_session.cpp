@@ -1,15 +1,63 @@
 #include "cli/pack_session.h"
 
+#include <ostream>
+
 #include "cli/cli_messages.h"
+#include "cli/console.h"
+#include "commands/pack_lookup.h"
 #include "commands/texture_lookup.h"
 
 namespace quillet::cli {
 
-bool PackSession::Open(const std::string& packArgument) {
-  reporter.SetFileNamed(packArgument);
-  const bool opened = session.OpenFile(PathFromArgument(packArgument)).Done();
+bool PackSession::Open(const std::string& fileArgument, PackScope scope) {
+  return OpenChoosing(fileArgument, {}, scope, true);
+}
+
+bool PackSession::Open(const std::string& fileArgument, const std::string& wanted) {
+  return OpenChoosing(fileArgument, wanted, PackScope::kOne, true);
+}
+
+bool PackSession::OpenBeside(const std::string& fileArgument) {
+  return OpenChoosing(fileArgument, console_.pack, PackScope::kOne, false);
+}
+
+// The pack is chosen before it is loaded, from what the file says of its
+// packs: the one --pack names (where `strict`, in a file of one pack too),
+// else in a file of several the one `wanted` names; a file of one pack alone
+// is its pack 0.
+bool PackSession::OpenChoosing(const std::string& fileArgument, const std::string& wanted, PackScope scope,
+                               bool strict) {
+  reporter.SetFileNamed(fileArgument);
+  const PackChooser choose = [&](const std::vector<PackEntry>& packs) -> std::optional<std::int32_t> {
+    const bool several = packs.size() > 1;
+    const std::string named = PackNamed() && (strict || several) ? console_.pack
+                              : several                          ? wanted
+                                                                 : std::string();
+    if (!named.empty()) {
+      const PackLookup lookup = FindPackByArgument(packs, named, fileArgument);
+      if (!lookup.index) reporter.ShowMessage(lookup.refusal, Icon::Warning);
+      return lookup.index;
+    }
+    if (packs.size() > 1 && scope == PackScope::kOne)
+      throw UsageError(msg::SeveralPacks(fileArgument, packs));
+    return 0;
+  };
+  const bool opened = session.OpenFile(PathFromArgument(fileArgument), choose).Done();
   reporter.SetFileNamed({});
   return opened;
+}
+
+std::vector<std::int32_t> PackSession::PacksToVisit() const {
+  if (PackNamed()) return {session.ChosenPack()};
+  std::vector<std::int32_t> packs;
+  for (const PackEntry& pack : session.Packs()) packs.push_back(pack.index);
+  return packs;
+}
+
+CommandResult PackSession::Save(const std::string& out) {
+  const CommandResult saved = session.SaveFile(PathFromArgument(out));
+  if (saved.Done() && !saved.note.empty()) console_.err << saved.note << '\n';
+  return saved;
 }
 
 std::optional<std::int32_t> PackSession::TextureIndex(const std::string& argument) {

@@ -11,13 +11,39 @@
 
 namespace quillet::cli {
 
-// A session of the commands on one pack named on the command line.
+// How many packs of a file a command works on.
+enum class PackScope {
+  kOne,    // the one --pack names; a file of several without it is wrong usage
+  kEvery,  // without --pack, every pack of the file in turn, from the first
+};
+
+// A session of the commands on one file named on the command line, working on
+// the pack that --pack names (Console::pack) wherever the file holds several.
 class PackSession {
  public:
-  explicit PackSession(Console& console) : reporter(console), session(reporter) {}
+  explicit PackSession(Console& console) : reporter(console), session(reporter), console_(console) {}
 
-  // Opens the pack; false when it cannot be used (the message is shown).
-  bool Open(const std::string& packArgument);
+  // Opens the file and its pack; false when it cannot be used (the message
+  // is shown). Throws UsageError for a file of several packs without --pack
+  // in PackScope::kOne, listing them.
+  bool Open(const std::string& fileArgument, PackScope scope = PackScope::kOne);
+  // The same, choosing in a file of several packs the one `wanted` names
+  // (an index or an identifier: a mod's pack) where no --pack was given.
+  bool Open(const std::string& fileArgument, const std::string& wanted);
+  // A file beside the one a command works on (the pack that copy takes
+  // textures from): in a file of several packs the one --pack names, and
+  // the one pack of a file of one, whatever --pack says.
+  bool OpenBeside(const std::string& fileArgument);
+
+  // The packs a command of PackScope::kEvery goes through: the one --pack
+  // named, or every pack of the file.
+  std::vector<std::int32_t> PacksToVisit() const;
+  // Whether the command was given --pack.
+  bool PackNamed() const { return !console_.pack.empty(); }
+
+  // Saves the file as `out` (the pack's own file may be named); what the save
+  // moved, in a file that holds packs among other chunks, is printed.
+  CommandResult Save(const std::string& out);
 
   // The texture named by an argument: a 0-based index (digits only), a name
   // (ignoring case) or a hash written 0x and 8 hexadecimal digits. Throws
@@ -35,6 +61,11 @@ class PackSession {
 
   CliReporter reporter;
   Session session;
+
+ private:
+  bool OpenChoosing(const std::string& fileArgument, const std::string& wanted, PackScope scope, bool strict);
+
+  Console& console_;
 };
 
 // The exit status for how a command ended.

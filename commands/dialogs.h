@@ -31,23 +31,30 @@ struct FileDialogRequest {
 // The file dialogs that the front ends open before they run a command.
 namespace quillet::dialogs {
 
-inline constexpr std::string_view kPackFilterName = "NFSU/U2/MW Texture Data Files (*.bin)";
+inline constexpr std::string_view kPackFilterName = "NFSU/U2/MW Texture Data Files (*.bin *.bun *.lzc *.tpk)";
+inline constexpr std::string_view kPackFilterPattern = "*.bin *.bun *.lzc *.tpk";
+inline constexpr std::string_view kAllFilesFilterName = "All files (*)";
 inline constexpr std::string_view kDdsFilterName = "DirectDraw Surfaces (*.dds)";
 inline constexpr std::string_view kBmpFilterName = "Windows Bitmaps (*.bmp)";
 inline constexpr std::string_view kImportFilterName =
     "Images and DDS files (*.png *.tga *.bmp *.jpg *.jpeg *.dds)";
 inline constexpr std::string_view kPngFilterName = "PNG Images (*.png)";
 
-inline FileDialogRequest OpenPack() { return {"Open", kPackFilterName, "*.bin", "bin", {}}; }
+// Packs, and files that hold packs among other chunks or compressed whole,
+// are told by their content: any file may be one.
+inline FileDialogRequest OpenPack() {
+  return {"Open", kPackFilterName, kPackFilterPattern, "bin", {}, {{kAllFilesFilterName, "*", ""}}};
+}
 // The pack's present file name is proposed.
 inline FileDialogRequest SavePackAs(const std::string& fileName) {
-  return {"Save As", kPackFilterName, "*.bin", "bin", fileName};
+  return {"Save As", kPackFilterName, kPackFilterPattern, "bin", fileName};
 }
 inline FileDialogRequest AddPicture() {
   return {"Add from Picture", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "png", {}};
 }
 inline FileDialogRequest CopyFromPack() {
-  return {"Open the Pack to Copy From", kPackFilterName, "*.bin", "bin", {}};
+  return {"Open the Pack to Copy From",    kPackFilterName, kPackFilterPattern, "bin", {},
+          {{kAllFilesFilterName, "*", ""}}};
 }
 inline FileDialogRequest ImportDds() {
   return {"Import", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "dds", {}};

@@ -1,5 +1,7 @@
 #include "commands/edit_history.h"
 
+#include <algorithm>
+
 namespace quillet {
 namespace {
 
@@ -34,6 +36,11 @@ void EditHistory::Push(EditStep step) {
   steps_.push_back(std::move(step));
   done_ = steps_.size();
   DropOldest();
+}
+
+bool EditHistory::HoldsStepOf(std::int32_t pack) const {
+  return std::any_of(steps_.begin(), steps_.end(),
+                     [pack](const EditStep& step) { return step.pack == pack; });
 }
 
 void EditHistory::Undone() {

@@ -44,6 +44,7 @@ using Edit = std::variant<TextureStateEdit, PresenceEdit, MoveEdit, InfoEdit>;
 // One command's edits in the order it made them, undone in reverse.
 struct EditStep {
   std::string name;
+  std::int32_t pack = 0;  // of the file's packs, the one it changed
   std::vector<Edit> edits;
   // The bytes of texture data it holds.
   std::int64_t Bytes() const;
@@ -63,6 +64,8 @@ class EditHistory {
   void Undone();
   void Redone();
   std::int64_t Bytes() const;
+  // Whether a step that can be undone or redone changed pack `pack`.
+  bool HoldsStepOf(std::int32_t pack) const;
   void Clear() {
     steps_.clear();
     done_ = 0;

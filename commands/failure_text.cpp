@@ -1,7 +1,9 @@
 #include "commands/failure_text.h"
 
+#include "commands/bundle_messages.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
+#include "pack/bundle_save.h"
 #include "pack/codec_glue.h"
 #include "pack/swizzle.h"
 #include "pack/tpk_writer.h"
@@ -246,8 +248,39 @@ std::string_view DdsRefusalText(DdsRefusal refusal) {
   return {};
 }
 
+std::string BundleFailureText(const BundleError& error, std::string_view file) {
+  switch (error.Failure()) {
+    case BundleFailure::kNotTextureFile:
+      return std::string(msg::kNotTextureFile);
+    case BundleFailure::kChunkCutShort:
+      return msg::BundleChunkCutShort(file, error.Offset());
+    case BundleFailure::kPackCutShort:
+      return msg::BundlePackCutShort(file, error.Offset());
+    case BundleFailure::kNoPack:
+      return msg::BundleHoldsNoPack(file);
+    case BundleFailure::kBlockDamaged:
+      return msg::BundleBlockDamaged(file);
+    case BundleFailure::kBlockHoldsNoPack:
+      return msg::BundleBlockHoldsNoPack(file);
+    case BundleFailure::kPackDamaged:
+      return msg::BundlePackDamaged(file, error.Pack(), error.Offset(),
+                                    LoadFailureText(error.Load(), error.LoadValue()));
+    case BundleFailure::kBlocksOutsidePack:
+      return msg::BundleBlocksOutsidePack(file, error.Pack(), error.Offset());
+    case BundleFailure::kTooLarge:
+      return msg::SaveRefused(msg::kBundleTooLarge);
+    case BundleFailure::kReadBackDiffers:
+      return msg::SaveRefused(msg::BundleReadBackDiffers(error.Offset()));
+  }
+  return {};
+}
+
 std::string FailureText(const std::exception& error) {
   if (const auto* file = dynamic_cast<const FileError*>(&error)) return FileErrorText(*file);
+  if (const auto* bundle = dynamic_cast<const BundleError*>(&error)) return BundleFailureText(*bundle, {});
+  if (const auto* pack = dynamic_cast<const PackWriteError*>(&error)) {
+    return msg::BundlePackNotSaved(pack->Pack(), WriteFailureText(*pack));
+  }
   if (const auto* write = dynamic_cast<const WriteError*>(&error)) {
     return msg::SaveRefused(WriteFailureText(*write));
   }

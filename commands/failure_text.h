@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands/reporter.h"
+#include "pack/bundle_error.h"
 #include "pack/load_error.h"
 #include "pack/tpk_loader.h"
 #include "pack/written_pack_check.h"
@@ -25,8 +26,12 @@ std::string WrittenPackDifferenceText(const WrittenPackDifference& difference);
 
 std::string_view DdsRefusalText(DdsRefusal refusal);
 
+// Why a file holding packs among other chunks, or compressed whole, cannot be
+// opened (naming `file`) or saved.
+std::string BundleFailureText(const BundleError& error, std::string_view file);
+
 // The text of any exception: the failures of the lower layers in their
-// wording (FileError, WriteError, SwizzleError, CodecRefused, ImageError,
+// wording (FileError, BundleError, WriteError, SwizzleError, CodecRefused, ImageError,
 // ConversionError), any other exception by what().
 std::string FailureText(const std::exception& error);
 

@@ -120,7 +120,7 @@ ModChange ReadChange(const JsonValue& item, const std::filesystem::path& folder,
 Mod ReadModFolder(const std::filesystem::path& folder) {
   const JsonDocument document = ReadJsonDocument(folder / Utf8Path(kModJsonName), kLargestModJson);
   const JsonValue root(document);
-  root.OnlyMembers({"format", "name", "author", "description", "target", "platform", "changes"});
+  root.OnlyMembers({"format", "name", "author", "description", "target", "pack", "platform", "changes"});
   const JsonValue format = root.Member("format");
   if (format.Integer(0, INT32_MAX) != kModJsonFormat) format.Fail(msg::kNewerModJson);
   Mod mod;
@@ -128,6 +128,7 @@ Mod ReadModFolder(const std::filesystem::path& folder) {
   mod.author = root.Member("author").String();
   mod.description = root.Member("description").String();
   mod.target = root.Member("target").String();
+  if (const auto pack = root.Find("pack")) mod.pack = pack->String();
   const JsonValue platform = root.Member("platform");
   mod.platform = static_cast<std::int32_t>(platform.Integer(0, INT32_MAX));
   if (codes::FindPlatform(mod.platform) == nullptr) platform.Fail("expected 3 (Xbox), 4 or 5 (PC)");
@@ -176,6 +177,7 @@ void WriteModFolder(const Mod& mod, const std::filesystem::path& folder) {
   root["author"] = mod.author;
   root["description"] = mod.description;
   root["target"] = mod.target;
+  if (mod.pack) root["pack"] = *mod.pack;
   root["platform"] = mod.platform;
   root["changes"] = std::move(changes);
   WriteJsonFile(folder / Utf8Path(kModJsonName), root);

@@ -45,6 +45,9 @@ struct Mod {
   std::string author;
   std::string description;
   std::string target;  // the file name of the pack it is made for
+  // The identifier of the pack it is made for, where that file holds packs
+  // among other chunks: the pack it applies to in such a file.
+  std::optional<std::string> pack;
   std::int32_t platform = 0;
   std::vector<ModChange> changes;
 };

@@ -57,6 +57,7 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
   mod.author = info.author;
   mod.description = info.description;
   mod.target = info.target;
+  mod.pack = info.pack;
   mod.platform = b.FileInfo.Platform;
 
   // The pack's own fields first, then removals and renames before the

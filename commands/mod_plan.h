@@ -18,7 +18,9 @@ struct ModInfo {
   std::string name;
   std::string author;
   std::string description;
-  std::string target;  // the pack's file name
+  std::string target;               // the pack's file name
+  // Its identifier, where the file holds packs among other chunks.
+  std::optional<std::string> pack = std::nullopt;
 };
 
 struct MadeMod {

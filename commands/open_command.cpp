@@ -1,15 +1,23 @@
+#include <new>
+
+#include "commands/bundle_messages.h"
 #include "commands/edit_history.h"
 #include "commands/failure_text.h"
 #include "commands/messages.h"
 #include "commands/session.h"
+#include "commands/session_packs.h"
 #include "commands/texture_list_text.h"
+#include "common/file_io.h"
+#include "pack/bundle_file.h"
 #include "pack/tpk_loader.h"
 
 namespace quillet {
 
 std::string Session::Caption() const {
   if (!currentFile_) return std::string(msg::kAppTitle);
-  return FillText(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, fileTitle_);
+  const std::string title =
+      packs_ ? msg::PackCaption(fileTitle_, packs_->chosen, currentFile_->FileInfo.Identifier) : fileTitle_;
+  return FillText(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, title);
 }
 
 CommandResult Session::Show(Outcome outcome, std::string_view message, Icon icon) {
@@ -17,9 +25,21 @@ CommandResult Session::Show(Outcome outcome, std::string_view message, Icon icon
   return {outcome, std::string(message), {}, {}};
 }
 
-CommandResult Session::OpenFile(const std::filesystem::path& path) {
+CommandResult Session::OpenFile(const std::filesystem::path& path, const PackChooser& choose) {
   reporter_.SetStatus(msg::kLoading);
-  LoadResult loaded = LoadPackFile(path);
+  OpenedTextureFile opened;
+  try {
+    opened = OpenTextureFile(path);
+  } catch (const BundleError& error) {
+    reporter_.SetStatus({});
+    return Show(Outcome::kFailed, BundleFailureText(error, DisplayPath(path)));
+  } catch (const CodecUnavailable&) {
+    opened.pack.failure = LoadFailure::kCodecUnavailable;
+  } catch (const std::bad_alloc&) {
+    opened.pack.failure = LoadFailure::kNotEnoughMemory;
+  }
+  if (opened.bundle) return OpenBundle(std::move(opened.bundle), path, choose);
+  LoadResult& loaded = opened.pack;
   if (!loaded) {
     const std::string failure = LoadFailureText(loaded);
     if (!failure.empty()) reporter_.ShowMessage(failure, LoadFailureIcon(loaded.failure));
@@ -30,6 +50,11 @@ CommandResult Session::OpenFile(const std::filesystem::path& path) {
     reporter_.ShowMessage(msg::kNoTextures, Icon::Warning);
     reporter_.SetStatus({});
     return {Outcome::kRefused, std::string(msg::kNoTextures), {}, {}};
+  }
+  if (choose && !choose({PackEntry{0, loaded.file->FileInfo.Identifier, loaded.file->FileInfo.Platform,
+                                   loaded.file->TextureCount(), 0, false}})) {
+    reporter_.SetStatus({});
+    return {Outcome::kRefused, {}, {}, {}};
   }
   TakeOpenedPack(std::move(loaded.file), path);
   reporter_.SetStatus(PackStatusText(*currentFile_));
@@ -42,6 +67,7 @@ void Session::OpenBuilt(std::unique_ptr<CTpkFile> file, const std::filesystem::p
 
 void Session::TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesystem::path& path) {
   currentFile_ = std::move(file);
+  packs_.reset();
   serials_.clear();
   TakeAsSaved();
   if (history_) history_->Clear();

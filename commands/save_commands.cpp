@@ -35,10 +35,15 @@ CommandResult Session::SaveFile(const std::filesystem::path& path) {
   std::string failure;
   std::error_code ignored;
   const bool targetExisted = std::filesystem::exists(path, ignored);
+  std::string note;
   try {
-    CompressAllTextures();
-    reporter_.SetStatus(msg::kSaving);
-    SavePackFile(path, *currentFile_);
+    if (packs_) {
+      note = SaveBundle(path);
+    } else {
+      CompressAllTextures(*currentFile_);
+      reporter_.SetStatus(msg::kSaving);
+      SavePackFile(path, *currentFile_);
+    }
   } catch (const CodecUnavailable&) {
     failure = msg::CodecMissing(CodecLibraryFileName());
   } catch (const std::bad_alloc&) {
@@ -63,18 +68,18 @@ CommandResult Session::SaveFile(const std::filesystem::path& path) {
     if (IsChanged(i)) result.changed.push_back(i);
   }
   TakeAsSaved();
+  result.note = std::move(note);
   return result;
 }
 
-void Session::CompressAllTextures() {
-  CTpkFile& file = *currentFile_;
+void Session::CompressAllTextures(CTpkFile& file) {
   if (!file.CompressedData) return;
   const std::int32_t count = file.TextureCount();
   for (std::int32_t i = 0; i < count; ++i) {
     CTpkTexture& texture = file.GetTexture(i);
     if (texture.DataIsDecompressed) {
       reporter_.SetStatus(msg::CompressingTexture(i + 1, count));
-      CompressTexture(texture, i);
+      CompressTexture(file, texture, i);
     } else {
       reporter_.SetStatus(msg::CompressedDataExists(i + 1, count));
     }
@@ -83,8 +88,7 @@ void Session::CompressAllTextures() {
   reporter_.SetStatus({});
 }
 
-void Session::CompressTexture(CTpkTexture& texture, std::int32_t index) {
-  const CTpkFile& file = *currentFile_;
+void Session::CompressTexture(const CTpkFile& file, CTpkTexture& texture, std::int32_t index) {
   if (!file.CompressedData || !texture.DataIsDecompressed) return;
   std::optional<ByteArray> block = MakeTextureBlock(file, texture);
   if (!block) throw BlockImageError(msg::PixelDataDoNotFit(index, texture.TexName));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ struct CommandResult {
   // What the user is told besides ("NAME gets the hash 0x..."), not shown by
   // the command: the front end prints it or puts it in the status bar.
   std::string note;
+  // The commands now work on another pack of the file (chosen, or the one an
+  // undo step belongs to): every row is another.
+  bool otherPack = false;
 
   bool Done() const { return outcome == Outcome::kDone; }
 };
@@ -85,6 +89,20 @@ struct PackInfoChange {
   std::optional<std::uint32_t> hash;
 };
 
+// One pack of the open file, as a chooser lists it.
+struct PackEntry {
+  std::int32_t index = 0;
+  std::string identifier;  // UTF-8
+  std::int32_t platform = 0;
+  std::int32_t textureCount = 0;
+  std::int64_t offset = 0;  // of its root chunk in the file (its contents, for a file compressed whole)
+  bool changed = false;     // a save would write it anew
+};
+
+// Which pack of the file that is being opened the commands are to work on:
+// its index, or nothing to open none (the chooser has said why).
+using PackChooser = std::function<std::optional<std::int32_t>(const std::vector<PackEntry>& packs)>;
+
 // The kinds of file a texture is exported as.
 enum class ExportKind { kDds, kPng, kBmp };
 
@@ -109,6 +127,7 @@ struct EditStep;
 class EditHistory;
 struct ImportResult;
 struct ImportProgress;
+class BundleFile;
 struct ModPlan;
 
 class Session {
@@ -135,8 +154,9 @@ class Session {
 
   // Loads `path`; on success it becomes the current file, its textures are
   // marked as the list fill marks them and the status bar shows its facts. A
-  // failure keeps the current file as it was.
-  CommandResult OpenFile(const std::filesystem::path& path);
+  // failure keeps the current file as it was. Of a file that holds several
+  // packs, the pack that `choose` picks (by default the first) is loaded.
+  CommandResult OpenFile(const std::filesystem::path& path, const PackChooser& choose = {});
   // Takes a pack made in memory (from a pack folder, say) as the current file,
   // as if opened from `path`, which is not read: its textures count as saved.
   void OpenBuilt(std::unique_ptr<CTpkFile> file, const std::filesystem::path& path);
@@ -211,6 +231,29 @@ class Session {
   // with `force` those in conflict too, as one undo step; all or nothing.
   CommandResult RunModPlan(const ModPlan& plan, bool force);
 
+  // ---- The packs of a file (session_packs.cpp) ----
+  // A file may hold several packs, or its one pack among other chunks, or be
+  // compressed whole. The commands work on the chosen pack; each pack keeps
+  // its own changes, and one undo history holds the steps of all of them.
+  // Whether the open file holds its packs so (a pack file alone does not).
+  bool InBundle() const { return packs_ != nullptr; }
+  // Null for a pack file alone.
+  const BundleFile* Bundle() const;
+  // The file's packs in file order; the one pack of a pack file alone.
+  std::vector<PackEntry> Packs() const;
+  std::int32_t ChosenPack() const;
+  // Makes pack `index` the chosen one, loading it from the file unless it was
+  // kept with its changes. A pack that cannot be loaded is named in a message
+  // and the chosen pack stays.
+  CommandResult ChoosePack(std::int32_t index);
+  // The packs whose changes a save would write.
+  std::vector<std::int32_t> ChangedPacks() const;
+  // The next save writes the chosen pack anew, changed or not.
+  void RewriteChosenPack();
+  // `file` (built elsewhere, from a pack folder) takes the chosen pack's
+  // place, to be written at the next save.
+  void ReplaceChosenPack(std::unique_ptr<CTpkFile> file);
+
   // ---- Undo and redo (session_changes.cpp) ----
   // Keeps undo steps (none by default) of at most `byteLimit` bytes of
   // texture data in all; above it the oldest steps are dropped.
@@ -248,6 +291,19 @@ class Session {
  private:
   CTpkTexture* FindTexture(std::optional<std::int32_t> index);
   void TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesystem::path& path);
+  struct PackState;
+  struct FilePacks;
+  // The members that describe the chosen pack, moved out, and back in.
+  PackState TakeChosenState();
+  void PutChosenState(PackState state);
+  // Whether a save would write the chosen pack differently.
+  bool ChosenPackChanged() const;
+  // Whether the undo history holds steps of pack `index`.
+  bool HistoryHolds(std::int32_t index) const;
+  CommandResult OpenBundle(std::shared_ptr<const BundleFile> bundle, const std::filesystem::path& path,
+                           const PackChooser& choose);
+  // Writes every changed pack of the file; the message for what moved.
+  std::string SaveBundle(const std::filesystem::path& path);
   // The texture decoded for reading (with the status "Decompressing data..."
   // while it is, unless `quietStatus`); the failure shown. Null on failure.
   std::shared_ptr<const CTpkTexture> DecodeForReading(const CTpkTexture& texture, bool quietStatus = false);
@@ -307,8 +363,9 @@ class Session {
   // Shows `message` and returns it as the result of a command that ended so.
   CommandResult Show(Outcome outcome, std::string_view message, Icon icon = Icon::Warning);
   bool DecodingStep(CTpkTexture& texture);
-  void CompressAllTextures();
-  void CompressTexture(CTpkTexture& texture, std::int32_t index);
+  // New blocks for the textures of `file` decoded since it was loaded.
+  void CompressAllTextures(CTpkFile& file);
+  void CompressTexture(const CTpkFile& file, CTpkTexture& texture, std::int32_t index);
   bool WriteExport(const std::filesystem::path& path, ByteSpan bytes, std::string& failure);
 
   Reporter& reporter_;
@@ -326,8 +383,9 @@ class Session {
   std::map<Serial, CTpkTexture> before_;
   std::set<Serial> changed_;
   std::unique_ptr<EditHistory> history_;
-  EditStep* openStep_ = nullptr;  // the step of the command running
+  EditStep* openStep_ = nullptr;      // the step of the command running
   bool numberAsRows_ = false;
+  std::unique_ptr<FilePacks> packs_;  // null for a pack file alone
 };
 
 }  // namespace quillet

@@ -6,6 +6,7 @@
 #include "commands/edit_history.h"
 #include "commands/edit_messages.h"
 #include "commands/session.h"
+#include "commands/session_packs.h"
 #include "commands/session_step.h"
 
 namespace quillet {
@@ -73,10 +74,8 @@ bool Session::CanRevert(std::int32_t index) const {
 }
 
 bool Session::AnyChanged() const {
-  if (!currentFile_) return false;
-  if (serials_ != savedSerials_ || currentFile_->FileInfo != savedInfo_) return true;
-  // With the list as saved, every changed texture is in it.
-  return !changed_.empty();
+  if (ChosenPackChanged()) return true;
+  return packs_ && !ChangedPacks().empty();
 }
 
 void Session::KeepSavedState(std::int32_t index) {
@@ -159,6 +158,7 @@ Session::StepScope::StepScope(Session& session, std::string name) : session_(ses
   if (session_.history_ == nullptr || session_.openStep_ != nullptr) return;
   step_ = std::make_unique<EditStep>();
   step_->name = std::move(name);
+  step_->pack = session_.ChosenPack();
   session_.openStep_ = step_.get();
 }
 
@@ -189,9 +189,12 @@ bool Session::CanRedo() const { return history_ != nullptr && history_->NextRedo
 std::string Session::UndoName() const { return CanUndo() ? history_->NextUndo()->name : std::string(); }
 std::string Session::RedoName() const { return CanRedo() ? history_->NextRedo()->name : std::string(); }
 
+// A step of another pack of the file chooses that pack first.
 CommandResult Session::Undo() {
   if (!CanUndo()) return {Outcome::kCancelled, {}, {}, {}};
-  CommandResult result;
+  CommandResult result = ChoosePack(history_->NextUndo()->pack);
+  if (result.outcome == Outcome::kFailed || result.outcome == Outcome::kRefused) return result;
+  result.outcome = Outcome::kDone;
   FlipStep(*history_->NextUndo(), true, result);
   history_->Undone();
   return result;
@@ -199,7 +202,9 @@ CommandResult Session::Undo() {
 
 CommandResult Session::Redo() {
   if (!CanRedo()) return {Outcome::kCancelled, {}, {}, {}};
-  CommandResult result;
+  CommandResult result = ChoosePack(history_->NextRedo()->pack);
+  if (result.outcome == Outcome::kFailed || result.outcome == Outcome::kRefused) return result;
+  result.outcome = Outcome::kDone;
   FlipStep(*history_->NextRedo(), false, result);
   history_->Redone();
   return result;

@@ -39,6 +39,10 @@ std::optional<std::int32_t> TextureWithHash(const CTpkFile& pack, std::uint32_t 
 // The value of 1 to 8 hexadecimal digits, or nothing.
 std::optional<std::uint32_t> ParseHexDigits(std::string_view digits);
 
+// Whether two names are the same but for the case of ASCII letters, as names
+// and identifiers are compared.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
 // Whether the text is a 0-based index: digits only.
 bool IsIndexArgument(std::string_view argument);
 

@@ -46,25 +46,37 @@ std::shared_ptr<CTpkFile> Parse(ByteSpan bytes) {
 
 }  // namespace
 
-LoadResult LoadPackFile(const std::filesystem::path& filename) {
+LoadFailure WithPackFileBytes(const std::filesystem::path& filename,
+                              const std::function<void(ByteSpan)>& use) {
   std::error_code error;
-  if (!std::filesystem::exists(filename, error)) return Failed(LoadFailure::kFileNotFound);
-  if (!std::filesystem::is_regular_file(filename, error)) return Failed(LoadFailure::kFileUnreadable);
+  if (!std::filesystem::exists(filename, error)) return LoadFailure::kFileNotFound;
+  if (!std::filesystem::is_regular_file(filename, error)) return LoadFailure::kFileUnreadable;
   const std::uintmax_t size = std::filesystem::file_size(filename, error);
   if (!error && size > static_cast<std::uintmax_t>(codes::kLargestPackFile))
-    return Failed(LoadFailure::kFileTooLarge);
+    return LoadFailure::kFileTooLarge;
   // A view of the file saves copying all of it; a file that cannot be mapped
   // is read whole.
-  if (const auto mapped = MappedFile::Open(filename)) return LoadPackBytes(mapped->Bytes());
+  if (const auto mapped = MappedFile::Open(filename)) {
+    use(mapped->Bytes());
+    return LoadFailure::kNone;
+  }
   ByteArray bytes;
   try {
     bytes = ReadFileBytes(filename);
   } catch (const FileError&) {
-    return Failed(LoadFailure::kFileUnreadable);
+    return LoadFailure::kFileUnreadable;
   } catch (const std::bad_alloc&) {
-    return Failed(LoadFailure::kNotEnoughMemory);
+    return LoadFailure::kNotEnoughMemory;
   }
-  return LoadPackBytes(bytes);
+  use(bytes);
+  return LoadFailure::kNone;
+}
+
+LoadResult LoadPackFile(const std::filesystem::path& filename) {
+  LoadResult result;
+  const LoadFailure failure =
+      WithPackFileBytes(filename, [&result](ByteSpan bytes) { result = LoadPackBytes(bytes); });
+  return failure == LoadFailure::kNone ? std::move(result) : Failed(failure);
 }
 
 LoadResult LoadPackBytes(ByteSpan bytes) {

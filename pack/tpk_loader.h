@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,5 +34,10 @@ struct LoadResult {
 LoadResult LoadPackFile(const std::filesystem::path& filename);
 // The same for a pack's bytes in memory (the file's contents).
 LoadResult LoadPackBytes(ByteSpan bytes);
+
+// Runs `use` on the bytes of the file at `path`: a mapped view of it, or its
+// bytes read whole where it cannot be mapped. Returns why there are none (not
+// found, unreadable, too large, no memory), kNone once `use` has run.
+LoadFailure WithPackFileBytes(const std::filesystem::path& path, const std::function<void(ByteSpan)>& use);
 
 }  // namespace quillet

@@ -7,14 +7,20 @@
 // DIR/demo.bin        PC (NFS U2/MW), compressed (LZ blocks): every format
 // DIR/demo_pc_u.bin   PC (NFSU), plain texture data
 // DIR/demo_xbox.bin   XBOX (NFSU), compressed: P8, DXT1 and DXT3
+// DIR/demo.bun        a chunk file: two PC (NFS U2/MW) packs, FRONTEND (plain,
+//                     the format names) and GLOBAL (compressed, every format),
+//                     among chunks of other kinds
+// DIR/demo.lzc        the same file compressed whole as one LZ block
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bundle_builder.h"
 #include "common/file_io.h"
 #include "demo_pictures.h"
+#include "pack/codec_glue.h"
 #include "pack_builder.h"
 
 namespace quillet::tools {
@@ -128,16 +134,47 @@ std::vector<DemoTexture> XboxTextures() {
   };
 }
 
-void WritePack(const std::filesystem::path& path, std::int32_t platform, test_support::Storage storage,
-               std::vector<TextureLayout> textures) {
+test_support::PackLayout DemoLayout(std::int32_t platform, test_support::Storage storage,
+                                    std::vector<TextureLayout> textures, const std::string& identifier) {
   test_support::PackLayout layout;
   layout.platform = platform;
   layout.storage = storage;
-  layout.identifier = "QuilletDemo";
+  layout.identifier = identifier;
   layout.filePath = "DEMO\\TEXTURES.BIN";
   layout.textures = std::move(textures);
-  WriteOutputFile(path, test_support::PackBytes(layout));
+  return layout;
+}
+
+void WriteDemoFile(const std::filesystem::path& path, ByteSpan bytes) {
+  WriteOutputFile(path, bytes);
   std::printf("%s\n", DisplayPath(path).c_str());
+}
+
+void WritePack(const std::filesystem::path& path, std::int32_t platform, test_support::Storage storage,
+               std::vector<TextureLayout> textures) {
+  WriteDemoFile(path,
+                test_support::PackBytes(DemoLayout(platform, storage, std::move(textures), "QuilletDemo")));
+}
+
+// The format names alone, plain; and every format, compressed; between and
+// after them chunks of other kinds, as a game's bundle holds models and
+// sounds, which Quillet keeps as they are.
+ByteArray DemoBundle() {
+  std::vector<DemoTexture> names;
+  for (const DemoTexture& demo : PcTextures()) {
+    if (demo.look == Look::kText) names.push_back(demo);
+  }
+  return test_support::BundleBuilder()
+      .Leaf(0x00034110, 96)
+      .Container(0x80034100, 3, 40)
+      .Pack(DemoLayout(5, test_support::Storage::kPlain,
+                       MakeTextures(names, test_support::BlockKind::kStored), "FRONTEND"))
+      .Zeros(2048)
+      .Leaf(0x00037220, 500)
+      .Pack(DemoLayout(5, test_support::Storage::kCompressed,
+                       MakeTextures(PcTextures(), test_support::BlockKind::kLz), "GLOBAL"))
+      .Container(0x80034100, 2, 64)
+      .Take();
 }
 
 }  // namespace
@@ -148,7 +185,8 @@ int main(int argc, char** argv) {
   using namespace quillet::tools;
   if (argc != 2) {
     std::fprintf(stderr,
-                 "Usage: make-demo-pack DIR\nWrites demo.bin, demo_pc_u.bin and demo_xbox.bin into DIR.\n");
+                 "Usage: make-demo-pack DIR\nWrites demo.bin, demo_pc_u.bin, demo_xbox.bin, demo.bun and "
+                 "demo.lzc into DIR.\n");
     return 2;
   }
   try {
@@ -160,6 +198,9 @@ int main(int argc, char** argv) {
               MakeTextures(PcTextures(), test_support::BlockKind::kStored));
     WritePack(folder / "demo_xbox.bin", 3, test_support::Storage::kCompressed,
               MakeTextures(XboxTextures(), test_support::BlockKind::kLz));
+    const ByteArray bundle = DemoBundle();
+    WriteDemoFile(folder / "demo.bun", bundle);
+    WriteDemoFile(folder / "demo.lzc", CompressData(bundle, false));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make-demo-pack: %s\n", error.what());
     return 1;

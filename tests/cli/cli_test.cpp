@@ -28,13 +28,16 @@
 #include <thread>
 #include <vector>
 
+#include "bundle_builder.h"
 #include "cli/cli_messages.h"
+#include "commands/bundle_messages.h"
 #include "commands/edit_messages.h"
 #include "commands/failure_text.h"
 #include "commands/folder_messages.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
+#include "pack/bundle_file.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 #include "pack/texture_names.h"
@@ -118,6 +121,10 @@ std::string ProgramPath(const std::string& path) {
   for (char& c : windows) c = c == '/' ? '\\' : c;
   return windows;
 }
+
+// The chunks around the packs of the bundle fixtures.
+constexpr std::uint32_t kBundleLeaf = 0x00034110;
+constexpr std::uint32_t kBundleContainer = 0x80034100;
 
 // A folder with a name in three scripts, for the rows about non-ASCII paths.
 const fs::path kUnicodeFolder = fs::path(u8"Texturen-\u00E4\u00F6\u00FC-\u65E5\u672C");
@@ -387,6 +394,37 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     WriteFile(dir_ / "noblock.bin", noBlock);
     WriteFile(dir_ / "follows.bin",
               test_support::PackBytes(test_support::SizeFollowingPack(5, Storage::kCompressed)));
+    WriteBundleFixtures(dir_);
+  }
+
+  // Files that hold packs among other chunks, or are compressed whole.
+  static void WriteBundleFixtures(const fs::path& dir) {
+    PackLayout zero = test_support::SamplePack(4, Storage::kPlain);
+    zero.identifier = "ZERO";
+    PackLayout one = test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
+    one.identifier = "ONE";
+    const auto two = [&](const PackLayout& second, std::size_t leaf) {
+      return test_support::BundleBuilder()
+          .Leaf(kBundleLeaf, 40)
+          .Pack(zero)
+          .Zeros(64)
+          .Container(kBundleContainer, 2, 12)
+          .Pack(second)
+          .Leaf(kBundleLeaf + 1, leaf)
+          .Take();
+    };
+    WriteFile(dir / "two.bun", two(one, 30));
+    PackLayout changed = one;
+    changed.textures[2].name = "CHANGED_NAME";
+    WriteFile(dir / "two-changed.bun", two(changed, 31));
+    WriteFile(dir / "two.lzc", test_support::WholeFileBlock(two(one, 30), BlockKind::kLz));
+    WriteFile(dir / "first.bun", test_support::BundleBuilder().Pack(zero).Leaf(kBundleLeaf, 500).Take());
+    WriteFile(dir / "nopack.bun", test_support::BundleBuilder().Leaf(kBundleLeaf, 8).Take());
+    WriteFile(dir / "cut.bun", test_support::BundleBuilder()
+                                   .Pack(zero)
+                                   .Leaf(kBundleLeaf, 8)
+                                   .Raw(ByteArray{1, 0, 0, 0, 99, 0, 0, 0})
+                                   .Take());
   }
   static void TearDownTestSuite() { folder_.reset(); }
 
@@ -1176,7 +1214,7 @@ const CliCase kCases[] = {
      0,
      "",
      "P8_RINGS (texture 8, #9, 32 \xC3\x97 16): palette fixed, saved as "},
-    {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin\n"},
+    {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin [--pack K]\n"},
     {"HelpSaysHowTexturesAreNamed", {"--help"}, 0, "", "or its hash written\n0x and 8 hexadecimal digits"},
     {"NoCommand", {}, 2, "Usage: quillet-cli COMMAND", ""},
     {"UnknownCommand", {"frobnicate"}, 2, "unknown command 'frobnicate'", ""},
@@ -1727,6 +1765,157 @@ const CliCase kDeviceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Devices, CliTest, ::testing::ValuesIn(kDeviceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Files that hold packs among other chunks, or are compressed whole -------
+
+std::shared_ptr<const BundleFile> BundleOf(const fs::path& path) {
+  std::shared_ptr<const BundleFile> bundle = OpenTextureFile(path).bundle;
+  EXPECT_TRUE(bundle) << path;
+  return bundle;
+}
+
+bool SameSpan(ByteSpan a, ByteSpan b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+
+// The file at `b` holds `a`'s packs but `changed` byte for byte, and every
+// other chunk of `a`.
+void ExpectKept(const fs::path& a, const fs::path& b, std::int32_t changed) {
+  const auto before = BundleOf(a);
+  const auto after = BundleOf(b);
+  if (!before || !after) return;
+  EXPECT_EQ(ChangedOtherChunks(before.get(), after.get()), 0);
+  ASSERT_EQ(after->PackCount(), before->PackCount());
+  for (std::int32_t k = 0; k < before->PackCount(); ++k) {
+    EXPECT_EQ(SameSpan(after->PackBytes(k), before->PackBytes(k)), k != changed) << "pack " << k;
+  }
+}
+
+const CliCase kBundleCases[] = {
+    {"InfoListsEveryPackOfABundle",
+     {"info", "{dir}/two.bun"},
+     0,
+     "",
+     "Pack 0: ZERO, PC (NFSU), 9 textures, at offset 48\nIndex      #  Name"},
+    {"InfoOfOnePackIsInfoOfThatPackAlone",
+     {"info", "{dir}/two.bun", "--pack", "one"},
+     0,
+     "",
+     "Textures: 9   Platform: PC (NFS U2/MW)\nIndex      #  Name"},
+    {"InfoJsonOfABundleListsItsPacks",
+     {"info", "{dir}/two.lzc", "--json"},
+     0,
+     "",
+     "{\n  \"packs\": [\n    {\n      \"index\": 0,\n      \"identifier\": \"ZERO\",\n      \"offset\": 48,\n"
+     "      \"pack\": {\n        \"platform\": 4,"},
+    {"AOnePackCommandOnSeveralPacksNeedsPack",
+     {"export-dds", "{dir}/two.bun", "0", "{dir}/x.dds"},
+     2,
+     "two.bun holds 2 texture packs (0 ZERO, 1 ONE): choose one with --pack K, its index or its identifier.",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "x.dds")); }},
+    {"APackPastTheLastIsRefused",
+     {"export-dds", "{dir}/two.bun", "0", "{dir}/x.dds", "--pack", "2"},
+     1,
+     "two.bun has no pack 2: it holds 2 texture packs, numbered 0 to 1.",
+     ""},
+    {"ExportOfABundleWritesAFolderForEachPack",
+     {"export", "{dir}/two.bun", "{dir}/bundle-export"},
+     0,
+     "",
+     "9 files written to ",
+     [](const fs::path& dir) {
+       EXPECT_TRUE(fs::exists(dir / "bundle-export" / "0 ZERO" / "DXT1_CHECKER (22220001).dds"));
+       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "bundle-export" / "1 ONE"), {}), 9);
+     }},
+    {"RenameInAPackOfABundleKeepsAllElse",
+     {"rename", "{dir}/two.bun", "2", "--name", "RENAMED", "--hash", "0x0BADF00D", "-o", "{dir}/renamed.bun",
+      "--pack", "1"},
+     0,
+     std::string(msg::kBundleNothingMoved),
+     "saved as ",
+     [](const fs::path& dir) { ExpectKept(dir / "two.bun", dir / "renamed.bun", 1); }},
+    {"APackFollowedByChunksKeepsThemOnSave",
+     {"remove", "{dir}/first.bun", "0", "-o", "{dir}/first-out.bun"},
+     0,
+     std::string(msg::kBundleNothingMoved),
+     "",
+     [](const fs::path& dir) { ExpectKept(dir / "first.bun", dir / "first-out.bun", 0); }},
+    {"AddToAPackThatOutgrowsItsRoomSaysWhatMoved",
+     {"duplicate", "{dir}/two.bun", "0", "--name", "MORE", "--hash", "0x01020304", "-o", "{dir}/grown.bun",
+      "--pack", "ZERO"},
+     0,
+     "Pack 0 outgrew its room: the 3 chunks after it moved 2048 bytes further on.",
+     ""},
+    {"SaveOfALzFileIsALzBlockAgain",
+     {"save", "{dir}/two.lzc", "-o", "{dir}/saved.lzc"},
+     0,
+     std::string(msg::kBundleNothingMoved),
+     "",
+     [](const fs::path& dir) {
+       EXPECT_EQ(KindOfBlock(Bytes(dir / "saved.lzc")), quillet::BlockKind::Lz);
+       const auto before = BundleOf(dir / "two.lzc");
+       const auto after = BundleOf(dir / "saved.lzc");
+       if (before && after) {
+         EXPECT_TRUE(SameSpan(after->CopyContents(), before->CopyContents())) << "a canonical file";
+       }
+     }},
+    {"PackIntoABundleGivesWhatSaveWrites",
+     {"pack", "{dir}/unpacked-one", "--into", "{dir}/two.bun", "-o", "{dir}/packed.bun", "--pack", "1"},
+     0,
+     std::string(msg::kBundleNothingMoved),
+     "Packed 9 textures",
+     [](const fs::path& dir) {
+       Cli(dir, {"save", "{dir}/two.bun", "-o", "{dir}/resaved.bun", "--pack", "1"});
+       EXPECT_EQ(Bytes(dir / "packed.bun"), Bytes(dir / "resaved.bun"));
+     },
+     [](const fs::path& dir) {
+       fs::remove_all(dir / "unpacked-one");
+       Cli(dir, {"unpack", "{dir}/two.bun", "{dir}/unpacked-one", "--pack", "1"});
+     }},
+    {"DiffOfTwoBundlesComparesPackByPackAndCountsOtherChunks",
+     {"diff", "{dir}/two.bun", "{dir}/two-changed.bun"},
+     1,
+     "",
+     "pack 1 (ONE):\nchanged  CHANGED_NAME (0xA2220003), texture 2: TexName\n1 other chunk changed\n"},
+    {"AModOfABundleAppliesToItsPack",
+     {"apply", "{dir}/two.bun", "{dir}/bundle-mod", "-o", "{dir}/applied.bun"},
+     0,
+     std::string(msg::kBundleNothingMoved),
+     "",
+     [](const fs::path& dir) {
+       const auto applied = BundleOf(dir / "applied.bun");
+       const auto changed = BundleOf(dir / "two-changed.bun");
+       if (applied && changed) {
+         EXPECT_TRUE(SameSpan(applied->PackBytes(1), changed->PackBytes(1)));
+       }
+     },
+     [](const fs::path& dir) {
+       fs::remove_all(dir / "bundle-mod");
+       Cli(dir,
+           {"make-mod", "{dir}/two.bun", "{dir}/two-changed.bun", "-o", "{dir}/bundle-mod", "--pack", "ONE"});
+       EXPECT_NE(ReadText(dir / "bundle-mod" / "mod.json").find("\"pack\": \"ONE\""), std::string::npos);
+     }},
+    {"CopyFromAPackFileIntoAPackOfABundle",
+     {"copy", "{dir}/pc4.bin", "0", "--into", "{dir}/two.bun", "-o", "{dir}/copied.bun", "--replace",
+      "--pack", "ZERO"},
+     0,
+     "Pack 0 outgrew its room: the 3 chunks after it moved 2048 bytes further on.",
+     "saved as ",
+     [](const fs::path& dir) { ExpectKept(dir / "two.bun", dir / "copied.bun", 0); }},
+    {"ABundleWithoutAPackIsRefused",
+     {"info", "{dir}/nopack.bun"},
+     1,
+     "nopack.bun holds no texture pack.",
+     ""},
+    {"ADamagedBundleIsRefusedNamingTheChunk",
+     {"save", "{dir}/cut.bun", "-o", "{dir}/cut-out.bun"},
+     1,
+     "cut.bun is damaged: the chunk at offset ",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "cut-out.bun")); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bundles, CliTest, ::testing::ValuesIn(kBundleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -92,7 +92,8 @@ TEST_F(Compare, MarksWhatDiffersAndListsRemovedTexturesLastAndGreyed) {
   CompareWith("before.bin");
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   EXPECT_EQ(dialogs_.requests[0].title, "Compare with");
-  EXPECT_EQ(dialogs_.requests[0].filter, "NFSU/U2/MW Texture Data Files (*.bin)");
+  EXPECT_EQ(dialogs_.requests[0].filter,
+            "NFSU/U2/MW Texture Data Files (*.bin *.bun *.lzc *.tpk);;All files (*)");
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(Marks(), Compared());
   EXPECT_EQ(Bar().Summary().toStdString(), "Compared with before.bin: 1 changed, 1 added, 1 removed");

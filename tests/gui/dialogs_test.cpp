@@ -37,7 +37,7 @@ TEST_P(FileDialogs, CarryTitleFilterSuffixAndName) {
   const auto dialog = app::MakeFileDialog(nullptr, param.request, param.kind);
   const bool open = param.kind == app::FileDialogKind::kOpen;
   EXPECT_EQ(dialog->windowTitle(), param.title);
-  EXPECT_EQ(dialog->nameFilters(), QStringList{param.filter});
+  EXPECT_EQ(dialog->nameFilters().front(), param.filter);
   EXPECT_EQ(dialog->defaultSuffix(), param.suffix);
   EXPECT_EQ(dialog->acceptMode(), open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   EXPECT_EQ(dialog->fileMode(), open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -52,9 +52,10 @@ TEST_P(FileDialogs, CarryTitleFilterSuffixAndName) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, FileDialogs,
     ::testing::Values(DialogCase{"Open", dialogs::OpenPack(), app::FileDialogKind::kOpen, "Open",
-                                 "NFSU/U2/MW Texture Data Files (*.bin)", "bin", ""},
+                                 "NFSU/U2/MW Texture Data Files (*.bin *.bun *.lzc *.tpk)", "bin", ""},
                       DialogCase{"SaveAs", dialogs::SavePackAs("PACK.bin"), app::FileDialogKind::kSave,
-                                 "Save As", "NFSU/U2/MW Texture Data Files (*.bin)", "bin", "PACK.bin"},
+                                 "Save As", "NFSU/U2/MW Texture Data Files (*.bin *.bun *.lzc *.tpk)", "bin",
+                                 "PACK.bin"},
                       DialogCase{"Import", dialogs::ImportDds(), app::FileDialogKind::kOpen, "Import",
                                  "Images and DDS files (*.png *.tga *.bmp *.jpg *.jpeg *.dds)", "dds", ""},
                       DialogCase{"ExportPng", dialogs::ExportPng("SKY"), app::FileDialogKind::kSave, "Export",
@@ -64,6 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogCase{"ExportBmp", dialogs::ExportBmp("SKY"), app::FileDialogKind::kSave, "Export",
                                  "Windows Bitmaps (*.bmp)", "bmp", "SKY.bmp"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileDialogs, OpenOffersAllFilesToo) {
+  const auto dialog = app::MakeFileDialog(nullptr, dialogs::OpenPack(), app::FileDialogKind::kOpen);
+  EXPECT_EQ(dialog->nameFilters(),
+            (QStringList{"NFSU/U2/MW Texture Data Files (*.bin *.bun *.lzc *.tpk)", "All files (*)"}));
+}
 
 TEST(FolderDialog, AsksForAFolderWithThePrompt) {
   const auto dialog = app::MakeFolderDialog(nullptr, app::text::kSelectExportFolder);

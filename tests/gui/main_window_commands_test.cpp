@@ -343,7 +343,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   EXPECT_EQ(dialogs_.requests[0].title, "Save As");
-  EXPECT_EQ(dialogs_.requests[0].filter, "NFSU/U2/MW Texture Data Files (*.bin)");
+  EXPECT_EQ(dialogs_.requests[0].filter, "NFSU/U2/MW Texture Data Files (*.bin *.bun *.lzc *.tpk)");
   EXPECT_EQ(dialogs_.requests[0].defaultExtension, "bin");
   EXPECT_EQ(dialogs_.requests[0].proposedName, "pack.bin");
 

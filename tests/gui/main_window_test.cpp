@@ -192,7 +192,7 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
   const FakeDialogs::Request& request = dialogs_.requests[0];
   EXPECT_EQ(request.kind, "open");
   EXPECT_EQ(request.title, "Open");
-  EXPECT_EQ(request.filter, "NFSU/U2/MW Texture Data Files (*.bin)");
+  EXPECT_EQ(request.filter, "NFSU/U2/MW Texture Data Files (*.bin *.bun *.lzc *.tpk);;All files (*)");
   EXPECT_EQ(request.defaultExtension, "bin");
   EXPECT_EQ(request.proposedName, "");
   EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kLoading),

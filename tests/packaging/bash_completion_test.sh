@@ -13,7 +13,7 @@ mkdir "$work/bin" "$work/files"
 ln -s "$program" "$work/bin/quillet-cli"
 PATH=$work/bin:$PATH
 cd "$work/files" || exit 1
-touch pack.bin OLD.BIN logo.dds rings.bmp photo.png notes.txt
+touch pack.bin OLD.BIN FRONT.BUN GlobalB.lzc logo.dds rings.bmp photo.png notes.txt
 mkdir out
 
 source /usr/share/bash-completion/bash_completion
@@ -39,8 +39,9 @@ cases=(
   "quillet-cli |--help --version ${commands% }"
   "quillet-cli fix|fix-palette"
   "quillet-cli --v|--version"
-  "quillet-cli info |OLD.BIN out pack.bin"
-  "quillet-cli info pack.bin --|--help --json"
+  "quillet-cli info |FRONT.BUN GlobalB.lzc OLD.BIN out pack.bin"
+  "quillet-cli info pack.bin --|--help --json --pack"
+  "quillet-cli pack out -o pack.bin --into |FRONT.BUN GlobalB.lzc OLD.BIN out pack.bin"
   "quillet-cli export pack.bin |out"
   "quillet-cli export-dds pack.bin |"
   "quillet-cli export-dds pack.bin 0 |logo.dds out"
@@ -50,12 +51,12 @@ cases=(
   "quillet-cli save pack.bin -o OLD.BIN |"
   "quillet-cli fix-palette pack.bin -o OLD.BIN |"
   "quillet-cli block |decode encode"
-  "quillet-cli block encode |OLD.BIN logo.dds notes.txt out pack.bin photo.png rings.bmp"
-  "quillet-cli block decode notes.txt |OLD.BIN logo.dds notes.txt out pack.bin photo.png rings.bmp"
+  "quillet-cli block encode |FRONT.BUN GlobalB.lzc OLD.BIN logo.dds notes.txt out pack.bin photo.png rings.bmp"
+  "quillet-cli block decode notes.txt |FRONT.BUN GlobalB.lzc OLD.BIN logo.dds notes.txt out pack.bin photo.png rings.bmp"
   "quillet-cli block encode notes.txt out --s|--stored"
   "quillet-cli add pack.bin |out photo.png rings.bmp"
-  "quillet-cli add pack.bin photo.png --|--fast --format --hash --help --like --name"
-  "quillet-cli copy OLD.BIN 0 --into |OLD.BIN out pack.bin"
+  "quillet-cli add pack.bin photo.png --|--fast --format --hash --help --like --name --pack"
+  "quillet-cli copy OLD.BIN 0 --into |FRONT.BUN GlobalB.lzc OLD.BIN out pack.bin"
   "quillet-cli remove pack.bin 0 1 -o |OLD.BIN out pack.bin"
   "quillet-cli unknown |"
 )

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "bundle_builder.h"
 #include "pack_builder.h"
 #include "sample_packs.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace quillet::test_support;
+
+void WriteSeed(const fs::path& path, const quillet::ByteArray& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 void Shrink(PackLayout& layout) {
   for (TextureLayout& texture : layout.textures) {
@@ -25,6 +31,37 @@ void Shrink(PackLayout& layout) {
     small.dxt1Alpha = texture.dxt1Alpha;
     small.block = texture.block;
     texture = small;
+  }
+}
+
+// Files of packs among other chunks: a pack among unknown chunks, two packs,
+// a pack followed by chunks, each also as a file compressed whole.
+void WriteBundleSeeds(const fs::path& folder) {
+  fs::create_directories(folder);
+  PackLayout plain = SamplePack(4, Storage::kPlain);
+  PackLayout compressed = SamplePack(5, Storage::kCompressed, BlockKind::kHuffman);
+  PackLayout xbox = SamplePack(3, Storage::kCompressed, BlockKind::kStored);
+  for (PackLayout* layout : {&plain, &compressed, &xbox}) Shrink(*layout);
+  const struct {
+    const char* name;
+    quillet::ByteArray bytes;
+  } seeds[] = {
+      {"among-chunks", BundleBuilder()
+                           .Leaf(0x00034110, 20)
+                           .Container(0x80034100, 2, 6)
+                           .Pack(plain)
+                           .Zeros(40)
+                           .Leaf(0x00034111, 9)
+                           .Take()},
+      {"two-packs", BundleBuilder().Pack(compressed).Leaf(0x00034110, 5).Pack(xbox).Zeros(8).Take()},
+      {"pack-first", BundleBuilder().Pack(xbox).Leaf(0x00034110, 30).Take()},
+  };
+  for (const auto& seed : seeds) {
+    WriteSeed(folder / (std::string("seed-") + seed.name + ".bun"), seed.bytes);
+    WriteSeed(folder / (std::string("seed-") + seed.name + "-stored.lzc"),
+              WholeFileBlock(seed.bytes, BlockKind::kStored));
+    WriteSeed(folder / (std::string("seed-") + seed.name + "-huffman.lzc"),
+              WholeFileBlock(seed.bytes, BlockKind::kHuffman));
   }
 }
 
@@ -73,5 +110,6 @@ int main(int argc, char** argv) {
       }
     }
   }
+  WriteBundleSeeds(fs::path(argv[1]) / "fuzz_bundle");
   return 0;
 }
