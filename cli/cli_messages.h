@@ -7,7 +7,6 @@
 
 #include "commands/bundle_messages.h"
 #include "commands/session.h"
-
 #include "commands/text_template.h"
 
 // The command line's own texts.
@@ -97,13 +96,13 @@ inline constexpr std::string_view kHashNotOfName =
     "* The hash is not the hash of the name, as the pack's other textures' are: renamed, or named otherwise.";
 // diff of files that hold packs among other chunks.
 inline std::string DiffPackHeading(std::int32_t pack, std::string_view identifier) {
-  return FillTemplate("pack %1 (%2):", {Number(pack), identifier});
+  return FillText(QUILLET_TEXT("CliMessages", "pack %1 (%2):"), Number(pack), identifier);
 }
 inline std::string DiffPackOnlyIn(std::int32_t pack, std::string_view file) {
-  return FillTemplate("pack %1 only in %2", {Number(pack), file});
+  return FillText(QUILLET_TEXT("CliMessages", "pack %1 only in %2"), Number(pack), file);
 }
 inline std::string DiffOtherChunks(std::int64_t chunks) {
-  return FillCounted({"%n other chunk changed", "%n other chunks changed"}, chunks, {});
+  return FillText(QUILLET_TEXT_N("CliMessages", "%n other chunks changed", "%n other chunk changed"), chunks);
 }
 // A command that works on one pack, given a file of several without --pack.
 inline std::string SeveralPacks(std::string_view file, const std::vector<PackEntry>& packs) {
@@ -111,9 +110,10 @@ inline std::string SeveralPacks(std::string_view file, const std::vector<PackEnt
   for (const PackEntry& pack : packs) {
     list += (list.empty() ? "" : ", ") + std::to_string(pack.index) + " " + pack.identifier;
   }
-  return FillCounted(
-      {"%1 holds %n texture pack (%2): choose it with --pack K, its index or its identifier.",
-       "%1 holds %n texture packs (%2): choose one with --pack K, its index or its identifier."},
-      static_cast<std::int64_t>(packs.size()), {file, list});
+  return FillText(
+      QUILLET_TEXT_N("CliMessages",
+                     "%1 holds %n texture packs (%2): choose one with --pack K, its index or its identifier.",
+                     "%1 holds %n texture pack (%2): choose it with --pack K, its index or its identifier."),
+      static_cast<std::int64_t>(packs.size()), file, list);
 }
 }  // namespace quillet::msg

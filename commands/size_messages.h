@@ -11,7 +11,7 @@ namespace quillet::msg {
 
 // "300 × 200"
 inline std::string SizeText(std::int64_t width, std::int64_t height) {
-  return FillText(QUILLET_TEXT("Messages", "%1 \xC3\x97 %2"), std::to_string(width), std::to_string(height));
+  return FillText(QUILLET_TEXT("SizeMessages", "%1 \xC3\x97 %2"), std::to_string(width), std::to_string(height));
 }
 
 // A picture whose size the texture may not take; the nearest sizes it may.
@@ -33,16 +33,16 @@ inline std::string NewSizeRefused(std::int64_t imageWidth, std::int64_t imageHei
 // One byte of the values of unknown meaning: "TexF5 byte 0 (log2 of the
 // width)"; `follows` is one of the facts below, or two joined by kOr.
 inline std::string SizeByteText(std::string_view value, std::int64_t byte, std::string_view follows) {
-  return FillText(QUILLET_TEXT("Messages", "%1 byte %2 (%3)"), value, std::to_string(byte), follows);
+  return FillText(QUILLET_TEXT("SizeMessages", "%1 byte %2 (%3)"), value, std::to_string(byte), follows);
 }
 inline constexpr std::string_view kFollowsLog2Width = "log2 of the width";
 inline constexpr std::string_view kFollowsLog2Height = "log2 of the height";
 inline constexpr std::string_view kFollowsLevelCount = "the level count";
 inline std::string EitherFact(std::string_view first, std::string_view second) {
-  return FillText(QUILLET_TEXT("Messages", "%1 or %2"), first, second);
+  return FillText(QUILLET_TEXT("SizeMessages", "%1 or %2"), first, second);
 }
 inline std::string SizeByteList(std::string_view list, std::string_view next) {
-  return FillText(QUILLET_TEXT("Messages", "%1; %2"), list, next);
+  return FillText(QUILLET_TEXT("SizeMessages", "%1; %2"), list, next);
 }
 
 // What a texture that took a new size is now, and what became of its bytes
@@ -88,13 +88,13 @@ inline std::string NewSizeTaken(std::string_view name, std::string_view size, st
 // A texture that cannot take its new size.
 inline std::string NewSizeNoRoom(std::string_view name) {
   return FillText(
-      QUILLET_TEXT("Messages",
+      QUILLET_TEXT("SizeMessages",
                    "The pack has no room for %1 at its new size: its data area would pass 2 GiB."),
       name);
 }
 inline std::string NewSizeWithoutHeaders(std::string_view name) {
   return FillText(
-      QUILLET_TEXT("Messages",
+      QUILLET_TEXT("SizeMessages",
                    "This pack keeps no texture headers (names, sizes, formats), only hashes and data: %1 "
                    "cannot take another size in it."),
       name);
@@ -102,13 +102,13 @@ inline std::string NewSizeWithoutHeaders(std::string_view name) {
 
 // An import's warning and what the texture is now, in one line.
 inline std::string TwoSentences(std::string_view first, std::string_view second) {
-  return FillText(QUILLET_TEXT("Messages", "%1 %2"), first, second);
+  return FillText(QUILLET_TEXT("SizeMessages", "%1 %2"), first, second);
 }
 
 // A new texture whose bytes that follow the size were set from its own size.
 inline std::string AddedSizeBytesSet(std::string_view name, std::string_view set) {
   return FillText(
-      QUILLET_TEXT("Messages",
+      QUILLET_TEXT("SizeMessages",
                    "%1 takes the values of unknown meaning that follow the size in this pack from its "
                    "own size: %2."),
       name, set);
