@@ -44,10 +44,7 @@ void MainWindow::AfterSave(const CommandResult& result) {
     for (const std::int32_t index : result.changed) model_->SetChanged(index, false);
     const CTpkFile& file = *session_.CurrentFile();
     RememberPack(file.OriginalFilename);
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(file.OriginalFilename, unknown);
-    status_->SetText(ToQString(
-        msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(), unknown ? 0 : size)));
+    status_->SetText(ToQString(result.note));
   }
   ShowChanges();
   UpdatePanel();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -136,10 +137,14 @@ inline std::string FileSizeText(std::uint64_t bytes) {
   const std::uint64_t tenths = (bytes + 50 * 1000) / (100 * 1000);
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MB";
 }
-// "Saved demo.bin: 19 textures, 148 KB"
-inline std::string Saved(std::string_view fileName, std::int64_t textures, std::uint64_t bytes) {
-  return "Saved " + std::string(fileName) + ": " + std::to_string(textures) + " textures, " +
-         FileSizeText(bytes);
+// "Saved demo.bin: 19 textures, 148 KB (before: 301 KB)"; without a size
+// before for a pack that did not come from a file.
+inline std::string Saved(std::string_view fileName, std::int64_t textures, std::uint64_t bytes,
+                         std::optional<std::uint64_t> bytesBefore = std::nullopt) {
+  std::string text = "Saved " + std::string(fileName) + ": " + std::to_string(textures) + " textures, " +
+                     FileSizeText(bytes);
+  if (bytesBefore) text += " (before: " + FileSizeText(*bytesBefore) + ")";
+  return text;
 }
 inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {
   return "Exporting texture " + std::to_string(number) + " of " + std::to_string(count) + "...";

@@ -14,6 +14,7 @@
 #include "commands/image_import_options.h"
 #include "commands/reporter.h"
 #include "common/byte_array.h"
+#include "pack/codec_glue.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
@@ -210,9 +211,15 @@ class Session {
   CommandResult Redo();
 
   // Saves to the pack's own file, or to `path` (which then becomes the
-  // pack's file). Afterwards no texture counts as changed.
+  // pack's file). Afterwards no texture counts as changed. The result's note
+  // is the status line: the file's name, its textures and its size, and its
+  // size before where the pack came from a file.
   CommandResult Save();
   CommandResult SaveFile(const std::filesystem::path& path);
+  // How the blocks that a save makes anew are compressed: the reference
+  // (the codec library's encoder, as it always was) unless set.
+  void SetCompression(Compression compression) { compression_ = compression; }
+  Compression GetCompression() const { return compression_; }
 
   // Whether a save would write the texture (any texture) differently from
   // the file it was opened from or last saved to.
@@ -280,12 +287,16 @@ class Session {
   CommandResult Show(Outcome outcome, std::string_view message, Icon icon = Icon::Warning);
   bool DecodingStep(CTpkTexture& texture);
   void CompressAllTextures();
-  void CompressTexture(CTpkTexture& texture, std::int32_t index);
+  // The size of the pack's file as it was opened or last saved, for the
+  // save's status line.
+  void NoteFileSize(const std::filesystem::path& path);
   bool WriteExport(const std::filesystem::path& path, ByteSpan bytes, std::string& failure);
 
   Reporter& reporter_;
   std::shared_ptr<CTpkFile> currentFile_;
   std::string fileTitle_;
+  std::optional<std::uint64_t> fileSize_;
+  Compression compression_ = Compression::kReference;
   std::vector<Serial> serials_;  // of the textures in list order
   mutable std::unordered_map<Serial, std::int32_t> indexOfSerial_;
   mutable bool serialIndexStale_ = false;

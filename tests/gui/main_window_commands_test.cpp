@@ -283,6 +283,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   const auto original = WritePack(test_support::SamplePack(4, Storage::kPlain));
   Open(original);
   const ByteArray originalBytes = ReadFileBytes(original);
+  const std::uint64_t sizeBefore = std::filesystem::file_size(original);
 
   Run("mnuFileSaveAs");  // cancelled
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
@@ -297,7 +298,8 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
   EXPECT_EQ(statuses_, (std::vector<std::string>{
                            std::string(msg::kSaving), "",
-                           msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"))}));
+                           msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"),
+                                      sizeBefore)}));
   Texture(0).TexName = "RENAMED";
   Run("mnuFileSave");
   EXPECT_EQ(ReadFileBytes(original), originalBytes);
@@ -306,7 +308,9 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
 }
 
 TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  const auto pack = WritePack(test_support::SamplePack(5, Storage::kCompressed));
+  const std::uint64_t sizeBefore = std::filesystem::file_size(pack);
+  Open(pack);
   SelectName("P8_RINGS");
   Run("mnuToolFixPalette");
   statuses_.clear();
@@ -317,7 +321,7 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
   }
   expected.insert(expected.end(),
                   {"", std::string(msg::kSaving), "",
-                   msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"))});
+                   msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"), sizeBefore)});
   EXPECT_EQ(statuses_, expected);
   EXPECT_FALSE(window_.Status().ProgressVisible());
 }
