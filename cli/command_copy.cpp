@@ -13,6 +13,7 @@ namespace quillet::cli {
 int RunCopy(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
+  const Compression compression = TakeCompression(args);
   const std::string into = TakeOption(args, "--into");
   if (into.empty()) throw UsageError("--into PACK is required");
   const bool replace = TakeFlag(args, "--replace");
@@ -26,7 +27,7 @@ int RunCopy(Arguments arguments, Console& console) {
   for (const std::int32_t index : *indexes) {
     names += (names.empty() ? "" : ", ") + from.session.CurrentFile()->GetTexture(index).TexName;
   }
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(into)) return kExitFailed;
   const CommandResult copied = pack.session.CopyTextures(*from.session.CurrentFile(), *indexes, replace);
   return SaveAndTell(pack, console, copied, out, "Copied " + names + " from " + args[0] + " into " + into);
@@ -36,6 +37,7 @@ int RunCopy(Arguments arguments, Console& console) {
 int RunSetInfo(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
+  const Compression compression = TakeCompression(args);
   PackInfoChange change;
   const auto take = [&args](std::string_view option) -> std::optional<std::string> {
     if (std::find(args.begin(), args.end(), option) == args.end()) return std::nullopt;
@@ -48,7 +50,7 @@ int RunSetInfo(Arguments arguments, Console& console) {
     throw UsageError("give --identifier, --path or --hash");
   }
   ExpectCount(args, 1);
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const CommandResult set = pack.session.SetPackInfo(change);
   return SaveAndTell(pack, console, set, out, "The pack's fields set");

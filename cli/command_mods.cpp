@@ -82,9 +82,10 @@ int RunApply(Arguments arguments, Console& console) {
   const std::string out = TakeOption(args, "-o");
   const bool dryRun = TakeFlag(args, "--dry-run");
   const bool force = TakeFlag(args, "--force");
+  const Compression compression = TakeCompression(args);
   ExpectCount(args, 2);
   if (out.empty() && !dryRun) throw UsageError("-o OUT.bin is required");
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const std::optional<Mod> mod = ReadMod(args[1], console);
   if (!mod) return kExitFailed;
@@ -97,10 +98,11 @@ int RunUnapply(Arguments arguments, Console& console) {
   const std::string originalPath = TakeOption(args, "--original");
   const bool dryRun = TakeFlag(args, "--dry-run");
   const bool force = TakeFlag(args, "--force");
+  const Compression compression = TakeCompression(args);
   ExpectCount(args, 2);
   if (out.empty() && !dryRun) throw UsageError("-o OUT.bin is required");
   if (originalPath.empty()) throw UsageError("--original ORIGINAL.bin is required");
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   PackSession original(console);
   if (!original.Open(originalPath)) return kExitFailed;

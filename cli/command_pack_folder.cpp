@@ -35,6 +35,7 @@ int RunPack(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
   const ImportOptions options = TakeImportOptions(args);
+  const Compression compression = TakeCompression(args);
   ExpectCount(args, 1);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
   BuiltPack built;
@@ -46,7 +47,7 @@ int RunPack(Arguments arguments, Console& console) {
   }
   for (const std::string& note : built.notes) console.err << note << '\n';
   const std::int32_t count = built.file->TextureCount();
-  PackSession pack(console);
+  PackSession pack(console, compression);
   pack.session.OpenBuilt(std::move(built.file), PathFromArgument(out));
   const CommandResult saved = pack.session.SaveFile(PathFromArgument(out));
   if (saved.Done()) console.out << msg::Packed(count, built.blocksKept, out) << '\n';

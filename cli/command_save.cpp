@@ -10,9 +10,10 @@ int RunSave(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
   const bool decodeAll = TakeFlag(args, "--decode-all");
+  const Compression compression = TakeCompression(args);
   ExpectCount(args, 1);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   if (decodeAll) {
     const CommandResult decoded = pack.session.DecodeAll();

@@ -1,5 +1,7 @@
 #include "cli/pack_session.h"
 
+#include <algorithm>
+
 #include "commands/texture_lookup.h"
 
 namespace quillet::cli {
@@ -33,6 +35,15 @@ std::string PackSession::Describe(std::int32_t index) {
   const CTpkTexture& texture = session.CurrentFile()->GetTexture(index);
   return texture.TexName + " (texture " + std::to_string(index) + ", #" + std::to_string(index + 1) + ", " +
          std::to_string(texture.TexWidth) + " \xC3\x97 " + std::to_string(texture.TexHeight) + ")";
+}
+
+Compression TakeCompression(std::vector<std::string>& args) {
+  const bool given = std::find(args.begin(), args.end(), "--compress") != args.end();
+  const std::string name = TakeOption(args, "--compress");
+  if (!given) return Compression::kReference;
+  const std::optional<Compression> compression = CompressionFromName(name);
+  if (!compression) throw UsageError("--compress takes reference, fast, default or best, not '" + name + "'");
+  return *compression;
 }
 
 int ExitStatus(Outcome outcome) { return outcome == Outcome::kDone ? kExitOk : kExitFailed; }

@@ -14,7 +14,11 @@ namespace quillet::cli {
 // A session of the commands on one pack named on the command line.
 class PackSession {
  public:
-  explicit PackSession(Console& console) : reporter(console), session(reporter) {}
+  // `compression`: how its saves make blocks anew.
+  explicit PackSession(Console& console, Compression compression = Compression::kReference)
+      : reporter(console), session(reporter) {
+    session.SetCompression(compression);
+  }
 
   // Opens the pack; false when it cannot be used (the message is shown).
   bool Open(const std::string& packArgument);
@@ -36,6 +40,11 @@ class PackSession {
   CliReporter reporter;
   Session session;
 };
+
+// --compress reference|fast|default|best, taken out of `args`: how the save
+// of a command that writes a pack makes blocks anew; the reference when not
+// given. Throws UsageError for another value.
+Compression TakeCompression(std::vector<std::string>& args);
 
 // The exit status for how a command ended.
 int ExitStatus(Outcome outcome);
