@@ -80,6 +80,11 @@ inline constexpr std::string_view kEditorBrowse = "&Browse...";
 inline constexpr std::string_view kEditorPlaceholder = "The system's program for PNG files";
 inline constexpr std::string_view kEditorChooseTitle = "External Editor";
 inline constexpr std::string_view kSystemEditor = "the program for PNG files";
+// How a save compresses the textures that changed.
+inline constexpr std::string_view kCompressionLabel = "&Compression of changed textures:";
+inline constexpr std::string_view kCompressionReference = "as the reference encoder (largest, byte for byte)";
+inline constexpr std::string_view kCompressionSmaller = "smaller";
+inline constexpr std::string_view kCompressionSmallest = "smallest";
 // "NAME" and "PROGRAM" become the texture's name and the editor's.
 inline constexpr std::string_view kEditingStatus = "Editing NAME in PROGRAM";
 inline constexpr std::string_view kEditorNotStarted = "PROGRAM could not be started to edit NAME.";

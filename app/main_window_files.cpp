@@ -127,6 +127,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::RestoreSettings() {
+  session_.SetCompression(ReadSaveCompression());
   const std::optional<WindowState> state = ReadWindowState();
   if (!state) return;
   RestorePlacement(state->placement);

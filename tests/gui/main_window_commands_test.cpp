@@ -1,5 +1,6 @@
 // Every texture and save command from the main window's menus, end to end on
 // fixture packs.
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,9 +9,11 @@
 #include <QTest>
 
 #include "app/app_texts.h"
+#include "app/program_settings.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
+#include "pack/tpk_loader.h"
 #include "texture/dds_import.h"
 
 namespace quillet::test_support {
@@ -324,6 +327,37 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
                    msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"), sizeBefore)});
   EXPECT_EQ(statuses_, expected);
   EXPECT_FALSE(window_.Status().ProgressVisible());
+}
+
+// Edit > Preferences chooses how saves compress the changed textures; the
+// choice holds for the session and is remembered.
+TEST_F(SaveCommands, PreferencesChooseTheCompressionOfChangedTextures) {
+  Open(WritePack(test_support::SamplePack(4, Storage::kCompressed)));
+  SelectName("P8_RINGS");
+  Run("mnuToolFixPalette");
+  dialogs_.answers.push_back(folder_ / "reference.bin");
+  Run("mnuFileSaveAs");
+
+  QStringList captions;
+  dialogs_.onModal = [&captions](QDialog& dialog) {
+    auto* choice = dialog.findChild<QComboBox*>("cboCompression");
+    for (int i = 0; i < choice->count(); ++i) captions << choice->itemText(i);
+    EXPECT_EQ(choice->currentIndex(), 0);
+    choice->setCurrentIndex(2);
+    return static_cast<int>(QDialog::Accepted);
+  };
+  Run("mnuEditPreferences");
+  EXPECT_EQ(captions, (QStringList{"as the reference encoder (largest, byte for byte)", "smaller", "smallest"}));
+  EXPECT_EQ(window_.CurrentSession().GetCompression(), Compression::kBest);
+  EXPECT_EQ(app::ReadSaveCompression(), Compression::kBest);
+
+  dialogs_.answers.push_back(folder_ / "best.bin");
+  Run("mnuFileSaveAs");
+  EXPECT_LT(std::filesystem::file_size(folder_ / "best.bin"), std::filesystem::file_size(folder_ / "reference.bin"));
+  const auto best = LoadPackFile(folder_ / "best.bin");
+  ASSERT_TRUE(best);
+  EXPECT_EQ(best.file->TextureCount(), 9);
+  app::WriteSaveCompression(Compression::kReference);
 }
 
 TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
