@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <iterator>
 
@@ -50,7 +49,8 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor, Comp
   }
   // The fast level, which only the command line offers, shows as "smaller".
   const auto* const offered = std::find(std::begin(kOffered), std::end(kOffered), compression);
-  compression_->setCurrentIndex(offered == std::end(kOffered) ? 1 : static_cast<int>(offered - std::begin(kOffered)));
+  compression_->setCurrentIndex(
+      offered == std::end(kOffered) ? 1 : static_cast<int>(offered - std::begin(kOffered)));
   auto* form = new QFormLayout;
   form->addRow(ToQString(text::kEditorLabel), row);
   form->addRow(ToQString(text::kCompressionLabel), compression_);

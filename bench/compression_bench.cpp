@@ -65,10 +65,14 @@ std::int64_t ChainLength(const Format& format, std::int32_t side, std::int32_t& 
   levels = 0;
   for (std::int32_t s = side;; s = std::max(1, s / 2)) {
     const std::int64_t blocks = std::int64_t{(s + 3) / 4} * ((s + 3) / 4);
-    if (format.pixels == test_support::PixelFormat::kDxt1) length += blocks * 8;
-    else if (format.pixels == test_support::PixelFormat::kDxt5) length += blocks * 16;
-    else if (format.pixels == test_support::PixelFormat::kA8R8G8B8) length += std::int64_t{s} * s * 4;
-    else length += std::int64_t{s} * s;
+    if (format.pixels == test_support::PixelFormat::kDxt1)
+      length += blocks * 8;
+    else if (format.pixels == test_support::PixelFormat::kDxt5)
+      length += blocks * 16;
+    else if (format.pixels == test_support::PixelFormat::kA8R8G8B8)
+      length += std::int64_t{s} * s * 4;
+    else
+      length += std::int64_t{s} * s;
     ++levels;
     if (s == 1) break;
   }
@@ -147,10 +151,12 @@ Bytes Level(const Bytes& data, LzLevel level) { return *codec::EncodeLzBlock(dat
 
 const std::vector<Encoder>& Encoders() {
   static const std::vector<Encoder> encoders = {
-      {"reference", [](const Bytes& d) {
+      {"reference",
+       [](const Bytes& d) {
          const codec::ResultArray block = codec::CompressRleBlock(d);
          return Bytes(block->data, block->data + block->length);
-       }, true},
+       },
+       true},
       {"greedy", [](const Bytes& d) { return *codec::EncodeGreedyLzBlock(d); }, true},
       {"fast", [](const Bytes& d) { return Level(d, LzLevel::kFast); }, true},
       {"default", [](const Bytes& d) { return Level(d, LzLevel::kDefault); }, true},
@@ -164,8 +170,8 @@ const std::vector<Encoder>& Encoders() {
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // The fastest of `rounds` passes of each operation, taken in turn.
-std::map<std::string, double> FastestPasses(const std::vector<std::pair<std::string, std::function<void()>>>& ops,
-                                            int rounds) {
+std::map<std::string, double> FastestPasses(
+    const std::vector<std::pair<std::string, std::function<void()>>>& ops, int rounds) {
   std::map<std::string, double> fastest;
   for (int round = 0; round < rounds; ++round) {
     for (const auto& [name, run] : ops) {
@@ -188,14 +194,15 @@ struct Sizes {
 void PrintSizeRow(const std::string& label, const Sizes& sizes) {
   std::printf("%-22s %9.2f", label.c_str(), static_cast<double>(sizes.raw) / 1e6);
   for (const Encoder& encoder : Encoders()) {
-    std::printf(" %7.1f%%", 100.0 * static_cast<double>(sizes.of.at(encoder.name)) / static_cast<double>(sizes.raw));
+    std::printf(" %9.1f%%",
+                100.0 * static_cast<double>(sizes.of.at(encoder.name)) / static_cast<double>(sizes.raw));
   }
   std::printf("\n");
 }
 
 void PrintSizeHeader(const char* first) {
   std::printf("%-22s %9s", first, "MB");
-  for (const Encoder& encoder : Encoders()) std::printf(" %8.8s", encoder.name);
+  for (const Encoder& encoder : Encoders()) std::printf(" %10s", encoder.name);
   std::printf("\n");
 }
 
@@ -246,7 +253,8 @@ int main(int argc, char** argv) {
         const quillet::codec::ResultArray decoded = quillet::codec::DecompressLzBlock(block);
         if (!decoded || !std::equal(texture.data.begin(), texture.data.end(), decoded->data,
                                     decoded->data + decoded->length)) {
-          std::printf("%s: the block of %s does not decode to its data\n", encoder.name, texture.layout.name.c_str());
+          std::printf("%s: the block of %s does not decode to its data\n", encoder.name,
+                      texture.layout.name.c_str());
           return 1;
         }
       }
@@ -293,13 +301,16 @@ int main(int argc, char** argv) {
   ops.emplace_back("decode LZ4", [&] {
     for (std::size_t i = 0; i < textures.size(); ++i) {
       const Bytes& block = blocks["LZ4 HC -12"][i];
-      LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(outputs[i].data()),
-                          static_cast<int>(block.size()), static_cast<int>(textures[i].data.size()));
+      LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()),
+                          reinterpret_cast<char*>(outputs[i].data()), static_cast<int>(block.size()),
+                          static_cast<int>(textures[i].data.size()));
     }
   });
   std::fprintf(stderr, "timing, %d rounds...\n", rounds);
   const std::map<std::string, double> fastest = FastestPasses(ops, rounds);
-  auto rate = [&](const std::string& name) { return static_cast<double>(total.raw) / fastest.at(name) / 1e6; };
+  auto rate = [&](const std::string& name) {
+    return static_cast<double>(total.raw) / fastest.at(name) / 1e6;
+  };
 
   std::printf("\nMB/s of the texture data, fastest of %d passes in processor time\n", rounds);
   std::printf("%-14s %12s %12s %16s\n", "", "encode MB/s", "decode MB/s", "decode vs LZ4");
@@ -321,21 +332,25 @@ int main(int argc, char** argv) {
   const double defaultOverBest = static_cast<double>(total.of.at("default")) / best - 1;
   const double bestOfReference = best / static_cast<double>(total.of.at("reference"));
   std::printf("\nTargets\n");
-  std::printf("  fast encode >= 200 MB/s: %.0f MB/s, %s\n", rate("encode fast"), Verdict(rate("encode fast") >= 200));
+  std::printf("  fast encode >= 200 MB/s: %.0f MB/s, %s\n", rate("encode fast"),
+              Verdict(rate("encode fast") >= 200));
   std::printf("  default encode >= 40 MB/s: %.0f MB/s, %s\n", rate("encode default"),
               Verdict(rate("encode default") >= 40));
-  std::printf("  best encode >= 5 MB/s: %.1f MB/s, %s\n", rate("encode best"), Verdict(rate("encode best") >= 5));
+  std::printf("  best encode >= 5 MB/s: %.1f MB/s, %s\n", rate("encode best"),
+              Verdict(rate("encode best") >= 5));
   std::printf("  default within 2%% of best's size: %+.2f%%, %s\n", 100 * defaultOverBest,
               Verdict(defaultOverBest <= 0.02));
   std::printf("  best at least 3%% smaller than the greedy parse: %.2f%% smaller, %s\n", 100 * greedyGain,
               Verdict(greedyGain >= 0.03));
   std::printf("  best far below the reference (at most 3/4 of it): %.1f%% of it, %s\n", 100 * bestOfReference,
               Verdict(bestOfReference <= 0.75));
-  std::printf("  best no larger than the reference and the greedy parse on every texture: %zu and %zu larger, %s\n",
-              bestOverReference, bestOverGreedy, Verdict(bestOverReference == 0 && bestOverGreedy == 0));
+  std::printf(
+      "  best no larger than the reference and the greedy parse on every texture: %zu and %zu larger, %s\n",
+      bestOverReference, bestOverGreedy, Verdict(bestOverReference == 0 && bestOverGreedy == 0));
   for (const char* level : {"fast", "default", "best"}) {
     const double ratio = rate(std::string("decode ") + level) / rate("decode LZ4");
-    std::printf("  decode of %s's blocks >= 0.6x LZ4 decompress: %.2fx, %s\n", level, ratio, Verdict(ratio >= 0.6));
+    std::printf("  decode of %s's blocks >= 0.6x LZ4 decompress: %.2fx, %s\n", level, ratio,
+                Verdict(ratio >= 0.6));
   }
   return 0;
 }

@@ -59,7 +59,8 @@ int RunBlock(Arguments arguments, Console& console) {
   if (action == "encode") {
     const bool stored = TakeFlag(args, "--stored");
     const Compression level = TakeLevel(args);
-    if (stored && level != Compression::kReference) throw UsageError("--stored and --level do not go together");
+    if (stored && level != Compression::kReference)
+      throw UsageError("--stored and --level do not go together");
     ExpectCount(args, 2);
     return Encode(args[0], args[1], stored, level);
   }

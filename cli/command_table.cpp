@@ -21,14 +21,15 @@ std::span<const Command> Commands() {
        "save "
        "the pack as OUT",
        RunImport},
-      {"import-all", "PACK DIR -o OUT.bin [--resize] [--fast] [--keep-going] [--compress reference|fast|default|best]",
+      {"import-all",
+       "PACK DIR -o OUT.bin [--resize] [--fast] [--keep-going] [--compress reference|fast|default|best]",
        "import every file of DIR named \"NAME (HASH).ext\", \"NAME.ext\" or \"HASH.ext\" (8 hex digits) into "
        "its texture, one line per file; save OUT only if every matched file imported (--keep-going: save "
        "what "
        "imported, exit status 1)",
        RunImportAll},
-      {"fix-palette", "PACK TEXTURE -o OUT.bin [--compress reference|fast|default|best]", "swap red and blue in a P8 palette and save the pack as OUT",
-       RunFixPalette},
+      {"fix-palette", "PACK TEXTURE -o OUT.bin [--compress reference|fast|default|best]",
+       "swap red and blue in a P8 palette and save the pack as OUT", RunFixPalette},
       {"add",
        "PACK PICTURE -o OUT.bin --name NAME [--hash HASH] [--format DXT1|DXT3|DXT5|A8R8G8B8|X8R8G8B8|P8] "
        "[--like TEXTURE] [--fast] [--compress reference|fast|default|best]",
@@ -38,20 +39,25 @@ std::span<const Command> Commands() {
        "texture of the same format and size; without --hash the hash of the name, where the pack's textures "
        "confirm how names give hashes; without --format DXT1, or DXT5 (Xbox: DXT3) for a picture with alpha",
        RunAdd},
-      {"duplicate", "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH] [--compress reference|fast|default|best]",
+      {"duplicate",
+       "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH] [--compress reference|fast|default|best]",
        "copy a texture under a new name and hash to the end of the list and save the pack as OUT",
        RunDuplicate},
-      {"copy", "FROM.bin TEXTURE... --into PACK -o OUT.bin [--replace] [--compress reference|fast|default|best]",
+      {"copy",
+       "FROM.bin TEXTURE... --into PACK -o OUT.bin [--replace] [--compress reference|fast|default|best]",
        "copy textures of FROM, a pack of the same platform, to the end of PACK's list and save it as OUT; a "
        "name or "
        "hash PACK has already is refused (--replace: that texture takes the copy's contents)",
        RunCopy},
       {"rename", "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH] [--compress reference|fast|default|best]",
        "give a texture a new name (and hash) and save the pack as OUT", RunRename},
-      {"remove", "PACK TEXTURE... -o OUT.bin [--compress reference|fast|default|best]", "remove textures from the pack and save it as OUT", RunRemove},
+      {"remove", "PACK TEXTURE... -o OUT.bin [--compress reference|fast|default|best]",
+       "remove textures from the pack and save it as OUT", RunRemove},
       {"move", "PACK TEXTURE INDEX -o OUT.bin [--compress reference|fast|default|best]",
        "move a texture to another place of the list (0-based) and save the pack as OUT", RunMove},
-      {"set-info", "PACK -o OUT.bin [--identifier TEXT] [--path TEXT] [--hash HASH] [--compress reference|fast|default|best]",
+      {"set-info",
+       "PACK -o OUT.bin [--identifier TEXT] [--path TEXT] [--hash HASH] [--compress "
+       "reference|fast|default|best]",
        "set the pack's own identifier, file path or hash and save it as OUT", RunSetInfo},
       {"diff", "A.bin B.bin [--json]",
        "list the textures removed from A, and added, moved or changed in B (which fields; whether the pixels "
@@ -79,7 +85,9 @@ std::span<const Command> Commands() {
        "save the pack as OUT; a change already made is left as it is, a texture changed by something else "
        "since is refused (--force: changed too; --dry-run: only check)",
        RunApply},
-      {"unapply", "PACK MOD_DIR --original ORIGINAL.bin -o OUT.bin [--dry-run] [--force] [--compress reference|fast|default|best]",
+      {"unapply",
+       "PACK MOD_DIR --original ORIGINAL.bin -o OUT.bin [--dry-run] [--force] [--compress "
+       "reference|fast|default|best]",
        "take the mod's changes back with the textures of ORIGINAL, the pack it was made for, and save the "
        "pack as OUT; textures that other mods changed stay as they are",
        RunUnapply},
@@ -87,7 +95,8 @@ std::span<const Command> Commands() {
        "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew)",
        RunSave},
       {"block", "decode IN OUT | encode IN OUT [--stored] [--level fast|default|best]",
-       "decode a texture data block, or make one from plain bytes (an LZ block as the reference encoder makes "
+       "decode a texture data block, or make one from plain bytes (an LZ block as the reference encoder "
+       "makes "
        "it; --level: smaller, by the LZ encoder at that level; --stored: a stored block)",
        RunBlock},
   };

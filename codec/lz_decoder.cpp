@@ -21,9 +21,11 @@ namespace {
  * of the output remain. Eight items take at most 16 bytes, and a kind-flag
  * byte and a form-flag byte may follow them; a literal run reads 8 bytes
  * where it needs fewer. So within one kind-flag byte no input check is
- * needed. Output is checked per item: a literal run writes 8 bytes, a match
- * at least 32 bytes and fewer than 32 past its end, and each is taken only
- * when that much room is left; otherwise the item is left to the exact phase.
+ * needed. Output: the outer loop leaves kOutputMargin bytes, room for the
+ * items of one kind-flag byte where they are far matches (at most 34 bytes
+ * each, written as up to 48) and literal runs (8 bytes written); a near
+ * match, which may be 4098 bytes long, is taken only where it leaves
+ * kOutputMargin after it, else it is left to the exact phase.
  * While the fast phase runs, the output never reaches the declared size, so
  * no literal is dropped and the byte count still to read is exactly
  * `inEnd - in`.
@@ -47,7 +49,8 @@ constexpr unsigned kFlagSentinel = 0x100;
 // byte's items with the next two flag bytes, stay inside the margin.
 static_assert((kItemsPerFlagByte - 1) * kMatchItemBytes + kCopyWidth <= kInputMargin,
               "the fast phase's input margin");
-static_assert(kItemsPerFlagByte * kMatchItemBytes + kFlagBytes <= kInputMargin, "the fast phase's input margin");
+static_assert(kItemsPerFlagByte * kMatchItemBytes + kFlagBytes <= kInputMargin,
+              "the fast phase's input margin");
 // Rounds of eight literals and their flag byte: as many as leave the margin
 // minus one round, so the rounds (and the flag bytes looked at ahead of them)
 // end inside the block.
@@ -78,12 +81,9 @@ struct Match {
   unsigned distance;
 };
 
-// Both forms are worked out and one is picked, which compiles to selects
-// rather than a branch that blocks of mixed forms would mispredict.
 inline Match DecodeMatch(bool nearForm, unsigned b0, unsigned b1) {
-  const Match nearMatch{((b0 >> 4) << 8 | b1) + lz::kMinMatch, (b0 & 0x0F) + 1};
-  const Match farMatch{(b0 & 0x1F) + lz::kMinMatch, ((b0 >> 5) << 8 | b1) + lz::kMinFarDistance};
-  return nearForm ? nearMatch : farMatch;
+  if (nearForm) return {((b0 >> 4) << 8 | b1) + lz::kMinMatch, (b0 & 0x0F) + 1};
+  return {(b0 & 0x1F) + lz::kMinMatch, ((b0 >> 5) << 8 | b1) + lz::kMinFarDistance};
 }
 
 // 8 mod distance, for the distances 2 to 7 (division is slow).

@@ -60,7 +60,8 @@ class LzItemWriter {
   // A near match: length 3 to 4098, distance 1 to 16.
   void Near(std::size_t length, std::size_t distance) {
     const std::size_t code = length - lz::kMinMatch;
-    Match(true, static_cast<std::uint8_t>((code >> 8) << 4 | (distance - 1)), static_cast<std::uint8_t>(code));
+    Match(true, static_cast<std::uint8_t>((code >> 8) << 4 | (distance - 1)),
+          static_cast<std::uint8_t>(code));
   }
 
   // A far match: length 3 to 34, distance 17 to 2064.

@@ -113,12 +113,14 @@ void LongestMatches::FindNear(std::span<const std::uint8_t> data) {
     if (i >= kNearDistances) {
       const std::uint8_t* const back = data.data() + i - kNearDistances;  // back[16 - d]: d back
       for (std::size_t k = 0; k < kNearDistances; ++k) {
-        const std::uint16_t longer = static_cast<std::uint16_t>(std::min<unsigned>(runs[k] + 1u, lz::kMaxNearLength));
+        const std::uint16_t longer =
+            static_cast<std::uint16_t>(std::min<unsigned>(runs[k] + 1u, lz::kMaxNearLength));
         runs[k] = back[kNearDistances - 1 - k] == byte ? longer : 0;
       }
     } else {
       for (std::size_t k = 0; k < kNearDistances; ++k) {
-        const std::uint16_t longer = static_cast<std::uint16_t>(std::min<unsigned>(runs[k] + 1u, lz::kMaxNearLength));
+        const std::uint16_t longer =
+            static_cast<std::uint16_t>(std::min<unsigned>(runs[k] + 1u, lz::kMaxNearLength));
         runs[k] = k < i && data[i - 1 - k] == byte ? longer : 0;
       }
     }

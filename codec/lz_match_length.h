@@ -29,6 +29,8 @@ inline std::uint32_t Load3(const std::uint8_t* p) {
 }
 
 // A hash of three bytes into `bits` bits (Knuth's multiplicative hash).
-inline std::uint32_t Hash3(std::uint32_t three, unsigned bits) { return (three * 2654435761u) >> (32 - bits); }
+inline std::uint32_t Hash3(std::uint32_t three, unsigned bits) {
+  return (three * 2654435761u) >> (32 - bits);
+}
 
 }  // namespace quillet::codec

@@ -81,8 +81,8 @@ std::uint64_t ParseLength(const LongestMatches& matches, const Choices& match) {
   return LzBlockLength(literals, matchCount);
 }
 
-std::size_t WriteParse(std::span<const std::uint8_t> data, const LongestMatches& matches, const Choices& match,
-                       std::uint8_t* out) {
+std::size_t WriteParse(std::span<const std::uint8_t> data, const LongestMatches& matches,
+                       const Choices& match, std::uint8_t* out) {
   const std::uint8_t* const base = data.data();
   LzItemWriter writer(out, base + data.size());
   std::size_t literalsFrom = 0;

@@ -77,7 +77,8 @@ CommandResult Session::SaveFile(const std::filesystem::path& path) {
   CommandResult result;
   const std::optional<std::uint64_t> before = fileSize_;
   fileSize_ = FileSizeOf(path);
-  result.note = msg::Saved(DisplayPath(path.filename()), currentFile_->TextureCount(), fileSize_.value_or(0), before);
+  result.note =
+      msg::Saved(DisplayPath(path.filename()), currentFile_->TextureCount(), fileSize_.value_or(0), before);
   for (std::int32_t i = 0; i < currentFile_->TextureCount(); ++i) {
     if (IsChanged(i)) result.changed.push_back(i);
   }
@@ -124,7 +125,8 @@ void Session::CompressAllTextures() {
   for (std::int32_t i = 0; i < count; ++i) {
     if (file.GetTexture(i).DataIsDecompressed) decoded.push_back(i);
   }
-  const unsigned threads = WorkerThreads(decoded.size());
+  // No thread at all where no texture needs a new block.
+  const unsigned threads = decoded.empty() ? 0 : WorkerThreads(decoded.size());
   OrderedWork work(threads);
   std::size_t handedOver = 0;
   for (std::int32_t i = 0; i < count; ++i) {

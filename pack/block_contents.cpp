@@ -126,7 +126,8 @@ std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTextur
   const bool storeRaw = !(texture.TexPaletteLength > 0 && !pack.InnerMeta);
   if (compression == Compression::kReference) return CompressData(*contents, storeRaw);
   ByteArray block = CompressData(*contents, compression);
-  if (storeRaw && block.size() > contents->size() + kStoredBlockHeaderLength) return CompressData(*contents, true);
+  if (storeRaw && block.size() > contents->size() + kStoredBlockHeaderLength)
+    return CompressData(*contents, true);
   return block;
 }
 

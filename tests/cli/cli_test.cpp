@@ -549,7 +549,8 @@ const CliCase kCases[] = {
        EXPECT_LT(fs::file_size(dir / "best.bin"), fs::file_size(dir / "reference.bin"));
      },
      [](const fs::path& dir) {
-       Cli(dir, {"save", "{dir}/affix.bin", "-o", "{dir}/reference.bin", "--decode-all", "--compress", "reference"});
+       Cli(dir, {"save", "{dir}/affix.bin", "-o", "{dir}/reference.bin", "--decode-all", "--compress",
+                 "reference"});
      }},
     {"CompressTakesOnlyItsFourNames",
      {"save", "{dir}/pc4.bin", "-o", "{dir}/out.bin", "--compress", "smallest"},
@@ -1147,7 +1148,11 @@ const CliCase kCases[] = {
      0,
      "",
      "P8_RINGS (texture 8, #9, 32 \xC3\x97 16): palette fixed, saved as "},
-    {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin [--compress reference|fast|default|best]\n"},
+    {"Help",
+     {"--help"},
+     0,
+     "",
+     "  fix-palette PACK TEXTURE -o OUT.bin [--compress reference|fast|default|best]\n"},
     {"HelpSaysHowTexturesAreNamed", {"--help"}, 0, "", "or its hash written\n0x and 8 hexadecimal digits"},
     {"NoCommand", {}, 2, "Usage: quillet-cli COMMAND", ""},
     {"UnknownCommand", {"frobnicate"}, 2, "unknown command 'frobnicate'", ""},

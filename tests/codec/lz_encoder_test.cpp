@@ -74,7 +74,10 @@ Bytes TextureLike(std::size_t length) {
 const Input kInputs[] = {
     {"Empty", [] { return Bytes{}; }},
     {"OneByte", [] { return Bytes{0x41}; }},
-    {"TwoBytes", [] { return Bytes{7, 7}; }},
+    {"TwoBytes",
+     [] {
+       return Bytes{7, 7};
+     }},
     {"ThreeEqualBytes", [] { return Bytes(3, 9); }},
     {"RunLongerThanNearMatch", [] { return Bytes(10000, 0); }},
     {"RunOf4099", [] { return Bytes(4099, 0xAB); }},
@@ -110,7 +113,8 @@ TEST_P(LzEncoderTest, EveryLevelDecodesToItsInput) {
     EXPECT_EQ(ReferenceDecodeLz(block), data);
     // The header as the run-length encoder writes it.
     ASSERT_GE(block.size(), 18u);
-    EXPECT_THAT(Bytes(block.begin(), block.begin() + 8), ::testing::ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0));
+    EXPECT_THAT(Bytes(block.begin(), block.begin() + 8),
+                ::testing::ElementsAre('V', 'R', 'A', 'K', 2, 0x10, 0, 0));
     EXPECT_EQ(block[8] | block[9] << 8 | block[10] << 16 | block[11] << 24, static_cast<int>(data.size()));
     EXPECT_EQ(static_cast<std::size_t>(block[12] | block[13] << 8 | block[14] << 16 | block[15] << 24),
               block.size());

@@ -235,7 +235,8 @@ test_support::PackLayout ManyTextures(Storage storage) {
   layout.storage = storage;
   std::uint32_t hash = 1;
   for (int round = 0; round < 4; ++round) {
-    for (const PixelFormat format : {PixelFormat::kDxt1, PixelFormat::kDxt5, PixelFormat::kA8R8G8B8, PixelFormat::kP8}) {
+    for (const PixelFormat format :
+         {PixelFormat::kDxt1, PixelFormat::kDxt5, PixelFormat::kA8R8G8B8, PixelFormat::kP8}) {
       for (const auto pattern : {test_support::Pattern::kCheckerboard, test_support::Pattern::kGradient}) {
         layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(hash), hash, format, 64, 64,
                                                             round % 2 == 0, pattern));
@@ -243,7 +244,8 @@ test_support::PackLayout ManyTextures(Storage storage) {
       }
     }
   }
-  test_support::TextureLayout noise = test_support::MakeTexture("NOISE", hash, PixelFormat::kA8R8G8B8, 32, 32);
+  test_support::TextureLayout noise =
+      test_support::MakeTexture("NOISE", hash, PixelFormat::kA8R8G8B8, 32, 32);
   std::uint32_t state = 12345;
   for (auto& b : noise.pixels) b = static_cast<std::uint8_t>((state = state * 1103515245u + 12345u) >> 24);
   layout.textures.push_back(noise);
@@ -280,8 +282,11 @@ TEST(Save, EveryCompressionKeepsTheContentsAndTheLevelsAreSmaller) {
           // it is smaller: never for the noise, always for a checkerboard.
           const ByteArray block = saved.Texture(i).GetCmpData();
           EXPECT_LE(block.size(), decoded.size() + kStoredBlockHeaderLength) << i;
-          if (saved.Texture(i).TexName == "NOISE") EXPECT_EQ(Magic(block), "RAWW");
-          if (i % 2 == 0 && i < 32) EXPECT_EQ(Magic(block), "VRAK") << i;
+          if (saved.Texture(i).TexName == "NOISE") {
+            EXPECT_EQ(Magic(block), "RAWW");
+          } else if (i % 2 == 0) {
+            EXPECT_EQ(Magic(block), "VRAK") << i;
+          }
         }
       }
     }

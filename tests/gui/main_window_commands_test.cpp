@@ -12,8 +12,8 @@
 #include "app/program_settings.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
-#include "sample_packs.h"
 #include "pack/tpk_loader.h"
+#include "sample_packs.h"
 #include "texture/dds_import.h"
 
 namespace quillet::test_support {
@@ -299,10 +299,10 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   dialogs_.answers.push_back(folder_ / "copy.bin");
   Run("mnuFileSaveAs");
   EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{
-                           std::string(msg::kSaving), "",
-                           msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"),
-                                      sizeBefore)}));
+  EXPECT_EQ(statuses_,
+            (std::vector<std::string>{
+                std::string(msg::kSaving), "",
+                msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"), sizeBefore)}));
   Texture(0).TexName = "RENAMED";
   Run("mnuFileSave");
   EXPECT_EQ(ReadFileBytes(original), originalBytes);
@@ -347,13 +347,15 @@ TEST_F(SaveCommands, PreferencesChooseTheCompressionOfChangedTextures) {
     return static_cast<int>(QDialog::Accepted);
   };
   Run("mnuEditPreferences");
-  EXPECT_EQ(captions, (QStringList{"as the reference encoder (largest, byte for byte)", "smaller", "smallest"}));
+  EXPECT_EQ(captions,
+            (QStringList{"as the reference encoder (largest, byte for byte)", "smaller", "smallest"}));
   EXPECT_EQ(window_.CurrentSession().GetCompression(), Compression::kBest);
   EXPECT_EQ(app::ReadSaveCompression(), Compression::kBest);
 
   dialogs_.answers.push_back(folder_ / "best.bin");
   Run("mnuFileSaveAs");
-  EXPECT_LT(std::filesystem::file_size(folder_ / "best.bin"), std::filesystem::file_size(folder_ / "reference.bin"));
+  EXPECT_LT(std::filesystem::file_size(folder_ / "best.bin"),
+            std::filesystem::file_size(folder_ / "reference.bin"));
   const auto best = LoadPackFile(folder_ / "best.bin");
   ASSERT_TRUE(best);
   EXPECT_EQ(best.file->TextureCount(), 9);

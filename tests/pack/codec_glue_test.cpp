@@ -1,10 +1,11 @@
+#include "pack/codec_glue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "codec/vrakcodec.h"
 #include "common/le_writer.h"
-#include "pack/codec_glue.h"
 
 namespace quillet {
 namespace {
@@ -39,8 +40,12 @@ TEST(CodecGlue, StoredBlockLayout) {
 }
 
 TEST(CodecGlue, BlocksWithoutDataDecodeToNothing) {
-  const ByteArray cases[] = {{}, Bytes("VR"), Bytes("RAWW"), Bytes("RAWW0123456789AB"),
-                             Bytes("HUFxxxxxxxxxxxxxxxxxxxxx"), Bytes("DDS xxxxxxxxxxxxxxxxxxxx")};
+  const ByteArray cases[] = {{},
+                             Bytes("VR"),
+                             Bytes("RAWW"),
+                             Bytes("RAWW0123456789AB"),
+                             Bytes("HUFxxxxxxxxxxxxxxxxxxxxx"),
+                             Bytes("DDS xxxxxxxxxxxxxxxxxxxx")};
   for (const ByteArray& block : cases) {
     EXPECT_TRUE(DecompressData(block).empty()) << std::string(block.begin(), block.end());
   }
