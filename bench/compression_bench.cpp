@@ -31,6 +31,7 @@
 #include "codec/lz_decoder.h"
 #include "codec/lz_encoder.h"
 #include "codec/rle_encoder.h"
+#include "lz_test_encoder.h"
 #include "pack_builder.h"
 #include "texture/texture_conversion.h"
 
@@ -158,6 +159,7 @@ const std::vector<Encoder>& Encoders() {
        },
        true},
       {"greedy", [](const Bytes& d) { return *codec::EncodeGreedyLzBlock(d); }, true},
+      {"hash greedy", [](const Bytes& d) { return test_support::EncodeLzBlockWithFarMatches(d); }, true},
       {"fast", [](const Bytes& d) { return Level(d, LzLevel::kFast); }, true},
       {"default", [](const Bytes& d) { return Level(d, LzLevel::kDefault); }, true},
       {"best", [](const Bytes& d) { return Level(d, LzLevel::kBest); }, true},
@@ -329,6 +331,7 @@ int main(int argc, char** argv) {
   // The targets.
   const double best = static_cast<double>(total.of.at("best"));
   const double greedyGain = 1 - best / static_cast<double>(total.of.at("greedy"));
+  const double hashGreedyGain = 1 - best / static_cast<double>(total.of.at("hash greedy"));
   const double defaultOverBest = static_cast<double>(total.of.at("default")) / best - 1;
   const double bestOfReference = best / static_cast<double>(total.of.at("reference"));
   std::printf("\nTargets\n");
@@ -340,8 +343,15 @@ int main(int argc, char** argv) {
               Verdict(rate("encode best") >= 5));
   std::printf("  default within 2%% of best's size: %+.2f%%, %s\n", 100 * defaultOverBest,
               Verdict(defaultOverBest <= 0.02));
-  std::printf("  best at least 3%% smaller than the greedy parse: %.2f%% smaller, %s\n", 100 * greedyGain,
-              Verdict(greedyGain >= 0.03));
+  // Two greedy parses: over the same matches as best (the longest at every
+  // position, so what best gains on it is the parse's alone), and the plain
+  // one of the test encoder (the longest near match, and the far match that
+  // one hash of three bytes offers).
+  std::printf("  best at least 3%% smaller than the greedy parse over the same matches: %.2f%% smaller, %s\n",
+              100 * greedyGain, Verdict(greedyGain >= 0.03));
+  std::printf("  best at least 3%% smaller than the plain hash greedy parse: %.2f%% smaller, %s\n",
+              100 * hashGreedyGain, Verdict(hashGreedyGain >= 0.03));
+
   std::printf("  best far below the reference (at most 3/4 of it): %.1f%% of it, %s\n", 100 * bestOfReference,
               Verdict(bestOfReference <= 0.75));
   std::printf(
