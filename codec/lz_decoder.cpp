@@ -34,7 +34,7 @@ namespace {
  * write checked: it finishes the block, handles items at and past the end of
  * the output, and decides whether the byte count comes out exactly.
  */
-constexpr std::ptrdiff_t kCopyWidth = 8;  // the word that literal runs and matches copy
+constexpr std::ptrdiff_t kCopyWidth = 8;  // the word that literal runs copy
 constexpr std::ptrdiff_t kItemsPerFlagByte = 8;
 constexpr std::ptrdiff_t kMatchItemBytes = 2;
 constexpr std::ptrdiff_t kFlagBytes = 2;  // a kind-flag and a form-flag byte

@@ -47,7 +47,8 @@ std::size_t EncodeLzFast(std::span<const std::uint8_t> data, std::uint8_t* out) 
     if (distance - 1 < lz::kMaxFarDistance && Load3(base + candidate) == three) {
       const std::size_t cap = std::min(LengthCap(distance), n - i);
       const std::size_t length =
-          lz::kMinMatch + CommonPrefix(base + i + lz::kMinMatch, base + candidate + lz::kMinMatch, cap - 3);
+          lz::kMinMatch +
+          CommonPrefix(base + i + lz::kMinMatch, base + candidate + lz::kMinMatch, cap - lz::kMinMatch);
       writer.Literals(base + literalsFrom, i - literalsFrom);
       writer.MatchOf(length, distance);
       // The match's last position is remembered too, so that the bytes it
