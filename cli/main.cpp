@@ -31,9 +31,9 @@ void PrintHelp(std::ostream& out) {
       << "0x and 8 hexadecimal digits (0x22220001).\n"
       << "Images are read by their content (PNG, TGA, BMP, JPEG, DDS), whatever their extension.\n"
       << "--compress says how the commands that write a pack compress the blocks they make anew:\n"
-      << "reference (the default) as the reference encoder makes them, byte for byte (runs of equal\n"
-      << "bytes only, the largest); fast, default or best with the LZ encoder, smaller and slower in\n"
-      << "that order.\n"
+      << "reference (the default) as the reference encoder makes them, byte for byte (the largest:\n"
+      << "runs of equal bytes, or stored blocks); fast, default or best with the LZ encoder, smaller\n"
+      << "and slower in that order.\n"
       << "Exit status: 0 done, 1 refused or failed (the message says why), 2 wrong usage.\n";
 }
 
