@@ -96,6 +96,11 @@ inline constexpr std::string_view kEditorBrowse = "&Browse...";
 inline constexpr std::string_view kEditorPlaceholder = "The system's program for PNG files";
 inline constexpr std::string_view kEditorChooseTitle = "External Editor";
 inline constexpr std::string_view kSystemEditor = "the program for PNG files";
+// How a save compresses the textures that changed.
+inline constexpr std::string_view kCompressionLabel = "&Compression of changed textures:";
+inline constexpr std::string_view kCompressionReference = "as the reference encoder (largest, byte for byte)";
+inline constexpr std::string_view kCompressionSmaller = "smaller";
+inline constexpr std::string_view kCompressionSmallest = "smallest";
 // The texture's name in %1, the editor's in %2.
 inline constexpr TextTemplate kEditingStatus = QUILLET_TEXT("MainWindow", "Editing %1 in %2");
 inline constexpr TextTemplate kEditorNotStarted =

@@ -47,13 +47,7 @@ void MainWindow::AfterSave(const CommandResult& result) {
     for (const std::int32_t index : result.changed) model_->SetChanged(index, false);
     const CTpkFile& file = *session_.CurrentFile();
     RememberPack(file.OriginalFilename);
-    std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(file.OriginalFilename, unknown);
-    // A file of packs among other chunks says what moved.
-    std::string saved =
-        msg::Saved(DisplayPath(file.OriginalFilename.filename()), file.TextureCount(), unknown ? 0 : size);
-    if (!result.note.empty()) saved += ". " + result.note;
-    status_->SetText(ToQString(saved));
+    status_->SetText(ToQString(result.savedLine));
   }
   ShowChanges();
   UpdatePanel();

@@ -123,9 +123,11 @@ bool MainWindow::MayCloseEdits() {
 void MainWindow::CloseEdits() { edits_.clear(); }
 
 void MainWindow::PreferencesCommand() {
-  PreferencesDialog dialog(this, ReadEditorProgram());
+  PreferencesDialog dialog(this, ReadEditorProgram(), session_.GetCompression());
   if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
   WriteEditorProgram(dialog.Editor());
+  WriteSaveCompression(dialog.ChosenCompression());
+  session_.SetCompression(dialog.ChosenCompression());
 }
 
 }  // namespace quillet::app

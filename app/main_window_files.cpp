@@ -131,6 +131,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::RestoreSettings() {
+  if (const std::optional<Compression> compression = ReadSaveCompression())
+    session_.SetCompression(*compression);
   const std::optional<WindowState> state = ReadWindowState();
   if (!state) return;
   RestorePlacement(state->placement);

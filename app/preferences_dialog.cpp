@@ -1,5 +1,6 @@
 #include "app/preferences_dialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -8,13 +9,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "app/app_texts.h"
 #include "app/qt_text.h"
 
 namespace quillet::app {
 
-PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor) : QDialog(owner) {
+namespace {
+
+// The choices the dialog offers, in its order. The fast level is the
+// command line's only: the window offers the sizes.
+constexpr Compression kOffered[] = {Compression::kReference, Compression::kDefault, Compression::kBest};
+
+}  // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor, Compression compression)
+    : QDialog(owner) {
   setObjectName("preferencesDialog");
   setWindowTitle(ToQString(text::kPreferencesTitle));
   editor_ = new QLineEdit(editor, this);
@@ -30,11 +42,22 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor) : QD
   auto* row = new QHBoxLayout;
   row->addWidget(editor_, 1);
   row->addWidget(browse);
+  compression_ = new QComboBox(this);
+  compression_->setObjectName("cboCompression");
+  for (const std::string_view caption :
+       {text::kCompressionReference, text::kCompressionSmaller, text::kCompressionSmallest}) {
+    compression_->addItem(ToQString(caption));
+  }
+  // The fast level, which only the command line offers, shows as "smaller".
+  const auto* const offered = std::find(std::begin(kOffered), std::end(kOffered), compression);
+  compression_->setCurrentIndex(
+      offered == std::end(kOffered) ? 1 : static_cast<int>(offered - std::begin(kOffered)));
   auto* form = new QFormLayout;
   // A label of its own: a form row of a layout gets no buddy for its key.
   auto* label = new QLabel(ToQString(text::kEditorLabel), this);
   label->setBuddy(editor_);
   form->addRow(label, row);
+  form->addRow(ToQString(text::kCompressionLabel), compression_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -45,5 +68,9 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor) : QD
 }
 
 QString PreferencesDialog::Editor() const { return editor_->text().trimmed(); }
+
+Compression PreferencesDialog::ChosenCompression() const {
+  return kOffered[std::clamp(compression_->currentIndex(), 0, static_cast<int>(std::size(kOffered)) - 1)];
+}
 
 }  // namespace quillet::app

@@ -76,4 +76,14 @@ void WriteEditorProgram(const QString& program) {
   ProgramSettings().setValue(QStringLiteral("Editor/Program"), program);
 }
 
+// Kept by the names the command line takes ("reference", "best", ...).
+std::optional<Compression> ReadSaveCompression() {
+  const QString name = ProgramSettings().value(QStringLiteral("Save/Compression")).toString();
+  return CompressionFromName(name.toStdString());
+}
+
+void WriteSaveCompression(Compression compression) {
+  ProgramSettings().setValue(QStringLiteral("Save/Compression"), ToQString(CompressionName(compression)));
+}
+
 }  // namespace quillet::app

@@ -12,6 +12,7 @@
 // "Quillet"), each kind in a group of its own: "Window", "Recent" and
 // "Folders".
 #include "app/window_placement.h"
+#include "pack/codec_glue.h"
 
 namespace quillet::app {
 
@@ -51,5 +52,11 @@ void WriteLastFolder(std::string_view kind, const QString& folder);
 // the system's program for PNG files.
 QString ReadEditorProgram();
 void WriteEditorProgram(const QString& program);
+
+// How saves compress the blocks they make anew, where the user chose it
+// (else the session's own: the reference for texture blocks, the default
+// level for files compressed whole).
+std::optional<Compression> ReadSaveCompression();
+void WriteSaveCompression(Compression compression);
 
 }  // namespace quillet::app

@@ -15,6 +15,7 @@
 
 #include "codec/huffman_decoder.h"
 #include "codec/lz_decoder.h"
+#include "codec/lz_encoder.h"
 #include "codec/rle_encoder.h"
 #include "huffman_test_encoder.h"
 #include "lz_test_encoder.h"
@@ -29,12 +30,13 @@ struct Corpus {
   std::vector<Bytes> pieces;
   std::vector<Bytes> rleBlocks;
   std::vector<Bytes> farBlocks;
+  std::vector<Bytes> bestBlocks;  // the LZ encoder's best level
   std::vector<Bytes> huffmanBlocks;
   std::vector<Bytes> huffmanSumBlocks;
   std::vector<Bytes> lz4Blocks;
   std::vector<Bytes> outputs;  // one buffer per piece, reused by every run
   std::size_t totalBytes = 0;
-  std::size_t rleBytes = 0, farBytes = 0, huffmanBytes = 0, lz4Bytes = 0;
+  std::size_t rleBytes = 0, farBytes = 0, bestBytes = 0, huffmanBytes = 0, lz4Bytes = 0;
 };
 
 const Corpus& Data() {
@@ -46,6 +48,7 @@ const Corpus& Data() {
       const codec::ResultArray rle = codec::CompressRleBlock(piece);
       c.rleBlocks.emplace_back(rle->data, rle->data + rle->length);
       c.farBlocks.push_back(test_support::EncodeLzBlockWithFarMatches(piece));
+      c.bestBlocks.push_back(*codec::EncodeLzBlock(piece, codec::LzLevel::kBest));
       c.huffmanBlocks.push_back(test_support::EncodeHuffmanBlock(piece));
       test_support::HuffmanBlockOptions sums;
       sums.streamType = 0x32FB;
@@ -60,6 +63,7 @@ const Corpus& Data() {
                                 static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(piece.size())))));
       c.rleBytes += c.rleBlocks.back().size();
       c.farBytes += c.farBlocks.back().size();
+      c.bestBytes += c.bestBlocks.back().size();
       c.huffmanBytes += c.huffmanBlocks.back().size();
       c.lz4Bytes += c.lz4Blocks.back().size();
     }
@@ -76,6 +80,7 @@ const Corpus& Data() {
       check(codec::DecodeLzItems(c.rleBlocks[i], std::span(out.data(), piece.size())),
             "LZ decode (run-length)");
       check(codec::DecodeLzItems(c.farBlocks[i], std::span(out.data(), piece.size())), "LZ decode (far)");
+      check(codec::DecodeLzItems(c.bestBlocks[i], std::span(out.data(), piece.size())), "LZ decode (best)");
       check(codec::DecodeHuffmanStream(std::span(c.huffmanBlocks[i]).subspan(16),
                                        std::span(out.data(), piece.size())),
             "Huffman decode");
@@ -147,6 +152,12 @@ const Operation kOperations[] = {
            codec::DecodeLzItems(c.farBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
      },
      "lz4_decompress"},
+    {"lz_decode_best_blocks", "LZ decode, best-level blocks",
+     [](Corpus& c, std::size_t i) {
+       benchmark::DoNotOptimize(
+           codec::DecodeLzItems(c.bestBlocks[i], std::span(c.outputs[i].data(), c.pieces[i].size())));
+     },
+     "lz4_decompress"},
     {"huffman_decode", "Huffman decode",
      [](Corpus& c, std::size_t i) {
        benchmark::DoNotOptimize(codec::DecodeHuffmanStream(
@@ -194,11 +205,12 @@ void PrintSummary(int rounds) {
   }
   auto rate = [&](const char* name) { return static_cast<double>(c.totalBytes) / fastest.at(name) / 1e6; };
   std::printf(
-      "\n%zu pieces, %.1f MiB of data; blocks: run-length %.1f%%, far-match LZ %.1f%%, Huffman %.1f%%, "
-      "LZ4 %.1f%% of the data\n",
+      "\n%zu pieces, %.1f MiB of data; blocks: run-length %.1f%%, far-match LZ %.1f%%, best-level LZ %.1f%%, "
+      "Huffman %.1f%%, LZ4 %.1f%% of the data\n",
       c.pieces.size(), static_cast<double>(c.totalBytes) / (1 << 20),
       100.0 * static_cast<double>(c.rleBytes) / static_cast<double>(c.totalBytes),
       100.0 * static_cast<double>(c.farBytes) / static_cast<double>(c.totalBytes),
+      100.0 * static_cast<double>(c.bestBytes) / static_cast<double>(c.totalBytes),
       100.0 * static_cast<double>(c.huffmanBytes) / static_cast<double>(c.totalBytes),
       100.0 * static_cast<double>(c.lz4Bytes) / static_cast<double>(c.totalBytes));
   std::printf("Fastest of %d passes, operations taken in turn; MB/s of the data (10^6 bytes per second)\n",

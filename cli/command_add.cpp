@@ -36,8 +36,9 @@ int RunAdd(Arguments arguments, Console& console) {
   }
   const std::string like = TakeOption(args, "--like");
   options.import = TakeImportOptions(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 2);
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   if (!like.empty()) {
     options.like = pack.TextureIndex(like);

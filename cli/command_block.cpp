@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -24,10 +25,24 @@ int Decode(const std::string& in, const std::string& out, Console& console) {
   return kExitOk;
 }
 
-int Encode(const std::string& in, const std::string& out, bool stored) {
+// A stored block, or an LZ block made as `compression` says.
+int Encode(const std::string& in, const std::string& out, bool stored, Compression compression) {
   const ByteArray data = ReadFileBytes(PathFromArgument(in));
-  WriteOutputFile(PathFromArgument(out), CompressData(data, stored));
+  WriteOutputFile(PathFromArgument(out), stored ? CompressData(data, true) : CompressData(data, compression));
   return kExitOk;
+}
+
+// --level fast|default|best: the LZ encoder's level; without it the
+// reference encoder.
+Compression TakeLevel(std::vector<std::string>& args) {
+  const bool given = std::find(args.begin(), args.end(), "--level") != args.end();
+  const std::string name = TakeOption(args, "--level");
+  if (!given) return Compression::kReference;
+  const std::optional<Compression> level = CompressionFromName(name);
+  if (!level || *level == Compression::kReference) {
+    throw UsageError("--level takes fast, default or best, not '" + name + "'");
+  }
+  return *level;
 }
 
 }  // namespace
@@ -43,8 +58,11 @@ int RunBlock(Arguments arguments, Console& console) {
   }
   if (action == "encode") {
     const bool stored = TakeFlag(args, "--stored");
+    const Compression level = TakeLevel(args);
+    if (stored && level != Compression::kReference)
+      throw UsageError("--stored and --level do not go together");
     ExpectCount(args, 2);
-    return Encode(args[0], args[1], stored);
+    return Encode(args[0], args[1], stored, level);
   }
   throw UsageError(msg::UnknownBlockAction(action));
 }

@@ -15,6 +15,7 @@ namespace quillet::cli {
 int RunCopy(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   const std::string into = TakeOption(args, "--into");
   if (into.empty()) throw UsageError("--into PACK is required");
   const bool replace = TakeFlag(args, "--replace");
@@ -28,7 +29,7 @@ int RunCopy(Arguments arguments, Console& console) {
   for (const std::int32_t index : *indexes) {
     names += (names.empty() ? "" : ", ") + from.session.CurrentFile()->GetTexture(index).TexName;
   }
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(into)) return kExitFailed;
   const CommandResult copied = pack.session.CopyTextures(*from.session.CurrentFile(), *indexes, replace);
   return SaveAndTell(pack, console, copied, out, msg::Copied(names, args[0], into));
@@ -38,6 +39,7 @@ int RunCopy(Arguments arguments, Console& console) {
 int RunSetInfo(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   PackInfoChange change;
   const auto take = [&args](std::string_view option) -> std::optional<std::string> {
     if (std::find(args.begin(), args.end(), option) == args.end()) return std::nullopt;
@@ -50,7 +52,7 @@ int RunSetInfo(Arguments arguments, Console& console) {
     throw UsageError("give --identifier, --path or --hash");
   }
   ExpectCount(args, 1);
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const CommandResult set = pack.session.SetPackInfo(change);
   return SaveAndTell(pack, console, set, out, "The pack's fields set");

@@ -33,9 +33,10 @@ int RunImport(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
   const ImportOptions options = TakeImportSizeOptions(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 3);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;

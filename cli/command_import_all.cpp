@@ -17,9 +17,10 @@ int RunImportAll(Arguments arguments, Console& console) {
   const std::string out = TakeOption(args, "-o");
   const ImportOptions options = TakeImportSizeOptions(args);
   const bool keepGoing = TakeFlag(args, "--keep-going");
+  const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 2);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const auto folder = PathFromArgument(args[1]);
   std::error_code error;

@@ -81,8 +81,8 @@ void PrintConfirmed(const CTpkFile& file, std::ostream& out) {
     const SizeByte& size = bytes[i];
     out << (i == 0 ? "\n" : ",\n") << "      {\"record\": \""
         << (size.value->inFormatRecord ? "format_record" : "texture_header")
-        << "\", \"offset\": " << size.OffsetIn(file.FileInfo.Platform) << ", \"value\": \"" << size.value->name
-        << "\", \"byte\": " << size.byte << ", \"follows\": [";
+        << "\", \"offset\": " << size.OffsetIn(file.FileInfo.Platform) << ", \"value\": \""
+        << size.value->name << "\", \"byte\": " << size.byte << ", \"follows\": [";
     for (std::size_t f = 0; f < size.facts.size(); ++f) {
       out << (f == 0 ? "\"" : ", \"") << FactName(size.facts[f]) << '"';
     }

@@ -12,9 +12,10 @@ namespace quillet::cli {
 int RunDuplicate(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   const TextureNaming naming = TakeNaming(args);
   ExpectCount(args, 2);
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;
@@ -29,9 +30,10 @@ int RunDuplicate(Arguments arguments, Console& console) {
 int RunRename(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   const TextureNaming naming = TakeNaming(args);
   ExpectCount(args, 2);
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;
@@ -44,9 +46,10 @@ int RunRename(Arguments arguments, Console& console) {
 int RunRemove(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   if (args.size() < 2) throw UsageError("expected a pack and at least one texture");
   ExpectCount(args, args.size());
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const auto indexes = pack.TextureIndexes(args, 1);
   if (!indexes) return kExitFailed;
@@ -60,11 +63,12 @@ int RunRemove(Arguments arguments, Console& console) {
 int RunMove(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOutput(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 3);
   if (!IsIndexArgument(args[2]) || args[2].size() > 9) {
     throw UsageError(msg::PlaceNotIndex(args[2]));
   }
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0])) return kExitFailed;
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;

@@ -83,11 +83,12 @@ int RunApply(Arguments arguments, Console& console) {
   const std::string out = TakeOption(args, "-o");
   const bool dryRun = TakeFlag(args, "--dry-run");
   const bool force = TakeFlag(args, "--force");
+  const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 2);
   if (out.empty() && !dryRun) throw UsageError("-o OUT.bin is required");
   const std::optional<Mod> mod = ReadMod(args[1], console);
   if (!mod) return kExitFailed;
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0], mod->pack.value_or(std::string()))) return kExitFailed;
   return RunPlan(pack, PlanApply(pack.session, *mod), out, dryRun, force, console);
 }
@@ -98,12 +99,13 @@ int RunUnapply(Arguments arguments, Console& console) {
   const std::string originalPath = TakeOption(args, "--original");
   const bool dryRun = TakeFlag(args, "--dry-run");
   const bool force = TakeFlag(args, "--force");
+  const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 2);
   if (out.empty() && !dryRun) throw UsageError("-o OUT.bin is required");
   if (originalPath.empty()) throw UsageError("--original ORIGINAL.bin is required");
   const std::optional<Mod> mod = ReadMod(args[1], console);
   if (!mod) return kExitFailed;
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0], mod->pack.value_or(std::string()))) return kExitFailed;
   PackSession original(console);
   if (!original.Open(originalPath, mod->pack.value_or(std::string()))) return kExitFailed;

@@ -40,6 +40,7 @@ int RunPack(Arguments arguments, Console& console) {
   const std::string into = TakeOption(args, "--into");
   if (into.empty() && !console.pack.empty()) throw UsageError("--pack names a pack of the file --into names");
   const ImportOptions options = TakeImportOptions(args);
+  const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 1);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
   BuiltPack built;
@@ -51,7 +52,7 @@ int RunPack(Arguments arguments, Console& console) {
   }
   for (const std::string& note : built.notes) console.err << note << '\n';
   const std::int32_t count = built.file->TextureCount();
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (into.empty()) {
     pack.session.OpenBuilt(std::move(built.file), PathFromArgument(out));
   } else {

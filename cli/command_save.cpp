@@ -12,9 +12,10 @@ int RunSave(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
   const bool decodeAll = TakeFlag(args, "--decode-all");
+  const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 1);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
-  PackSession pack(console);
+  PackSession pack(console, compression);
   if (!pack.Open(args[0], PackScope::kEvery)) return kExitFailed;
   for (const std::int32_t k : pack.PacksToVisit()) {
     const CommandResult chosen = pack.session.ChoosePack(k);

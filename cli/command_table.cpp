@@ -18,42 +18,48 @@ std::span<const Command> Commands() {
       {"export-png", "PACK TEXTURE OUT.png", "write the top level of one texture as a PNG file with alpha",
        RunExportPng},
       {"export-bmp", "PACK TEXTURE OUT.bmp", "write one P8 or A8R8G8B8 texture as a BMP file", RunExportBmp},
-      {"import", "PACK TEXTURE IN -o OUT.bin [--resize] [--new-size] [--fast]",
+      {"import", "PACK TEXTURE IN -o OUT.bin [--resize] [--new-size] [--fast] [--compress reference|fast|default|best]",
        "take a DDS file or a PNG, TGA, BMP or JPEG image into one texture, converted to its format with its "
        "mipmaps (--resize: scale an image of another size; --new-size: the texture takes the image's size, "
        "sides powers of two from 1 to 4096, DXT from 4; --fast: quicker, rougher DXT compression), and save "
        "the pack as OUT",
        RunImport},
-      {"import-all", "PACK DIR -o OUT.bin [--resize] [--new-size] [--fast] [--keep-going]",
+      {"import-all",
+       "PACK DIR -o OUT.bin [--resize] [--new-size] [--fast] [--keep-going] [--compress reference|fast|default|best]",
        "import every file of DIR named \"NAME (HASH).ext\", \"NAME.ext\" or \"HASH.ext\" (8 hex digits) into "
        "its texture as import does (--resize, --new-size, --fast), one line per file; save OUT only if every "
        "matched file imported (--keep-going: save what imported, exit status 1)",
        RunImportAll},
-      {"fix-palette", "PACK TEXTURE -o OUT.bin", "swap red and blue in a P8 palette and save the pack as OUT",
-       RunFixPalette},
+      {"fix-palette", "PACK TEXTURE -o OUT.bin [--compress reference|fast|default|best]",
+       "swap red and blue in a P8 palette and save the pack as OUT", RunFixPalette},
       {"add",
        "PACK PICTURE -o OUT.bin --name NAME [--hash HASH] [--format DXT1|DXT3|DXT5|A8R8G8B8|X8R8G8B8|P8] "
-       "[--like TEXTURE] [--fast]",
+       "[--like TEXTURE] [--fast] [--compress reference|fast|default|best]",
        "add a picture or DDS file as a new texture at the end of the list, converted as import does, and "
        "save "
        "the pack as OUT; the values whose meaning is not known are copied from TEXTURE (--like), else from a "
        "texture of the same format and size; without --hash the hash of the name, where the pack's textures "
        "confirm how names give hashes; without --format DXT1, or DXT5 (Xbox: DXT3) for a picture with alpha",
        RunAdd},
-      {"duplicate", "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH]",
+      {"duplicate",
+       "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH] [--compress reference|fast|default|best]",
        "copy a texture under a new name and hash to the end of the list and save the pack as OUT",
        RunDuplicate},
-      {"copy", "FROM.bin TEXTURE... --into PACK -o OUT.bin [--replace]",
+      {"copy",
+       "FROM.bin TEXTURE... --into PACK -o OUT.bin [--replace] [--compress reference|fast|default|best]",
        "copy textures of FROM, a pack of the same platform, to the end of PACK's list and save it as OUT; a "
        "name or "
        "hash PACK has already is refused (--replace: that texture takes the copy's contents)",
        RunCopy},
-      {"rename", "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH]",
+      {"rename", "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH] [--compress reference|fast|default|best]",
        "give a texture a new name (and hash) and save the pack as OUT", RunRename},
-      {"remove", "PACK TEXTURE... -o OUT.bin", "remove textures from the pack and save it as OUT", RunRemove},
-      {"move", "PACK TEXTURE INDEX -o OUT.bin",
+      {"remove", "PACK TEXTURE... -o OUT.bin [--compress reference|fast|default|best]",
+       "remove textures from the pack and save it as OUT", RunRemove},
+      {"move", "PACK TEXTURE INDEX -o OUT.bin [--compress reference|fast|default|best]",
        "move a texture to another place of the list (0-based) and save the pack as OUT", RunMove},
-      {"set-info", "PACK -o OUT.bin [--identifier TEXT] [--path TEXT] [--hash HASH]",
+      {"set-info",
+       "PACK -o OUT.bin [--identifier TEXT] [--path TEXT] [--hash HASH] [--compress "
+       "reference|fast|default|best]",
        "set the pack's own identifier, file path or hash and save it as OUT", RunSetInfo},
       {"diff", "A.bin B.bin [--json]",
        "list the textures removed from A, and added, moved or changed in B (which fields; whether the pixels "
@@ -66,7 +72,7 @@ std::span<const Command> Commands() {
        "format; --png: a PNG picture), the stored blocks of a compressed pack under DIR/blocks, and "
        "DIR/pack.json with the pack's and every texture's fields in list order",
        RunUnpack},
-      {"pack", "DIR -o OUT.bin [--into FILE] [--resize] [--fast]",
+      {"pack", "DIR -o OUT.bin [--into FILE] [--resize] [--fast] [--compress reference|fast|default|best]",
        "build the pack that DIR/pack.json describes and save it as OUT: DDS files of a texture's own format "
        "go in as they are, others are converted as import does; an unchanged folder gives the pack that "
        "save writes (--into: the pack takes the place of FILE's pack, and FILE with all else it holds is "
@@ -77,21 +83,25 @@ std::span<const Command> Commands() {
        "or adds, for the changes that make CHANGED of ORIGINAL (textures replaced, added, removed, renamed; "
        "the pack's own fields)",
        RunMakeMod},
-      {"apply", "PACK MOD_DIR -o OUT.bin [--dry-run] [--force]",
+      {"apply", "PACK MOD_DIR -o OUT.bin [--dry-run] [--force] [--compress reference|fast|default|best]",
        "check every change of the mod against PACK, print what it will do, and apply all of them or none and "
        "save the pack as OUT; a change already made is left as it is, a texture changed by something else "
        "since is refused (--force: changed too; --dry-run: only check)",
        RunApply},
-      {"unapply", "PACK MOD_DIR --original ORIGINAL.bin -o OUT.bin [--dry-run] [--force]",
+      {"unapply",
+       "PACK MOD_DIR --original ORIGINAL.bin -o OUT.bin [--dry-run] [--force] [--compress "
+       "reference|fast|default|best]",
        "take the mod's changes back with the textures of ORIGINAL, the pack it was made for, and save the "
        "pack as OUT; textures that other mods changed stay as they are",
        RunUnapply},
-      {"save", "PACK -o OUT.bin [--decode-all]",
+      {"save", "PACK -o OUT.bin [--decode-all] [--compress reference|fast|default|best]",
        "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew); "
        "of a file that holds packs among other chunks, every pack is written anew and all else kept",
        RunSave},
-      {"block", "decode IN OUT | encode IN OUT [--stored]",
-       "decode a texture data block, or make one from plain bytes", RunBlock, false},
+      {"block", "decode IN OUT | encode IN OUT [--stored] [--level fast|default|best]",
+       "decode a texture data block, or make one from plain bytes (an LZ block as the reference encoder makes "
+       "it; --level: smaller, by the LZ encoder at that level; --stored: a stored block)",
+       RunBlock, false},
   };
   return kCommands;
 }

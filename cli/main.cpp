@@ -35,6 +35,11 @@ void PrintHelp(std::ostream& out) {
       << "compressed whole (.lzc), told by its content; --pack K names one of its packs by its index\n"
       << "(from 0, in file order) or its identifier. A command that works on one pack needs --pack\n"
       << "for a file of several; info, export and save without it take every pack.\n"
+      << "--compress says how the commands that write a pack compress the blocks they make anew:\n"
+      << "reference (the default) as the reference encoder makes them, byte for byte (the largest:\n"
+      << "runs of equal bytes, or stored blocks); fast, default or best with the LZ encoder, smaller\n"
+      << "and slower in that order. A file compressed whole (.lzc) is itself written as a block at\n"
+      << "default unless --compress says otherwise.\n"
       << "Exit status: 0 done, 1 refused or failed (the message says why), 2 wrong usage.\n";
 }
 

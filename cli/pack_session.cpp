@@ -1,5 +1,6 @@
 #include "cli/pack_session.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/cli_messages.h"
@@ -81,6 +82,15 @@ std::optional<std::vector<std::int32_t>> PackSession::TextureIndexes(
 std::string PackSession::Describe(std::int32_t index) {
   const CTpkTexture& texture = session.CurrentFile()->GetTexture(index);
   return msg::TextureDescription(texture.TexName, index, texture.TexWidth, texture.TexHeight);
+}
+
+std::optional<Compression> TakeCompression(std::vector<std::string>& args) {
+  const bool given = std::find(args.begin(), args.end(), "--compress") != args.end();
+  const std::string name = TakeOption(args, "--compress");
+  if (!given) return std::nullopt;
+  const std::optional<Compression> compression = CompressionFromName(name);
+  if (!compression) throw UsageError("--compress takes reference, fast, default or best, not '" + name + "'");
+  return *compression;
 }
 
 int ExitStatus(Outcome outcome) { return outcome == Outcome::kDone ? kExitOk : kExitFailed; }

@@ -21,7 +21,12 @@ enum class PackScope {
 // the pack that --pack names (Console::pack) wherever the file holds several.
 class PackSession {
  public:
-  explicit PackSession(Console& console) : reporter(console), session(reporter), console_(console) {}
+  // `compression`: how its saves make blocks anew, where the command was
+  // given one.
+  explicit PackSession(Console& console, std::optional<Compression> compression = std::nullopt)
+      : reporter(console), session(reporter), console_(console) {
+    if (compression) session.SetCompression(*compression);
+  }
 
   // Opens the file and its pack; false when it cannot be used (the message
   // is shown). Throws UsageError for a file of several packs without --pack
@@ -67,6 +72,12 @@ class PackSession {
 
   Console& console_;
 };
+
+// --compress reference|fast|default|best, taken out of `args`: how the save
+// of a command that writes a pack makes blocks anew; nothing when not given
+// (the session's own choice: the reference for texture blocks). Throws
+// UsageError for another value.
+std::optional<Compression> TakeCompression(std::vector<std::string>& args);
 
 // The exit status for how a command ended.
 int ExitStatus(Outcome outcome);

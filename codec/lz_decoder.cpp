@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "codec/lz_format.h"
+#include "codec/word_access.h"
 #include "common/le_reader.h"
 
 namespace quillet::codec {
@@ -20,9 +21,11 @@ namespace {
  * of the output remain. Eight items take at most 16 bytes, and a kind-flag
  * byte and a form-flag byte may follow them; a literal run reads 8 bytes
  * where it needs fewer. So within one kind-flag byte no input check is
- * needed. Output is checked per item: a literal run writes 8 bytes, a match
- * at least 16 bytes and up to 7 past its end, and each is taken only when
- * that much room is left; otherwise the item is left to the exact phase.
+ * needed. Output: the outer loop leaves kOutputMargin bytes, room for the
+ * items of one kind-flag byte where they are far matches (at most 34 bytes
+ * each, written as up to 48) and literal runs (8 bytes written); a near
+ * match, which may be 4098 bytes long, is taken only where it leaves
+ * kOutputMargin after it, else it is left to the exact phase.
  * While the fast phase runs, the output never reaches the declared size, so
  * no literal is dropped and the byte count still to read is exactly
  * `inEnd - in`.
@@ -31,26 +34,31 @@ namespace {
  * write checked: it finishes the block, handles items at and past the end of
  * the output, and decides whether the byte count comes out exactly.
  */
-constexpr std::ptrdiff_t kCopyWidth = 8;  // the word that literal runs and matches copy
+constexpr std::ptrdiff_t kCopyWidth = 8;  // the word that literal runs copy
 constexpr std::ptrdiff_t kItemsPerFlagByte = 8;
 constexpr std::ptrdiff_t kMatchItemBytes = 2;
 constexpr std::ptrdiff_t kFlagBytes = 2;  // a kind-flag and a form-flag byte
 constexpr std::ptrdiff_t kInputMargin = 32;
-constexpr std::ptrdiff_t kOutputMargin = kCopyWidth;
-constexpr std::ptrdiff_t kMatchSlack = 2 * kCopyWidth;  // a wide match writes at least this much
+constexpr std::ptrdiff_t kFarMatchWords = 48;  // a far match writes three 16-byte words at most
+// Room for the items of one kind-flag byte: seven far matches, then the
+// words of an eighth.
+constexpr std::ptrdiff_t kOutputMargin = (kItemsPerFlagByte - 1) * lz::kMaxFarLength + kFarMatchWords;
 constexpr unsigned kFlagSentinel = 0x100;
 
 // A literal run's word read after up to seven matches, and a whole flag
 // byte's items with the next two flag bytes, stay inside the margin.
 static_assert((kItemsPerFlagByte - 1) * kMatchItemBytes + kCopyWidth <= kInputMargin,
               "the fast phase's input margin");
-static_assert(kItemsPerFlagByte * kMatchItemBytes + kFlagBytes <= kInputMargin, "the fast phase's input margin");
+static_assert(kItemsPerFlagByte * kMatchItemBytes + kFlagBytes <= kInputMargin,
+              "the fast phase's input margin");
 // Rounds of eight literals and their flag byte: as many as leave the margin
 // minus one round, so the rounds (and the flag bytes looked at ahead of them)
 // end inside the block.
 constexpr std::ptrdiff_t kLiteralRoundBytes = kItemsPerFlagByte + 1;
 static_assert(kLiteralRoundBytes <= kInputMargin, "the literal rounds' input margin");
-static_assert(lz::kMinMatch + kCopyWidth - 1 <= kMatchSlack, "a wide match's overshoot");
+// A near match's words end fewer than 32 bytes past it; it is taken where
+// kOutputMargin is left after it.
+static_assert(kOutputMargin >= 32 && kOutputMargin >= kCopyWidth, "the fast phase's output margin");
 
 // Where decoding stands: what is left of the block and of the output, and
 // the two flag registers (the unused bits above a sentinel bit; 1 when spent).
@@ -65,6 +73,7 @@ struct LzCursor {
 };
 
 inline void Copy8(std::uint8_t* dst, const std::uint8_t* src) { std::memcpy(dst, src, 8); }
+inline void Copy16(std::uint8_t* dst, const std::uint8_t* src) { std::memcpy(dst, src, 16); }
 
 // The decoded length and distance of a match item.
 struct Match {
@@ -77,37 +86,54 @@ inline Match DecodeMatch(bool nearForm, unsigned b0, unsigned b1) {
   return {(b0 & 0x1F) + lz::kMinMatch, ((b0 >> 5) << 8 | b1) + lz::kMinFarDistance};
 }
 
+// 8 mod distance, for the distances 2 to 7 (division is slow).
+constexpr unsigned kPhase[8] = {0, 0, 0, 2, 0, 3, 2, 1};
+
 /*
- * Copies a match of `length` bytes from `distance` back, with the result of
- * a byte-by-byte copy, writing whole 8-byte words: at least 16 bytes and up
- * to 7 bytes past the match, which the caller has room for. Each word is
- * read only once all of its bytes are final: from `distance` back when that
- * is 8 or more, else from a whole number of pattern periods back that is at
- * least 8 (and less than distance + 8, so still inside the output).
+ * Copies a near match of `length` bytes from `distance` (1 to 16) back,
+ * with the result of a byte-by-byte copy, writing whole 8-byte words: 32
+ * bytes at least, and fewer than 8 past the match beyond that, which the
+ * caller has room for. Each word is read only once all of its bytes are
+ * final: from 8 back or more, words are read from `distance` back; shorter
+ * periods are written from a register that holds the pattern (one byte
+ * repeated for distance 1).
  */
-inline void CopyMatchWide(std::uint8_t* op, unsigned distance, unsigned length) {
-  if (distance == 1) {
-    const std::uint64_t word = op[-1] * 0x0101010101010101ull;
-    std::memcpy(op, &word, 8);
-    std::memcpy(op + 8, &word, 8);
-    if (length > 64) {
-      std::memset(op + 16, op[-1], length - 16);
-    } else {
-      for (unsigned i = 16; i < length; i += 8) std::memcpy(op + i, &word, 8);
-    }
-    return;
-  }
+inline void CopyNearMatch(std::uint8_t* op, unsigned distance, unsigned length) {
   const std::uint8_t* src = op - distance;
   if (distance >= 8) {
     Copy8(op, src);
     Copy8(op + 8, src + 8);
-    for (unsigned i = 16; i < length; i += 8) Copy8(op + i, src + i);
+    Copy8(op + 16, src + 16);
+    Copy8(op + 24, src + 24);
+    for (unsigned i = 32; i < length; i += 8) Copy8(op + i, src + i);
     return;
   }
-  for (unsigned i = 0; i < 8; ++i) op[i] = src[i];
-  const unsigned step = distance * ((8 + distance - 1) / distance);
-  Copy8(op + 8, op + 8 - step);
-  for (unsigned i = 16; i < length; i += 8) Copy8(op + i, op + i - step);
+  if (distance == 1) {
+    const std::uint64_t word = op[-1] * 0x0101010101010101ull;
+    for (unsigned i = 0; i < 32; i += 8) std::memcpy(op + i, &word, 8);
+    if (length > 64) {
+      std::memset(op + 32, op[-1], length - 32);
+    } else {
+      for (unsigned i = 32; i < length; i += 8) std::memcpy(op + i, &word, 8);
+    }
+    return;
+  }
+  // Distances 2 to 7: the pattern of `distance` bytes before the match,
+  // doubled in a register until it fills a word; each next word is the
+  // pattern moved on by 8 bytes, that is by 8 mod distance of its bytes,
+  // which two shifts make (where they overlap they give the same bytes).
+  // The word loaded first reads past `op`, inside the room the caller has;
+  // those bytes are masked off.
+  const unsigned periodBits = 8 * distance;
+  std::uint64_t pattern = LoadLe64(src) & ((std::uint64_t{1} << periodBits) - 1);
+  pattern |= pattern << periodBits;
+  if (2 * periodBits < 64) pattern |= pattern << (2 * periodBits);
+  const unsigned down = 8 * kPhase[distance];
+  const unsigned up = periodBits - down;
+  for (unsigned i = 0; i < std::max(length, 32u); i += 8) {
+    StoreLe64(op + i, pattern);
+    pattern = (pattern >> down) | (pattern << up);
+  }
 }
 
 // The same with exact bounds: writes `length` bytes and no more.
@@ -179,9 +205,10 @@ FastEnd DecodeFast(LzCursor& cursor) {
       continue;
     }
     // The items of one kind-flag byte: each round copies the literals before
-    // the next match (perhaps none), then that match.
-    // Room for a literal run's 8 bytes: the outer loop leaves at least 8,
-    // and each match leaves at least 16.
+    // the next match (perhaps none), then that match. Room for the literals'
+    // 8 bytes and for a far match's 48: the outer loop leaves kOutputMargin,
+    // a far match takes at most 34 of it, a near match is taken only where
+    // it leaves as much again.
     for (;;) {
       const unsigned literals = static_cast<unsigned>(std::countr_zero(c.kind));
       Copy8(c.op, c.in);
@@ -189,17 +216,36 @@ FastEnd DecodeFast(LzCursor& cursor) {
       c.in += literals;
       c.kind >>= literals;
       if (c.kind == 1) break;
-      const Match match = DecodeMatch(c.form & 1, c.in[0], c.in[1]);
-      if (c.outEnd - c.op < static_cast<std::ptrdiff_t>(match.length) + kMatchSlack) {
-        cursor = c;
-        return FastEnd::kMargins;
+      const unsigned b0 = c.in[0];
+      const unsigned b1 = c.in[1];
+      unsigned length;
+      unsigned distance;
+      if ((c.form & 1) == 0) {
+        // Far: 17 to 2064 back, so 16-byte words from there are final when read.
+        length = (b0 & 0x1F) + lz::kMinMatch;
+        distance = ((b0 >> 5) << 8 | b1) + lz::kMinFarDistance;
+        if (distance > static_cast<std::size_t>(c.op - c.outStart)) {
+          cursor = c;
+          return FastEnd::kBadDistance;
+        }
+        const std::uint8_t* const src = c.op - distance;
+        Copy16(c.op, src);
+        Copy16(c.op + 16, src + 16);
+        if (length > 32) Copy16(c.op + 32, src + 32);
+      } else {
+        length = ((b0 >> 4) << 8 | b1) + lz::kMinMatch;
+        distance = (b0 & 0x0F) + 1;
+        if (c.outEnd - c.op < static_cast<std::ptrdiff_t>(length) + kOutputMargin) {
+          cursor = c;
+          return FastEnd::kMargins;
+        }
+        if (distance > static_cast<std::size_t>(c.op - c.outStart)) {
+          cursor = c;
+          return FastEnd::kBadDistance;
+        }
+        CopyNearMatch(c.op, distance, length);
       }
-      if (match.distance > static_cast<std::size_t>(c.op - c.outStart)) {
-        cursor = c;
-        return FastEnd::kBadDistance;
-      }
-      CopyMatchWide(c.op, match.distance, match.length);
-      c.op += match.length;
+      c.op += length;
       c.in += 2;
       c.kind >>= 1;
       c.form >>= 1;

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "codec/lz_format.h"
+#include "codec/lz_item_writer.h"
 #include "codec/word_access.h"
-#include "common/le_writer.h"
 
 namespace quillet::codec {
 namespace {
@@ -65,116 +65,33 @@ const std::uint8_t* RunEnd(const std::uint8_t* p, const std::uint8_t* end) {
   return p;
 }
 
-/*
- * Appends items to a block, placing their kind and form bits as it goes.
- * The block is written into room of RleBlockCapacity() bytes, which exceeds
- * the longest block by more than 1000 bytes; so a literal copy may write a
- * whole 8-byte word even when fewer bytes are due, and later bytes simply
- * overwrite the rest.
- */
-class ItemWriter {
- public:
-  ItemWriter(std::uint8_t* out, const std::uint8_t* inEnd) : out_(out), inEnd_(inEnd) {}
-
-  std::size_t Position() const { return pos_; }
-
-  void Literal(std::uint8_t byte) {
-    out_[pos_++] = byte;
-    if (++kindBits_ == 8) ReserveKindFlags();
-  }
-
-  // Literals copied from the input, up to eight per kind-flag byte at once.
-  void Literals(const std::uint8_t* p, std::size_t count) {
-    while (count > 0) {
-      const std::size_t room = 8 - kindBits_;
-      const std::size_t take = std::min(count, room);
-      if (inEnd_ - p >= 8) {
-        std::memcpy(out_ + pos_, p, 8);
-      } else {
-        std::memcpy(out_ + pos_, p, take);
-      }
-      pos_ += take;
-      p += take;
-      count -= take;
-      kindBits_ += static_cast<unsigned>(take);
-      if (kindBits_ == 8) ReserveKindFlags();
-    }
-  }
-
-  // A near match of distance 1 that repeats the previous byte `repeats`
-  // times (3 to 4096).
-  void Repeats(std::size_t repeats) {
-    out_[kindPos_] |= static_cast<std::uint8_t>(1u << kindBits_);
-    out_[formPos_] |= static_cast<std::uint8_t>(1u << formBits_);
-    const std::size_t code = repeats - lz::kMinMatch;
-    out_[pos_] = static_cast<std::uint8_t>((code >> 4) & 0xF0);
-    out_[pos_ + 1] = static_cast<std::uint8_t>(code & 0xFF);
-    pos_ += 2;
-    // A full kind-flag byte is followed by the next one, then a full
-    // form-flag byte by its next one.
-    if (++kindBits_ == 8) ReserveKindFlags();
-    if (++formBits_ == 8) {
-      formPos_ = pos_;
-      out_[pos_++] = 0;
-      formBits_ = 0;
-    }
-  }
-
- private:
-  void ReserveKindFlags() {
-    kindPos_ = pos_;
-    out_[pos_++] = 0;
-    kindBits_ = 0;
-  }
-
-  std::uint8_t* out_;
-  const std::uint8_t* inEnd_;
-  std::size_t pos_ = lz::kStreamStart;
-  std::size_t kindPos_ = lz::kKindFlagsOffset;
-  unsigned kindBits_ = 0;
-  std::size_t formPos_ = lz::kFormFlagsOffset;
-  unsigned formBits_ = 0;
-};
-
 // A run of `length` >= 4 bytes: its first byte, then its repeats. The scan
 // counts at most 4096 repeats; the next equal byte is written as a literal
 // and starts counting anew, and one or two repeats left at the end are
 // written as literals.
-void WriteRun(ItemWriter& writer, std::uint8_t byte, std::size_t length) {
+void WriteRun(LzItemWriter& writer, std::uint8_t byte, std::size_t length) {
   writer.Literal(byte);
   std::size_t repeats = length - 1;
   while (repeats > kMaxRepeats) {
-    writer.Repeats(kMaxRepeats);
+    writer.Near(kMaxRepeats, 1);
     writer.Literal(byte);
     repeats -= kMaxRepeats + 1;
   }
   if (repeats >= lz::kMinMatch) {
-    writer.Repeats(repeats);
+    writer.Near(repeats, 1);
   } else {
     for (std::size_t i = 0; i < repeats; ++i) writer.Literal(byte);
   }
 }
 
-void WriteHeader(std::uint8_t* out, std::size_t dataLength) {
-  std::memcpy(out, lz::kMagic, sizeof lz::kMagic);
-  out[lz::kVersionOffset] = lz::kVersion;
-  out[lz::kVersionTagOffset] = lz::kVersionTag;
-  out[6] = 0;
-  out[7] = 0;
-  StoreLe32(out + lz::kDecompressedSizeOffset, static_cast<std::uint32_t>(dataLength));
-  out[lz::kKindFlagsOffset] = 0;
-  out[lz::kFormFlagsOffset] = 0;
-}
-
 }  // namespace
 
-std::uint64_t RleBlockCapacity(std::uint64_t length) { return length + length / 8 + 1040; }
+std::uint64_t RleBlockCapacity(std::uint64_t length) { return LzBlockCapacity(length); }
 
 std::size_t EncodeRleBlock(std::span<const std::uint8_t> data, std::uint8_t* out) {
-  WriteHeader(out, data.size());
   const std::uint8_t* p = data.data();
   const std::uint8_t* const end = data.data() + data.size();
-  ItemWriter writer(out, end);
+  LzItemWriter writer(out, end);
   while (p != end) {
     const std::uint8_t* runStart = FourRunStart(p, end);
     writer.Literals(p, static_cast<std::size_t>(runStart - p));
@@ -183,9 +100,7 @@ std::size_t EncodeRleBlock(std::span<const std::uint8_t> data, std::uint8_t* out
     WriteRun(writer, *runStart, static_cast<std::size_t>(runEnd - runStart));
     p = runEnd;
   }
-  const std::size_t length = writer.Position();
-  StoreLe32(out + lz::kCompressedSizeOffset, static_cast<std::uint32_t>(length));
-  return length;
+  return writer.Finish(data.size());
 }
 
 ResultArray CompressRleBlock(std::span<const std::uint8_t> data) noexcept {

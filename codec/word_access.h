@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-// Unaligned 64-bit loads in a fixed byte order, whatever the host's order;
+// Unaligned 64-bit loads and stores in a fixed byte order, whatever the host's order;
 // each compiles to one load (and a byte swap where the orders differ).
 namespace quillet::codec {
 
@@ -22,6 +22,11 @@ inline std::uint64_t LoadLe64(const std::uint8_t* p) {
   std::uint64_t v;
   std::memcpy(&v, p, 8);
   return std::endian::native == std::endian::little ? v : ByteSwap64(v);
+}
+
+inline void StoreLe64(std::uint8_t* p, std::uint64_t v) {
+  if constexpr (std::endian::native != std::endian::little) v = ByteSwap64(v);
+  std::memcpy(p, &v, 8);
 }
 
 inline std::uint64_t LoadBe64(const std::uint8_t* p) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -158,10 +159,21 @@ inline std::string FileSizeText(std::uint64_t bytes) {
   const std::uint64_t tenths = (bytes + 50 * 1000) / (100 * 1000);
   return FillText(QUILLET_TEXT("Messages", "%1.%2 MB"), tenths / 10, tenths % 10);
 }
-// "Saved demo.bin: 19 textures, 148 KB"
-inline std::string Saved(std::string_view fileName, std::int64_t textures, std::uint64_t bytes) {
-  return FillText(QUILLET_TEXT_N("Messages", "Saved %1: %n textures, %2", "Saved %1: %n texture, %2"),
-                  textures, fileName, FileSizeText(bytes));
+// "Saved demo.bin: 19 textures, 148 KB (before: 301 KB)"; without a size
+// before for a pack that did not come from a file.
+inline std::string Saved(std::string_view fileName, std::int64_t textures, std::uint64_t bytes,
+                         std::optional<std::uint64_t> bytesBefore = std::nullopt) {
+  if (!bytesBefore) {
+    return FillText(QUILLET_TEXT_N("Messages", "Saved %1: %n textures, %2", "Saved %1: %n texture, %2"),
+                    textures, fileName, FileSizeText(bytes));
+  }
+  return FillText(QUILLET_TEXT_N("Messages", "Saved %1: %n textures, %2 (before: %3)",
+                                 "Saved %1: %n texture, %2 (before: %3)"),
+                  textures, fileName, FileSizeText(bytes), FileSizeText(*bytesBefore));
+}
+// The save's line and, for a file of packs among other chunks, what moved in it.
+inline std::string SavedAndMoved(std::string_view saved, std::string_view moved) {
+  return FillText(QUILLET_TEXT("Messages", "%1. %2"), saved, moved);
 }
 inline std::string ExportingTexture(std::int64_t number, std::int64_t count) {
   return FillText(QUILLET_TEXT("Messages", "Exporting texture %1 of %2..."), number, count);

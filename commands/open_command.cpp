@@ -57,12 +57,14 @@ CommandResult Session::OpenFile(const std::filesystem::path& path, const PackCho
     return {Outcome::kRefused, {}, {}, {}};
   }
   TakeOpenedPack(std::move(loaded.file), path);
+  NoteFileSize(path);
   reporter_.SetStatus(PackStatusText(*currentFile_));
   return {};
 }
 
 void Session::OpenBuilt(std::unique_ptr<CTpkFile> file, const std::filesystem::path& path) {
   TakeOpenedPack(std::move(file), path);
+  fileSize_.reset();  // made in memory: it had no size before
 }
 
 void Session::TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesystem::path& path) {

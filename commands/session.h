@@ -16,6 +16,7 @@
 #include "commands/image_import_options.h"
 #include "commands/reporter.h"
 #include "common/byte_array.h"
+#include "pack/codec_glue.h"
 #include "pack/texture_resize.h"
 #include "pack/tpk_file.h"
 
@@ -59,6 +60,10 @@ struct CommandResult {
   // What the user is told besides ("NAME gets the hash 0x..."), not shown by
   // the command: the front end prints it or puts it in the status bar.
   std::string note;
+  // A save's line for the status bar: the file's name, its textures, its size
+  // and its size before, and the note of what moved in a file of packs among
+  // other chunks.
+  std::string savedLine;
   // The commands now work on another pack of the file (chosen, or the one an
   // undo step belongs to): every row is another.
   bool otherPack = false;
@@ -268,9 +273,18 @@ class Session {
   CommandResult Redo();
 
   // Saves to the pack's own file, or to `path` (which then becomes the
-  // pack's file). Afterwards no texture counts as changed.
+  // pack's file). Afterwards no texture counts as changed. The result's
+  // savedLine is the status line; its note says what moved in a file of
+  // packs among other chunks.
   CommandResult Save();
   CommandResult SaveFile(const std::filesystem::path& path);
+  // How the blocks that a save makes anew are compressed: the reference
+  // (the codec library's encoder, as it always was) unless set.
+  // A file compressed whole is written as a block at the same choice, or at
+  // the LZ encoder's default level where none was set: the reference makes
+  // a texture's block, not a whole file's.
+  void SetCompression(Compression compression) { compression_ = compression; }
+  Compression GetCompression() const { return compression_.value_or(Compression::kReference); }
 
   // Whether a save would write the texture (any texture) differently from
   // the file it was opened from or last saved to.
@@ -363,14 +377,19 @@ class Session {
   // Shows `message` and returns it as the result of a command that ended so.
   CommandResult Show(Outcome outcome, std::string_view message, Icon icon = Icon::Warning);
   bool DecodingStep(CTpkTexture& texture);
-  // New blocks for the textures of `file` decoded since it was loaded.
+  // New blocks for the textures of `file` decoded since it was loaded, made
+  // on the cores at the compression the session is set to.
   void CompressAllTextures(CTpkFile& file);
-  void CompressTexture(const CTpkFile& file, CTpkTexture& texture, std::int32_t index);
+  // The size of the pack's file as it was opened or last saved, for the
+  // save's status line.
+  void NoteFileSize(const std::filesystem::path& path);
   bool WriteExport(const std::filesystem::path& path, ByteSpan bytes, std::string& failure);
 
   Reporter& reporter_;
   std::shared_ptr<CTpkFile> currentFile_;
   std::string fileTitle_;
+  std::optional<std::uint64_t> fileSize_;
+  std::optional<Compression> compression_;
   std::vector<Serial> serials_;  // of the textures in list order
   mutable std::unordered_map<Serial, std::int32_t> indexOfSerial_;
   mutable bool serialIndexStale_ = false;
@@ -383,7 +402,7 @@ class Session {
   std::map<Serial, CTpkTexture> before_;
   std::set<Serial> changed_;
   std::unique_ptr<EditHistory> history_;
-  EditStep* openStep_ = nullptr;      // the step of the command running
+  EditStep* openStep_ = nullptr;  // the step of the command running
   bool numberAsRows_ = false;
   std::unique_ptr<FilePacks> packs_;  // null for a pack file alone
 };

@@ -188,7 +188,8 @@ std::string Session::SaveBundle(const std::filesystem::path& path) {
     rewrites.push_back({index, state.file.get()});
   }
   reporter_.SetStatus(msg::kSaving);
-  const BundleSaved saved = SaveBundleFile(path, *packs.file, rewrites);
+  const BundleSaved saved =
+      SaveBundleFile(path, *packs.file, rewrites, compression_.value_or(Compression::kDefault));
 
   // What was saved counts as unchanged from now on; a pack kept only for its
   // changes goes back to being bytes of the file.

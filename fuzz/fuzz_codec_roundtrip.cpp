@@ -1,6 +1,9 @@
 // Any bytes through every encoder and back: the library's run-length blocks,
-// and the test encoders' far-match LZ blocks and Huffman blocks (options
-// taken from the first bytes), must all decode to the bytes again.
+// the LZ encoder's blocks at the level the input's last byte names (fast,
+// default, best, and the greedy parse), and the test encoders' far-match LZ
+// blocks and Huffman blocks (options taken from the first bytes), must all
+// decode to the bytes again; the best level is never longer than the
+// run-length block.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 
 #include "codec/huffman_decoder.h"
 #include "codec/lz_decoder.h"
+#include "codec/lz_encoder.h"
 #include "codec/rle_encoder.h"
 #include "huffman_test_encoder.h"
 #include "lz_test_encoder.h"
@@ -37,6 +41,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
 
   if (!Same(codec::DecompressLzBlock(test_support::EncodeLzBlockWithFarMatches(bytes)), bytes)) std::abort();
+
+  // The level from the last byte; the bytes before it are the data, so that
+  // every level sees every kind of data.
+  const std::span<const std::uint8_t> plain = size > 0 ? bytes.first(size - 1) : bytes;
+  const unsigned which = size > 0 ? bytes[size - 1] % 4u : 0u;
+  static constexpr codec::LzLevel kLevels[] = {codec::LzLevel::kFast, codec::LzLevel::kDefault,
+                                               codec::LzLevel::kBest};
+  const auto lz = which < 3 ? codec::EncodeLzBlock(plain, kLevels[which]) : codec::EncodeGreedyLzBlock(plain);
+  if (!lz || lz->size() > codec::RleBlockCapacity(plain.size())) std::abort();
+  if (!Same(codec::DecompressLzBlock(*lz), plain)) std::abort();
+  if (test_support::ReferenceDecodeLz(*lz) != std::vector<std::uint8_t>(plain.begin(), plain.end()))
+    std::abort();
+  if (which == 2 && lz->size() > codec::CompressRleBlock(plain)->length) std::abort();
 
   static constexpr std::uint16_t kTypes[] = {0x30FB, 0x32FB, 0x34FB, 0x33FB, 0xB2FB, 0xB5FB, 0x8000, 0x0100};
   test_support::HuffmanBlockOptions options;

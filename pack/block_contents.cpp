@@ -119,11 +119,16 @@ std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpk
   return SplitBlockContents(std::move(*decoded), texture, pack.BlocksCarryHeaderCopy());
 }
 
-std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture) {
+std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture,
+                                          Compression compression) {
   const std::optional<ByteArray> contents = JoinBlockContents(texture, pack.BlocksCarryHeaderCopy());
   if (!contents) return std::nullopt;
   const bool storeRaw = !(texture.TexPaletteLength > 0 && !pack.InnerMeta);
-  return CompressData(*contents, storeRaw);
+  if (compression == Compression::kReference) return CompressData(*contents, storeRaw);
+  ByteArray block = CompressData(*contents, compression);
+  if (storeRaw && block.size() > contents->size() + kStoredBlockHeaderLength)
+    return CompressData(*contents, true);
+  return block;
 }
 
 void SetDecodedLength(const CTpkFile& pack, CTpkTexture& texture) {

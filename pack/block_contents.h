@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/byte_array.h"
+#include "pack/codec_glue.h"
 #include "pack/tpk_file.h"
 #include "pack/tpk_texture.h"
 
@@ -42,11 +43,15 @@ bool ContentsShowTexture(ByteSpan decoded, const CTpkTexture& texture, bool with
 // Throws CodecUnavailable when the codec library cannot be reached.
 std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture);
 
-// A new block for the pixels and palette the texture holds: an LZ block for
-// a texture with a palette in a pack with texture headers, a stored block for
-// all others. Nothing when the pixels do not fit before the palette. Throws
-// as CompressData does.
-std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture);
+// A new block for the pixels and palette the texture holds. As the
+// reference makes it: an LZ block (the codec library's) for a texture with a
+// palette in a pack with texture headers, a stored block for all others.
+// At a level of the LZ encoder: an LZ block of that level, except that a
+// texture the reference stores keeps a stored block where that is smaller.
+// Nothing when the pixels do not fit before the palette. Throws as
+// CompressData does.
+std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture,
+                                          Compression compression = Compression::kReference);
 
 // Where the pack's compressed entries carry the decoded length: the length
 // of what the texture's new block will decode to, for a texture that holds

@@ -245,20 +245,20 @@ BundleSaved WriteBundleContents(const BundleFile& file, std::span<const PackRewr
   return made.saved;
 }
 
-ByteArray FileBytes(const BundleFile& file) {
+ByteArray FileBytes(const BundleFile& file, Compression compression) {
   if (!file.Block()) return file.CopyContents();
-  return EncodeWholeFile(file.CopyContents(), *file.Block());
+  return EncodeWholeFile(file.CopyContents(), *file.Block(), compression);
 }
 
 // The file is checked once, as read back: against the old file's bytes and
 // the packs written, not against the new contents in memory.
 BundleSaved SaveBundleFile(const std::filesystem::path& path, const BundleFile& file,
-                           std::span<const PackRewrite> rewrites) {
+                           std::span<const PackRewrite> rewrites, Compression compression) {
   const Made made = Make(file, rewrites, codes::kLargestPackFile);
   const BundleFile& saved = *made.saved.file;
   OutputFile output(path);
   if (saved.Block()) {
-    output.WriteAt(0, EncodeWholeFile(saved.Bytes(0, saved.Size()), *saved.Block()));
+    output.WriteAt(0, EncodeWholeFile(saved.Bytes(0, saved.Size()), *saved.Block(), compression));
   } else {
     std::uint64_t at = 0;
     saved.ForEachSpan(0, saved.Size(), [&](ByteSpan span) {

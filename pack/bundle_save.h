@@ -60,14 +60,16 @@ BundleSaved WriteBundleContents(const BundleFile& file, std::span<const PackRewr
                                 std::int64_t packSizeLimit = codes::kLargestPackFile);
 
 // The bytes of `file` as a file holds them: its contents, or the block made
-// of them for a file compressed whole.
-ByteArray FileBytes(const BundleFile& file);
+// of them (at `compression`) for a file compressed whole.
+ByteArray FileBytes(const BundleFile& file, Compression compression = Compression::kDefault);
 
 // Writes the file, reads it back (a whole-file block decoded first) and checks
 // that it holds what WriteBundleContents made, and only then puts it in
 // place of `path` in one step; on any failure the old file stays as it was.
-// Throws what WriteBundleContents throws, and FileError.
+// A file compressed whole is made a block at `compression`. Throws what
+// WriteBundleContents throws, and FileError.
 BundleSaved SaveBundleFile(const std::filesystem::path& path, const BundleFile& file,
-                           std::span<const PackRewrite> rewrites);
+                           std::span<const PackRewrite> rewrites,
+                           Compression compression = Compression::kDefault);
 
 }  // namespace quillet

@@ -7,14 +7,13 @@
 #include <optional>
 #include <utility>
 
+#include "codec/lz_encoder.h"
 #include "codec/vrakcodec.h"
 #include "common/le_writer.h"
 #include "common/platform/shared_library.h"
 
 namespace quillet {
 namespace {
-
-constexpr std::size_t kStoredHeaderLength = 16;
 
 bool HasMagic(ByteSpan block, const char (&magic)[5]) {
   return block.size() >= 4 && std::equal(block.begin(), block.begin() + 4, magic);
@@ -60,14 +59,14 @@ std::optional<ByteArray> Call(vrak_operation operation, ByteSpan input) {
 
 ByteArray MakeStoredBlock(ByteSpan data) {
   ByteArray block;
-  block.reserve(data.size() + kStoredHeaderLength);
+  block.reserve(data.size() + kStoredBlockHeaderLength);
   LeWriter out(block);
   out.PutBytes(ByteSpan(reinterpret_cast<const std::uint8_t*>("RAWW"), 4));
   out.PutU8(1);
   out.PutU8(0x10);
   out.PutU16(0);
   out.PutU32(static_cast<std::uint32_t>(data.size()));
-  out.PutU32(static_cast<std::uint32_t>(data.size() + kStoredHeaderLength));
+  out.PutU32(static_cast<std::uint32_t>(data.size() + kStoredBlockHeaderLength));
   out.PutBytes(data);
   return block;
 }
@@ -85,8 +84,8 @@ BlockKind KindOfBlock(ByteSpan block) {
 
 // A stored block of 16 bytes or fewer holds nothing.
 ByteSpan StoredContents(ByteSpan block) {
-  if (block.size() <= kStoredHeaderLength) return {};
-  return block.subspan(kStoredHeaderLength);
+  if (block.size() <= kStoredBlockHeaderLength) return {};
+  return block.subspan(kStoredBlockHeaderLength);
 }
 
 std::optional<ByteArray> DecodeBlock(ByteSpan block) {
@@ -111,6 +110,56 @@ ByteArray CompressData(ByteSpan data, bool storeRaw) {
   if (storeRaw) return MakeStoredBlock(data);
   std::optional<ByteArray> block = Call(Library().compress, data);
   if (!block) throw CodecRefused("the codec made no block");
+  return std::move(*block);
+}
+
+namespace {
+
+struct CompressionNaming {
+  Compression compression;
+  std::string_view name;
+};
+
+constexpr CompressionNaming kCompressionNames[] = {
+    {Compression::kReference, "reference"},
+    {Compression::kFast, "fast"},
+    {Compression::kDefault, "default"},
+    {Compression::kBest, "best"},
+};
+
+}  // namespace
+
+std::string_view CompressionName(Compression compression) {
+  for (const CompressionNaming& naming : kCompressionNames) {
+    if (naming.compression == compression) return naming.name;
+  }
+  return {};
+}
+
+std::optional<Compression> CompressionFromName(std::string_view name) {
+  for (const CompressionNaming& naming : kCompressionNames) {
+    if (naming.name == name) return naming.compression;
+  }
+  return std::nullopt;
+}
+
+ByteArray CompressData(ByteSpan data, Compression compression) {
+  codec::LzLevel level = codec::LzLevel::kBest;
+  switch (compression) {
+    case Compression::kReference:
+      return CompressData(data, false);
+    case Compression::kFast:
+      level = codec::LzLevel::kFast;
+      break;
+    case Compression::kDefault:
+      level = codec::LzLevel::kDefault;
+      break;
+    case Compression::kBest:
+      level = codec::LzLevel::kBest;
+      break;
+  }
+  std::optional<ByteArray> block = codec::EncodeLzBlock(data, level);
+  if (!block) throw CodecRefused("the data are longer than a block may hold");
   return std::move(*block);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/byte_array.h"
 
@@ -22,6 +23,9 @@ class CodecRefused : public std::runtime_error {
 };
 
 enum class BlockKind { Lz, Huffman, Stored, Unknown };
+
+// A stored block ("RAWW") is its data behind a header of this length.
+inline constexpr std::size_t kStoredBlockHeaderLength = 16;
 
 // The kind of a texture data block, told by its first four bytes.
 BlockKind KindOfBlock(ByteSpan block);
@@ -45,6 +49,23 @@ ByteArray DecompressData(ByteSpan block);
 // `storeRaw` a stored block. Throws CodecUnavailable when the library cannot be
 // reached and CodecRefused when it cannot make the block.
 ByteArray CompressData(ByteSpan data, bool storeRaw);
+
+// How LZ blocks are made: by the codec library's Compress (the reference:
+// literals and runs of equal bytes, byte for byte as it always made them),
+// or by the LZ encoder, which finds near and far matches, at one of its
+// levels (each smaller than the one before and slower). All are blocks of
+// the same format, read by the same decoder.
+enum class Compression { kReference, kFast, kDefault, kBest };
+
+// The names the command line and the settings use: "reference", "fast",
+// "default", "best".
+std::string_view CompressionName(Compression compression);
+std::optional<Compression> CompressionFromName(std::string_view name);
+
+// An LZ block for plain bytes, made as `compression` says. Throws as
+// CompressData above does (the encoder's levels need no library: they throw
+// CodecRefused for data longer than a block may hold, and std::bad_alloc).
+ByteArray CompressData(ByteSpan data, Compression compression);
 
 // Whether a call into the codec library completes; loads it on the first call.
 bool ProbeCodecLibrary();

@@ -14,10 +14,9 @@ BlockKind SavedBlockKind(BlockKind original) {
   return original == BlockKind::Stored ? BlockKind::Stored : BlockKind::Lz;
 }
 
-// The codec's reference encoder for now; the smaller encodings of its levels
-// are to take its place here.
-ByteArray EncodeWholeFile(ByteSpan contents, BlockKind kind) {
-  return CompressData(contents, kind == BlockKind::Stored);
+ByteArray EncodeWholeFile(ByteSpan contents, BlockKind kind, Compression compression) {
+  if (kind == BlockKind::Stored) return CompressData(contents, true);
+  return CompressData(contents, compression);
 }
 
 }  // namespace quillet

@@ -16,8 +16,9 @@ ByteArray DecodeWholeFile(ByteSpan file);
 // file, which the codec cannot make, becomes an LZ block.
 BlockKind SavedBlockKind(BlockKind original);
 
-// The block of `kind` (stored or LZ) for a whole file's contents. Every whole
-// file's encoding goes through here. Throws CodecUnavailable and CodecRefused.
-ByteArray EncodeWholeFile(ByteSpan contents, BlockKind kind);
+// The block of `kind` (stored, or LZ made as `compression` says) for a whole
+// file's contents. Every whole file's encoding goes through here. Throws
+// CodecUnavailable and CodecRefused.
+ByteArray EncodeWholeFile(ByteSpan contents, BlockKind kind, Compression compression);
 
 }  // namespace quillet

@@ -465,6 +465,9 @@ TEST_P(CliTest, Runs) {
 
 std::string Text(std::string_view text) { return std::string(text); }
 
+// Runs the program for a row's preparation; it must succeed.
+void Cli(const fs::path& dir, const std::vector<std::string>& args);
+
 const CliCase kCases[] = {
     // info
     {"InfoListsTheTextures",
@@ -586,6 +589,33 @@ const CliCase kCases[] = {
        }
        EXPECT_GT(lzBlocks, 0);
      }},
+    {"SaveAtBestIsSmallerWithTheSameTextures",
+     {"save", "{dir}/affix.bin", "-o", "{dir}/best.bin", "--decode-all", "--compress", "best"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const auto reference = LoadPack(dir / "reference.bin");
+       const auto best = LoadPack(dir / "best.bin");
+       ASSERT_EQ(best->TextureCount(), reference->TextureCount());
+       for (std::int32_t i = 0; i < best->TextureCount(); ++i) {
+         EXPECT_EQ(best->GetTexture(i).TexName, reference->GetTexture(i).TexName);
+         EXPECT_EQ(DecompressData(best->GetTexture(i).CmpDataView()),
+                   DecompressData(reference->GetTexture(i).CmpDataView()))
+             << i;
+       }
+       EXPECT_LT(fs::file_size(dir / "best.bin"), fs::file_size(dir / "reference.bin"));
+     },
+     [](const fs::path& dir) {
+       Cli(dir, {"save", "{dir}/affix.bin", "-o", "{dir}/reference.bin", "--decode-all", "--compress",
+                 "reference"});
+     }},
+    {"CompressTakesOnlyItsFourNames",
+     {"save", "{dir}/pc4.bin", "-o", "{dir}/out.bin", "--compress", "smallest"},
+     2,
+     "--compress takes reference, fast, default or best, not 'smallest'",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "out.bin")); }},
     {"SaveRefusedByTheWriterWritesNothing",
      {"save", "{dir}/noblock.bin", "-o", "{dir}/refused.bin"},
      1,
@@ -629,6 +659,35 @@ const CliCase kCases[] = {
      [](const fs::path& dir) {
        WriteFile(dir / "plain.raw", ByteArray{1, 2, 3});
      }},
+    {"BlockEncodeAtALevel",
+     {"block", "encode", "{dir}/texture.raw", "{dir}/texture.vrak", "--level", "best"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) {
+       const ByteArray block = Bytes(dir / "texture.vrak");
+       EXPECT_EQ(KindOfBlock(block), quillet::BlockKind::Lz);
+       EXPECT_EQ(DecompressData(block), Bytes(dir / "texture.raw"));
+       EXPECT_LT(block.size() * 2, CompressData(Bytes(dir / "texture.raw"), false).size());
+     },
+     [](const fs::path& dir) {
+       // A picture's rows, each the one above moved on by a pixel.
+       ByteArray data;
+       for (int row = 0; row < 64; ++row) {
+         for (int x = 0; x < 256; ++x) data.push_back(static_cast<std::uint8_t>((x + row) * 37 % 251));
+       }
+       WriteFile(dir / "texture.raw", data);
+     }},
+    {"BlockEncodeLevelIsNotTheReference",
+     {"block", "encode", "{dir}/plain.raw", "{dir}/out.vrak", "--level", "reference"},
+     2,
+     "--level takes fast, default or best, not 'reference'",
+     ""},
+    {"BlockEncodeStoredHasNoLevel",
+     {"block", "encode", "{dir}/plain.raw", "{dir}/out.vrak", "--stored", "--level", "fast"},
+     2,
+     "--stored and --level do not go together",
+     ""},
     {"BlockDecode",
      {"block", "decode", "{dir}/in.vrak", "{dir}/out.raw"},
      0,
@@ -1214,7 +1273,11 @@ const CliCase kCases[] = {
      0,
      "",
      "P8_RINGS (texture 8, #9, 32 \xC3\x97 16): palette fixed, saved as "},
-    {"Help", {"--help"}, 0, "", "  fix-palette PACK TEXTURE -o OUT.bin [--pack K]\n"},
+    {"Help",
+     {"--help"},
+     0,
+     "",
+     "  fix-palette PACK TEXTURE -o OUT.bin [--compress reference|fast|default|best] [--pack K]\n"},
     {"HelpSaysHowTexturesAreNamed", {"--help"}, 0, "", "or its hash written\n0x and 8 hexadecimal digits"},
     {"NoCommand", {}, 2, "Usage: quillet-cli COMMAND", ""},
     {"UnknownCommand", {"frobnicate"}, 2, "unknown command 'frobnicate'", ""},
@@ -1416,7 +1479,6 @@ INSTANTIATE_TEST_SUITE_P(Edits, CliTest, ::testing::ValuesIn(kEditCases),
 
 // ---- Pack folders and mods --------------------------------------------------
 
-// Runs the program for a row's preparation; it must succeed.
 void Cli(const fs::path& dir, const std::vector<std::string>& args) {
   std::vector<std::string> expanded;
   for (const std::string& arg : args) expanded.push_back(Expanded(arg, dir));

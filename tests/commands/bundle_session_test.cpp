@@ -273,6 +273,31 @@ TEST(BundleSession, HuffmanFileIsSavedAsLzAndSaysSo) {
   EXPECT_EQ(KindOfBlock(ReadFileBytes(folder / "h.lzc")), BlockKind::Lz);
 }
 
+// A file compressed whole is made a block at the LZ encoder's default level
+// unless the session was told otherwise: the reference is the encoder of a
+// texture's block, not of a whole file.
+TEST(BundleSession, WholeFileIsSavedAtTheDefaultLevelUnlessTold) {
+  TempFolder folder;
+  const ByteArray chunks = BundleBuilder().Pack(Layout(4, Storage::kPlain, "W")).Leaf(kLeaf, 3000).Take();
+  WriteOutputFile(folder / "w.lzc", test_support::WholeFileBlock(chunks, Fixture::kLz));
+  ASSERT_NE(CompressData(chunks, Compression::kDefault), CompressData(chunks, Compression::kReference));
+  const struct {
+    std::optional<Compression> told;
+    Compression made;
+  } cases[] = {{std::nullopt, Compression::kDefault},
+               {Compression::kReference, Compression::kReference},
+               {Compression::kBest, Compression::kBest}};
+  for (const auto& c : cases) {
+    Opened opened(folder / "w.lzc", 0);
+    if (c.told) opened.session.SetCompression(*c.told);
+    ASSERT_EQ(opened.session.SaveFile(folder / "saved.lzc").outcome, Outcome::kDone);
+    const ByteArray saved = ReadFileBytes(folder / "saved.lzc");
+    const std::optional<ByteArray> contents = DecodeBlock(saved);
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(saved, CompressData(*contents, c.made)) << CompressionName(c.made);
+  }
+}
+
 // ---- Refusals ------------------------------------------------------------
 
 TEST(BundleSession, RefusesDamagedFilesNamingThemAndWritesNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "commands/messages.h"
 #include "common/le_reader.h"
 #include "common/le_writer.h"
@@ -213,6 +216,82 @@ TEST(Save, DecodingAllAndSavingKeepsEveryTexturesPixels) {
         }
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace quillet
+
+namespace quillet {
+namespace {
+
+// Many textures, so that the save shares them out over the cores: a
+// checkerboard and a gradient of each format, and one of noise that no LZ
+// block makes smaller.
+test_support::PackLayout ManyTextures(Storage storage) {
+  test_support::PackLayout layout;
+  layout.platform = 5;
+  layout.storage = storage;
+  std::uint32_t hash = 1;
+  for (int round = 0; round < 4; ++round) {
+    for (const PixelFormat format :
+         {PixelFormat::kDxt1, PixelFormat::kDxt5, PixelFormat::kA8R8G8B8, PixelFormat::kP8}) {
+      for (const auto pattern : {test_support::Pattern::kCheckerboard, test_support::Pattern::kGradient}) {
+        layout.textures.push_back(test_support::MakeTexture("T" + std::to_string(hash), hash, format, 64, 64,
+                                                            round % 2 == 0, pattern));
+        ++hash;
+      }
+    }
+  }
+  test_support::TextureLayout noise =
+      test_support::MakeTexture("NOISE", hash, PixelFormat::kA8R8G8B8, 32, 32);
+  std::uint32_t state = 12345;
+  for (auto& b : noise.pixels) b = static_cast<std::uint8_t>((state = state * 1103515245u + 12345u) >> 24);
+  layout.textures.push_back(noise);
+  return layout;
+}
+
+TEST(Save, EveryCompressionKeepsTheContentsAndTheLevelsAreSmaller) {
+  for (const Storage storage : {Storage::kCompressed, Storage::kAffix}) {
+    TempFolder folder;
+    std::map<Compression, std::uintmax_t> sizes;
+    std::vector<ByteArray> contents;
+    for (const Compression compression :
+         {Compression::kReference, Compression::kFast, Compression::kDefault, Compression::kBest}) {
+      OpenedPack pack(ManyTextures(storage), folder);
+      const std::int32_t count = pack.File().TextureCount();
+      ASSERT_EQ(pack.session.DecodeAll().outcome, Outcome::kDone);
+      pack.session.SetCompression(compression);
+      pack.reporter.Clear();
+      const auto out = folder / ("out-" + std::string(CompressionName(compression)) + ".bin");
+      ASSERT_EQ(pack.session.SaveFile(out).outcome, Outcome::kDone);
+      // The statuses of one loop through the list, whatever thread made a block.
+      for (std::int32_t i = 0; i < count; ++i) {
+        EXPECT_EQ(pack.reporter.statuses[static_cast<std::size_t>(i)], msg::CompressingTexture(i + 1, count));
+      }
+      sizes[compression] = std::filesystem::file_size(out);
+      OpenedPack saved(out);
+      for (std::int32_t i = 0; i < count; ++i) {
+        const ByteArray decoded = DecompressData(saved.Texture(i).CmpDataView());
+        if (compression == Compression::kReference) {
+          contents.push_back(decoded);
+        } else {
+          EXPECT_EQ(decoded, contents[static_cast<std::size_t>(i)]) << i;
+          // Where the reference stores a texture, an LZ block only where
+          // it is smaller: never for the noise, always for a checkerboard.
+          const ByteArray block = saved.Texture(i).GetCmpData();
+          EXPECT_LE(block.size(), decoded.size() + kStoredBlockHeaderLength) << i;
+          if (saved.Texture(i).TexName == "NOISE") {
+            EXPECT_EQ(Magic(block), "RAWW");
+          } else if (i % 2 == 0) {
+            EXPECT_EQ(Magic(block), "VRAK") << i;
+          }
+        }
+      }
+    }
+    EXPECT_LT(sizes[Compression::kFast], sizes[Compression::kReference] * 3 / 4);
+    EXPECT_LE(sizes[Compression::kDefault], sizes[Compression::kFast]);
+    EXPECT_LE(sizes[Compression::kBest], sizes[Compression::kDefault]);
   }
 }
 

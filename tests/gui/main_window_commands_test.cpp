@@ -1,5 +1,6 @@
 // Every texture and save command from the main window's menus, end to end on
 // fixture packs.
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,8 +10,10 @@
 #include <QTest>
 
 #include "app/app_texts.h"
+#include "app/program_settings.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
+#include "pack/tpk_loader.h"
 #include "sample_packs.h"
 #include "texture/dds_import.h"
 
@@ -338,6 +341,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   const auto original = WritePack(test_support::SamplePack(4, Storage::kPlain));
   Open(original);
   const ByteArray originalBytes = ReadFileBytes(original);
+  const std::uint64_t sizeBefore = std::filesystem::file_size(original);
 
   Run("mnuFileSaveAs");  // cancelled
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
@@ -350,9 +354,10 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   dialogs_.answers.push_back(folder_ / "copy.bin");
   Run("mnuFileSaveAs");
   EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{
-                           std::string(msg::kSaving), "",
-                           msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"))}));
+  EXPECT_EQ(statuses_,
+            (std::vector<std::string>{
+                std::string(msg::kSaving), "",
+                msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"), sizeBefore)}));
   Texture(0).TexName = "RENAMED";
   Run("mnuFileSave");
   EXPECT_EQ(ReadFileBytes(original), originalBytes);
@@ -361,7 +366,9 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
 }
 
 TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  const auto pack = WritePack(test_support::SamplePack(5, Storage::kCompressed));
+  const std::uint64_t sizeBefore = std::filesystem::file_size(pack);
+  Open(pack);
   SelectName("P8_RINGS");
   Run("mnuToolFixPalette");
   statuses_.clear();
@@ -372,9 +379,42 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
   }
   expected.insert(expected.end(),
                   {"", std::string(msg::kSaving), "",
-                   msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"))});
+                   msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"), sizeBefore)});
   EXPECT_EQ(statuses_, expected);
   EXPECT_FALSE(window_.Status().ProgressVisible());
+}
+
+// Edit > Preferences chooses how saves compress the changed textures; the
+// choice holds for the session and is remembered.
+TEST_F(SaveCommands, PreferencesChooseTheCompressionOfChangedTextures) {
+  Open(WritePack(test_support::SamplePack(4, Storage::kCompressed)));
+  SelectName("P8_RINGS");
+  Run("mnuToolFixPalette");
+  dialogs_.answers.push_back(folder_ / "reference.bin");
+  Run("mnuFileSaveAs");
+
+  QStringList captions;
+  dialogs_.onModal = [&captions](QDialog& dialog) {
+    auto* choice = dialog.findChild<QComboBox*>("cboCompression");
+    for (int i = 0; i < choice->count(); ++i) captions << choice->itemText(i);
+    EXPECT_EQ(choice->currentIndex(), 0);
+    choice->setCurrentIndex(2);
+    return static_cast<int>(QDialog::Accepted);
+  };
+  Run("mnuEditPreferences");
+  EXPECT_EQ(captions,
+            (QStringList{"as the reference encoder (largest, byte for byte)", "smaller", "smallest"}));
+  EXPECT_EQ(window_.CurrentSession().GetCompression(), Compression::kBest);
+  EXPECT_EQ(app::ReadSaveCompression(), Compression::kBest);
+
+  dialogs_.answers.push_back(folder_ / "best.bin");
+  Run("mnuFileSaveAs");
+  EXPECT_LT(std::filesystem::file_size(folder_ / "best.bin"),
+            std::filesystem::file_size(folder_ / "reference.bin"));
+  const auto best = LoadPackFile(folder_ / "best.bin");
+  ASSERT_TRUE(best);
+  EXPECT_EQ(best.file->TextureCount(), 9);
+  app::WriteSaveCompression(Compression::kReference);
 }
 
 TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {

@@ -1,10 +1,11 @@
+#include "pack/codec_glue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "codec/vrakcodec.h"
 #include "common/le_writer.h"
-#include "pack/codec_glue.h"
 
 namespace quillet {
 namespace {
@@ -39,8 +40,12 @@ TEST(CodecGlue, StoredBlockLayout) {
 }
 
 TEST(CodecGlue, BlocksWithoutDataDecodeToNothing) {
-  const ByteArray cases[] = {{}, Bytes("VR"), Bytes("RAWW"), Bytes("RAWW0123456789AB"),
-                             Bytes("HUFxxxxxxxxxxxxxxxxxxxxx"), Bytes("DDS xxxxxxxxxxxxxxxxxxxx")};
+  const ByteArray cases[] = {{},
+                             Bytes("VR"),
+                             Bytes("RAWW"),
+                             Bytes("RAWW0123456789AB"),
+                             Bytes("HUFxxxxxxxxxxxxxxxxxxxxx"),
+                             Bytes("DDS xxxxxxxxxxxxxxxxxxxx")};
   for (const ByteArray& block : cases) {
     EXPECT_TRUE(DecompressData(block).empty()) << std::string(block.begin(), block.end());
   }
@@ -68,6 +73,33 @@ TEST(CodecGlue, BothBlockKindsRoundTrip) {
     EXPECT_EQ(KindOfBlock(block), storeRaw ? BlockKind::Stored : BlockKind::Lz);
     EXPECT_EQ(DecompressData(block), data);
   }
+}
+
+// Every compression makes an LZ block that the library decodes; the
+// reference is the library's own Compress, byte for byte.
+TEST(CodecGlue, EveryCompressionMakesAnLzBlockTheLibraryDecodes) {
+  ByteArray data;
+  for (std::size_t i = 0; i < 20000; ++i) data.push_back(static_cast<std::uint8_t>((i % 97) * (i / 300)));
+  std::size_t previous = CompressData(data, false).size();
+  EXPECT_EQ(CompressData(data, Compression::kReference), CompressData(data, false));
+  for (const Compression compression : {Compression::kFast, Compression::kDefault, Compression::kBest}) {
+    const ByteArray block = CompressData(data, compression);
+    EXPECT_EQ(KindOfBlock(block), BlockKind::Lz);
+    EXPECT_EQ(DecompressData(block), data);
+    EXPECT_LE(block.size(), previous);
+    previous = block.size();
+  }
+  EXPECT_THROW(CompressData(ByteArray(VRAK_MAX_RESULT_LENGTH + 1), Compression::kFast), CodecRefused);
+}
+
+TEST(CodecGlue, CompressionsGoByTheirNames) {
+  for (const Compression compression :
+       {Compression::kReference, Compression::kFast, Compression::kDefault, Compression::kBest}) {
+    EXPECT_EQ(CompressionFromName(CompressionName(compression)), compression);
+  }
+  EXPECT_EQ(CompressionName(Compression::kDefault), "default");
+  EXPECT_FALSE(CompressionFromName("Best"));
+  EXPECT_FALSE(CompressionFromName(""));
 }
 
 // The library is there: a refusal must not be reported as a missing library.
