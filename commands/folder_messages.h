@@ -22,8 +22,8 @@ inline std::string UnpackedOnlyBlock(std::int32_t index, std::string_view name) 
          ") could not be decoded: only its block is kept.";
 }
 inline std::string RawDataLengthDiffers(std::size_t found, std::int64_t expected) {
-  return "the file holds " + std::to_string(found) + " bytes, but dataLength says " +
-         std::to_string(expected);
+  return "the file holds " + std::to_string(found) + " bytes, but the texture's pixel data take " +
+         std::to_string(expected) + " (its dataLength, or in a compressed pack all up to its paletteOffset)";
 }
 inline constexpr std::string_view kRawDataNoLevelCount =
     "the texture's size has no level count, so its pixels cannot be put into the Xbox's order";
@@ -59,7 +59,16 @@ inline std::string ModTextureUndecodable(std::string_view pack, std::int32_t ind
          " cannot be decoded, so the mod cannot record its contents.";
 }
 inline constexpr std::string_view kModLeavesPackFields =
-    "The packs differ in their platform or link values, which a mod does not carry.";
+    "The packs differ in their link values, which a mod does not carry.";
+inline std::string ModAcrossPlatforms(std::string_view original, std::int32_t from, std::string_view changed,
+                                      std::int32_t to) {
+  return "No mod was made: " + std::string(original) + " is a pack of platform " + std::to_string(from) +
+         " and " + std::string(changed) + " one of platform " + std::to_string(to) +
+         ", and a mod changes packs of one platform.";
+}
+inline constexpr std::string_view kModFileNotRecorded =
+    "the file does not hold the contents the mod recorded for it (its digest differs): it was changed "
+    "since the mod was made";
 inline std::string ModLeavesMove(std::string_view name) {
   return std::string(name) + " moved in the list; a mod does not carry the order of textures.";
 }
@@ -80,6 +89,12 @@ inline constexpr std::string_view kModChangedSince =
     "changed by something else since the mod was made: left as it is";
 inline constexpr std::string_view kModTextureMissing = "the pack has no such texture";
 inline constexpr std::string_view kModOriginalMissing = "the original pack has no such texture";
+inline constexpr std::string_view kModOriginalDiffers =
+    "the original pack's texture is not the one the mod was made from (its digest differs)";
+inline std::string ModOriginalOtherPlatform(std::int32_t mod, std::int32_t original) {
+  return "The mod is made for packs of platform " + std::to_string(mod) + ", the original pack is of platform " +
+         std::to_string(original) + ": it is not the pack the mod was made from.";
+}
 inline constexpr std::string_view kModHashTaken = "another texture of this hash is in the pack";
 inline std::string ModNameTaken(std::int32_t index) {
   return "texture " + std::to_string(index) + " has this name already";

@@ -95,29 +95,83 @@ ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture&
   return {};
 }
 
-// The picture in the file at `path`, read as far as a picture is read.
-RgbaImage ReadPictureFile(const std::filesystem::path& path) {
-  const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
-  return ReadPicture(dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head))
-                                         : ReadImageFileBytes(path));
+// What the texture's top level shows, or nothing where it cannot be shown.
+std::optional<RgbaImage> ShownPicture(const CTpkTexture& texture) {
+  try {
+    return TextureToImage(texture);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
-// ImportFileIntoTexture, with the file's picture where it was read already.
-ImportResult Import(const std::filesystem::path& path, CTpkTexture& texture, const ImportOptions& options,
-                    const ImportProgress& progress, std::optional<RgbaImage> read) {
+// The file's picture, or nothing where it holds none (the import then says
+// why).
+std::optional<RgbaImage> ReadPictureOrNothing(ByteSpan file) {
   try {
-    // The header tells a DDS file of exactly the texture's format, which the
-    // plain import reads only as far as it takes in, from any other file.
-    const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
-    if (IsExactDds(head, texture)) {
-      if (const auto refusal = ImportDDS(path, texture))
-        return Refused(std::string(DdsRefusalText(*refusal)));
-      return {};
+    return ReadPicture(file);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The bytes of the file at `path` that an import of it into the texture
+// reads: a DDS file of exactly the texture's format as far as the plain
+// import takes it in, another DDS file up to its top level, any other file
+// whole.
+ByteArray ReadFileToImport(const std::filesystem::path& path, const CTpkTexture& texture) {
+  const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
+  if (!dds::HasMagic(head)) return ReadImageFileBytes(path);
+  if (IsExactDds(head, texture)) return ReadFileBytes(path, DdsBytesImported(texture));
+  return ReadFileBytes(path, DdsBytesForTopLevel(head));
+}
+
+// The file's bytes taken into the texture: a DDS file of exactly its format
+// as they are, anything else converted (from `read`, its picture, where it
+// was read already).
+ImportResult TakeBytes(ByteArray file, CTpkTexture& texture, const ImportOptions& options,
+                       const ImportProgress& progress, std::optional<RgbaImage> read) {
+  if (IsExactDds(file, texture)) {
+    if (const auto refusal = ImportDDS(ByteSpan(file), texture)) {
+      return Refused(std::string(DdsRefusalText(*refusal)));
     }
-    if (read) return Convert({}, std::move(read), texture, options, progress);
-    ByteArray file =
-        dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
-    return Convert(std::move(file), std::nullopt, texture, options, progress);
+    return {};
+  }
+  return Convert(std::move(file), std::move(read), texture, options, progress);
+}
+
+// An import gives the texture's data length of pixels. Pixel data it held
+// past them (in a compressed pack the bytes of its block up to its palette,
+// say) belong to no level: they stay as they were, so that its block keeps
+// its layout.
+void KeepBytesPastLevels(CTpkTexture& texture, ByteSpan before) {
+  const ByteSpan after = texture.DataView();
+  if (before.size() <= after.size()) return;
+  ByteArray data(after.begin(), after.end());
+  data.insert(data.end(), before.begin() + static_cast<std::ptrdiff_t>(after.size()), before.end());
+  texture.SetData(std::move(data), true);
+}
+
+// The import of the file at `path`, whose bytes `file` gives where they were
+// read already (else they are read here): nothing when its picture is
+// exactly the one `shown` shows (with `unchanged` set), else the file taken
+// in. Every failure is a result that names the file.
+ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> file, CTpkTexture& texture,
+                    const CTpkTexture* shown, const ImportOptions& options, const ImportProgress& progress,
+                    bool& unchanged) {
+  unchanged = false;
+  try {
+    if (!file) file = ReadFileToImport(path, texture);
+    std::optional<RgbaImage> picture;
+    if (const std::optional<RgbaImage> shownPicture = shown ? ShownPicture(*shown) : std::nullopt) {
+      picture = ReadPictureOrNothing(*file);
+      unchanged = picture && picture->width == shownPicture->width &&
+                  picture->height == shownPicture->height && picture->rgba == shownPicture->rgba;
+      if (unchanged) return {};
+    }
+    const ByteArray before = texture.GetData(true);
+    ImportResult result = TakeBytes(std::move(*file), texture, options, progress, std::move(picture));
+    if (result.outcome == Outcome::kDone) KeepBytesPastLevels(texture, before);
+    return result;
   } catch (const FileError& error) {
     return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)), {}};
   } catch (const ImageError& error) {
@@ -133,26 +187,19 @@ ImportResult Import(const std::filesystem::path& path, CTpkTexture& texture, con
 
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress) {
-  return Import(path, texture, options, progress, std::nullopt);
+  bool unchanged = false;
+  return Import(path, std::nullopt, texture, nullptr, options, progress, unchanged);
 }
 
 ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& texture,
                                const CTpkTexture* shown, const ImportOptions& options,
                                const ImportProgress& progress, bool& unchanged) {
-  unchanged = false;
-  std::optional<RgbaImage> picture;
-  try {
-    const std::optional<RgbaImage> shownPicture = shown ? TextureToImage(*shown) : std::nullopt;
-    if (shownPicture) {
-      picture = ReadPictureFile(path);
-      unchanged = picture->width == shownPicture->width && picture->height == shownPicture->height &&
-                  picture->rgba == shownPicture->rgba;
-      if (unchanged) return {};
-    }
-  } catch (const std::exception&) {
-    picture.reset();  // the import reads it again, and says why it cannot
-  }
-  return Import(path, texture, options, progress, std::move(picture));
+  return Import(path, std::nullopt, texture, shown, options, progress, unchanged);
+}
+
+ImportResult ImportFileBytes(const std::filesystem::path& path, ByteArray file, CTpkTexture& texture,
+                             const CTpkTexture* shown, const ImportOptions& options, bool& unchanged) {
+  return Import(path, std::move(file), texture, shown, options, {}, unchanged);
 }
 
 namespace {
@@ -185,7 +232,7 @@ bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& text
   try {
     const std::optional<RgbaImage> shown = TextureToImage(texture);
     if (!shown) return false;
-    const RgbaImage picture = ReadPictureFile(path);
+    const RgbaImage picture = ReadPicture(ReadFileToImport(path, texture));
     return picture.width == shown->width && picture.height == shown->height && picture.rgba == shown->rgba;
   } catch (const std::exception&) {
     return false;

@@ -1,5 +1,6 @@
 #include "commands/json_document.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "common/file_io.h"
@@ -36,17 +37,12 @@ class CountingIterator {
   std::size_t* taken_;
 };
 
-JsonPlace PlaceOf(std::string_view text, std::size_t offset) {
-  JsonPlace place;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else {
-      ++place.column;
-    }
+std::vector<std::size_t> LineStarts(std::string_view text) {
+  std::vector<std::size_t> starts = {0};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') starts.push_back(i + 1);
   }
-  return place;
+  return starts;
 }
 
 std::string PlaceText(const std::string& fileName, JsonPlace place) {
@@ -98,9 +94,17 @@ bool EndsNumber(char c) {
 
 }  // namespace
 
+JsonPlace JsonDocument::PlaceAt(std::size_t offset) const {
+  if (lineStarts.empty()) return {};
+  const auto after = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
+  const std::size_t line = static_cast<std::size_t>(after - lineStarts.begin());
+  return {static_cast<std::int64_t>(line), static_cast<std::int64_t>(offset - lineStarts[line - 1]) + 1};
+}
+
 JsonDocument ParseJsonDocument(std::string_view text, std::string fileName) {
   JsonDocument document;
   document.fileName = std::move(fileName);
+  document.lineStarts = LineStarts(text);
   std::size_t taken = 0;
   std::vector<Frame> frames;
   // Where a value ends: a number is known to have ended only once the
@@ -108,7 +112,7 @@ JsonDocument ParseJsonDocument(std::string_view text, std::string fileName) {
   const auto placeHere = [&](bool number) {
     std::size_t end = taken == 0 ? 0 : taken - 1;
     if (number && end > 0 && end < text.size() && !EndsNumber(text[end])) --end;
-    return PlaceOf(text, end);
+    return end;
   };
   const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
     switch (event) {
@@ -145,12 +149,12 @@ JsonDocument ParseJsonDocument(std::string_view text, std::string fileName) {
                                 CountingIterator(text.data() + text.size(), &taken), callback);
   } catch (const Json::parse_error& error) {
     const std::size_t offset = error.byte == 0 ? 0 : error.byte - 1;
-    throw JsonFileError(PlaceText(document.fileName, PlaceOf(text, offset)) +
+    throw JsonFileError(PlaceText(document.fileName, document.PlaceAt(offset)) +
                         ": this is not valid JSON: " + ParserWords(error.what()));
   } catch (const Json::exception& error) {
     // A number too large for any type ("1e999") ends the parse where it was
     // read, with no place of its own.
-    throw JsonFileError(PlaceText(document.fileName, PlaceOf(text, taken == 0 ? 0 : taken - 1)) +
+    throw JsonFileError(PlaceText(document.fileName, document.PlaceAt(taken == 0 ? 0 : taken - 1)) +
                         ": this is not valid JSON: " + ParserWords(error.what()));
   }
   return document;
@@ -180,7 +184,7 @@ JsonValue::JsonValue(const JsonDocument& document, const Json& value, std::strin
 
 JsonPlace JsonValue::Place() const {
   const auto found = document_->places.find(pointer_);
-  return found == document_->places.end() ? JsonPlace{} : found->second;
+  return found == document_->places.end() ? JsonPlace{} : document_->PlaceAt(found->second);
 }
 
 std::string JsonValue::Path() const { return path_; }

@@ -36,7 +36,13 @@ struct JsonPlace {
 struct JsonDocument {
   std::string fileName;  // for messages
   Json root;
-  std::map<std::string, JsonPlace, std::less<>> places;
+  // The offset of the last character of each value, and of each line's
+  // first character: the line and column of a value are worked out only for
+  // a message.
+  std::map<std::string, std::size_t, std::less<>> places;
+  std::vector<std::size_t> lineStarts;
+
+  JsonPlace PlaceAt(std::size_t offset) const;
 };
 
 // Parses `text` (a file's contents). Throws JsonFileError for text that is

@@ -189,9 +189,11 @@ inline std::string ExportFailed(std::string_view path, std::string_view reason) 
 inline std::string ImportFailed(std::string_view path, std::string_view reason) {
   return "The file " + std::string(path) + " could not be read.\n" + std::string(reason);
 }
-inline std::string PixelDataDoNotFit(std::int64_t index, std::string_view name) {
-  return "Texture " + std::to_string(index) + " (" + std::string(name) +
-         ") holds more pixel data than fit before its palette.";
+inline std::string PixelDataDoNotFit(std::int64_t index, std::string_view name, std::int64_t held,
+                                     std::int64_t room) {
+  return "Texture " + std::to_string(index) + " (" + std::string(name) + ") holds " + std::to_string(held) +
+         " bytes of pixel data where its palette's place leaves " + std::to_string(room) +
+         ": its block would not give them back.";
 }
 
 // DDS export and import, in the order the import checks them.

@@ -179,6 +179,7 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
       }
       ModStep step = StepFor(change, State::kReady, Action::kCopyIn, StateText(State::kReady, "added"));
       step.texture = Incoming(pack, *texture, std::nullopt);
+      step.moveTo = change.place;
       return step;
     }
     case ModChange::Kind::kRemove: {
@@ -221,6 +222,9 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
       if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
       const std::shared_ptr<const CTpkTexture> before = decodedOriginal();
       if (!before) return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalMissing);
+      if (ContentDigest(*before) != change.original) {
+        return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalDiffers);
+      }
       const State state = digest == ContentDigest(*before) ? State::kDone
                           : digest == change.result        ? State::kReady
                                                            : State::kConflict;
@@ -237,6 +241,9 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
       if (index) return StepFor(change, State::kDone, Action::kNone, StateText(State::kDone, "put back"));
       const std::shared_ptr<const CTpkTexture> before = decodedOriginal();
       if (!before) return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalMissing);
+      if (ContentDigest(*before) != change.original) {
+        return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalDiffers);
+      }
       ModStep step = StepFor(change, State::kReady, Action::kCopyIn, StateText(State::kReady, "put back"));
       step.texture = before;
       step.moveTo = originalIndex;
@@ -303,6 +310,14 @@ ModPlan PlanUnapply(const Session& session, const Mod& mod, const std::shared_pt
   ModPlan plan;
   plan.title = msg::StepUnapplyMod(mod.name);
   CheckPlatformAndTarget(session, mod, plan);
+  // The textures put back come from the original: it must be a pack of the
+  // mod's platform, and each of them the one the mod recorded.
+  if (original->FileInfo.Platform != mod.platform) {
+    ModStep step;
+    step.state = State::kBlocked;
+    step.line = msg::ModOriginalOtherPlatform(mod.platform, original->FileInfo.Platform);
+    plan.steps.push_back(step);
+  }
   if (!plan.CanRun(true)) return plan;
   for (auto change = mod.changes.rbegin(); change != mod.changes.rend(); ++change) {
     plan.steps.push_back(PlanTakeBack(*session.CurrentFile(), *change, original));
@@ -327,7 +342,9 @@ CommandResult Session::RunModPlan(const ModPlan& plan, bool force) {
         from.InsertTexture(0, std::make_unique<CTpkTexture>(*step.texture));
         done = CopyTextures(from, {0}, step.action == Action::kCopyReplacing);
         if (done.Done() && step.moveTo && done.select) {
-          done = MoveTexture(done.select, std::min(*step.moveTo, currentFile_->TextureCount() - 1));
+          const CommandResult moved =
+              MoveTexture(done.select, std::min(*step.moveTo, currentFile_->TextureCount() - 1));
+          if (!moved.Done()) done = moved;
         }
         break;
       }

@@ -46,7 +46,8 @@ struct ModStep {
   std::string line;        // "replace SKY (0x22220001): its contents are replaced"
   std::uint32_t hash = 0;  // the texture acted on
   // kCopyIn and kCopyReplacing: the texture that goes in; after kCopyIn it
-  // moves to `moveTo` when given (a removed texture put back in its place).
+  // moves to `moveTo` when given (an added texture, or a removed one put
+  // back, in its place).
   std::shared_ptr<const CTpkTexture> texture;
   std::optional<std::int32_t> moveTo;
   TextureNaming naming;  // kRename

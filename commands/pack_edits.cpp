@@ -219,6 +219,13 @@ std::optional<CTpkTexture> Session::CopyForThisPack(const CTpkFile& from, const 
     copy->DataIsDecompressed = true;
     if (!currentFile_->BlocksCarryHeaderCopy()) copy->SetAffixData(ByteArray{});
   }
+  // A plain pack holds the data length of pixels: bytes that a block held
+  // past them, up to its palette, have no place there.
+  if (!currentFile_->CompressedData && copy->DataView().size() > static_cast<std::size_t>(copy->TexLength)) {
+    ByteArray pixels = copy->GetData(true);
+    pixels.resize(static_cast<std::size_t>(std::max(copy->TexLength, 0)));
+    copy->SetData(std::move(pixels), true);
+  }
   if (!PlaceAtEnd(*currentFile_, *copy)) {
     result = Show(Outcome::kRefused, msg::kDataAreaFull);
     return std::nullopt;

@@ -209,6 +209,26 @@ bool OverwritesEarlier(const DataAreaRegions& regions, std::int32_t index) {
   return false;
 }
 
+// The length that raw pixel data of the texture have: in a compressed pack
+// all its block holds before the palette (any length without one), in a
+// plain pack its data length.
+std::optional<std::size_t> RawDataLength(const CTpkFile& pack, const CTpkTexture& texture) {
+  if (!pack.CompressedData) return static_cast<std::size_t>(std::max(texture.TexLength, 0));
+  if (texture.TexPaletteLength <= 0) return std::nullopt;
+  return static_cast<std::size_t>(std::max<std::int64_t>(
+      std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart, 0));
+}
+
+// Pixel data that stop short of the palette's place are followed by zeros
+// up to it, as the block's decoded contents then hold them.
+void FillRoomBeforePalette(CTpkTexture& texture) {
+  const std::int64_t room = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
+  if (texture.TexPaletteLength <= 0 || room <= static_cast<std::int64_t>(texture.DataView().size())) return;
+  ByteArray data = texture.GetData(true);
+  data.resize(static_cast<std::size_t>(room), 0);
+  texture.SetData(std::move(data), true);
+}
+
 }  // namespace
 
 BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportOptions& options) {
@@ -256,19 +276,30 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
     }
     const auto file = entry.Find("file");
     if (!file && !block) entry.Fail(msg::kEntryWithoutFile);
-    if (file) ReadTextureFile(folder, entry, *file, *texture, options);
+    if (file) {
+      // The texture as its block shows it, which a file that shows the same
+      // picture leaves as it is.
+      if (decoded) {
+        if (auto parts = SplitBlockContents(*decoded, *texture, withCopy)) {
+          texture->SetData(std::move(parts->pixels), true);
+          texture->SetPalette(std::move(parts->palette));
+        }
+      }
+      ReadTextureFile(folder, entry, *file, *texture, {options, RawDataLength(pack, *texture)});
+    }
     if (block && (!file || (decoded && ContentsShowTexture(*decoded, *texture, withCopy)))) {
       texture->SetCmpData(std::move(*block));
       texture->RemoveDecompData();
       ++built.blocksKept;
     } else if (pack.CompressedData) {
-      // The save makes a new block of the fields' size: zeros up to the
-      // palette and the palette's room.
+      // The save makes a new block of the fields' size: the pixels, zeros up
+      // to the palette and the palette's room.
       const std::int64_t contents =
           texture->TexPaletteLength > 0
               ? std::int64_t{texture->TexPaletteOffset} - texture->TexMemStart + texture->TexPaletteLength
               : texture->TexLength;
       if (contents > kLargestNewBlock) entry.Fail(msg::BlockTooLarge(contents));
+      FillRoomBeforePalette(*texture);
       SetDecodedLength(pack, *texture);
     }
     pack.InsertTexture(pack.TextureCount(), std::move(texture));

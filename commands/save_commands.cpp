@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <stdexcept>
@@ -87,7 +88,12 @@ void Session::CompressTexture(CTpkTexture& texture, std::int32_t index) {
   const CTpkFile& file = *currentFile_;
   if (!file.CompressedData || !texture.DataIsDecompressed) return;
   std::optional<ByteArray> block = MakeTextureBlock(file, texture);
-  if (!block) throw BlockImageError(msg::PixelDataDoNotFit(index, texture.TexName));
+  if (!block) {
+    const std::int64_t room = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
+    throw BlockImageError(msg::PixelDataDoNotFit(index, texture.TexName,
+                                                 static_cast<std::int64_t>(texture.DataView().size()),
+                                                 std::max<std::int64_t>(room, 0)));
+  }
   texture.SetCmpData(std::move(*block));
 }
 

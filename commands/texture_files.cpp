@@ -4,8 +4,10 @@
 #include <cctype>
 #include <system_error>
 
+#include "commands/failure_text.h"
 #include "commands/folder_messages.h"
 #include "commands/image_import.h"
+#include "commands/messages.h"
 #include "commands/pack_folder.h"
 #include "common/file_io.h"
 #include "pack/swizzle.h"
@@ -100,12 +102,12 @@ ByteArray ReadNamedFile(const std::filesystem::path& folder, const JsonValue& va
 }
 
 void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry, const JsonValue& file,
-                     CTpkTexture& texture, const ImportOptions& options) {
+                     CTpkTexture& texture, const TextureFileReading& reading) {
   const std::filesystem::path path = FolderFile(folder, file);
   if (path.extension() == Utf8Path(kRawDataExtension)) {
     ByteArray data = ReadFileBytes(path);
-    if (data.size() != static_cast<std::size_t>(texture.TexLength)) {
-      file.Fail(msg::RawDataLengthDiffers(data.size(), texture.TexLength));
+    if (reading.rawLength && data.size() != *reading.rawLength) {
+      file.Fail(msg::RawDataLengthDiffers(data.size(), static_cast<std::int64_t>(*reading.rawLength)));
     }
     try {
       texture.SetData(std::move(data), false);
@@ -115,7 +117,21 @@ void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry
     if (const auto palette = entry.Find("paletteFile")) texture.SetPalette(ReadNamedFile(folder, *palette));
     return;
   }
-  const ImportResult imported = ImportFileIntoTexture(path, texture, options, {});
+  ByteArray bytes;
+  try {
+    bytes = ReadImageFileBytes(path);
+  } catch (const FileError& error) {
+    file.Fail(msg::ImportFailed(DisplayPath(path), FailureText(error)));
+  } catch (const ImageError& error) {
+    file.Fail(FailureText(error));
+  }
+  const std::optional<CTpkTexture> shown =
+      texture.DataView().empty() ? std::nullopt
+                                 : std::optional<CTpkTexture>(texture.WithPixels(texture.GetData(true),
+                                                                                 texture.GetPalette()));
+  bool unchanged = false;
+  const ImportResult imported = ImportFileBytes(path, std::move(bytes), texture, shown ? &*shown : nullptr,
+                                                reading.options, unchanged);
   if (imported.outcome != Outcome::kDone) file.Fail(imported.message);
 }
 

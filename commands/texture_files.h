@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,12 +55,21 @@ WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::files
 std::filesystem::path FolderFile(const std::filesystem::path& folder, const JsonValue& value);
 ByteArray ReadNamedFile(const std::filesystem::path& folder, const JsonValue& value);
 
+// How a texture's file is taken in.
+struct TextureFileReading {
+  ImportOptions options;
+  // The length raw pixel data must have; nothing where any length goes.
+  std::optional<std::size_t> rawLength;
+};
+
 // Fills the texture's pixel data and palette from the file `file` names
-// (and, for raw data, the palette file `entry` names): a DDS file of exactly
-// its format byte for byte, raw data of exactly its data length as it is,
-// anything else converted as Import does. Throws JsonFileError naming the
-// file's member with the reason, and FileError.
+// (and, for raw data, the palette file `entry` names), reading each file
+// once: raw data as they are, a DDS file of exactly its format byte for
+// byte, anything else converted as Import does, unless its picture is
+// exactly what the texture shows already (the pixels it holds stay then).
+// Pixel data it holds past those the file gives stay as well. Throws
+// JsonFileError naming the file's member with the reason, and FileError.
 void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry, const JsonValue& file,
-                     CTpkTexture& texture, const ImportOptions& options);
+                     CTpkTexture& texture, const TextureFileReading& reading);
 
 }  // namespace quillet

@@ -69,18 +69,22 @@ CTpkTexture PaletteTexture() {
   return texture;
 }
 
-TEST(BlockContents, JoinPadsThePixelsAndFitsThePalette) {
+// The pixels fill the room before the palette exactly: decoding gives back
+// what the texture held, and nothing else is joined.
+TEST(BlockContents, JoinFillsTheRoomAndFitsThePalette) {
   CTpkTexture texture = PaletteTexture();
-  texture.SetData(ByteArray{1, 2, 3, 4, 5, 6}, true);
+  texture.SetData(ByteArray{1, 2, 3, 4, 5, 6, 7, 8}, true);
   texture.SetPalette(ByteArray{9, 8, 7, 6, 5, 4});  // longer than its room: the first entries stay
   const auto joined = JoinBlockContents(texture, false);
   ASSERT_TRUE(joined);
-  EXPECT_EQ(*joined, (ByteArray{1, 2, 3, 4, 5, 6, 0, 0, 9, 8, 7, 6}));
+  EXPECT_EQ(*joined, (ByteArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 7, 6}));
   const auto parts = SplitBlockContents(*joined, texture, false);
   ASSERT_TRUE(parts);
   EXPECT_TRUE(SameBlockContents(*parts, texture, false));
 
   texture.SetData(ByteArray(9, 1), true);  // past the palette's offset
+  EXPECT_FALSE(JoinBlockContents(texture, false));
+  texture.SetData(ByteArray{1, 2, 3, 4, 5, 6}, true);  // short of it: decoding would give two bytes more
   EXPECT_FALSE(JoinBlockContents(texture, false));
 }
 

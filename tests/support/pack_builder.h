@@ -53,6 +53,10 @@ struct TextureLayout {
   // after level. Xbox P8 blocks hold them swizzled.
   ByteArray pixels;
   ByteArray palette;  // P8: 256 entries of 4 bytes
+  // Bytes between the pixels and the palette, which the palette's offset
+  // skips: in a plain pack bytes of the data area that no texture names, in a
+  // block part of its decoded pixel data (as `GapBytes` gives them).
+  std::size_t paletteGap = 0;
   std::int32_t pitchOrLinearSize = 0;
   BlockKind block = BlockKind::kStored;
   KeptValues kept;
@@ -123,6 +127,9 @@ PackLayout Canonical(PackLayout layout);
 // (0 where an Xbox pack has none).
 std::int32_t FormatCode(PixelFormat format);
 std::int32_t XboxFormatCode(PixelFormat format);
+
+// The bytes a block holds between a texture's pixels and its palette.
+ByteArray GapBytes(std::size_t count);
 
 // A stored block ("RAWW") of plain bytes.
 ByteArray StoredBlock(ByteSpan data);
