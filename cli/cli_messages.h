@@ -19,4 +19,19 @@ inline constexpr std::string_view kImportAllNotSaved =
 // Under info's list where a texture is marked.
 inline constexpr std::string_view kHashNotOfName =
     "* The hash is not the hash of the name, as the pack's other textures' are: renamed, or named otherwise.";
+// The lines of list edits, before ", saved as OUT".
+inline std::string MovedFrom(std::string_view texture, std::int64_t from) {
+  return std::string(texture) + " moved from texture " + std::to_string(from);
+}
+inline std::string AtItsPlaceAlready(std::string_view texture) {
+  return std::string(texture) + " is at that place already: nothing moved";
+}
+inline std::string AddedFrom(std::string_view texture, std::string_view picture) {
+  return std::string(texture) + " added from " + std::string(picture);
+}
+inline std::string AddedLike(std::string_view texture, std::string_view picture, std::string_view format,
+                             std::string_view like) {
+  return std::string(texture) + " added from " + std::string(picture) + " as " + std::string(format) +
+         ", the format of " + std::string(like) + " (--like)";
+}
 }  // namespace quillet::msg

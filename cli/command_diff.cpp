@@ -94,10 +94,16 @@ int RunDiff(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const bool json = TakeFlag(args, "--json");
   ExpectCount(args, 2);
+  // A pack that cannot be read is one object too, for tools that read the
+  // output.
+  const auto unreadable = [&](const PackSession& pack, const std::string& argument) {
+    if (json) console.out << Json{{"error", pack.failure}, {"file", argument}}.dump(2, ' ', true) << '\n';
+    return kExitTrouble;
+  };
   PackSession first(console);
-  if (!first.Open(args[0])) return kExitTrouble;
+  if (!first.Open(args[0])) return unreadable(first, args[0]);
   PackSession second(console);
-  if (!second.Open(args[1])) return kExitTrouble;
+  if (!second.Open(args[1])) return unreadable(second, args[1]);
   const PackComparison comparison = ComparePacks(*first.session.CurrentFile(), *second.session.CurrentFile());
   for (const auto& [pack, indexes] :
        {std::pair{args[0], comparison.undecodableA}, {args[1], comparison.undecodableB}}) {

@@ -3,6 +3,7 @@
 
 #include "cli/commands.h"
 #include "cli/pack_session.h"
+#include "commands/failure_text.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
 
@@ -16,12 +17,12 @@ int RunExport(Arguments arguments, Console& console) {
   ExpectCount(args, 2);
   PackSession pack(console);
   if (!pack.Open(args[0])) return kExitFailed;
-  // The folder is made when it is missing, as batch tools do.
+  // The folder is made when it is missing, in a folder that exists.
   const auto folder = PathFromArgument(args[1]);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!std::filesystem::is_directory(folder, error)) {
-    console.err << msg::FolderUnusable(DisplayPath(folder)) << '\n';
+  try {
+    MakeOutputFolder(folder);
+  } catch (const FileError& error) {
+    console.err << FailureText(error) << '\n';
     return kExitFailed;
   }
   const CommandResult exported = pack.session.ExportAll(folder, png ? ExportKind::kPng : ExportKind::kDds);

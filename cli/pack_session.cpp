@@ -6,9 +6,10 @@ namespace quillet::cli {
 
 bool PackSession::Open(const std::string& packArgument) {
   reporter.SetFileNamed(packArgument);
-  const bool opened = session.OpenFile(PathFromArgument(packArgument)).Done();
+  const CommandResult opened = session.OpenFile(PathFromArgument(packArgument));
   reporter.SetFileNamed({});
-  return opened;
+  failure = opened.Done() ? std::string() : opened.message;
+  return opened.Done();
 }
 
 std::optional<std::int32_t> PackSession::TextureIndex(const std::string& argument) {

@@ -16,7 +16,8 @@ class PackSession {
  public:
   explicit PackSession(Console& console) : reporter(console), session(reporter) {}
 
-  // Opens the pack; false when it cannot be used (the message is shown).
+  // Opens the pack; false when it cannot be used (the message is shown, and
+  // kept in `failure`).
   bool Open(const std::string& packArgument);
 
   // The texture named by an argument: a 0-based index (digits only), a name
@@ -35,6 +36,7 @@ class PackSession {
 
   CliReporter reporter;
   Session session;
+  std::string failure;
 };
 
 // The exit status for how a command ended.

@@ -24,6 +24,8 @@ inline std::string NameNotWindows1252(std::string_view name) {
          " holds a character that a texture's name cannot hold: names are written in Windows-1252 "
          "(Western European letters).";
 }
+inline constexpr std::string_view kNameControlCharacter =
+    "The name holds a control character (a tab or a line break, say), which a texture's name cannot hold.";
 inline std::string NameTaken(std::string_view name, std::int64_t index) {
   return "There is a texture named " + std::string(name) + " already (texture " + std::to_string(index) +
          ").";
@@ -45,6 +47,17 @@ inline std::string TemplateDiffers(std::string_view name, std::int64_t index, st
          " (" + std::string(name) + "), which has another " + std::string(what) +
          ": they may describe that texture rather than the new one.";
 }
+struct Size {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+inline std::string DxtSidesNotMultiplesOf4(std::string_view format, std::int64_t width, std::int64_t height,
+                                           Size lower, Size upper, Size nearest) {
+  const auto size = [](Size s) { return std::to_string(s.width) + " \xC3\x97 " + std::to_string(s.height); };
+  return "A " + std::string(format) + " texture's width and height are multiples of 4, which the games' Direct3D " +
+         "needs, and the picture is " + size({width, height}) + ": the nearest sizes are " + size(lower) +
+         " and " + size(upper) + ". Scaled, it becomes " + size(nearest) + ".";
+}
 inline constexpr std::string_view kFormatNotOnPlatform =
     "Textures of this pack's platform cannot have that format.";
 inline constexpr std::string_view kDataAreaFull =
@@ -52,6 +65,9 @@ inline constexpr std::string_view kDataAreaFull =
 inline constexpr std::string_view kNoTextureHeaders =
     "This pack keeps no texture headers (names, sizes, formats), only hashes and data: textures cannot be "
     "added to it, copied into it or renamed in it.";
+inline constexpr std::string_view kCopyFromNoTextureHeaders =
+    "The other pack keeps no texture headers (names, sizes, formats), only hashes and data: its textures "
+    "cannot be copied, since nothing says what they are.";
 inline constexpr std::string_view kLastTexture =
     "A pack keeps at least one texture: the last cannot be removed.";
 inline constexpr std::string_view kOtherPlatform =
@@ -63,6 +79,24 @@ inline std::string CopyNameTaken(std::string_view name, std::int64_t index) {
 inline std::string CopyHashTaken(std::string_view name, std::uint32_t hash, std::int64_t index) {
   return std::string(name) + ": texture " + std::to_string(index) + " of the pack has the hash " +
          HashText(hash) + " already: replace it, or copy another.";
+}
+inline std::string CopiedTwice(std::string_view name, std::int64_t index) {
+  return "Texture " + std::to_string(index) + " (" + std::string(name) +
+         ") is named twice: a pack holds a texture once.";
+}
+inline std::string CopiesClash(std::string_view first, std::int64_t firstIndex, std::string_view second,
+                               std::int64_t secondIndex) {
+  return "Texture " + std::to_string(firstIndex) + " (" + std::string(first) + ") and texture " +
+         std::to_string(secondIndex) + " (" + std::string(second) +
+         ") have a name or hash in common: only one of them can be copied into a pack.";
+}
+inline std::string CopyReplacesTwo(std::string_view name, std::int64_t byHash, std::int64_t byName) {
+  return std::string(name) + " would replace texture " + std::to_string(byHash) + ", which has its hash, and texture " +
+         std::to_string(byName) + " would keep its name: rename or remove one of them first.";
+}
+inline std::string CopiesReplaceOne(std::string_view name, std::int64_t index) {
+  return std::string(name) + " would replace texture " + std::to_string(index) +
+         ", which another texture copied replaces already.";
 }
 inline std::string NoSuchPlace(std::int64_t index, std::int64_t count) {
   return "There is no place " + std::to_string(index) + " in the list: it runs from 0 to " +

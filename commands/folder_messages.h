@@ -39,6 +39,15 @@ inline constexpr std::string_view kPackJsonNoTextures = "a pack needs at least o
 inline constexpr std::string_view kEntryWithoutFile = "the texture needs a \"file\" or a \"block\"";
 inline constexpr std::string_view kPackFolderAreaFull =
     "The textures do not fit into one pack: their data would pass the 2 GiB that a pack's offsets reach.";
+inline std::string EntryNameTaken(std::string_view name, std::int64_t earlier) {
+  return "the name " + std::string(name) + " is that of textures[" + std::to_string(earlier) +
+         "] already: each texture needs a name of its own";
+}
+inline std::string EntryHashShared(std::int64_t index, std::string_view name, std::uint32_t hash,
+                                   std::int64_t earlier) {
+  return "Texture " + std::to_string(index) + " (" + std::string(name) + ") has the hash " + HashText(hash) +
+         " of texture " + std::to_string(earlier) + " too: the game finds only one of them.";
+}
 inline std::string PlacedAfterOthers(std::int32_t index, std::string_view name) {
   return "Texture " + std::to_string(index) + " (" + std::string(name) +
          ") would overwrite another texture's data: it was placed after all others.";
@@ -87,6 +96,9 @@ inline std::string ModWillBe(std::string_view verb) { return "will be " + std::s
 inline std::string ModAlready(std::string_view verb) { return "already " + std::string(verb); }
 inline constexpr std::string_view kModChangedSince =
     "changed by something else since the mod was made: left as it is";
+inline std::string ModChangedSinceForced(std::string_view verb) {
+  return "changed by something else since the mod was made: " + std::string(verb) + " all the same";
+}
 inline constexpr std::string_view kModTextureMissing = "the pack has no such texture";
 inline constexpr std::string_view kModOriginalMissing = "the original pack has no such texture";
 inline constexpr std::string_view kModOriginalDiffers =
@@ -96,6 +108,8 @@ inline std::string ModOriginalOtherPlatform(std::int32_t mod, std::int32_t origi
          std::to_string(original) + ": it is not the pack the mod was made from.";
 }
 inline constexpr std::string_view kModHashTaken = "another texture of this hash is in the pack";
+inline constexpr std::string_view kModHashTakenForced =
+    "another texture of this hash is in the pack: replaced all the same";
 inline std::string ModNameTaken(std::int32_t index) {
   return "texture " + std::to_string(index) + " has this name already";
 }
@@ -121,5 +135,17 @@ inline std::string ModRefused(bool onlyConflicts) {
              : "Nothing was written: some changes cannot be made.";
 }
 inline constexpr std::string_view kModNotApplied = "The mod was not applied: nothing changed.";
+// The last line of apply and unapply: what a dry run would do, or what was
+// done and saved.
+inline std::string ModDryRun(std::int64_t changes) {
+  return changes == 0 ? std::string("Dry run: the mod would change nothing; nothing was written.")
+                      : "Dry run: the mod would make " + std::to_string(changes) +
+                            (changes == 1 ? " change" : " changes") + "; nothing was written.";
+}
+inline std::string ModRan(std::int64_t changes, std::string_view file) {
+  return changes == 0 ? "Nothing to change: every change is there already; saved as " + std::string(file) + "."
+                      : "Made " + std::to_string(changes) + (changes == 1 ? " change" : " changes") +
+                            ", saved as " + std::string(file) + ".";
+}
 
 }  // namespace quillet::msg

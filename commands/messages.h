@@ -159,6 +159,9 @@ inline std::string NoSuchTexture(std::string_view index, std::int64_t count) {
 inline std::string FolderUnusable(std::string_view path) {
   return "The folder " + std::string(path) + " cannot be made or is not a folder.";
 }
+inline std::string FolderNotMade(std::string_view path, std::string_view reason) {
+  return "Cannot make the folder " + std::string(path) + ": " + std::string(reason) + ".";
+}
 
 // Saving and writing files.
 inline constexpr std::string_view kNotEnoughMemory = "Not enough memory.";

@@ -116,7 +116,7 @@ ModChange ReadChange(const JsonValue& item, const std::filesystem::path& folder,
       auto texture = std::make_shared<CTpkTexture>();
       const JsonValue fields = item.Member("fields");
       fields.OnlyMembers(TextureFieldNames());
-      (void)ReadTextureFields(fields, platform, *texture);
+      (void)ReadTextureFields(fields, platform, *texture, true);
       if (static_cast<std::uint32_t>(texture->Hash) != change.hash) {
         fields.Member("hash").Fail("the hash differs from the change's \"texture\"");
       }

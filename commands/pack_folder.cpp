@@ -1,6 +1,7 @@
 #include "commands/pack_folder.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -209,6 +210,37 @@ bool OverwritesEarlier(const DataAreaRegions& regions, std::int32_t index) {
   return false;
 }
 
+// The textures' names and hashes as the entries give them. A name belongs to
+// one texture, since commands find textures by their names: an entry
+// repeated (or given another's name) is refused. A hash another texture has
+// too is allowed, with a note, as adding a texture warns of one.
+class EntryNames {
+ public:
+  void Take(const JsonValue& entry, const CTpkTexture& texture, const CTpkFile& pack,
+            std::vector<std::string>& notes) {
+    const std::int32_t index = pack.TextureCount();
+    // Without texture headers no texture has a name.
+    if (pack.KeepsTextureHeaders()) {
+      const auto [name, fresh] = names_.emplace(Folded(texture.TexName), index);
+      if (!fresh) entry.Member("name").Fail(msg::EntryNameTaken(texture.TexName, name->second));
+    }
+    const auto [hash, fresh] = hashes_.emplace(static_cast<std::uint32_t>(texture.Hash), index);
+    if (!fresh) notes.push_back(msg::EntryHashShared(index, texture.TexName, hash->first, hash->second));
+  }
+
+ private:
+  // As the commands compare names: ignoring the case of ASCII letters.
+  static std::string Folded(std::string name) {
+    for (char& c : name) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
+  }
+
+  std::map<std::string, std::int32_t> names_;
+  std::map<std::uint32_t, std::int32_t> hashes_;
+};
+
 // The length that raw pixel data of the texture have: in a compressed pack
 // all its block holds before the palette (any length without one), in a
 // plain pack its data length.
@@ -255,12 +287,15 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
   members.insert(members.end(), {"file", "paletteFile", "block", "headerTail"});
   const std::vector<JsonValue> entries = root.Member("textures").Items();
   if (entries.empty()) root.Member("textures").Fail(msg::kPackJsonNoTextures);
+  EntryNames names;
   for (const JsonValue& entry : entries) {
     entry.OnlyMembers(members);
     auto texture = std::make_unique<CTpkTexture>();
-    if (!ReadTextureFields(entry, platform, *texture) && !PlaceAtEnd(pack, *texture)) {
+    if (!ReadTextureFields(entry, platform, *texture, pack.KeepsTextureHeaders()) &&
+        !PlaceAtEnd(pack, *texture)) {
       throw PackFolderError(std::string(msg::kPackFolderAreaFull));
     }
+    names.Take(entry, *texture, pack, built.notes);
     texture->DataIsDecompressed = true;
 
     std::optional<ByteArray> block;

@@ -137,14 +137,9 @@ void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry
 
 void RequireEmptyFolder(const std::filesystem::path& folder) {
   std::error_code error;
-  if (!std::filesystem::exists(folder, error)) {
-    if (!std::filesystem::create_directories(folder, error)) {
-      throw FileError(FileFailure::kMakeFolder, folder, FileCause::kSystem, error.message());
-    }
-    return;
-  }
-  if (!std::filesystem::is_directory(folder, error)) throw FileError(FileFailure::kMakeFolder, folder);
-  if (!std::filesystem::is_empty(folder, error))
+  const bool existed = std::filesystem::exists(folder, error);
+  MakeOutputFolder(folder);
+  if (existed && !std::filesystem::is_empty(folder, error))
     throw PackFolderError(msg::FolderNotEmpty(DisplayPath(folder)));
 }
 

@@ -21,9 +21,9 @@ inline constexpr std::string_view kRawDataExtension = ".data";
 
 std::filesystem::path Utf8Path(std::string_view utf8);
 
-// Makes `folder` where it is missing; refuses one that holds anything
-// (PackFolderError), so that nothing of the user's is overwritten. Throws
-// FileError when it cannot be made.
+// Makes `folder` where it is missing (in a folder that exists, as outputs
+// go); refuses one that holds anything (PackFolderError), so that nothing of
+// the user's is overwritten. Throws FileError when it cannot be made.
 void RequireEmptyFolder(const std::filesystem::path& folder);
 
 // File names that differ from every other one taken, ignoring case as

@@ -702,13 +702,19 @@ const CliCase kCases[] = {
      },
      [](const fs::path& dir) { fs::create_directories(dir / "all"); }},
     {"ExportAllMakesAMissingFolder",
-     {"export", "{dir}/pc4.bin", "{dir}/made/here"},
+     {"export", "{dir}/pc4.bin", "{dir}/made"},
      0,
      "",
      "",
-     [](const fs::path& dir) {
-       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made" / "here"), {}), 9);
-     }},
+     [](const fs::path& dir) { EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made"), {}), 9); }},
+    // As for files: a folder that would need a folder missing above it is
+    // refused, naming that one, and nothing is made.
+    {"ExportAllRefusesAMissingParentFolder",
+     {"export", "{dir}/pc4.bin", "{dir}/missing/here"},
+     1,
+     "missing does not exist.",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "missing")); }},
     {"ExportAllIntoAFile",
      {"export", "{dir}/pc4.bin", "{dir}/pc4.bin"},
      1,

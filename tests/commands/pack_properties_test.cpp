@@ -128,7 +128,7 @@ TEST_P(PackProperties, CopiesExportAsTheirSources) {
     std::vector<std::int32_t> all;
     for (std::int32_t i = 0; i < source.File().TextureCount(); ++i) all.push_back(i);
     const CommandResult copied = target.session.CopyTextures(source.File(), all, true);
-    if (!target.File().KeepsTextureHeaders()) {
+    if (!target.File().KeepsTextureHeaders() || !source.File().KeepsTextureHeaders()) {
       EXPECT_EQ(copied.outcome, Outcome::kRefused);
       continue;
     }

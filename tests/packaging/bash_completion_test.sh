@@ -54,7 +54,7 @@ cases=(
   "quillet-cli block decode notes.txt |OLD.BIN logo.dds notes.txt out pack.bin photo.png rings.bmp"
   "quillet-cli block encode notes.txt out --s|--stored"
   "quillet-cli add pack.bin |out photo.png rings.bmp"
-  "quillet-cli add pack.bin photo.png --|--fast --format --hash --help --like --name"
+  "quillet-cli add pack.bin photo.png --|--fast --format --hash --help --like --name --resize"
   "quillet-cli copy OLD.BIN 0 --into |OLD.BIN out pack.bin"
   "quillet-cli remove pack.bin 0 1 -o |OLD.BIN out pack.bin"
   "quillet-cli unknown |"
