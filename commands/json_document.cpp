@@ -243,7 +243,9 @@ std::int64_t JsonValue::Integer(std::int64_t min, std::int64_t max) const {
   const std::string range = " from " + std::to_string(min) + " to " + std::to_string(max);
   if (value_->is_number_unsigned()) {
     const auto value = value_->get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(max)) Fail("expected a whole number" + range);
+    if (value > static_cast<std::uint64_t>(max) || (min > 0 && value < static_cast<std::uint64_t>(min))) {
+      Fail("expected a whole number" + range);
+    }
     return static_cast<std::int64_t>(value);
   }
   if (!value_->is_number_integer()) Fail("expected a whole number" + range);

@@ -97,10 +97,11 @@ class Builder {
       const TextureLayout& texture = spec_.textures[k];
       BuiltTexture& b = built_.textures[k];
       b.memStart = static_cast<std::int32_t>(cursor);
-      b.length = static_cast<std::int32_t>(texture.pixels.size());
+      const auto held = static_cast<std::int32_t>(texture.pixels.size());
+      b.length = texture.dataLength.value_or(held);
       b.paletteLength = static_cast<std::int32_t>(texture.palette.size());
       const std::size_t gap = texture.palette.empty() ? 0 : texture.paletteGap;
-      b.paletteOffset = texture.palette.empty() ? 0 : b.memStart + b.length + static_cast<std::int32_t>(gap);
+      b.paletteOffset = texture.palette.empty() ? 0 : b.memStart + held + static_cast<std::int32_t>(gap);
       const std::size_t regionLength = texture.pixels.size() + gap + texture.palette.size();
       cursor += regionLength + kRegionGap;
       areaEnd_ = std::max(areaEnd_, static_cast<std::size_t>(b.memStart) + regionLength);

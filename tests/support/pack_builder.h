@@ -57,6 +57,9 @@ struct TextureLayout {
   // skips: in a plain pack bytes of the data area that no texture names, in a
   // block part of its decoded pixel data (as `GapBytes` gives them).
   std::size_t paletteGap = 0;
+  // The data length the texture header gives, where it is not the pixels'
+  // length (a header that announces more or fewer bytes than the data hold).
+  std::optional<std::int32_t> dataLength;
   std::int32_t pitchOrLinearSize = 0;
   BlockKind block = BlockKind::kStored;
   KeptValues kept;
