@@ -259,6 +259,8 @@ std::optional<CTpkTexture> Session::CopyForThisPack(const CTpkFile& from, const 
     pixels.resize(static_cast<std::size_t>(std::max(copy->TexLength, 0)));
     copy->SetData(std::move(pixels), true);
   }
+  // Marked as the pack's own textures are when it is opened.
+  if (codes::FindPixelFormat(copy->FmtFormat) == nullptr) copy->FmtFormatUnknown = true;
   if (!PlaceAtEnd(*currentFile_, *copy)) {
     result = Show(Outcome::kRefused, msg::kDataAreaFull);
     return std::nullopt;

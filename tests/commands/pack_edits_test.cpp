@@ -11,6 +11,7 @@
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "pack/texture_names.h"
+#include "pack/tpk_loader.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
 #include "test_image_files.h"
@@ -639,5 +640,20 @@ TEST(NewNames, AControlCharacterIsRefused) {
   EXPECT_EQ(pack.session.DuplicateTexture(0, {"SKY\n", 1u}).message, msg::kNameControlCharacter);
   EXPECT_FALSE(pack.session.AnyChanged());
 }
+// A texture of a format Quillet does not know is marked so when it is copied
+// in, as the pack's own are when it is opened: it is not decoded as another.
+TEST(CopyTextures, ATextureOfUnknownFormatStaysMarked) {
+  TempFolder folder;
+  test_support::PackLayout layout = NameHashedPack();
+  layout.storage = Storage::kCompressed;
+  layout.textures[1].formatCode = 0x72325458;
+  const auto source = LoadPackBytes(test_support::PackBytes(layout));  // as loaded, not opened
+  ASSERT_TRUE(source);
+  OpenedPack pack(NameHashedPack(), folder);
+  ASSERT_TRUE(pack.session.CopyTextures(*source.file, {1}, true).Done());
+  EXPECT_TRUE(pack.Texture(1).FmtFormatUnknown);
+  EXPECT_EQ(pack.session.Decode(1).failure, msg::kPreviewUnknownFormat);
+}
+
 }  // namespace
 }  // namespace quillet

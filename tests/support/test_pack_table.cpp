@@ -15,6 +15,10 @@ std::vector<TextureLayout> OddTextures(int platform) {
   TextureLayout tail = MakeTexture("DXT1_TAIL", 0x33330003, PixelFormat::kDxt1, 8, 8, false);
   tail.pixels.insert(tail.pixels.end(), {0x12, 0x34, 0x56, 0x78});
   odd.push_back(tail);
+  TextureLayout announced = MakeTexture("P8_HEADER_SAYS_MORE", 0x33330005, PixelFormat::kP8, 8, 8, true);
+  announced.pixels.resize(80);  // two levels of four, where the header counts 85 bytes
+  announced.dataLength = 85;
+  odd.push_back(announced);
   if (platform == 3) {
     TextureLayout shortData = MakeTexture("P8_SHORT_DATA", 0x33330004, PixelFormat::kP8, 8, 8, true);
     shortData.pixels.resize(80);  // two levels of four

@@ -13,8 +13,9 @@ namespace quillet::test_support {
 // (platforms 3 and 4), on each platform. Each holds the sample pack's
 // textures, its blocks of every kind in turn, and the odd textures real packs
 // hold: P8 data whose length is no multiple of 4, a palette a few bytes past
-// the pixels, a DXT texture whose data run past its picture, and on the Xbox
-// P8 data that do not fill the texture's size.
+// the pixels, a DXT texture whose data run past its picture, a header that
+// counts more pixel data than the texture holds, and on the Xbox P8 data that
+// do not fill the texture's size.
 struct TablePack {
   std::string name;  // "Pc5Affix", for test names
   PackLayout layout;
