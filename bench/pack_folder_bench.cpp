@@ -83,7 +83,8 @@ double Fastest(const std::string& command, const fs::path& out) {
 }
 
 int Run(int count, const fs::path& cli) {
-  const fs::path folder = fs::temp_directory_path() / ("quillet-pack-folder-bench-" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("quillet-pack-folder-bench-" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path pack = folder / "pack.bin";
@@ -92,7 +93,8 @@ int Run(int count, const fs::path& cli) {
   RunOrDie(Quoted(cli) + " unpack " + Quoted(pack) + " " + Quoted(unpacked));
   const fs::path out = folder / "out.bin";
 
-  const double save = Fastest(Quoted(cli) + " save " + Quoted(pack) + " -o " + Quoted(out) + " --decode-all", out);
+  const double save =
+      Fastest(Quoted(cli) + " save " + Quoted(pack) + " -o " + Quoted(out) + " --decode-all", out);
   const double packed = Fastest(Quoted(cli) + " pack " + Quoted(unpacked) + " -o " + Quoted(out), out);
   const double ratio = packed / save;
   std::printf("pack of an unpacked folder: %d textures, %.1f MiB, fastest of %d runs\n", count,

@@ -54,7 +54,8 @@ struct Size {
 inline std::string DxtSidesNotMultiplesOf4(std::string_view format, std::int64_t width, std::int64_t height,
                                            Size lower, Size upper, Size nearest) {
   const auto size = [](Size s) { return std::to_string(s.width) + " \xC3\x97 " + std::to_string(s.height); };
-  return "A " + std::string(format) + " texture's width and height are multiples of 4, which the games' Direct3D " +
+  return "A " + std::string(format) +
+         " texture's width and height are multiples of 4, which the games' Direct3D " +
          "needs, and the picture is " + size({width, height}) + ": the nearest sizes are " + size(lower) +
          " and " + size(upper) + ". Scaled, it becomes " + size(nearest) + ".";
 }
@@ -91,8 +92,9 @@ inline std::string CopiesClash(std::string_view first, std::int64_t firstIndex, 
          ") have a name or hash in common: only one of them can be copied into a pack.";
 }
 inline std::string CopyReplacesTwo(std::string_view name, std::int64_t byHash, std::int64_t byName) {
-  return std::string(name) + " would replace texture " + std::to_string(byHash) + ", which has its hash, and texture " +
-         std::to_string(byName) + " would keep its name: rename or remove one of them first.";
+  return std::string(name) + " would replace texture " + std::to_string(byHash) +
+         ", which has its hash, and texture " + std::to_string(byName) +
+         " would keep its name: rename or remove one of them first.";
 }
 inline std::string CopiesReplaceOne(std::string_view name, std::int64_t index) {
   return std::string(name) + " would replace texture " + std::to_string(index) +

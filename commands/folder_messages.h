@@ -104,8 +104,9 @@ inline constexpr std::string_view kModOriginalMissing = "the original pack has n
 inline constexpr std::string_view kModOriginalDiffers =
     "the original pack's texture is not the one the mod was made from (its digest differs)";
 inline std::string ModOriginalOtherPlatform(std::int32_t mod, std::int32_t original) {
-  return "The mod is made for packs of platform " + std::to_string(mod) + ", the original pack is of platform " +
-         std::to_string(original) + ": it is not the pack the mod was made from.";
+  return "The mod is made for packs of platform " + std::to_string(mod) +
+         ", the original pack is of platform " + std::to_string(original) +
+         ": it is not the pack the mod was made from.";
 }
 inline constexpr std::string_view kModHashTaken = "another texture of this hash is in the pack";
 inline constexpr std::string_view kModHashTakenForced =
@@ -143,9 +144,10 @@ inline std::string ModDryRun(std::int64_t changes) {
                             (changes == 1 ? " change" : " changes") + "; nothing was written.";
 }
 inline std::string ModRan(std::int64_t changes, std::string_view file) {
-  return changes == 0 ? "Nothing to change: every change is there already; saved as " + std::string(file) + "."
-                      : "Made " + std::to_string(changes) + (changes == 1 ? " change" : " changes") +
-                            ", saved as " + std::string(file) + ".";
+  return changes == 0
+             ? "Nothing to change: every change is there already; saved as " + std::string(file) + "."
+             : "Made " + std::to_string(changes) + (changes == 1 ? " change" : " changes") + ", saved as " +
+                   std::string(file) + ".";
 }
 
 }  // namespace quillet::msg

@@ -107,7 +107,7 @@ ModChange ReadChange(const JsonValue& item, const std::filesystem::path& folder,
         change.file = FolderFile(folder, item.Member("file"));
         break;
       }
-      std::vector<std::string_view> members = {"change", "texture", "name",  "original",
+      std::vector<std::string_view> members = {"change", "texture", "name",        "original",
                                                "result", "file",    "paletteFile", "fields"};
       if (add) members.push_back("place");
       item.OnlyMembers(members);

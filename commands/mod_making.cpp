@@ -76,8 +76,8 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
     change.infoAfter = infoB;
     mod.changes.push_back(change);
   }
-  if (infoA.HeadLinkNull1 != infoB.HeadLinkNull1 ||
-      infoA.HeadLinkNull2 != infoB.HeadLinkNull2 || infoA.HeadLinkUnk1 != infoB.HeadLinkUnk1) {
+  if (infoA.HeadLinkNull1 != infoB.HeadLinkNull1 || infoA.HeadLinkNull2 != infoB.HeadLinkNull2 ||
+      infoA.HeadLinkUnk1 != infoB.HeadLinkUnk1) {
     made.notes.push_back(std::string(msg::kModLeavesPackFields));
   }
 

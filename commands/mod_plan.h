@@ -43,7 +43,7 @@ struct ModStep {
   enum class Action { kNone, kCopyIn, kCopyReplacing, kRemove, kRename, kSetInfo };
   State state = State::kReady;
   Action action = Action::kNone;
-  std::string line;        // "replace SKY (0x22220001): its contents are replaced"
+  std::string line;  // "replace SKY (0x22220001): its contents are replaced"
   // kConflict: the line when the step is forced, which says what is done.
   std::string forcedLine;
   const std::string& Line(bool force) const { return state == State::kConflict && force ? forcedLine : line; }

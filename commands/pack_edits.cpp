@@ -46,11 +46,13 @@ struct DxtSideChoice {
 
 std::optional<DxtSideChoice> DxtSides(std::int32_t format, std::int32_t width, std::int32_t height) {
   const codes::PixelFormatInfo* info = codes::FindPixelFormat(format);
-  if (info == nullptr || !codes::IsDxt(info->layout) || (width % 4 == 0 && height % 4 == 0)) return std::nullopt;
+  if (info == nullptr || !codes::IsDxt(info->layout) || (width % 4 == 0 && height % 4 == 0))
+    return std::nullopt;
   const auto down = [](std::int32_t side) { return std::max(4, side / 4 * 4); };
   const auto up = [](std::int32_t side) { return (side + 3) / 4 * 4; };
   const auto nearest = [](std::int32_t side) { return std::max(4, (side + 2) / 4 * 4); };
-  return DxtSideChoice{{down(width), down(height)}, {up(width), up(height)}, {nearest(width), nearest(height)}};
+  return DxtSideChoice{
+      {down(width), down(height)}, {up(width), up(height)}, {nearest(width), nearest(height)}};
 }
 
 // A pack text field holds its text and a terminating zero.
@@ -146,9 +148,9 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   import.resize = ResizeChoice::kRefuse;  // the texture has the picture's size
   if (const auto sides = DxtSides(format, facts.width, facts.height)) {
     if (options.import.resize != ResizeChoice::kScale) {
-      std::string refusal = msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width,
-                                                          facts.height, sides->lower, sides->upper,
-                                                          sides->nearest);
+      std::string refusal =
+          msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width, facts.height,
+                                       sides->lower, sides->upper, sides->nearest);
       if (!options.import.resizeHint.empty()) refusal += " " + std::string(options.import.resizeHint);
       return Show(Outcome::kRefused, refusal);
     }

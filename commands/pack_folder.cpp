@@ -247,8 +247,8 @@ class EntryNames {
 std::optional<std::size_t> RawDataLength(const CTpkFile& pack, const CTpkTexture& texture) {
   if (!pack.CompressedData) return static_cast<std::size_t>(std::max(texture.TexLength, 0));
   if (texture.TexPaletteLength <= 0) return std::nullopt;
-  return static_cast<std::size_t>(std::max<std::int64_t>(
-      std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart, 0));
+  return static_cast<std::size_t>(
+      std::max<std::int64_t>(std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart, 0));
 }
 
 // Pixel data that stop short of the palette's place are followed by zeros

@@ -126,12 +126,12 @@ void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry
     file.Fail(FailureText(error));
   }
   const std::optional<CTpkTexture> shown =
-      texture.DataView().empty() ? std::nullopt
-                                 : std::optional<CTpkTexture>(texture.WithPixels(texture.GetData(true),
-                                                                                 texture.GetPalette()));
+      texture.DataView().empty()
+          ? std::nullopt
+          : std::optional<CTpkTexture>(texture.WithPixels(texture.GetData(true), texture.GetPalette()));
   bool unchanged = false;
-  const ImportResult imported = ImportFileBytes(path, std::move(bytes), texture, shown ? &*shown : nullptr,
-                                                reading.options, unchanged);
+  const ImportResult imported =
+      ImportFileBytes(path, std::move(bytes), texture, shown ? &*shown : nullptr, reading.options, unchanged);
   if (imported.outcome != Outcome::kDone) file.Fail(imported.message);
 }
 

@@ -83,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // files hold all its data.
   const bool asPictures = pictures && session.CurrentFile()->CompressedData;
   try {
-    quillet::UnpackPack(session, Folder() / "unpacked", asPictures ? quillet::ExportKind::kPng
-                                                                   : quillet::ExportKind::kDds);
+    quillet::UnpackPack(session, Folder() / "unpacked",
+                        asPictures ? quillet::ExportKind::kPng : quillet::ExportKind::kDds);
   } catch (const std::exception&) {
     return 0;  // refused with its message
   }

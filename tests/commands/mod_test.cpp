@@ -249,7 +249,8 @@ TEST(ModsTogether, UnapplyRefusesAnOriginalThatIsNotTheModsOwn) {
     ASSERT_TRUE(s.ImportFile(1, PictureFor(folder, opened.Texture(1), 2), {}).Done());
     ASSERT_TRUE(s.ImportFile(2, PictureFor(folder, opened.Texture(2), 3), {}).Done());
   });
-  WriteOutputFile(folder / "xbox.bin", test_support::PackBytes(test_support::SamplePack(3, Storage::kCompressed)));
+  WriteOutputFile(folder / "xbox.bin",
+                  test_support::PackBytes(test_support::SamplePack(3, Storage::kCompressed)));
   for (const auto& original : {otherPixels, folder / "xbox.bin"}) {
     SCOPED_TRACE(original.filename().string());
     OpenedPack pack(changed);

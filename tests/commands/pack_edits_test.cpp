@@ -508,7 +508,6 @@ TEST(Undo, TheMarkFollowsTheSavedState) {
   EXPECT_FALSE(pack.session.AnyChanged());
 }
 
-
 namespace quillet {
 namespace {
 
@@ -549,9 +548,9 @@ std::optional<ByteArray> ExportedDds(Session& session, std::int32_t index, const
 // still splits there. In a pack whose blocks carry the header copy the
 // pixel data keep their length (683 bytes for 32 x 16 with its levels).
 TEST(PackEditsData, P8TexturesOfOddLengthDuplicatedAndCopiedExportAsBefore) {
-  for (const PackCase c : {PackCase{5, Storage::kCompressed, BlockKind::kLz},
-                           PackCase{5, Storage::kAffix, BlockKind::kStored},
-                           PackCase{3, Storage::kCompressed, BlockKind::kLz}}) {
+  for (const PackCase c :
+       {PackCase{5, Storage::kCompressed, BlockKind::kLz}, PackCase{5, Storage::kAffix, BlockKind::kStored},
+        PackCase{3, Storage::kCompressed, BlockKind::kLz}}) {
     SCOPED_TRACE(test_support::SampleName(c.platform, c.storage, c.block));
     TempFolder folder;
     const test_support::PackLayout layout = test_support::SamplePack(c.platform, c.storage, c.block);
@@ -604,7 +603,8 @@ TEST(CopyTextures, NamesAndHashesStayOneTexturesEach) {
   test_support::PackLayout mixed = NameHashedPack();
   mixed.textures[0].hash = NameHash("ROAD");
   OpenedPack mixedPack(mixed, folder, "mixed.bin");
-  EXPECT_EQ(pack.session.CopyTextures(mixedPack.File(), {0}, true).message, msg::CopyReplacesTwo("SKY", 1, 0));
+  EXPECT_EQ(pack.session.CopyTextures(mixedPack.File(), {0}, true).message,
+            msg::CopyReplacesTwo("SKY", 1, 0));
   EXPECT_FALSE(pack.session.AnyChanged());
 }
 

@@ -188,8 +188,8 @@ TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
       {"file outside", "\"file\": \"", "\"file\": \"../", "expected the name of a file inside the folder",
        lineOf("\"file\": \"")},
       {"newer format", "\"format\": 1", "\"format\": 2", "(format): this pack.json is of another format", 2},
-      {"width of 0", "\"width\": 32", "\"width\": 0", "(textures[0].width): expected a whole number from 1 to 32767",
-       lineOf("\"width\": 32")},
+      {"width of 0", "\"width\": 32", "\"width\": 0",
+       "(textures[0].width): expected a whole number from 1 to 32767", lineOf("\"width\": 32")},
       {"negative width", "\"width\": 32", "\"width\": -64",
        "(textures[0].width): expected a whole number from 1 to 32767", lineOf("\"width\": 32")},
       {"data length past 256 MiB", "\"dataLength\": ", "\"dataLength\": 999999999",
@@ -239,9 +239,11 @@ TEST(PackFolderEdits, UnpackRefusesAFolderThatHoldsFiles) {
 // and on the Xbox P8 data that do not fill the texture's size (8 x 8 with 80
 // bytes), whose pixels come back as they were.
 TEST(PackFolderEdits, FoldersOfOddTexturesPackAsTheyWereUnpacked) {
-  test_support::TextureLayout gap = test_support::MakeTexture("P8_GAP", 0x33330002, test_support::PixelFormat::kP8, 8, 8, true);
+  test_support::TextureLayout gap =
+      test_support::MakeTexture("P8_GAP", 0x33330002, test_support::PixelFormat::kP8, 8, 8, true);
   gap.paletteGap = 5;
-  test_support::TextureLayout odd = test_support::MakeTexture("P8_ODD", 0x33330001, test_support::PixelFormat::kP8, 16, 16, true);
+  test_support::TextureLayout odd =
+      test_support::MakeTexture("P8_ODD", 0x33330001, test_support::PixelFormat::kP8, 16, 16, true);
   test_support::TextureLayout shortData =
       test_support::MakeTexture("P8_SHORT", 0x33330004, test_support::PixelFormat::kP8, 8, 8, true);
   shortData.pixels.resize(80);
@@ -256,10 +258,15 @@ TEST(PackFolderEdits, FoldersOfOddTexturesPackAsTheyWereUnpacked) {
     Storage storage;
     test_support::TextureLayout texture;
   } cases[] = {
-      {4, Storage::kCompressed, gap}, {5, Storage::kAffix, odd}, {5, Storage::kAffix, gap},
-      {3, Storage::kCompressed, shortData}, {3, Storage::kPlain, shortData},
-      {3, Storage::kCompressed, announcesMore}, {3, Storage::kCompressed, announcesLess},
-      {4, Storage::kCompressed, announcesMore}, {4, Storage::kCompressed, announcesLess},
+      {4, Storage::kCompressed, gap},
+      {5, Storage::kAffix, odd},
+      {5, Storage::kAffix, gap},
+      {3, Storage::kCompressed, shortData},
+      {3, Storage::kPlain, shortData},
+      {3, Storage::kCompressed, announcesMore},
+      {3, Storage::kCompressed, announcesLess},
+      {4, Storage::kCompressed, announcesMore},
+      {4, Storage::kCompressed, announcesLess},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.texture.name + " in " + test_support::SampleName(c.platform, c.storage, BlockKind::kLz));
@@ -279,7 +286,8 @@ TEST(PackFolderEdits, FoldersOfOddTexturesPackAsTheyWereUnpacked) {
     EXPECT_EQ(packed, SavedBytes(pack.session, folder, "saved.bin"));
     OpenedPack again(folder / "packed.bin");
     const std::int32_t last = pack.File().TextureCount() - 1;
-    EXPECT_EQ(again.session.Decode(last).texture->GetData(false), pack.session.Decode(last).texture->GetData(false));
+    EXPECT_EQ(again.session.Decode(last).texture->GetData(false),
+              pack.session.Decode(last).texture->GetData(false));
   }
 }
 
@@ -304,7 +312,8 @@ TEST(PackFolderEdits, ARepeatedEntryIsRefused) {
   json["textures"][9]["name"] = "DXT1_ALPHA_TOO";
   WriteText(folder / "f" / "pack.json", json.dump(2));
   const BuiltPack built = BuildPackFromFolder(folder / "f", {});
-  EXPECT_EQ(built.notes, (std::vector<std::string>{msg::EntryHashShared(9, "DXT1_ALPHA_TOO", 0x22220002, 1)}));
+  EXPECT_EQ(built.notes,
+            (std::vector<std::string>{msg::EntryHashShared(9, "DXT1_ALPHA_TOO", 0x22220002, 1)}));
 }
 
 }  // namespace

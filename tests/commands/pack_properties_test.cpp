@@ -208,7 +208,8 @@ TEST_P(PackProperties, ModsApplyAsMadeAndOnce) {
   ExpectSameFile(folder / "twice.bin", folder / "applied.bin");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PackProperties, ::testing::ValuesIn(test_support::TestPackTable()), TableName);
+INSTANTIATE_TEST_SUITE_P(Table, PackProperties, ::testing::ValuesIn(test_support::TestPackTable()),
+                         TableName);
 
 }  // namespace
 }  // namespace quillet

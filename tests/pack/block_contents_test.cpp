@@ -141,11 +141,12 @@ TEST(BlockContents, TheReadBackRefusesABlockWithOtherPixels) {
 TEST(BlockContents, TheReadBackRefusesPixelsThatRunOnPastTheTextures) {
   for (const auto storage : {test_support::Storage::kCompressed, test_support::Storage::kAffix}) {
     SCOPED_TRACE(test_support::SampleName(5, storage, test_support::BlockKind::kLz));
-    const auto file =
-        test_support::Load(test_support::PackBytes(test_support::SamplePack(5, storage, test_support::BlockKind::kLz)));
+    const auto file = test_support::Load(
+        test_support::PackBytes(test_support::SamplePack(5, storage, test_support::BlockKind::kLz)));
     ASSERT_NE(file, nullptr);
     CTpkTexture& texture = file->GetTexture(8);  // P8_RINGS: 683 bytes of pixels
-    auto parts = SplitBlockContents(*DecodeBlock(texture.CmpDataView()), texture, file->BlocksCarryHeaderCopy());
+    auto parts =
+        SplitBlockContents(*DecodeBlock(texture.CmpDataView()), texture, file->BlocksCarryHeaderCopy());
     ASSERT_TRUE(parts);
     ASSERT_EQ(parts->pixels.size(), 683u);
     // The block as a palette three bytes further on gives it: the pixels and
@@ -164,8 +165,9 @@ TEST(BlockContents, TheReadBackRefusesPixelsThatRunOnPastTheTextures) {
       ADD_FAILURE() << "saved a block whose pixels run on";
     } catch (const WriteError& error) {
       EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
-      EXPECT_NE(FailureText(error).find(msg::ReadBackTextureContents(8, texture.TexName, msg::kReadBackPixels)),
-                std::string::npos)
+      EXPECT_NE(
+          FailureText(error).find(msg::ReadBackTextureContents(8, texture.TexName, msg::kReadBackPixels)),
+          std::string::npos)
           << FailureText(error);
     }
     // Nor is such a block made: the pixels must fill the room before the

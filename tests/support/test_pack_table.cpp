@@ -63,7 +63,8 @@ std::vector<TablePack> TestPackTable() {
     for (const Storage storage : StoragesOf(platform)) {
       PackLayout layout = SamplePack(platform, storage);
       for (TextureLayout& texture : OddTextures(platform)) layout.textures.push_back(std::move(texture));
-      for (std::size_t i = 0; i < layout.textures.size(); ++i) layout.textures[i].block = kinds[i % kinds.size()];
+      for (std::size_t i = 0; i < layout.textures.size(); ++i)
+        layout.textures[i].block = kinds[i % kinds.size()];
       table.push_back({(platform == 3 ? "Xbox3" : "Pc" + std::to_string(platform)) + StorageName(storage),
                        std::move(layout)});
     }
