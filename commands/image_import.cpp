@@ -143,24 +143,38 @@ ImportResult TakeBytes(ByteArray file, CTpkTexture& texture, const ImportOptions
 // past them (in a compressed pack the bytes of its block up to its palette,
 // say) belong to no level: they stay as they were, so that its block keeps
 // its layout.
-void KeepBytesPastLevels(CTpkTexture& texture, ByteSpan before) {
-  const ByteSpan after = texture.DataView();
-  if (before.size() <= after.size()) return;
-  ByteArray data(after.begin(), after.end());
-  data.insert(data.end(), before.begin() + static_cast<std::ptrdiff_t>(after.size()), before.end());
+ByteArray BytesPastLevels(const CTpkTexture& texture) {
+  const ByteSpan held = texture.DataView();
+  const auto levels = static_cast<std::size_t>(std::max(texture.TexLength, 0));
+  if (held.size() <= levels) return {};
+  return ByteArray(held.begin() + static_cast<std::ptrdiff_t>(levels), held.end());
+}
+
+void KeepBytesPastLevels(CTpkTexture& texture, ByteSpan tail) {
+  if (tail.empty() || texture.DataView().size() != static_cast<std::size_t>(texture.TexLength)) return;
+  ByteArray data = texture.GetData(true);
+  data.insert(data.end(), tail.begin(), tail.end());
   texture.SetData(std::move(data), true);
 }
+
+// Whether an import compares the file's picture with the one a texture
+// shows before it takes the file in.
+enum class Compare {
+  kEveryFile,
+  kConverted,  // not a DDS file of exactly the texture's format, which goes in as it is
+};
 
 // The import of the file at `path`, whose bytes `file` gives where they were
 // read already (else they are read here): nothing when its picture is
 // exactly the one `shown` shows (with `unchanged` set), else the file taken
 // in. Every failure is a result that names the file.
 ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> file, CTpkTexture& texture,
-                    const CTpkTexture* shown, const ImportOptions& options, const ImportProgress& progress,
-                    bool& unchanged) {
+                    const CTpkTexture* shown, Compare compare, const ImportOptions& options,
+                    const ImportProgress& progress, bool& unchanged) {
   unchanged = false;
   try {
     if (!file) file = ReadFileToImport(path, texture);
+    if (compare == Compare::kConverted && IsExactDds(*file, texture)) shown = nullptr;
     std::optional<RgbaImage> picture;
     if (const std::optional<RgbaImage> shownPicture = shown ? ShownPicture(*shown) : std::nullopt) {
       picture = ReadPictureOrNothing(*file);
@@ -168,9 +182,9 @@ ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> 
                   picture->height == shownPicture->height && picture->rgba == shownPicture->rgba;
       if (unchanged) return {};
     }
-    const ByteArray before = texture.GetData(true);
+    const ByteArray tail = BytesPastLevels(texture);
     ImportResult result = TakeBytes(std::move(*file), texture, options, progress, std::move(picture));
-    if (result.outcome == Outcome::kDone) KeepBytesPastLevels(texture, before);
+    if (result.outcome == Outcome::kDone) KeepBytesPastLevels(texture, tail);
     return result;
   } catch (const FileError& error) {
     return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)), {}};
@@ -188,18 +202,18 @@ ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> 
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress) {
   bool unchanged = false;
-  return Import(path, std::nullopt, texture, nullptr, options, progress, unchanged);
+  return Import(path, std::nullopt, texture, nullptr, Compare::kEveryFile, options, progress, unchanged);
 }
 
 ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& texture,
                                const CTpkTexture* shown, const ImportOptions& options,
                                const ImportProgress& progress, bool& unchanged) {
-  return Import(path, std::nullopt, texture, shown, options, progress, unchanged);
+  return Import(path, std::nullopt, texture, shown, Compare::kEveryFile, options, progress, unchanged);
 }
 
 ImportResult ImportFileBytes(const std::filesystem::path& path, ByteArray file, CTpkTexture& texture,
                              const CTpkTexture* shown, const ImportOptions& options, bool& unchanged) {
-  return Import(path, std::move(file), texture, shown, options, {}, unchanged);
+  return Import(path, std::move(file), texture, shown, Compare::kConverted, options, {}, unchanged);
 }
 
 namespace {

@@ -52,7 +52,9 @@ ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& t
 
 // The same for a file read whole already (`file`, the bytes of the file at
 // `path`, which is not read again): what a folder of texture files needs,
-// which reads each file once.
+// which reads each file once. A DDS file of exactly the texture's format
+// goes in byte for byte without a look at its picture. `shown` may be the
+// texture itself: it is looked at before anything of it changes.
 ImportResult ImportFileBytes(const std::filesystem::path& path, ByteArray file, CTpkTexture& texture,
                              const CTpkTexture* shown, const ImportOptions& options, bool& unchanged);
 

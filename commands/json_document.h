@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,22 +31,20 @@ struct JsonPlace {
   std::int64_t column = 1;
 };
 
-// A parsed file: its values and where each of them ends, by JSON pointer.
+// A parsed file: its values and its text. Where a value lies is worked out
+// from the text only for a message.
 struct JsonDocument {
   std::string fileName;  // for messages
   Json root;
-  // The offset of the last character of each value, and of each line's
-  // first character: the line and column of a value are worked out only for
-  // a message.
-  std::map<std::string, std::size_t, std::less<>> places;
-  std::vector<std::size_t> lineStarts;
+  std::string text;
 
+  // The line and column of the character at `offset`.
   JsonPlace PlaceAt(std::size_t offset) const;
 };
 
 // Parses `text` (a file's contents). Throws JsonFileError for text that is
 // not JSON, naming the line and column where the parser stopped.
-JsonDocument ParseJsonDocument(std::string_view text, std::string fileName);
+JsonDocument ParseJsonDocument(std::string text, std::string fileName);
 
 // Reads and parses the file, at most `maxBytes` of it. Throws JsonFileError,
 // and FileError when the file cannot be read.

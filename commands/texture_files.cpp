@@ -125,13 +125,11 @@ void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry
   } catch (const ImageError& error) {
     file.Fail(FailureText(error));
   }
-  const std::optional<CTpkTexture> shown =
-      texture.DataView().empty()
-          ? std::nullopt
-          : std::optional<CTpkTexture>(texture.WithPixels(texture.GetData(true), texture.GetPalette()));
+  // The texture shows what it holds until the file is taken in.
+  const CTpkTexture* shown = texture.DataView().empty() ? nullptr : &texture;
   bool unchanged = false;
   const ImportResult imported =
-      ImportFileBytes(path, std::move(bytes), texture, shown ? &*shown : nullptr, reading.options, unchanged);
+      ImportFileBytes(path, std::move(bytes), texture, shown, reading.options, unchanged);
   if (imported.outcome != Outcome::kDone) file.Fail(imported.message);
 }
 
