@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ inline constexpr std::string_view kImportAllNotSaved =
 // Under info's list where a texture is marked.
 inline constexpr std::string_view kHashNotOfName =
     "* The hash is not the hash of the name, as the pack's other textures' are: renamed, or named otherwise.";
+
 // The lines of list edits, before ", saved as OUT".
 inline std::string MovedFrom(std::string_view texture, std::int64_t from) {
   return std::string(texture) + " moved from texture " + std::to_string(from);

@@ -1,6 +1,5 @@
 #include "commands/json_document.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "common/file_io.h"
@@ -36,7 +35,6 @@ class CountingIterator {
   const char* at_;
   std::size_t* taken_;
 };
-
 
 std::string PlaceText(const std::string& fileName, JsonPlace place) {
   return fileName + ", line " + std::to_string(place.line) + ", column " + std::to_string(place.column);
@@ -151,8 +149,8 @@ std::optional<std::size_t> EndOfValue(std::string_view text, std::string_view po
     return true;
   };
   try {
-    (void)Json::parse(CountingIterator(text.data(), &taken), CountingIterator(text.data() + text.size(), &taken),
-                      callback);
+    (void)Json::parse(CountingIterator(text.data(), &taken),
+                      CountingIterator(text.data() + text.size(), &taken), callback);
   } catch (const Json::exception&) {
   }
   return found;
@@ -164,7 +162,8 @@ std::optional<std::size_t> EndOfValue(std::string_view text, std::string_view po
   const std::string_view text = document.text;
   std::size_t taken = 0;
   try {
-    (void)Json::parse(CountingIterator(text.data(), &taken), CountingIterator(text.data() + text.size(), &taken));
+    (void)Json::parse(CountingIterator(text.data(), &taken),
+                      CountingIterator(text.data() + text.size(), &taken));
   } catch (const Json::parse_error& error) {
     const std::size_t offset = error.byte == 0 ? 0 : error.byte - 1;
     throw JsonFileError(PlaceText(document.fileName, document.PlaceAt(offset)) +

@@ -236,12 +236,13 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
       if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
       const std::shared_ptr<const CTpkTexture> before = decodedOriginal();
       if (!before) return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalMissing);
-      if (ContentDigest(*before) != change.original) {
+      const std::string original = ContentDigest(*before);
+      if (original != change.original) {
         return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalDiffers);
       }
-      const State state = digest == ContentDigest(*before) ? State::kDone
-                          : digest == change.result        ? State::kReady
-                                                           : State::kConflict;
+      const State state = digest == original        ? State::kDone
+                          : digest == change.result ? State::kReady
+                                                    : State::kConflict;
       ModStep step = StateStep(change, state, Action::kCopyReplacing, "put back");
       step.texture = before;
       return step;

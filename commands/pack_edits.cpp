@@ -291,7 +291,7 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     for (std::size_t m = 0; m < n; ++m) {
       const CTpkTexture& earlier = from.GetTexture(indexes[m]);
       if (indexes[m] == i) return Show(Outcome::kRefused, msg::CopiedTwice(source.TexName, i));
-      if (earlier.Hash == source.Hash || TextureNamed(from, source.TexName, i) == indexes[m]) {
+      if (earlier.Hash == source.Hash || SameNameIgnoringCase(earlier.TexName, source.TexName)) {
         return Show(Outcome::kRefused, msg::CopiesClash(earlier.TexName, indexes[m], source.TexName, i));
       }
     }

@@ -11,6 +11,7 @@
 #include "commands/pack_json.h"
 #include "commands/safe_file_name.h"
 #include "commands/texture_files.h"
+#include "commands/texture_lookup.h"
 #include "common/file_io.h"
 #include "pack/block_contents.h"
 #include "pack/codec_glue.h"
@@ -221,7 +222,7 @@ class EntryNames {
     const std::int32_t index = pack.TextureCount();
     // Without texture headers no texture has a name.
     if (pack.KeepsTextureHeaders()) {
-      const auto [name, fresh] = names_.emplace(Folded(texture.TexName), index);
+      const auto [name, fresh] = names_.emplace(FoldedName(texture.TexName), index);
       if (!fresh) entry.Member("name").Fail(msg::EntryNameTaken(texture.TexName, name->second));
     }
     const auto [hash, fresh] = hashes_.emplace(static_cast<std::uint32_t>(texture.Hash), index);
@@ -229,14 +230,6 @@ class EntryNames {
   }
 
  private:
-  // As the commands compare names: ignoring the case of ASCII letters.
-  static std::string Folded(std::string name) {
-    for (char& c : name) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return name;
-  }
-
   std::map<std::string, std::int32_t> names_;
   std::map<std::uint32_t, std::int32_t> hashes_;
 };

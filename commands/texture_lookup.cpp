@@ -12,10 +12,20 @@ namespace {
 
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+}  // namespace
+
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                             [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
+
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), FoldAscii);
+  return folded;
+}
+
+namespace {
 
 bool IsHexArgument(std::string_view argument) {
   return argument.size() == 10 && argument[0] == '0' && (argument[1] == 'x' || argument[1] == 'X') &&
