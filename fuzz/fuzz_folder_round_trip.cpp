@@ -43,15 +43,19 @@ const fs::path& Folder() {
 
 ByteArray Bytes(const fs::path& path) { return quillet::ReadFileBytes(path); }
 
-// A DDS file holds every level its size announces, and a picture its top
-// level: textures of sizes far beyond their data make files of gigabytes of
-// zeros, which is the export's matter, not the round trip's.
+// A DDS file holds every level its size announces and the padding its
+// pitch asks for, and a picture its top level: textures of sizes or pitches
+// far beyond their data make files of gigabytes of zeros, which is the
+// export's matter, not the round trip's.
 constexpr std::int64_t kLargestPicture = std::int64_t{1} << 22;
 
-bool AnnouncesHugePictures(const quillet::CTpkFile& file) {
+bool AnnouncesHugeFiles(const quillet::CTpkFile& file) {
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     const quillet::CTpkTexture& texture = file.GetTexture(i);
-    if (std::int64_t{texture.TexWidth} * texture.TexHeight > kLargestPicture) return true;
+    if (std::int64_t{texture.TexWidth} * texture.TexHeight > kLargestPicture ||
+        2 * std::int64_t{texture.TexPitchOrLinearSize} - texture.TexLength > 4 * kLargestPicture) {
+      return true;
+    }
   }
   return false;
 }
@@ -65,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const quillet::LoadResult source = quillet::LoadPackBytes(input);
   if (!source || source.file->TextureCount() == 0 ||
       quillet::fuzz::save_reload_detail::AnnouncedDecodedBytes(*source.file) > kLargestDecoded ||
-      AnnouncesHugePictures(*source.file)) {
+      AnnouncesHugeFiles(*source.file)) {
     return 0;
   }
   std::error_code ignored;

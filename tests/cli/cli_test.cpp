@@ -211,6 +211,16 @@ std::string WithoutFolder(std::string text, const fs::path& dir) {
       }
     }
   }
+  // The same in a JSON text, where each backslash is written twice.
+  std::string escaped;
+  for (const char c : ProgramPath(dir.string()))
+    escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  for (auto at = text.find(escaped); at != std::string::npos; at = text.find(escaped, at + 5)) {
+    text.replace(at, escaped.size(), "{dir}");
+    for (auto c = at + 5; c + 1 < text.size() && text[c] != '"'; ++c) {
+      if (text[c] == '\\' && text[c + 1] == '\\') text.replace(c, 2, "/");
+    }
+  }
   return text;
 }
 
@@ -1163,7 +1173,9 @@ const CliCase kEditCases[] = {
        EXPECT_EQ(LoadPack(dir / "added-like.bin")->GetTexture(9).FmtFormat, codes::kFormatP8);
      },
      [](const fs::path& dir) {
-       WriteFile(dir / "like.png", PngPicture(32, 16, test_support::AlphaCase::kOpaque));
+       // Few colours, which a palette keeps exactly, on every system alike.
+       WriteFile(dir / "like.png",
+                 test_support::Png(test_support::FewColours(32, 16, 12), test_support::PngColour::kRgb));
      }},
     {"AddRefusesDxtSidesOffTheGrid",
      {"add", "{dir}/pc4.bin", "{dir}/odd.png", "--name", "ODD", "--hash", "0x0000ABCF", "--format", "DXT1",
