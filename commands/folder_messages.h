@@ -25,8 +25,6 @@ inline std::string RawDataLengthDiffers(std::size_t found, std::int64_t expected
   return "the file holds " + std::to_string(found) + " bytes, but the texture's pixel data take " +
          std::to_string(expected) + " (its dataLength, or in a compressed pack all up to its paletteOffset)";
 }
-inline constexpr std::string_view kRawDataNoLevelCount =
-    "the texture's size has no level count, so its pixels cannot be put into the Xbox's order";
 inline std::string BlockTooLarge(std::int64_t bytes) {
   return "the texture's pixels and palette would take " + std::to_string(bytes) +
          " bytes in its block; its offsets and lengths cannot be right";

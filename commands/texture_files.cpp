@@ -10,7 +10,6 @@
 #include "commands/messages.h"
 #include "commands/pack_folder.h"
 #include "common/file_io.h"
-#include "pack/swizzle.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_export.h"
 #include "texture/dds_import.h"
@@ -75,11 +74,11 @@ WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::files
   } catch (const ConversionError&) {
   } catch (const ImageError&) {
   }
-  ByteArray converted;
-  const ByteSpan pixels = texture.GetDataView(converted);
+  // As the pack stores them: an Xbox P8 texture's in the swizzled order,
+  // which row order does not give back where the data end inside a level.
   written.raw = true;
   written.file = names.Take(stem, kRawDataExtension);
-  WriteFile(folder / Utf8Path(written.file), pixels);
+  WriteFile(folder / Utf8Path(written.file), texture.DataView());
   if (!texture.PaletteView().empty()) {
     written.paletteFile = names.Take(stem, ".palette");
     WriteFile(folder / Utf8Path(written.paletteFile), texture.PaletteView());
@@ -109,11 +108,7 @@ void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry
     if (reading.rawLength && data.size() != *reading.rawLength) {
       file.Fail(msg::RawDataLengthDiffers(data.size(), static_cast<std::int64_t>(*reading.rawLength)));
     }
-    try {
-      texture.SetData(std::move(data), false);
-    } catch (const SwizzleError&) {
-      file.Fail(msg::kRawDataNoLevelCount);
-    }
+    texture.SetData(std::move(data), true);
     if (const auto palette = entry.Find("paletteFile")) texture.SetPalette(ReadNamedFile(folder, *palette));
     return;
   }

@@ -44,9 +44,9 @@ struct WrittenTextureFile {
 
 // Writes a texture that holds its pixels into `folder`: a DDS file of its own
 // format (ExportKind::kPng: a PNG picture), or, where no such file gives its
-// pixel data and palette back exactly, the raw pixel data (".data", in row
-// order) and palette (".palette"). Throws FileError, and SwizzleError for an
-// Xbox P8 texture without level count.
+// pixel data and palette back exactly, the raw pixel data (".data", as the
+// pack stores them: an Xbox P8 texture's in the swizzled order) and palette
+// (".palette"). Throws FileError.
 WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::filesystem::path& folder,
                                     const std::string& stem, ExportKind kind, FileNames& names);
 

@@ -194,7 +194,8 @@ TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
        "(textures[0].width): expected a whole number from 1 to 32767", lineOf("\"width\": 32")},
       {"data length past 256 MiB", "\"dataLength\": ", "\"dataLength\": 999999999",
        "(textures[0].dataLength): expected a whole number from 0 to 268435456", lineOf("\"dataLength\": ")},
-      {"number too large", "\"format\": 1", "\"format\": 1e999", "this is not valid JSON: number overflow", 2},
+      {"number too large", "\"format\": 1", "\"format\": 1e999", "this is not valid JSON: number overflow",
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,6 +248,15 @@ TEST(PackFolderEdits, FoldersOfOddTexturesPackAsTheyWereUnpacked) {
   test_support::TextureLayout shortData =
       test_support::MakeTexture("P8_SHORT", 0x33330004, test_support::PixelFormat::kP8, 8, 8, true);
   shortData.pixels.resize(80);
+  test_support::TextureLayout partLevel = shortData;  // half of its top level
+  partLevel.name = "P8_HALF_A_LEVEL";
+  partLevel.pixels.resize(40);
+  // The same as a block of any bytes, which no swizzle of a picture gives.
+  test_support::TextureLayout anyBytes = partLevel;
+  anyBytes.name = "P8_HALF_ANY_BYTES";
+  for (std::size_t i = 0; i < anyBytes.pixels.size(); ++i)
+    anyBytes.pixels[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  anyBytes.storedAsGiven = true;
   test_support::TextureLayout announcesMore = shortData;  // its header says 85 bytes
   announcesMore.name = "P8_ANNOUNCES_MORE";
   announcesMore.dataLength = 85;
@@ -263,6 +273,9 @@ TEST(PackFolderEdits, FoldersOfOddTexturesPackAsTheyWereUnpacked) {
       {5, Storage::kAffix, gap},
       {3, Storage::kCompressed, shortData},
       {3, Storage::kPlain, shortData},
+      {3, Storage::kCompressed, partLevel},
+      {3, Storage::kCompressed, anyBytes},
+      {3, Storage::kPlain, partLevel},
       {3, Storage::kCompressed, announcesMore},
       {3, Storage::kCompressed, announcesLess},
       {4, Storage::kCompressed, announcesMore},

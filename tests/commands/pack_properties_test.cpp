@@ -6,6 +6,7 @@
 
 #include <system_error>
 
+#include "commands/messages.h"
 #include "commands/mod_plan.h"
 #include "commands/pack_compare.h"
 #include "commands/pack_folder.h"
@@ -133,8 +134,17 @@ TEST_P(PackProperties, CopiesExportAsTheirSources) {
       continue;
     }
     ASSERT_TRUE(copied.Done()) << copied.message;
-    ASSERT_EQ(target.session.SaveFile(folder / "copied.bin").outcome, Outcome::kDone)
-        << target.reporter.MessageTexts().back();
+    const CommandResult written = target.session.SaveFile(folder / "copied.bin");
+    if (!written.Done()) {
+      // Xbox P8 bytes that no row order gives back (half a level of any
+      // bytes) have no place in a plain pack, which keeps rows: refused with
+      // nothing written.
+      const std::string refusal = msg::SaveTextureSwizzleChangesData(0).substr(9);  // after "texture 0"
+      EXPECT_NE(written.message.find(refusal), std::string::npos) << written.message;
+      EXPECT_EQ(into.layout.storage, test_support::Storage::kPlain);
+      EXPECT_FALSE(std::filesystem::exists(folder / "copied.bin"));
+      continue;
+    }
     OpenedPack saved(folder / "copied.bin");
     for (std::int32_t i = 0; i < source.File().TextureCount(); ++i) {
       const CTpkTexture& texture = source.Texture(i);

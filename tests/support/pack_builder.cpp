@@ -122,7 +122,7 @@ class Builder {
   // palette, palette, header copy.
   void MakeBlock(const TextureLayout& texture, BuiltTexture& b) {
     ByteArray contents = texture.pixels;
-    if (Xbox() && b.formatCode == FormatCode(PixelFormat::kP8)) {
+    if (Xbox() && b.formatCode == FormatCode(PixelFormat::kP8) && !texture.storedAsGiven) {
       contents = SwizzleLevels(texture.width, texture.height, texture.pixels);
     }
     if (!texture.palette.empty()) {

@@ -52,6 +52,9 @@ struct TextureLayout {
   // The pixels as GetData(false) returns them once decoded: row order, level
   // after level. Xbox P8 blocks hold them swizzled.
   ByteArray pixels;
+  // Xbox P8 blocks: `pixels` are the bytes of the block as they are (in the
+  // pack's order already, whatever the swizzle of them would give).
+  bool storedAsGiven = false;
   ByteArray palette;  // P8: 256 entries of 4 bytes
   // Bytes between the pixels and the palette, which the palette's offset
   // skips: in a plain pack bytes of the data area that no texture names, in a

@@ -23,6 +23,14 @@ std::vector<TextureLayout> OddTextures(int platform) {
     TextureLayout shortData = MakeTexture("P8_SHORT_DATA", 0x33330004, PixelFormat::kP8, 8, 8, true);
     shortData.pixels.resize(80);  // two levels of four
     odd.push_back(shortData);
+    // Half a top level, in a block of bytes that no swizzle of a picture
+    // gives.
+    TextureLayout half = MakeTexture("P8_HALF_A_LEVEL", 0x33330006, PixelFormat::kP8, 8, 8, true);
+    half.pixels.resize(40);
+    for (std::size_t i = 0; i < half.pixels.size(); ++i)
+      half.pixels[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    half.storedAsGiven = true;
+    odd.push_back(half);
   }
   return odd;
 }
