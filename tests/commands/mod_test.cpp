@@ -21,20 +21,11 @@ using test_support::BlockKind;
 using test_support::CaseName;
 using test_support::OpenedPack;
 using test_support::PackCase;
+using test_support::PictureFor;
 using test_support::Storage;
 using test_support::TempFolder;
 
 using State = ModStep::State;
-
-// A picture of few colours at the texture's size, unlike its own pixels.
-std::filesystem::path PictureFor(const TempFolder& folder, const CTpkTexture& texture, int seed) {
-  const auto path = folder / ("picture" + std::to_string(seed) + ".png");
-  RgbaImage picture = test_support::FewColours(texture.TexWidth, texture.TexHeight, 3 + seed);
-  for (std::size_t i = 0; i < picture.rgba.size(); i += 4)
-    picture.rgba[i] ^= static_cast<std::uint8_t>(seed * 40);
-  WriteOutputFile(path, test_support::Png(picture, test_support::PngColour::kRgb));
-  return path;
-}
 
 // The pack of `from` with the edits, saved as `name`.
 std::filesystem::path Edited(const std::filesystem::path& from, const TempFolder& folder,

@@ -508,6 +508,9 @@ TEST(Undo, TheMarkFollowsTheSavedState) {
   EXPECT_FALSE(pack.session.AnyChanged());
 }
 
+}  // namespace
+}  // namespace quillet
+
 namespace quillet {
 namespace {
 
@@ -530,9 +533,6 @@ TEST(CopyTextures, AllOrNothing) {
   EXPECT_FALSE(pack.session.AnyChanged());
   EXPECT_FALSE(pack.session.CanUndo());
 }
-
-}  // namespace
-}  // namespace quillet
 
 // What exporting texture `index` as a DDS file gives, or nothing.
 std::optional<ByteArray> ExportedDds(Session& session, std::int32_t index, const TempFolder& folder) {
@@ -640,6 +640,7 @@ TEST(NewNames, AControlCharacterIsRefused) {
   EXPECT_EQ(pack.session.DuplicateTexture(0, {"SKY\n", 1u}).message, msg::kNameControlCharacter);
   EXPECT_FALSE(pack.session.AnyChanged());
 }
+
 // A texture of a format Quillet does not know is marked so when it is copied
 // in, as the pack's own are when it is opened: it is not decoded as another.
 TEST(CopyTextures, ATextureOfUnknownFormatStaysMarked) {

@@ -19,6 +19,7 @@ namespace quillet {
 namespace {
 
 using test_support::OpenedPack;
+using test_support::PictureFor;
 using test_support::TablePack;
 using test_support::TempFolder;
 
@@ -33,16 +34,6 @@ std::optional<ByteArray> Exported(Session& session, std::int32_t index, const Te
   std::filesystem::remove(path, ignored);
   if (!session.ExportTexture(index, path, kind).Done()) return std::nullopt;
   return ReadFileBytes(path);
-}
-
-// A picture of few colours at the texture's size, unlike its own pixels.
-std::filesystem::path PictureFor(const TempFolder& folder, const CTpkTexture& texture, int seed) {
-  const auto path = folder / ("picture" + std::to_string(seed) + ".png");
-  RgbaImage picture = test_support::FewColours(texture.TexWidth, texture.TexHeight, 3 + seed);
-  for (std::size_t i = 0; i < picture.rgba.size(); i += 4)
-    picture.rgba[i] ^= static_cast<std::uint8_t>(seed * 40);
-  WriteOutputFile(path, test_support::Png(picture, test_support::PngColour::kRgb));
-  return path;
 }
 
 std::optional<std::int32_t> Named(const CTpkFile& pack, const std::string& name) {
