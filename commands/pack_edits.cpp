@@ -254,11 +254,13 @@ std::optional<CTpkTexture> Session::CopyForThisPack(const CTpkFile& from, const 
     copy->DataIsDecompressed = true;
     if (!currentFile_->BlocksCarryHeaderCopy()) copy->SetAffixData(ByteArray{});
   }
-  // A plain pack holds the data length of pixels: bytes that a block held
-  // past them, up to its palette, have no place there.
-  if (!currentFile_->CompressedData && copy->DataView().size() > static_cast<std::size_t>(copy->TexLength)) {
+  // A plain pack holds the data length of pixels, which its file gives back:
+  // bytes that a block held past them, up to its palette, have no place
+  // there, and pixel data a block held short of it are followed by zeros.
+  const auto dataLength = static_cast<std::size_t>(std::max(copy->TexLength, 0));
+  if (!currentFile_->CompressedData && copy->DataView().size() != dataLength) {
     ByteArray pixels = copy->GetData(true);
-    pixels.resize(static_cast<std::size_t>(std::max(copy->TexLength, 0)));
+    pixels.resize(dataLength, 0);
     copy->SetData(std::move(pixels), true);
   }
   // Marked as the pack's own textures are when it is opened.

@@ -150,6 +150,14 @@ TEST_P(PackProperties, CopiesExportAsTheirSources) {
       if (source.File().CompressedData == saved.File().CompressedData) {
         EXPECT_EQ(Exported(saved.session, *there, folder), Exported(source.session, i, folder));
       }
+      // And the saved pack holds what the pack that was saved held.
+      const DecodedTexture held = target.session.Decode(*there);
+      const DecodedTexture reopened = saved.session.Decode(*there);
+      ASSERT_EQ(held.texture != nullptr, reopened.texture != nullptr);
+      if (held.texture) {
+        EXPECT_EQ(reopened.texture->GetData(true), held.texture->GetData(true));
+        EXPECT_EQ(reopened.texture->GetPalette(), held.texture->GetPalette());
+      }
     }
   }
 }
