@@ -1,7 +1,7 @@
 // `pack` of an unpacked folder against `save --decode-all` of the same pack.
 //
-// A compressed pack of 5,019 textures (small ones, of every format a pack
-// holds, with LZ blocks, made by the fixture builder) is unpacked with
+// A compressed pack of 5,019 textures (of the sizes games use, of every
+// format a pack holds, with LZ blocks, made by the fixture builder) is unpacked with
 // `quillet-cli unpack` into a temporary folder. Then, each in a process of
 // its own and side by side, `quillet-cli save PACK -o OUT --decode-all`
 // (every texture decoded and given a new block) and `quillet-cli pack DIR -o
@@ -34,17 +34,19 @@ constexpr int kTextures = 5019;
 constexpr int kRuns = 5;
 constexpr double kTarget = 3.0;
 
-// Small textures of every format in turn, some with all their levels, each
-// with a name and hash of its own.
+// Textures of the sizes a game's pack holds, of every format in turn, some
+// with all their levels, each with a name and hash of its own: about 17 KiB
+// each on average.
 test_support::PackLayout FolderPackSpec(int count) {
   const test_support::TextureLayout kinds[] = {
-      test_support::MakeTexture("", 0, PixelFormat::kDxt1, 64, 64, true),
-      test_support::MakeTexture("", 0, PixelFormat::kDxt5, 64, 32, false, test_support::Pattern::kGradient),
-      test_support::MakeTexture("", 0, PixelFormat::kA8R8G8B8, 32, 32, false,
+      test_support::MakeTexture("", 0, PixelFormat::kDxt1, 128, 128, true),
+      test_support::MakeTexture("", 0, PixelFormat::kDxt5, 128, 64, false, test_support::Pattern::kGradient),
+      test_support::MakeTexture("", 0, PixelFormat::kA8R8G8B8, 64, 64, false,
                                 test_support::Pattern::kGradient),
-      test_support::MakeTexture("", 0, PixelFormat::kP8, 64, 64, true),
-      test_support::MakeTexture("", 0, PixelFormat::kDxt3, 32, 64, true),
-      test_support::MakeTexture("", 0, PixelFormat::kX8R8G8B8, 16, 16, false),
+      test_support::MakeTexture("", 0, PixelFormat::kP8, 128, 128, true),
+      test_support::MakeTexture("", 0, PixelFormat::kDxt3, 64, 128, true),
+      test_support::MakeTexture("", 0, PixelFormat::kDxt1, 256, 256, false),
+      test_support::MakeTexture("", 0, PixelFormat::kX8R8G8B8, 32, 32, false),
   };
   test_support::PackLayout layout;
   layout.platform = 5;
