@@ -43,6 +43,15 @@ const fs::path& Folder() {
 
 ByteArray Bytes(const fs::path& path) { return quillet::ReadFileBytes(path); }
 
+// Removes what an input made in the folder, whichever way its run ends.
+struct RemovedAfterward {
+  ~RemovedAfterward() {
+    std::error_code ignored;
+    for (const char* name : {"unpacked", "packed.bin", "saved.bin", "in.bin"})
+      fs::remove_all(Folder() / name, ignored);
+  }
+};
+
 // A DDS file holds every level its size announces and the padding its
 // pitch asks for, and a picture its top level: textures of sizes or pitches
 // far beyond their data make files of gigabytes of zeros, which is the
@@ -72,9 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       AnnouncesHugeFiles(*source.file)) {
     return 0;
   }
-  std::error_code ignored;
-  fs::remove_all(Folder() / "unpacked", ignored);
-  fs::remove(Folder() / "packed.bin", ignored);
+  // The folder in memory holds one input's files at a time.
+  const RemovedAfterward cleanUp;
   const fs::path in = Folder() / "in.bin";
   std::ofstream(in, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
