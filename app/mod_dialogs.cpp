@@ -26,10 +26,15 @@ ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& pl
   auto* heading = new QLabel(about, this);
   heading->setWordWrap(true);
 
-  QStringList lines;
-  for (const std::string& warning : plan.warnings) lines << ToQString(warning);
-  for (const ModStep& step : plan.steps) lines << ToQString(step.line);
-  auto* list = new QPlainTextEdit(lines.join('\n'), this);
+  // The steps' lines say what is done to textures changed since when the
+  // box below asks for them to be changed too.
+  const auto linesText = [plan](bool force) {
+    QStringList lines;
+    for (const std::string& warning : plan.warnings) lines << ToQString(warning);
+    for (const ModStep& step : plan.steps) lines << ToQString(step.Line(force));
+    return lines.join('\n');
+  };
+  auto* list = new QPlainTextEdit(linesText(false), this);
   list->setObjectName("txtModSteps");
   list->setReadOnly(true);
   list->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -42,8 +47,9 @@ ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& pl
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   apply_ = buttons->addButton(ToQString(text::kApplyModButton), QDialogButtonBox::AcceptRole);
   apply_->setObjectName("btnApplyMod");
-  const auto update = [this, plan] {
+  const auto update = [this, plan, list, linesText] {
     apply_->setEnabled(plan.CanRun(Force()) && plan.ChangesAnything(Force()));
+    list->setPlainText(linesText(Force()));
   };
   update();
   connect(force_, &QCheckBox::toggled, this, update);

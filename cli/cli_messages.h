@@ -116,4 +116,14 @@ inline std::string SeveralPacks(std::string_view file, const std::vector<PackEnt
                      "%1 holds %n texture pack (%2): choose it with --pack K, its index or its identifier."),
       static_cast<std::int64_t>(packs.size()), file, list);
 }
+// A move to the place the texture has already.
+inline std::string AtItsPlaceAlready(std::string_view texture) {
+  return FillText(QUILLET_TEXT("CliMessages", "%1 is at that place already: nothing moved"), texture);
+}
+// A new texture that took the format of its template (--like).
+inline std::string AddedLike(std::string_view texture, std::string_view picture, std::string_view format,
+                             std::string_view like) {
+  return FillText(QUILLET_TEXT("CliMessages", "%1 added from %2 as %3, the format of %4 (--like)"), texture,
+                  picture, format, like);
+}
 }  // namespace quillet::msg

@@ -5,6 +5,7 @@
 #include "cli/console.h"
 #include "cli/edit_arguments.h"
 #include "cli/pack_session.h"
+#include "pack/format_names.h"
 #include "pack/pack_codes.h"
 
 namespace quillet::cli {
@@ -45,8 +46,16 @@ int RunAdd(Arguments arguments, Console& console) {
     if (!options.like) return kExitFailed;
   }
   const CommandResult added = pack.session.AddTexture(PathFromArgument(args[1]), naming, options);
-  const std::string done =
-      added.select ? msg::AddedFrom(pack.Describe(*added.select), args[1]) : std::string();
+  std::string done;
+  if (added.select && options.like && !options.format) {
+    const CTpkFile& file = *pack.session.CurrentFile();
+    const CTpkTexture& texture = file.GetTexture(*added.select);
+    done = msg::AddedLike(pack.Describe(*added.select), args[1],
+                          FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel),
+                          file.GetTexture(*options.like).TexName);
+  } else if (added.select) {
+    done = msg::AddedFrom(pack.Describe(*added.select), args[1]);
+  }
   return SaveAndTell(pack, console, added, out, done);
 }
 

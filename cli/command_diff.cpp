@@ -156,10 +156,16 @@ int RunDiff(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const bool json = TakeFlag(args, "--json");
   ExpectCount(args, 2);
+  // A pack that cannot be read is one object too, for tools that read the
+  // output.
+  const auto unreadable = [&](const PackSession& pack, const std::string& argument) {
+    if (json) console.out << Json{{"error", pack.failure}, {"file", argument}}.dump(2, ' ', true) << '\n';
+    return kExitTrouble;
+  };
   PackSession first(console);
-  if (!first.Open(args[0], PackScope::kEvery)) return kExitTrouble;
+  if (!first.Open(args[0], PackScope::kEvery)) return unreadable(first, args[0]);
   PackSession second(console);
-  if (!second.Open(args[1], PackScope::kEvery)) return kExitTrouble;
+  if (!second.Open(args[1], PackScope::kEvery)) return unreadable(second, args[1]);
   if ((first.session.InBundle() || second.session.InBundle()) && !first.PackNamed()) {
     return DiffEveryPack(first, second, args, json, console);
   }

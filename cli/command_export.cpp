@@ -1,8 +1,8 @@
 #include <ostream>
-#include <system_error>
 
 #include "cli/commands.h"
 #include "cli/pack_session.h"
+#include "commands/failure_text.h"
 #include "commands/messages.h"
 #include "commands/safe_file_name.h"
 #include "common/file_io.h"
@@ -10,14 +10,16 @@
 namespace quillet::cli {
 namespace {
 
-// The folder made when it is missing, as batch tools do; false, with the
-// message, when it cannot be.
+// The folder made when it is missing, in a folder that exists; false, with
+// the message, when it cannot be.
 bool MakeFolder(const std::filesystem::path& folder, Console& console) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (std::filesystem::is_directory(folder, error)) return true;
-  console.err << msg::FolderUnusable(DisplayPath(folder)) << '\n';
-  return false;
+  try {
+    MakeOutputFolder(folder);
+    return true;
+  } catch (const FileError& error) {
+    console.err << FailureText(error) << '\n';
+    return false;
+  }
 }
 
 }  // namespace
@@ -32,6 +34,7 @@ int RunExport(Arguments arguments, Console& console) {
   PackSession pack(console);
   if (!pack.Open(args[0], PackScope::kEvery)) return kExitFailed;
   const bool everyPack = pack.session.InBundle() && !pack.PackNamed();
+  if (everyPack && !MakeFolder(PathFromArgument(args[1]), console)) return kExitFailed;
   for (const std::int32_t k : pack.PacksToVisit()) {
     const CommandResult chosen = pack.session.ChoosePack(k);
     if (pack.session.ChosenPack() != k) return ExitStatus(chosen);

@@ -1,4 +1,6 @@
 // duplicate, rename, remove and move: commands on the list of one pack.
+#include <algorithm>
+
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/console.h"
@@ -53,8 +55,13 @@ int RunRemove(Arguments arguments, Console& console) {
   if (!pack.Open(args[0])) return kExitFailed;
   const auto indexes = pack.TextureIndexes(args, 1);
   if (!indexes) return kExitFailed;
+  // A texture named twice (by index and by name, say) is removed once.
+  std::vector<std::int32_t> once;
+  for (const std::int32_t index : *indexes) {
+    if (std::find(once.begin(), once.end(), index) == once.end()) once.push_back(index);
+  }
   std::string names;
-  for (const std::int32_t index : *indexes) names += (names.empty() ? "" : ", ") + pack.Describe(index);
+  for (const std::int32_t index : once) names += (names.empty() ? "" : ", ") + pack.Describe(index);
   const CommandResult removed = pack.session.RemoveTextures(*indexes);
   return SaveAndTell(pack, console, removed, out, msg::Removed(names));
 }
@@ -73,8 +80,9 @@ int RunMove(Arguments arguments, Console& console) {
   const auto index = pack.TextureIndex(args[1]);
   if (!index) return kExitFailed;
   const CommandResult moved = pack.session.MoveTexture(index, std::stoi(args[2]));
-  const std::string done =
-      moved.select ? msg::MovedFrom(pack.Describe(*moved.select), *index) : std::string();
+  const std::string done = !moved.select             ? std::string()
+                           : *moved.select == *index ? msg::AtItsPlaceAlready(pack.Describe(*index))
+                                                     : msg::MovedFrom(pack.Describe(*moved.select), *index);
   return SaveAndTell(pack, console, moved, out, done);
 }
 

@@ -1,10 +1,12 @@
 // make-mod, apply and unapply: mods made from two packs, checked against a
 // pack and applied to it or taken back, all or nothing.
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/console.h"
 #include "cli/pack_session.h"
 #include "commands/failure_text.h"
 #include "commands/folder_messages.h"
@@ -20,23 +22,38 @@ namespace {
 // Prints the plan; false, with the reason, when it cannot run.
 bool ShowPlan(const ModPlan& plan, bool force, Console& console) {
   for (const std::string& warning : plan.warnings) console.err << warning << '\n';
-  for (const ModStep& step : plan.steps) console.out << step.line << '\n';
+  for (const ModStep& step : plan.steps) console.out << step.Line(force) << '\n';
   if (plan.CanRun(force)) return true;
   console.err << msg::ModRefused(plan.CanRun(true)) << '\n';
   return false;
 }
 
-// Runs the plan on the pack and saves it as `out`.
+// The steps that running the plan carries out.
+std::int64_t ChangesMade(const ModPlan& plan, bool force) {
+  return std::count_if(plan.steps.begin(), plan.steps.end(), [force](const ModStep& step) {
+    return step.state == ModStep::State::kReady || (step.state == ModStep::State::kConflict && force);
+  });
+}
+
+// Runs the plan on the pack and saves it as `out`, ending with a line that
+// says what was done (or, in a dry run, would be).
 int RunPlan(PackSession& pack, const ModPlan& plan, const std::string& out, bool dryRun, bool force,
             Console& console) {
   if (!ShowPlan(plan, force, console)) return kExitFailed;
-  if (dryRun) return kExitOk;
+  if (dryRun) {
+    console.out << msg::ModDryRun(ChangesMade(plan, force)) << '\n';
+    return kExitOk;
+  }
   const CommandResult ran = pack.session.RunModPlan(plan, force);
   if (!ran.Done()) {
     if (!ran.message.empty()) console.err << ran.message << '\n';
     return ExitStatus(ran);
   }
-  return ExitStatus(pack.Save(out));
+  const CommandResult saved = pack.Save(out);
+  if (saved.Done() && !IsStandardOutput(PathFromArgument(out))) {
+    console.out << msg::ModRan(ChangesMade(plan, force), out) << '\n';
+  }
+  return ExitStatus(saved);
 }
 
 std::optional<Mod> ReadMod(const std::string& folder, Console& console) {

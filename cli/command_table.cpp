@@ -34,12 +34,14 @@ std::span<const Command> Commands() {
        "swap red and blue in a P8 palette and save the pack as OUT", RunFixPalette},
       {"add",
        "PACK PICTURE -o OUT.bin --name NAME [--hash HASH] [--format DXT1|DXT3|DXT5|A8R8G8B8|X8R8G8B8|P8] "
-       "[--like TEXTURE] [--fast] [--compress reference|fast|default|best]",
+       "[--like TEXTURE] [--resize] [--fast] [--compress reference|fast|default|best]",
        "add a picture or DDS file as a new texture at the end of the list, converted as import does, and "
        "save "
        "the pack as OUT; the values whose meaning is not known are copied from TEXTURE (--like), else from a "
        "texture of the same format and size; without --hash the hash of the name, where the pack's textures "
-       "confirm how names give hashes; without --format DXT1, or DXT5 (Xbox: DXT3) for a picture with alpha",
+       "confirm how names give hashes; without --format the format of TEXTURE (--like), else DXT1, or DXT5 "
+       "(Xbox: DXT3) for a picture with alpha; a DXT texture's sides are multiples of 4 (--resize: a picture "
+       "of other sides is scaled to the nearest)",
        RunAdd},
       {"duplicate",
        "PACK TEXTURE -o OUT.bin --name NAME [--hash HASH] [--compress reference|fast|default|best]",

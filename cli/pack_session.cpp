@@ -43,9 +43,10 @@ bool PackSession::OpenChoosing(const std::string& fileArgument, const std::strin
       throw UsageError(msg::SeveralPacks(fileArgument, packs));
     return 0;
   };
-  const bool opened = session.OpenFile(PathFromArgument(fileArgument), choose).Done();
+  const CommandResult opened = session.OpenFile(PathFromArgument(fileArgument), choose);
   reporter.SetFileNamed({});
-  return opened;
+  failure = opened.Done() ? std::string() : opened.message;
+  return opened.Done();
 }
 
 std::vector<std::int32_t> PackSession::PacksToVisit() const {

@@ -29,7 +29,7 @@ class PackSession {
   }
 
   // Opens the file and its pack; false when it cannot be used (the message
-  // is shown). Throws UsageError for a file of several packs without --pack
+  // is shown, and kept in `failure`). Throws UsageError for a file of several packs without --pack
   // in PackScope::kOne, listing them.
   bool Open(const std::string& fileArgument, PackScope scope = PackScope::kOne);
   // The same, choosing in a file of several packs the one `wanted` names
@@ -66,6 +66,7 @@ class PackSession {
 
   CliReporter reporter;
   Session session;
+  std::string failure;
 
  private:
   bool OpenChoosing(const std::string& fileArgument, const std::string& wanted, PackScope scope, bool strict);

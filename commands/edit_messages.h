@@ -45,6 +45,8 @@ inline std::string NameNotWindows1252(std::string_view name) {
                                "written in Windows-1252 (Western European letters)."),
                   name);
 }
+inline constexpr std::string_view kNameControlCharacter =
+    "The name holds a control character (a tab or a line break, say), which a texture's name cannot hold.";
 inline std::string NameTaken(std::string_view name, TextureNumber index) {
   return FillText(QUILLET_TEXT("EditMessages", "There is a texture named %1 already (texture %2)."), name,
                   index);
@@ -86,6 +88,22 @@ inline std::string TemplateDiffers(std::string_view name, TextureNumber index, T
                 "another format and size: they may describe that texture rather than the new one.");
   return FillText(differs, index, name);
 }
+struct Size {
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+};
+inline std::string DxtSidesNotMultiplesOf4(std::string_view format, std::int64_t width, std::int64_t height,
+                                           Size lower, Size upper, Size nearest) {
+  const auto size = [](Size s) {
+    return FillText(QUILLET_TEXT("EditMessages", "%1 \xC3\x97 %2"), s.width, s.height);
+  };
+  return FillText(
+      QUILLET_TEXT("EditMessages",
+                   "A %1 texture's width and height are multiples of 4, which the games' Direct3D "
+                   "needs, and the picture is %2: the nearest sizes are %3 and %4. Scaled, it "
+                   "becomes %5."),
+      format, size({width, height}), size(lower), size(upper), size(nearest));
+}
 inline constexpr std::string_view kFormatNotOnPlatform =
     "Textures of this pack's platform cannot have that format.";
 inline constexpr std::string_view kDataAreaFull =
@@ -93,6 +111,9 @@ inline constexpr std::string_view kDataAreaFull =
 inline constexpr std::string_view kNoTextureHeaders =
     "This pack keeps no texture headers (names, sizes, formats), only hashes and data: textures cannot be "
     "added to it, copied into it or renamed in it.";
+inline constexpr std::string_view kCopyFromNoTextureHeaders =
+    "The other pack keeps no texture headers (names, sizes, formats), only hashes and data: its textures "
+    "cannot be copied, since nothing says what they are.";
 inline constexpr std::string_view kLastTexture =
     "A pack keeps at least one texture: the last cannot be removed.";
 inline constexpr std::string_view kOtherPlatform =
@@ -109,6 +130,31 @@ inline std::string CopyHashTaken(std::string_view name, std::uint32_t hash, Text
       QUILLET_TEXT("EditMessages",
                    "%1: texture %2 of the pack has the hash %3 already: replace it, or copy another."),
       name, index, HashText(hash));
+}
+inline std::string CopiedTwice(std::string_view name, std::int64_t index) {
+  return FillText(
+      QUILLET_TEXT("EditMessages", "Texture %1 (%2) is named twice: a pack holds a texture once."), index,
+      name);
+}
+inline std::string CopiesClash(std::string_view first, std::int64_t firstIndex, std::string_view second,
+                               std::int64_t secondIndex) {
+  return FillText(
+      QUILLET_TEXT("EditMessages",
+                   "Texture %1 (%2) and texture %3 (%4) have a name or hash in common: only one of "
+                   "them can be copied into a pack."),
+      firstIndex, first, secondIndex, second);
+}
+inline std::string CopyReplacesTwo(std::string_view name, std::int64_t byHash, std::int64_t byName) {
+  return FillText(
+      QUILLET_TEXT("EditMessages",
+                   "%1 would replace texture %2, which has its hash, and texture %3 would keep its "
+                   "name: rename or remove one of them first."),
+      name, byHash, byName);
+}
+inline std::string CopiesReplaceOne(std::string_view name, std::int64_t index) {
+  return FillText(QUILLET_TEXT("EditMessages",
+                               "%1 would replace texture %2, which another texture copied replaces already."),
+                  name, index);
 }
 inline std::string NoSuchPlace(std::int64_t index, std::int64_t count) {
   return FillText(QUILLET_TEXT("EditMessages", "There is no place %1 in the list: it runs from 0 to %2."),

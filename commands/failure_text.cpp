@@ -79,6 +79,9 @@ std::string FileErrorText(const FileError& error) {
     case FileFailure::kRead:
       return msg::CannotRead(error.Path());
     case FileFailure::kMakeFolder:
+      if (error.Cause() == FileCause::kFolderMissing) {
+        return msg::FolderNotMade(error.Path(), msg::FolderMissing(error.Detail()));
+      }
       return msg::FolderUnusable(error.Path());
     case FileFailure::kWrite:
       break;

@@ -26,12 +26,14 @@ inline std::string UnpackedOnlyBlock(std::int32_t index, std::string_view name) 
       name);
 }
 inline std::string RawDataLengthDiffers(std::size_t found, std::int64_t expected) {
-  return FillText(QUILLET_TEXT_N("FolderMessages", "the file holds %n bytes, but dataLength says %1",
-                                 "the file holds %n byte, but dataLength says %1"),
-                  static_cast<std::int64_t>(found), expected);
+  return FillText(
+      QUILLET_TEXT_N("FolderMessages",
+                     "the file holds %n bytes, but the texture's pixel data take %1 (its dataLength, or in a "
+                     "compressed pack all up to its paletteOffset)",
+                     "the file holds %n byte, but the texture's pixel data take %1 (its dataLength, or in a "
+                     "compressed pack all up to its paletteOffset)"),
+      static_cast<std::int64_t>(found), expected);
 }
-inline constexpr std::string_view kRawDataNoLevelCount =
-    "the texture's size has no level count, so its pixels cannot be put into the Xbox's order";
 inline std::string BlockTooLarge(std::int64_t bytes) {
   return FillText(
       QUILLET_TEXT("FolderMessages",
@@ -47,6 +49,21 @@ inline constexpr std::string_view kPackJsonNoTextures = "a pack needs at least o
 inline constexpr std::string_view kEntryWithoutFile = "the texture needs a \"file\" or a \"block\"";
 inline constexpr std::string_view kPackFolderAreaFull =
     "The textures do not fit into one pack: their data would pass the 2 GiB that a pack's offsets reach.";
+inline std::string EntryNameTaken(std::string_view name, std::int64_t earlier) {
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "the name %1 is that of textures[%2] already: each texture needs a name of its "
+                   "own"),
+      name, earlier);
+}
+inline std::string EntryHashShared(std::int64_t index, std::string_view name, std::uint32_t hash,
+                                   std::int64_t earlier) {
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "Texture %1 (%2) has the hash %3 of texture %4 too: the game finds only one of "
+                   "them."),
+      index, name, HashText(hash), earlier);
+}
 inline std::string PlacedAfterOthers(std::int32_t index, std::string_view name) {
   return FillText(
       QUILLET_TEXT("FolderMessages",
@@ -82,7 +99,18 @@ inline std::string ModTextureUndecodable(std::string_view pack, std::int32_t ind
       index, name, pack);
 }
 inline constexpr std::string_view kModLeavesPackFields =
-    "The packs differ in their platform or link values, which a mod does not carry.";
+    "The packs differ in their link values, which a mod does not carry.";
+inline std::string ModAcrossPlatforms(std::string_view original, std::int32_t from, std::string_view changed,
+                                      std::int32_t to) {
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "No mod was made: %1 is a pack of platform %2 and %3 one of platform %4, and a "
+                   "mod changes packs of one platform."),
+      original, from, changed, to);
+}
+inline constexpr std::string_view kModFileNotRecorded =
+    "the file does not hold the contents the mod recorded for it (its digest differs): it was changed "
+    "since the mod was made";
 inline std::string ModLeavesMove(std::string_view name) {
   return FillText(
       QUILLET_TEXT("FolderMessages", "%1 moved in the list; a mod does not carry the order of textures."),
@@ -103,9 +131,25 @@ inline std::string ModWillBe(std::string_view verb) { return "will be " + std::s
 inline std::string ModAlready(std::string_view verb) { return "already " + std::string(verb); }
 inline constexpr std::string_view kModChangedSince =
     "changed by something else since the mod was made: left as it is";
+inline std::string ModChangedSinceForced(std::string_view verb) {
+  return FillText(
+      QUILLET_TEXT("FolderMessages", "changed by something else since the mod was made: %1 all the same"),
+      verb);
+}
 inline constexpr std::string_view kModTextureMissing = "the pack has no such texture";
 inline constexpr std::string_view kModOriginalMissing = "the original pack has no such texture";
+inline constexpr std::string_view kModOriginalDiffers =
+    "the original pack's texture is not the one the mod was made from (its digest differs)";
+inline std::string ModOriginalOtherPlatform(std::int32_t mod, std::int32_t original) {
+  return FillText(
+      QUILLET_TEXT("FolderMessages",
+                   "The mod is made for packs of platform %1, the original pack is of platform %2: "
+                   "it is not the pack the mod was made from."),
+      mod, original);
+}
 inline constexpr std::string_view kModHashTaken = "another texture of this hash is in the pack";
+inline constexpr std::string_view kModHashTakenForced =
+    "another texture of this hash is in the pack: replaced all the same";
 inline std::string ModNameTaken(TextureNumber index) {
   return FillText(QUILLET_TEXT("FolderMessages", "texture %1 has this name already"), index);
 }
@@ -139,5 +183,24 @@ inline std::string ModRefused(bool onlyConflicts) {
              : "Nothing was written: some changes cannot be made.";
 }
 inline constexpr std::string_view kModNotApplied = "The mod was not applied: nothing changed.";
+// The last line of apply and unapply: what a dry run would do, or what was
+// done and saved.
+inline std::string ModDryRun(std::int64_t changes) {
+  if (changes == 0) return "Dry run: the mod would change nothing; nothing was written.";
+  return FillText(
+      QUILLET_TEXT_N("FolderMessages", "Dry run: the mod would make %n changes; nothing was written.",
+                     "Dry run: the mod would make %n change; nothing was written."),
+      changes);
+}
+inline std::string ModRan(std::int64_t changes, std::string_view file) {
+  if (changes == 0) {
+    return FillText(
+        QUILLET_TEXT("FolderMessages", "Nothing to change: every change is there already; saved as %1."),
+        file);
+  }
+  return FillText(
+      QUILLET_TEXT_N("FolderMessages", "Made %n changes, saved as %1.", "Made %n change, saved as %1."),
+      changes, file);
+}
 
 }  // namespace quillet::msg

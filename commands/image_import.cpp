@@ -52,10 +52,10 @@ RgbaImage ReadPicture(ByteSpan file) {
 ImportResult NewSizeRefusal(const CTpkTexture& texture, TextureSize size) {
   const std::vector<TextureSize> nearest = NearestAllowedSizes(texture.FmtFormat, size);
   const auto text = [](TextureSize s) { return msg::SizeText(s.width, s.height); };
-  return Refused(msg::NewSizeRefused(size.width, size.height,
-                                     FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel),
-                                     SmallestNewSide(texture.FmtFormat), kLargestNewSide, text(nearest.front()),
-                                     nearest.size() > 1 ? text(nearest.back()) : std::string()));
+  return Refused(msg::NewSizeRefused(
+      size.width, size.height, FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel),
+      SmallestNewSide(texture.FmtFormat), kLargestNewSide, text(nearest.front()),
+      nearest.size() > 1 ? text(nearest.back()) : std::string()));
 }
 
 // The picture at the texture's size, or the result that ends the import;
@@ -129,11 +129,48 @@ ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture&
   return {};
 }
 
-// The picture in the file at `path`, read as far as a picture is read.
-RgbaImage ReadPictureFile(const std::filesystem::path& path) {
+// What the texture's top level shows, or nothing where it cannot be shown.
+std::optional<RgbaImage> ShownPicture(const CTpkTexture& texture) {
+  try {
+    return TextureToImage(texture);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The file's picture, or nothing where it holds none (the import then says
+// why).
+std::optional<RgbaImage> ReadPictureOrNothing(ByteSpan file) {
+  try {
+    return ReadPicture(file);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The bytes of the file at `path` that an import of it into the texture
+// reads: a DDS file of exactly the texture's format as far as the plain
+// import takes it in, another DDS file up to its top level, any other file
+// whole.
+ByteArray ReadFileToImport(const std::filesystem::path& path, const CTpkTexture& texture) {
   const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
-  return ReadPicture(dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head))
-                                         : ReadImageFileBytes(path));
+  if (!dds::HasMagic(head)) return ReadImageFileBytes(path);
+  if (IsExactDds(head, texture)) return ReadFileBytes(path, DdsBytesImported(texture));
+  return ReadFileBytes(path, DdsBytesForTopLevel(head));
+}
+
+// The file's bytes taken into the texture: a DDS file of exactly its format
+// as they are, anything else converted (from `read`, its picture, where it
+// was read already).
+ImportResult TakeBytes(ByteArray file, CTpkTexture& texture, const ImportOptions& options,
+                       const ImportProgress& progress, std::optional<RgbaImage> read) {
+  if (IsExactDds(file, texture)) {
+    if (const auto refusal = ImportDDS(ByteSpan(file), texture)) {
+      return Refused(std::string(DdsRefusalText(*refusal)));
+    }
+    return {};
+  }
+  return Convert(std::move(file), std::move(read), texture, options, progress);
 }
 
 // A DDS file of the texture's format at another size that it may take, with
@@ -159,25 +196,61 @@ std::optional<ImportResult> ImportDdsAtItsSize(const std::filesystem::path& path
   return ImportResult{};
 }
 
-// ImportFileIntoTexture, with the file's picture where it was read already.
-ImportResult Import(const std::filesystem::path& path, CTpkTexture& texture, const ImportOptions& options,
-                    const ImportProgress& progress, std::optional<RgbaImage> read) {
+// An import gives the texture's data length of pixels. Pixel data it held
+// past them (in a compressed pack the bytes of its block up to its palette,
+// say) belong to no level: they stay as they were, so that its block keeps
+// its layout.
+ByteArray BytesPastLevels(const CTpkTexture& texture) {
+  const ByteSpan held = texture.DataView();
+  const auto levels = static_cast<std::size_t>(std::max(texture.TexLength, 0));
+  if (held.size() <= levels) return {};
+  return ByteArray(held.begin() + static_cast<std::ptrdiff_t>(levels), held.end());
+}
+
+void KeepBytesPastLevels(CTpkTexture& texture, ByteSpan tail) {
+  if (tail.empty() || texture.DataView().size() != static_cast<std::size_t>(texture.TexLength)) return;
+  ByteArray data = texture.GetData(true);
+  data.insert(data.end(), tail.begin(), tail.end());
+  texture.SetData(std::move(data), true);
+}
+
+// Whether an import compares the file's picture with the one a texture
+// shows before it takes the file in.
+enum class Compare {
+  kEveryFile,
+  kConverted,  // not a DDS file of exactly the texture's format, which goes in as it is
+};
+
+// The import of the file at `path`, whose bytes `file` gives where they were
+// read already (else they are read here): nothing when its picture is
+// exactly the one `shown` shows (with `unchanged` set), else the file taken
+// in. Every failure is a result that names the file.
+ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> file, CTpkTexture& texture,
+                    const CTpkTexture* shown, Compare compare, const ImportOptions& options,
+                    const ImportProgress& progress, bool& unchanged) {
+  unchanged = false;
   try {
-    // The header tells a DDS file of exactly the texture's format, which the
-    // plain import reads only as far as it takes in, from any other file.
-    const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
-    if (IsExactDds(head, texture)) {
-      if (const auto refusal = ImportDDS(path, texture))
-        return Refused(std::string(DdsRefusalText(*refusal)));
-      return {};
-    }
+    if (!file) file = ReadFileToImport(path, texture);
     if (options.resize == ResizeChoice::kNewSize) {
-      if (std::optional<ImportResult> taken = ImportDdsAtItsSize(path, head, texture)) return *taken;
+      if (std::optional<ImportResult> taken = ImportDdsAtItsSize(path, *file, texture)) return *taken;
     }
-    if (read) return Convert({}, std::move(read), texture, options, progress);
-    ByteArray file =
-        dds::HasMagic(head) ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path);
-    return Convert(std::move(file), std::nullopt, texture, options, progress);
+    if (compare == Compare::kConverted && IsExactDds(*file, texture)) shown = nullptr;
+    std::optional<RgbaImage> picture;
+    if (const std::optional<RgbaImage> shownPicture = shown ? ShownPicture(*shown) : std::nullopt) {
+      picture = ReadPictureOrNothing(*file);
+      unchanged = picture && picture->width == shownPicture->width &&
+                  picture->height == shownPicture->height && picture->rgba == shownPicture->rgba;
+      if (unchanged) return {};
+    }
+    const ByteArray tail = BytesPastLevels(texture);
+    const TextureSize size{texture.TexWidth, texture.TexHeight};
+    ImportResult result = TakeBytes(std::move(*file), texture, options, progress, std::move(picture));
+    // A texture that took another size has new levels and a data area laid
+    // out for them: nothing of the old one stays.
+    if (result.outcome == Outcome::kDone && size == TextureSize{texture.TexWidth, texture.TexHeight}) {
+      KeepBytesPastLevels(texture, tail);
+    }
+    return result;
   } catch (const FileError& error) {
     return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)), {}};
   } catch (const ImageError& error) {
@@ -193,26 +266,19 @@ ImportResult Import(const std::filesystem::path& path, CTpkTexture& texture, con
 
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress) {
-  return Import(path, texture, options, progress, std::nullopt);
+  bool unchanged = false;
+  return Import(path, std::nullopt, texture, nullptr, Compare::kEveryFile, options, progress, unchanged);
 }
 
 ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& texture,
                                const CTpkTexture* shown, const ImportOptions& options,
                                const ImportProgress& progress, bool& unchanged) {
-  unchanged = false;
-  std::optional<RgbaImage> picture;
-  try {
-    const std::optional<RgbaImage> shownPicture = shown ? TextureToImage(*shown) : std::nullopt;
-    if (shownPicture) {
-      picture = ReadPictureFile(path);
-      unchanged = picture->width == shownPicture->width && picture->height == shownPicture->height &&
-                  picture->rgba == shownPicture->rgba;
-      if (unchanged) return {};
-    }
-  } catch (const std::exception&) {
-    picture.reset();  // the import reads it again, and says why it cannot
-  }
-  return Import(path, texture, options, progress, std::move(picture));
+  return Import(path, std::nullopt, texture, shown, Compare::kEveryFile, options, progress, unchanged);
+}
+
+ImportResult ImportFileBytes(const std::filesystem::path& path, ByteArray file, CTpkTexture& texture,
+                             const CTpkTexture* shown, const ImportOptions& options, bool& unchanged) {
+  return Import(path, std::move(file), texture, shown, Compare::kConverted, options, {}, unchanged);
 }
 
 namespace {
@@ -241,6 +307,17 @@ PictureFacts ReadPictureFacts(const std::filesystem::path& path) {
   return facts;
 }
 
+bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture) {
+  try {
+    const std::optional<RgbaImage> shown = TextureToImage(texture);
+    if (!shown) return false;
+    const RgbaImage picture = ReadPicture(ReadFileToImport(path, texture));
+    return picture.width == shown->width && picture.height == shown->height && picture.rgba == shown->rgba;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 std::optional<TextureSize> PeekPictureSize(const std::filesystem::path& path) {
   // Enough for the headers of every kind but a JPEG file with a long preamble.
   constexpr std::uint64_t kHeadBytes = 64 * 1024;
@@ -257,17 +334,6 @@ std::optional<TextureSize> PeekPictureSize(const std::filesystem::path& path) {
     return TextureSize{static_cast<std::int32_t>(size->width), static_cast<std::int32_t>(size->height)};
   } catch (const std::exception&) {
     return std::nullopt;
-  }
-}
-
-bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture) {
-  try {
-    const std::optional<RgbaImage> shown = TextureToImage(texture);
-    if (!shown) return false;
-    const RgbaImage picture = ReadPictureFile(path);
-    return picture.width == shown->width && picture.height == shown->height && picture.rgba == shown->rgba;
-  } catch (const std::exception&) {
-    return false;
   }
 }
 

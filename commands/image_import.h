@@ -9,6 +9,7 @@
 
 #include "commands/image_import_options.h"
 #include "commands/session.h"
+#include "common/byte_array.h"
 #include "pack/texture_resize.h"
 
 namespace quillet {
@@ -65,6 +66,14 @@ ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTextur
 ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& texture,
                                const CTpkTexture* shown, const ImportOptions& options,
                                const ImportProgress& progress, bool& unchanged);
+
+// The same for a file read whole already (`file`, the bytes of the file at
+// `path`, which is not read again): what a folder of texture files needs,
+// which reads each file once. A DDS file of exactly the texture's format
+// goes in byte for byte without a look at its picture. `shown` may be the
+// texture itself: it is looked at before anything of it changes.
+ImportResult ImportFileBytes(const std::filesystem::path& path, ByteArray file, CTpkTexture& texture,
+                             const CTpkTexture* shown, const ImportOptions& options, bool& unchanged);
 
 // What a picture or DDS file is, as far as a new texture needs to know.
 struct PictureFacts {

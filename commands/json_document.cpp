@@ -36,19 +36,6 @@ class CountingIterator {
   std::size_t* taken_;
 };
 
-JsonPlace PlaceOf(std::string_view text, std::size_t offset) {
-  JsonPlace place;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++place.line;
-      place.column = 1;
-    } else {
-      ++place.column;
-    }
-  }
-  return place;
-}
-
 std::string PlaceText(const std::string& fileName, JsonPlace place) {
   return fileName + ", line " + std::to_string(place.line) + ", column " + std::to_string(place.column);
 }
@@ -61,7 +48,8 @@ struct Frame {
   std::string key;
 };
 
-std::string EscapedToken(const std::string& key) {
+std::string EscapedToken(std::string_view key) {
+  if (key.find_first_of("~/") == std::string_view::npos) return std::string(key);
   std::string token;
   for (const char c : key) {
     if (c == '~') {
@@ -98,17 +86,37 @@ bool EndsNumber(char c) {
 
 }  // namespace
 
-JsonDocument ParseJsonDocument(std::string_view text, std::string fileName) {
-  JsonDocument document;
-  document.fileName = std::move(fileName);
+JsonPlace JsonDocument::PlaceAt(std::size_t offset) const {
+  JsonPlace place;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else {
+      ++place.column;
+    }
+  }
+  return place;
+}
+
+namespace {
+
+// The offset of the last character of the value at `pointer`, found by
+// parsing the text again with a callback that follows the way to each value
+// (which only a message needs); nothing where there is no such value.
+std::optional<std::size_t> EndOfValue(std::string_view text, std::string_view pointer) {
   std::size_t taken = 0;
+  std::optional<std::size_t> found;
   std::vector<Frame> frames;
   // Where a value ends: a number is known to have ended only once the
   // character after it was read.
   const auto placeHere = [&](bool number) {
     std::size_t end = taken == 0 ? 0 : taken - 1;
     if (number && end > 0 && end < text.size() && !EndsNumber(text[end])) --end;
-    return PlaceOf(text, end);
+    return end;
+  };
+  const auto note = [&](const std::string& at, bool number) {
+    if (!found && at == pointer) found = placeHere(number);
   };
   const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
     switch (event) {
@@ -117,7 +125,7 @@ JsonDocument ParseJsonDocument(std::string_view text, std::string fileName) {
         Frame frame;
         frame.pointer = frames.empty() ? std::string() : ChildPointer(frames.back());
         frame.isArray = event == Json::parse_event_t::array_start;
-        document.places[frame.pointer] = placeHere(false);
+        note(frame.pointer, false);
         frames.push_back(std::move(frame));
         break;
       }
@@ -126,9 +134,9 @@ JsonDocument ParseJsonDocument(std::string_view text, std::string fileName) {
         break;
       case Json::parse_event_t::value:
         if (frames.empty()) {
-          document.places[""] = placeHere(parsed.is_number());
+          note("", parsed.is_number());
         } else {
-          document.places[ChildPointer(frames.back())] = placeHere(parsed.is_number());
+          note(ChildPointer(frames.back()), parsed.is_number());
           if (frames.back().isArray) ++frames.back().index;
         }
         break;
@@ -141,17 +149,47 @@ JsonDocument ParseJsonDocument(std::string_view text, std::string fileName) {
     return true;
   };
   try {
-    document.root = Json::parse(CountingIterator(text.data(), &taken),
-                                CountingIterator(text.data() + text.size(), &taken), callback);
+    (void)Json::parse(CountingIterator(text.data(), &taken),
+                      CountingIterator(text.data() + text.size(), &taken), callback);
+  } catch (const Json::exception&) {
+  }
+  return found;
+}
+
+// The refusal of a text that is not JSON, naming where the parser stopped:
+// found by parsing it again, counting the characters taken.
+[[noreturn]] void RefuseText(const JsonDocument& document) {
+  const std::string_view text = document.text;
+  std::size_t taken = 0;
+  try {
+    (void)Json::parse(CountingIterator(text.data(), &taken),
+                      CountingIterator(text.data() + text.size(), &taken));
   } catch (const Json::parse_error& error) {
     const std::size_t offset = error.byte == 0 ? 0 : error.byte - 1;
-    throw JsonFileError(PlaceText(document.fileName, PlaceOf(text, offset)) +
+    throw JsonFileError(PlaceText(document.fileName, document.PlaceAt(offset)) +
                         ": this is not valid JSON: " + ParserWords(error.what()));
   } catch (const Json::exception& error) {
     // A number too large for any type ("1e999") ends the parse where it was
     // read, with no place of its own.
-    throw JsonFileError(PlaceText(document.fileName, PlaceOf(text, taken == 0 ? 0 : taken - 1)) +
+    throw JsonFileError(PlaceText(document.fileName, document.PlaceAt(taken == 0 ? 0 : taken - 1)) +
                         ": this is not valid JSON: " + ParserWords(error.what()));
+  }
+  throw JsonFileError(document.fileName + ": this is not valid JSON");
+}
+
+}  // namespace
+
+// The values' places are not kept: a message finds its value's place by
+// parsing the text again (EndOfValue), so that a large file parses in one
+// plain pass.
+JsonDocument ParseJsonDocument(std::string text, std::string fileName) {
+  JsonDocument document;
+  document.fileName = std::move(fileName);
+  document.text = std::move(text);
+  try {
+    document.root = Json::parse(document.text);
+  } catch (const Json::exception&) {
+    RefuseText(document);
   }
   return document;
 }
@@ -161,8 +199,7 @@ JsonDocument ReadJsonDocument(const std::filesystem::path& path, std::uint64_t m
   const auto name = path.filename().u8string();
   std::string fileName(name.begin(), name.end());
   if (bytes.size() > maxBytes) throw JsonFileError(fileName + ": the file is too large");
-  return ParseJsonDocument(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                           std::move(fileName));
+  return ParseJsonDocument(std::string(bytes.begin(), bytes.end()), std::move(fileName));
 }
 
 void WriteJsonFile(const std::filesystem::path& path, const Json& value) {
@@ -179,8 +216,8 @@ JsonValue::JsonValue(const JsonDocument& document, const Json& value, std::strin
     : document_(&document), value_(&value), pointer_(std::move(pointer)), path_(std::move(path)) {}
 
 JsonPlace JsonValue::Place() const {
-  const auto found = document_->places.find(pointer_);
-  return found == document_->places.end() ? JsonPlace{} : found->second;
+  const std::optional<std::size_t> end = EndOfValue(document_->text, pointer_);
+  return end ? document_->PlaceAt(*end) : JsonPlace{};
 }
 
 std::string JsonValue::Path() const { return path_; }
@@ -193,10 +230,15 @@ void JsonValue::Fail(std::string_view what) const {
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
   if (!value_->is_object()) Fail("expected an object { ... }");
-  const auto found = value_->find(std::string(key));
+  const auto found = value_->find(key);
   if (found == value_->end()) return std::nullopt;
-  return JsonValue(*document_, *found, pointer_ + "/" + EscapedToken(std::string(key)),
-                   path_.empty() ? std::string(key) : path_ + "." + std::string(key));
+  std::string pointer = pointer_;
+  pointer += '/';
+  pointer += EscapedToken(key);
+  std::string path = path_;
+  if (!path.empty()) path += '.';
+  path += key;
+  return JsonValue(*document_, *found, std::move(pointer), std::move(path));
 }
 
 JsonValue JsonValue::Member(std::string_view key) const {
@@ -239,7 +281,9 @@ std::int64_t JsonValue::Integer(std::int64_t min, std::int64_t max) const {
   const std::string range = " from " + std::to_string(min) + " to " + std::to_string(max);
   if (value_->is_number_unsigned()) {
     const auto value = value_->get<std::uint64_t>();
-    if (value > static_cast<std::uint64_t>(max)) Fail("expected a whole number" + range);
+    if (value > static_cast<std::uint64_t>(max) || (min > 0 && value < static_cast<std::uint64_t>(min))) {
+      Fail("expected a whole number" + range);
+    }
     return static_cast<std::int64_t>(value);
   }
   if (!value_->is_number_integer()) Fail("expected a whole number" + range);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -32,16 +31,20 @@ struct JsonPlace {
   std::int64_t column = 1;
 };
 
-// A parsed file: its values and where each of them ends, by JSON pointer.
+// A parsed file: its values and its text. Where a value lies is worked out
+// from the text only for a message.
 struct JsonDocument {
   std::string fileName;  // for messages
   Json root;
-  std::map<std::string, JsonPlace, std::less<>> places;
+  std::string text;
+
+  // The line and column of the character at `offset`.
+  JsonPlace PlaceAt(std::size_t offset) const;
 };
 
 // Parses `text` (a file's contents). Throws JsonFileError for text that is
 // not JSON, naming the line and column where the parser stopped.
-JsonDocument ParseJsonDocument(std::string_view text, std::string fileName);
+JsonDocument ParseJsonDocument(std::string text, std::string fileName);
 
 // Reads and parses the file, at most `maxBytes` of it. Throws JsonFileError,
 // and FileError when the file cannot be read.

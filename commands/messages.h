@@ -195,6 +195,9 @@ inline std::string NoSuchTexture(std::string_view index, std::int64_t count) {
 inline std::string FolderUnusable(std::string_view path) {
   return FillText(QUILLET_TEXT("Messages", "The folder %1 cannot be made or is not a folder."), path);
 }
+inline std::string FolderNotMade(std::string_view path, std::string_view reason) {
+  return FillText(QUILLET_TEXT("Messages", "Cannot make the folder %1: %2."), path, reason);
+}
 
 // Saving and writing files.
 inline constexpr std::string_view kNotEnoughMemory = "Not enough memory.";
@@ -231,10 +234,13 @@ inline std::string ExportFailed(std::string_view path, std::string_view reason) 
 inline std::string ImportFailed(std::string_view path, std::string_view reason) {
   return FillText(QUILLET_TEXT("Messages", "The file %1 could not be read.\n%2"), path, reason);
 }
-inline std::string PixelDataDoNotFit(std::int64_t index, std::string_view name) {
+inline std::string PixelDataDoNotFit(std::int64_t index, std::string_view name, std::int64_t held,
+                                     std::int64_t room) {
   return FillText(
-      QUILLET_TEXT("Messages", "Texture %1 (%2) holds more pixel data than fit before its palette."), index,
-      name);
+      QUILLET_TEXT("Messages",
+                   "Texture %1 (%2) holds %3 bytes of pixel data where its palette's place leaves "
+                   "%4: its block would not give them back."),
+      index, name, held, room);
 }
 
 // DDS export and import, in the order the import checks them.

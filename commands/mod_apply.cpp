@@ -68,14 +68,21 @@ std::string_view KindWord(ModChange::Kind kind) {
   return {};
 }
 
-ModStep StepFor(const ModChange& change, State state, Action action, std::string_view how) {
+// A step and its line; a step in conflict also gets the line of what
+// forcing it does (`forcedHow`).
+ModStep StepFor(const ModChange& change, State state, Action action, std::string_view how,
+                std::string_view forcedHow = {}) {
+  const auto line = [&change](std::string_view what) {
+    return change.kind == ModChange::Kind::kSetInfo
+               ? msg::ModPackStepLine(KindWord(change.kind), what)
+               : msg::ModStepLine(KindWord(change.kind), change.name, change.hash, what);
+  };
   ModStep step;
   step.state = state;
   step.action = action;
   step.hash = change.hash;
-  step.line = change.kind == ModChange::Kind::kSetInfo
-                  ? msg::ModPackStepLine(KindWord(change.kind), how)
-                  : msg::ModStepLine(KindWord(change.kind), change.name, change.hash, how);
+  step.line = line(how);
+  if (state == State::kConflict) step.forcedLine = line(forcedHow);
   return step;
 }
 
@@ -94,13 +101,19 @@ std::string StateText(State state, std::string_view verb) {
   return {};
 }
 
+// A step whose line says how it stands, and, in conflict, that forcing it
+// does it all the same.
+ModStep StateStep(const ModChange& change, State state, Action action, std::string_view verb) {
+  return StepFor(change, state, action, StateText(state, verb), msg::ModChangedSinceForced(verb));
+}
+
 // The pack's own fields changed from `from` to `to`.
 ModStep InfoStep(const CTpkFile& pack, const ModChange& change, const CTpkFileInfo& from,
                  const CTpkFileInfo& to, std::string_view verb) {
   const State state = SameInfo(pack.FileInfo, to)     ? State::kDone
                       : SameInfo(pack.FileInfo, from) ? State::kReady
                                                       : State::kConflict;
-  ModStep step = StepFor(change, state, Action::kSetInfo, StateText(state, verb));
+  ModStep step = StateStep(change, state, Action::kSetInfo, verb);
   step.info = InfoChangeTo(to);
   return step;
 }
@@ -152,7 +165,7 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
       const State state = digest == change.result     ? State::kDone
                           : digest == change.original ? State::kReady
                                                       : State::kConflict;
-      ModStep step = StepFor(change, state, Action::kCopyReplacing, StateText(state, "replaced"));
+      ModStep step = StateStep(change, state, Action::kCopyReplacing, "replaced");
       step.texture = Incoming(pack, *change.texture, index);
       return step;
     }
@@ -170,30 +183,32 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
         const State state = digest == result ? State::kDone : State::kConflict;
         ModStep step =
             StepFor(change, state, Action::kCopyReplacing,
-                    state == State::kDone ? StateText(state, "added") : std::string(msg::kModHashTaken));
+                    state == State::kDone ? StateText(state, "added") : std::string(msg::kModHashTaken),
+                    msg::kModHashTakenForced);
         step.texture = Incoming(pack, *texture, index);
         return step;
       }
       if (const auto named = TextureNamed(pack, change.name)) {
         return StepFor(change, State::kBlocked, Action::kNone, msg::ModNameTaken(*named));
       }
-      ModStep step = StepFor(change, State::kReady, Action::kCopyIn, StateText(State::kReady, "added"));
+      ModStep step = StateStep(change, State::kReady, Action::kCopyIn, "added");
       step.texture = Incoming(pack, *texture, std::nullopt);
+      step.moveTo = change.place;
       return step;
     }
     case ModChange::Kind::kRemove: {
-      if (!index) return StepFor(change, State::kDone, Action::kRemove, StateText(State::kDone, "removed"));
+      if (!index) return StateStep(change, State::kDone, Action::kRemove, "removed");
       const State state = digest == change.original ? State::kReady : State::kConflict;
-      return StepFor(change, state, Action::kRemove, StateText(state, "removed"));
+      return StateStep(change, state, Action::kRemove, "removed");
     }
     case ModChange::Kind::kRename: {
       const auto renamed = TextureWithHash(pack, change.newHash);
       if (renamed && SameText(pack.GetTexture(*renamed).TexName, change.newName)) {
-        return StepFor(change, State::kDone, Action::kNone, StateText(State::kDone, "renamed"));
+        return StateStep(change, State::kDone, Action::kNone, "renamed");
       }
       if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
       const State state = digest == change.original ? State::kReady : State::kConflict;
-      ModStep step = StepFor(change, state, Action::kRename, StateText(state, "renamed"));
+      ModStep step = StateStep(change, state, Action::kRename, "renamed");
       step.naming = {change.newName, change.newHash};
       return step;
     }
@@ -221,23 +236,30 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
       if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
       const std::shared_ptr<const CTpkTexture> before = decodedOriginal();
       if (!before) return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalMissing);
-      const State state = digest == ContentDigest(*before) ? State::kDone
-                          : digest == change.result        ? State::kReady
-                                                           : State::kConflict;
-      ModStep step = StepFor(change, state, Action::kCopyReplacing, StateText(state, "put back"));
+      const std::string original = ContentDigest(*before);
+      if (original != change.original) {
+        return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalDiffers);
+      }
+      const State state = digest == original        ? State::kDone
+                          : digest == change.result ? State::kReady
+                                                    : State::kConflict;
+      ModStep step = StateStep(change, state, Action::kCopyReplacing, "put back");
       step.texture = before;
       return step;
     }
     case ModChange::Kind::kAdd: {
-      if (!index) return StepFor(change, State::kDone, Action::kRemove, StateText(State::kDone, "removed"));
+      if (!index) return StateStep(change, State::kDone, Action::kRemove, "removed");
       const State state = !change.like && digest == change.result ? State::kReady : State::kConflict;
-      return StepFor(change, state, Action::kRemove, StateText(state, "removed"));
+      return StateStep(change, state, Action::kRemove, "removed");
     }
     case ModChange::Kind::kRemove: {
-      if (index) return StepFor(change, State::kDone, Action::kNone, StateText(State::kDone, "put back"));
+      if (index) return StateStep(change, State::kDone, Action::kNone, "put back");
       const std::shared_ptr<const CTpkTexture> before = decodedOriginal();
       if (!before) return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalMissing);
-      ModStep step = StepFor(change, State::kReady, Action::kCopyIn, StateText(State::kReady, "put back"));
+      if (ContentDigest(*before) != change.original) {
+        return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalDiffers);
+      }
+      ModStep step = StateStep(change, State::kReady, Action::kCopyIn, "put back");
       step.texture = before;
       step.moveTo = originalIndex;
       return step;
@@ -246,12 +268,12 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
       const auto renamed = TextureWithHash(pack, change.newHash);
       if (!renamed || !SameText(pack.GetTexture(*renamed).TexName, change.newName)) {
         if (index && SameText(pack.GetTexture(*index).TexName, change.name)) {
-          return StepFor(change, State::kDone, Action::kNone, StateText(State::kDone, "renamed back"));
+          return StateStep(change, State::kDone, Action::kNone, "renamed back");
         }
         return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
       }
       const State state = DigestAt(pack, renamed) == change.original ? State::kReady : State::kConflict;
-      ModStep step = StepFor(change, state, Action::kRename, StateText(state, "renamed back"));
+      ModStep step = StateStep(change, state, Action::kRename, "renamed back");
       step.hash = change.newHash;
       step.naming = {change.name, change.hash};
       return step;
@@ -303,6 +325,14 @@ ModPlan PlanUnapply(const Session& session, const Mod& mod, const std::shared_pt
   ModPlan plan;
   plan.title = msg::StepUnapplyMod(mod.name);
   CheckPlatformAndTarget(session, mod, plan);
+  // The textures put back come from the original: it must be a pack of the
+  // mod's platform, and each of them the one the mod recorded.
+  if (original->FileInfo.Platform != mod.platform) {
+    ModStep step;
+    step.state = State::kBlocked;
+    step.line = msg::ModOriginalOtherPlatform(mod.platform, original->FileInfo.Platform);
+    plan.steps.push_back(step);
+  }
   if (!plan.CanRun(true)) return plan;
   for (auto change = mod.changes.rbegin(); change != mod.changes.rend(); ++change) {
     plan.steps.push_back(PlanTakeBack(*session.CurrentFile(), *change, original));
@@ -327,7 +357,9 @@ CommandResult Session::RunModPlan(const ModPlan& plan, bool force) {
         from.InsertTexture(0, std::make_unique<CTpkTexture>(*step.texture));
         done = CopyTextures(from, {0}, step.action == Action::kCopyReplacing);
         if (done.Done() && step.moveTo && done.select) {
-          done = MoveTexture(done.select, std::min(*step.moveTo, currentFile_->TextureCount() - 1));
+          const CommandResult moved =
+              MoveTexture(done.select, std::min(*step.moveTo, currentFile_->TextureCount() - 1));
+          if (!moved.Done()) done = moved;
         }
         break;
       }

@@ -1,5 +1,6 @@
 #include "commands/mod_file.h"
 
+#include "commands/content_digest.h"
 #include "commands/edit_messages.h"
 #include "commands/folder_messages.h"
 #include "commands/json_document.h"
@@ -40,6 +41,14 @@ ModChange::Kind ReadKind(const JsonValue& value) {
     if (entry.name == text) return entry.kind;
   }
   value.Fail("expected one of replace, add, remove, rename, set-info");
+}
+
+std::optional<std::string> ContentDigestOrNothing(const CTpkTexture& texture) {
+  try {
+    return ContentDigest(texture);
+  } catch (const std::exception&) {
+    return std::nullopt;  // an Xbox P8 texture of no level count
+  }
 }
 
 std::string ReadDigest(const JsonValue& change, std::string_view key) {
@@ -88,24 +97,36 @@ ModChange ReadChange(const JsonValue& item, const std::filesystem::path& folder,
       break;
     case ModChange::Kind::kAdd:
     case ModChange::Kind::kReplace: {
-      if (const auto like = item.Find("like"); like && change.kind == ModChange::Kind::kAdd) {
-        item.OnlyMembers({"change", "texture", "name", "like", "file"});
+      const bool add = change.kind == ModChange::Kind::kAdd;
+      if (const auto place = item.Find("place"); place && add) {
+        change.place = static_cast<std::int32_t>(place->Integer(0, INT32_MAX));
+      }
+      if (const auto like = item.Find("like"); like && add) {
+        item.OnlyMembers({"change", "texture", "name", "like", "file", "place"});
         change.like = like->Hex32();
         change.file = FolderFile(folder, item.Member("file"));
         break;
       }
-      item.OnlyMembers({"change", "texture", "name", "original", "result", "file", "paletteFile", "fields"});
-      if (change.kind == ModChange::Kind::kReplace) change.original = ReadDigest(item, "original");
+      std::vector<std::string_view> members = {"change", "texture", "name",        "original",
+                                               "result", "file",    "paletteFile", "fields"};
+      if (add) members.push_back("place");
+      item.OnlyMembers(members);
+      if (!add) change.original = ReadDigest(item, "original");
       change.result = ReadDigest(item, "result");
       auto texture = std::make_shared<CTpkTexture>();
       const JsonValue fields = item.Member("fields");
       fields.OnlyMembers(TextureFieldNames());
-      (void)ReadTextureFields(fields, platform, *texture);
+      (void)ReadTextureFields(fields, platform, *texture, true);
       if (static_cast<std::uint32_t>(texture->Hash) != change.hash) {
         fields.Member("hash").Fail("the hash differs from the change's \"texture\"");
       }
       texture->DataIsDecompressed = true;
-      ReadTextureFile(folder, item, item.Member("file"), *texture, {});
+      const JsonValue file = item.Member("file");
+      ReadTextureFile(folder, item, file, *texture, {});
+      // A file changed since the mod was made would put other contents into
+      // packs than the mod says it does, and then its own checks would refuse
+      // them: it is refused before anything is changed.
+      if (ContentDigestOrNothing(*texture) != change.result) file.Fail(msg::kModFileNotRecorded);
       change.texture = std::move(texture);
       break;
     }
@@ -158,6 +179,7 @@ void WriteModFolder(const Mod& mod, const std::filesystem::path& folder) {
       item["newName"] = change.newName;
       item["newHash"] = msg::HashText(change.newHash);
     }
+    if (change.place) item["place"] = *change.place;
     if (change.texture) {
       item["result"] = change.result;
       const WrittenTextureFile written =

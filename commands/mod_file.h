@@ -32,6 +32,9 @@ struct ModChange {
   std::shared_ptr<const CTpkTexture> texture;
   std::optional<std::uint32_t> like;
   std::filesystem::path file;  // the file of an add that copies `like`'s fields
+  // kAdd: the texture's place in the list of the pack the mod was made of,
+  // where applying it puts it (or at the end of a shorter list).
+  std::optional<std::int32_t> place;
   // kRename: the texture's new name and hash.
   std::string newName;
   std::uint32_t newHash = 0;
@@ -52,8 +55,9 @@ struct Mod {
   std::vector<ModChange> changes;
 };
 
-// Reads mod.json of `folder` and the files it names. Throws JsonFileError
-// naming the line and field, and FileError.
+// Reads mod.json of `folder` and the files it names, each of which must hold
+// the contents whose digest the mod recorded. Throws JsonFileError naming
+// the line and field, and FileError.
 Mod ReadModFolder(const std::filesystem::path& folder);
 
 // Writes the mod into `folder`, which must not exist or be empty: mod.json

@@ -50,6 +50,12 @@ ModChange TextureChange(ModChange::Kind kind, const CTpkTexture& texture) {
 MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& info) {
   const CTpkFile& a = *original.CurrentFile();
   const CTpkFile& b = *changed.CurrentFile();
+  // A mod's textures and fields describe packs of one platform: one made
+  // across two would apply to neither.
+  if (a.FileInfo.Platform != b.FileInfo.Platform) {
+    throw std::runtime_error(msg::ModAcrossPlatforms(original.FileTitle(), a.FileInfo.Platform,
+                                                     changed.FileTitle(), b.FileInfo.Platform));
+  }
   const PackComparison comparison = ComparePacks(a, b);
   MadeMod made;
   Mod& mod = made.mod;
@@ -71,8 +77,8 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
     change.infoAfter = infoB;
     mod.changes.push_back(change);
   }
-  if (infoA.Platform != infoB.Platform || infoA.HeadLinkNull1 != infoB.HeadLinkNull1 ||
-      infoA.HeadLinkNull2 != infoB.HeadLinkNull2 || infoA.HeadLinkUnk1 != infoB.HeadLinkUnk1) {
+  if (infoA.HeadLinkNull1 != infoB.HeadLinkNull1 || infoA.HeadLinkNull2 != infoB.HeadLinkNull2 ||
+      infoA.HeadLinkUnk1 != infoB.HeadLinkUnk1) {
     made.notes.push_back(std::string(msg::kModLeavesPackFields));
   }
 
@@ -128,6 +134,7 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
   mod.changes.insert(mod.changes.end(), replaces.begin(), replaces.end());
   for (const TextureDifference* d : added) {
     ModChange change = TextureChange(ModChange::Kind::kAdd, b.GetTexture(d->indexB));
+    change.place = d->indexB;
     change.texture = Decoded(changed, d->indexB);
     change.result = ContentDigest(*change.texture);
     mod.changes.push_back(change);

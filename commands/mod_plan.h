@@ -45,10 +45,14 @@ struct ModStep {
   enum class Action { kNone, kCopyIn, kCopyReplacing, kRemove, kRename, kSetInfo };
   State state = State::kReady;
   Action action = Action::kNone;
-  std::string line;        // "replace SKY (0x22220001): its contents are replaced"
+  std::string line;  // "replace SKY (0x22220001): its contents are replaced"
+  // kConflict: the line when the step is forced, which says what is done.
+  std::string forcedLine;
+  const std::string& Line(bool force) const { return state == State::kConflict && force ? forcedLine : line; }
   std::uint32_t hash = 0;  // the texture acted on
   // kCopyIn and kCopyReplacing: the texture that goes in; after kCopyIn it
-  // moves to `moveTo` when given (a removed texture put back in its place).
+  // moves to `moveTo` when given (an added texture, or a removed one put
+  // back, in its place).
   std::shared_ptr<const CTpkTexture> texture;
   std::optional<std::int32_t> moveTo;
   TextureNaming naming;  // kRename

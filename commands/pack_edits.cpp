@@ -37,6 +37,27 @@ std::int32_t FormatForPicture(const CTpkFile& pack, const AddOptions& options, c
   return PlatformTakesFormat(platform, codes::kFormatDxt5) ? codes::kFormatDxt5 : codes::kFormatDxt3;
 }
 
+// The sizes next to a DXT picture's whose width or height is no multiple of
+// 4: the top level of a DXT texture is made of whole 4 x 4 blocks, and the
+// games' Direct3D refuses any other. The nearest rounds each side to the
+// nearer multiple (up from halfway).
+struct DxtSideChoice {
+  msg::Size lower;
+  msg::Size upper;
+  msg::Size nearest;
+};
+
+std::optional<DxtSideChoice> DxtSides(std::int32_t format, std::int32_t width, std::int32_t height) {
+  const codes::PixelFormatInfo* info = codes::FindPixelFormat(format);
+  if (info == nullptr || !codes::IsDxt(info->layout) || (width % 4 == 0 && height % 4 == 0))
+    return std::nullopt;
+  const auto down = [](std::int32_t side) { return std::max(4, side / 4 * 4); };
+  const auto up = [](std::int32_t side) { return (side + 3) / 4 * 4; };
+  const auto nearest = [](std::int32_t side) { return std::max(4, (side + 2) / 4 * 4); };
+  return DxtSideChoice{
+      {down(width), down(height)}, {up(width), up(height)}, {nearest(width), nearest(height)}};
+}
+
 // A pack text field holds its text and a terminating zero.
 std::optional<std::string> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
                                            msg::PackField field) {
@@ -62,6 +83,8 @@ std::optional<std::string> Session::NameRefusal(std::string_view name,
         return msg::NameTooLong(name);
       case quillet::NameRefusal::kNotWindows1252:
         return msg::NameNotWindows1252(name);
+      case quillet::NameRefusal::kControlCharacter:
+        return std::string(msg::kNameControlCharacter);
     }
   }
   if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, Number(*other));
@@ -124,6 +147,20 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   if (!PlatformTakesFormat(currentFile_->FileInfo.Platform, format)) {
     return Show(Outcome::kRefused, msg::kFormatNotOnPlatform);
   }
+  ImportOptions import = options.import;
+  import.resize = ResizeChoice::kRefuse;  // the texture has the picture's size
+  if (const auto sides = DxtSides(format, facts.width, facts.height)) {
+    if (options.import.resize != ResizeChoice::kScale) {
+      std::string refusal =
+          msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width, facts.height,
+                                       sides->lower, sides->upper, sides->nearest);
+      if (!options.import.resizeHint.empty()) refusal += " " + std::string(options.import.resizeHint);
+      return Show(Outcome::kRefused, refusal);
+    }
+    facts.width = sides->nearest.width;
+    facts.height = sides->nearest.height;
+    import.resize = ResizeChoice::kScale;
+  }
   CommandResult result;
   const auto hash = HashFor(naming, result);
   if (!hash) return result;
@@ -144,8 +181,6 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
                                   reporter_.SetProgress(done, total);
                                   return total <= 0 || !reporter_.CancelRequested();
                                 }};
-  ImportOptions import = options.import;
-  import.resize = ResizeChoice::kRefuse;  // the texture has the picture's size
   const ImportResult imported = ImportFileIntoTexture(path, *texture, import, progress);
   reporter_.SetStatus({});
   if (imported.outcome != Outcome::kDone) {
@@ -229,6 +264,17 @@ std::optional<CTpkTexture> Session::CopyForThisPack(const CTpkFile& from, const 
     copy->DataIsDecompressed = true;
     if (!currentFile_->BlocksCarryHeaderCopy()) copy->SetAffixData(ByteArray{});
   }
+  // A plain pack holds the data length of pixels, which its file gives back:
+  // bytes that a block held past them, up to its palette, have no place
+  // there, and pixel data a block held short of it are followed by zeros.
+  const auto dataLength = static_cast<std::size_t>(std::max(copy->TexLength, 0));
+  if (!currentFile_->CompressedData && copy->DataView().size() != dataLength) {
+    ByteArray pixels = copy->GetData(true);
+    pixels.resize(dataLength, 0);
+    copy->SetData(std::move(pixels), true);
+  }
+  // Marked as the pack's own textures are when it is opened.
+  if (codes::FindPixelFormat(copy->FmtFormat) == nullptr) copy->FmtFormatUnknown = true;
   if (!PlaceAtEnd(*currentFile_, *copy)) {
     result = Show(Outcome::kRefused, msg::kDataAreaFull);
     return std::nullopt;
@@ -245,11 +291,22 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
     return Show(Outcome::kRefused, msg::kOtherPlatform);
   }
   if (!currentFile_->KeepsTextureHeaders()) return Show(Outcome::kRefused, msg::kNoTextureHeaders);
-  // Every clash is found before anything changes: all or nothing.
+  if (!from.KeepsTextureHeaders()) return Show(Outcome::kRefused, msg::kCopyFromNoTextureHeaders);
+  // Every clash is found before anything changes: all or nothing. A name
+  // and a hash go to one texture: the copies share none among themselves,
+  // and each replaces at most one texture, which no other copy replaces.
   std::vector<std::optional<std::int32_t>> replaced;
-  for (const std::int32_t i : indexes) {
+  for (std::size_t n = 0; n < indexes.size(); ++n) {
+    const std::int32_t i = indexes[n];
     if (i < 0 || i >= from.TextureCount()) return {Outcome::kCancelled, {}, {}, {}};
     const CTpkTexture& source = from.GetTexture(i);
+    for (std::size_t m = 0; m < n; ++m) {
+      const CTpkTexture& earlier = from.GetTexture(indexes[m]);
+      if (indexes[m] == i) return Show(Outcome::kRefused, msg::CopiedTwice(source.TexName, i));
+      if (earlier.Hash == source.Hash || SameNameIgnoringCase(earlier.TexName, source.TexName)) {
+        return Show(Outcome::kRefused, msg::CopiesClash(earlier.TexName, indexes[m], source.TexName, i));
+      }
+    }
     const auto sameHash = TextureWithHash(*currentFile_, static_cast<std::uint32_t>(source.Hash));
     const auto sameName = TextureNamed(*currentFile_, source.TexName);
     if (!replace && sameName)
@@ -259,7 +316,14 @@ CommandResult Session::CopyTextures(const CTpkFile& from, const std::vector<std:
           Outcome::kRefused,
           msg::CopyHashTaken(source.TexName, static_cast<std::uint32_t>(source.Hash), Number(*sameHash)));
     }
-    replaced.push_back(sameHash ? sameHash : sameName);
+    if (sameHash && sameName && *sameHash != *sameName) {
+      return Show(Outcome::kRefused, msg::CopyReplacesTwo(source.TexName, *sameHash, *sameName));
+    }
+    const auto target = sameHash ? sameHash : sameName;
+    if (target && std::find(replaced.begin(), replaced.end(), target) != replaced.end()) {
+      return Show(Outcome::kRefused, msg::CopiesReplaceOne(source.TexName, *target));
+    }
+    replaced.push_back(target);
   }
 
   StepScope step(*this, msg::StepCopy(static_cast<std::int64_t>(indexes.size()),

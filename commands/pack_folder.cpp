@@ -1,6 +1,7 @@
 #include "commands/pack_folder.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "commands/pack_json.h"
 #include "commands/safe_file_name.h"
 #include "commands/texture_files.h"
+#include "commands/texture_lookup.h"
 #include "common/file_io.h"
 #include "pack/block_contents.h"
 #include "pack/codec_glue.h"
@@ -209,6 +211,49 @@ bool OverwritesEarlier(const DataAreaRegions& regions, std::int32_t index) {
   return false;
 }
 
+// The textures' names and hashes as the entries give them. A name belongs to
+// one texture, since commands find textures by their names: an entry
+// repeated (or given another's name) is refused. A hash another texture has
+// too is allowed, with a note, as adding a texture warns of one.
+class EntryNames {
+ public:
+  void Take(const JsonValue& entry, const CTpkTexture& texture, const CTpkFile& pack,
+            std::vector<std::string>& notes) {
+    const std::int32_t index = pack.TextureCount();
+    // Without texture headers no texture has a name.
+    if (pack.KeepsTextureHeaders()) {
+      const auto [name, fresh] = names_.emplace(FoldedName(texture.TexName), index);
+      if (!fresh) entry.Member("name").Fail(msg::EntryNameTaken(texture.TexName, name->second));
+    }
+    const auto [hash, fresh] = hashes_.emplace(static_cast<std::uint32_t>(texture.Hash), index);
+    if (!fresh) notes.push_back(msg::EntryHashShared(index, texture.TexName, hash->first, hash->second));
+  }
+
+ private:
+  std::map<std::string, std::int32_t> names_;
+  std::map<std::uint32_t, std::int32_t> hashes_;
+};
+
+// The length that raw pixel data of the texture have: in a compressed pack
+// all its block holds before the palette (any length without one), in a
+// plain pack its data length.
+std::optional<std::size_t> RawDataLength(const CTpkFile& pack, const CTpkTexture& texture) {
+  if (!pack.CompressedData) return static_cast<std::size_t>(std::max(texture.TexLength, 0));
+  if (texture.TexPaletteLength <= 0) return std::nullopt;
+  return static_cast<std::size_t>(
+      std::max<std::int64_t>(std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart, 0));
+}
+
+// Pixel data that stop short of the palette's place are followed by zeros
+// up to it, as the block's decoded contents then hold them.
+void FillRoomBeforePalette(CTpkTexture& texture) {
+  const std::int64_t room = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
+  if (texture.TexPaletteLength <= 0 || room <= static_cast<std::int64_t>(texture.DataView().size())) return;
+  ByteArray data = texture.GetData(true);
+  data.resize(static_cast<std::size_t>(room), 0);
+  texture.SetData(std::move(data), true);
+}
+
 }  // namespace
 
 BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportOptions& options) {
@@ -235,12 +280,15 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
   members.insert(members.end(), {"file", "paletteFile", "block", "headerTail"});
   const std::vector<JsonValue> entries = root.Member("textures").Items();
   if (entries.empty()) root.Member("textures").Fail(msg::kPackJsonNoTextures);
+  EntryNames names;
   for (const JsonValue& entry : entries) {
     entry.OnlyMembers(members);
     auto texture = std::make_unique<CTpkTexture>();
-    if (!ReadTextureFields(entry, platform, *texture) && !PlaceAtEnd(pack, *texture)) {
+    if (!ReadTextureFields(entry, platform, *texture, pack.KeepsTextureHeaders()) &&
+        !PlaceAtEnd(pack, *texture)) {
       throw PackFolderError(std::string(msg::kPackFolderAreaFull));
     }
+    names.Take(entry, *texture, pack, built.notes);
     texture->DataIsDecompressed = true;
 
     std::optional<ByteArray> block;
@@ -256,19 +304,30 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
     }
     const auto file = entry.Find("file");
     if (!file && !block) entry.Fail(msg::kEntryWithoutFile);
-    if (file) ReadTextureFile(folder, entry, *file, *texture, options);
+    if (file) {
+      // The texture as its block shows it, which a file that shows the same
+      // picture leaves as it is.
+      if (decoded) {
+        if (auto parts = SplitBlockContents(*decoded, *texture, withCopy)) {
+          texture->SetData(std::move(parts->pixels), true);
+          texture->SetPalette(std::move(parts->palette));
+        }
+      }
+      ReadTextureFile(folder, entry, *file, *texture, {options, RawDataLength(pack, *texture)});
+    }
     if (block && (!file || (decoded && ContentsShowTexture(*decoded, *texture, withCopy)))) {
       texture->SetCmpData(std::move(*block));
       texture->RemoveDecompData();
       ++built.blocksKept;
     } else if (pack.CompressedData) {
-      // The save makes a new block of the fields' size: zeros up to the
-      // palette and the palette's room.
+      // The save makes a new block of the fields' size: the pixels, zeros up
+      // to the palette and the palette's room.
       const std::int64_t contents =
           texture->TexPaletteLength > 0
               ? std::int64_t{texture->TexPaletteOffset} - texture->TexMemStart + texture->TexPaletteLength
               : texture->TexLength;
       if (contents > kLargestNewBlock) entry.Fail(msg::BlockTooLarge(contents));
+      FillRoomBeforePalette(*texture);
       SetDecodedLength(pack, *texture);
     }
     pack.InsertTexture(pack.TextureCount(), std::move(texture));

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+// Far more than the largest texture with all its levels (4096 x 4096 x 4
+// bytes and a third more).
+constexpr std::int64_t kLargestData = std::int64_t{256} << 20;
 
 std::string Hex(std::int32_t value) { return msg::HashText(static_cast<std::uint32_t>(value)); }
 
@@ -122,11 +125,14 @@ void WriteTextureFields(const CTpkTexture& texture, std::int32_t platform, Json&
   out["kept"] = std::move(kept);
 }
 
-bool ReadTextureFields(const JsonValue& in, std::int32_t platform, CTpkTexture& texture) {
+bool ReadTextureFields(const JsonValue& in, std::int32_t platform, CTpkTexture& texture, bool withHeaders) {
   texture.TexName = ReadFieldText(in, "name", static_cast<std::size_t>(codes::kTextureNameWidth));
   texture.Hash = ReadHex(in, "hash");
-  texture.TexWidth = static_cast<std::int16_t>(in.Member("width").Integer(-32768, 32767));
-  texture.TexHeight = static_cast<std::int16_t>(in.Member("height").Integer(-32768, 32767));
+  // Without texture headers the fields read as 0; with them, a texture is
+  // at least one pixel on a side.
+  const std::int64_t smallestSide = withHeaders ? 1 : 0;
+  texture.TexWidth = static_cast<std::int16_t>(in.Member("width").Integer(smallestSide, 32767));
+  texture.TexHeight = static_cast<std::int16_t>(in.Member("height").Integer(smallestSide, 32767));
   if (platform == codes::kPlatformXbox) {
     // The Xbox record holds its own code; the pixel format follows from it.
     texture.FmtFormatXBOX = ReadHex(in, "xboxFormat");
@@ -146,8 +152,8 @@ bool ReadTextureFields(const JsonValue& in, std::int32_t platform, CTpkTexture& 
   if (paletteOffset) {
     texture.TexPaletteOffset = static_cast<std::int32_t>(paletteOffset->Integer(kInt32Min, kInt32Max));
   }
-  texture.TexLength = ReadInt32(in, "dataLength", 0);
-  texture.TexPaletteLength = ReadInt32(in, "paletteLength", 0);
+  texture.TexLength = static_cast<std::int32_t>(in.Member("dataLength").Integer(0, kLargestData));
+  texture.TexPaletteLength = static_cast<std::int32_t>(in.Member("paletteLength").Integer(0, kLargestData));
   texture.TexPitchOrLinearSize = ReadInt32(in, "pitchOrLinearSize");
   if (codes::HasDecompLength(platform)) texture.CompressedDecompLength = ReadInt32(in, "decodedLength");
   const JsonValue kept = in.Member("kept");

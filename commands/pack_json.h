@@ -27,8 +27,10 @@ void ReadPackFields(const JsonValue& in, CTpkFile& pack);
 void WriteTextureFields(const CTpkTexture& texture, std::int32_t platform, Json& out);
 // Reads what WriteTextureFields writes into `texture`. `dataOffset` and
 // `paletteOffset` may be missing: false then, and the caller gives the
-// texture its place. Throws JsonFileError.
-bool ReadTextureFields(const JsonValue& in, std::int32_t platform, CTpkTexture& texture);
+// texture its place. Each value is checked as it is read: a pack that keeps
+// its textures' headers (`withHeaders`) has sizes of at least one pixel, and
+// no data or palette runs past 256 MiB. Throws JsonFileError.
+bool ReadTextureFields(const JsonValue& in, std::int32_t platform, CTpkTexture& texture, bool withHeaders);
 
 // The members ReadTextureFields takes, for JsonValue::OnlyMembers lists.
 std::vector<std::string_view> TextureFieldNames();

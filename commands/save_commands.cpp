@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -34,6 +35,14 @@ class BlockImageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The refusal of a texture whose pixel data do not fill the room before its
+// palette.
+std::string PixelDataDoNotFit(std::int32_t index, const CTpkTexture& texture) {
+  const std::int64_t room = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
+  return msg::PixelDataDoNotFit(index, texture.TexName, static_cast<std::int64_t>(texture.DataView().size()),
+                                std::max<std::int64_t>(room, 0));
+}
 
 }  // namespace
 
@@ -147,7 +156,7 @@ void Session::CompressAllTextures(CTpkFile& file) {
       const std::unique_ptr<OrderedWork::Item> taken = work.TakeOldest(std::chrono::milliseconds(100), {});
       TextureBlock& made = static_cast<TextureBlock&>(*taken);
       if (made.failure) std::rethrow_exception(made.failure);
-      if (!made.block) throw BlockImageError(msg::PixelDataDoNotFit(i, texture.TexName));
+      if (!made.block) throw BlockImageError(PixelDataDoNotFit(i, texture));
       texture.SetCmpData(std::move(*made.block));
     } else {
       reporter_.SetStatus(msg::CompressedDataExists(i + 1, count));

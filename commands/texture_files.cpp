@@ -4,11 +4,12 @@
 #include <cctype>
 #include <system_error>
 
+#include "commands/failure_text.h"
 #include "commands/folder_messages.h"
 #include "commands/image_import.h"
+#include "commands/messages.h"
 #include "commands/pack_folder.h"
 #include "common/file_io.h"
-#include "pack/swizzle.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_export.h"
 #include "texture/dds_import.h"
@@ -73,11 +74,11 @@ WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::files
   } catch (const ConversionError&) {
   } catch (const ImageError&) {
   }
-  ByteArray converted;
-  const ByteSpan pixels = texture.GetDataView(converted);
+  // As the pack stores them: an Xbox P8 texture's in the swizzled order,
+  // which row order does not give back where the data end inside a level.
   written.raw = true;
   written.file = names.Take(stem, kRawDataExtension);
-  WriteFile(folder / Utf8Path(written.file), pixels);
+  WriteFile(folder / Utf8Path(written.file), texture.DataView());
   if (!texture.PaletteView().empty()) {
     written.paletteFile = names.Take(stem, ".palette");
     WriteFile(folder / Utf8Path(written.paletteFile), texture.PaletteView());
@@ -100,35 +101,38 @@ ByteArray ReadNamedFile(const std::filesystem::path& folder, const JsonValue& va
 }
 
 void ReadTextureFile(const std::filesystem::path& folder, const JsonValue& entry, const JsonValue& file,
-                     CTpkTexture& texture, const ImportOptions& options) {
+                     CTpkTexture& texture, const TextureFileReading& reading) {
   const std::filesystem::path path = FolderFile(folder, file);
   if (path.extension() == Utf8Path(kRawDataExtension)) {
     ByteArray data = ReadFileBytes(path);
-    if (data.size() != static_cast<std::size_t>(texture.TexLength)) {
-      file.Fail(msg::RawDataLengthDiffers(data.size(), texture.TexLength));
+    if (reading.rawLength && data.size() != *reading.rawLength) {
+      file.Fail(msg::RawDataLengthDiffers(data.size(), static_cast<std::int64_t>(*reading.rawLength)));
     }
-    try {
-      texture.SetData(std::move(data), false);
-    } catch (const SwizzleError&) {
-      file.Fail(msg::kRawDataNoLevelCount);
-    }
+    texture.SetData(std::move(data), true);
     if (const auto palette = entry.Find("paletteFile")) texture.SetPalette(ReadNamedFile(folder, *palette));
     return;
   }
-  const ImportResult imported = ImportFileIntoTexture(path, texture, options, {});
+  ByteArray bytes;
+  try {
+    bytes = ReadImageFileBytes(path);
+  } catch (const FileError& error) {
+    file.Fail(msg::ImportFailed(DisplayPath(path), FailureText(error)));
+  } catch (const ImageError& error) {
+    file.Fail(FailureText(error));
+  }
+  // The texture shows what it holds until the file is taken in.
+  const CTpkTexture* shown = texture.DataView().empty() ? nullptr : &texture;
+  bool unchanged = false;
+  const ImportResult imported =
+      ImportFileBytes(path, std::move(bytes), texture, shown, reading.options, unchanged);
   if (imported.outcome != Outcome::kDone) file.Fail(imported.message);
 }
 
 void RequireEmptyFolder(const std::filesystem::path& folder) {
   std::error_code error;
-  if (!std::filesystem::exists(folder, error)) {
-    if (!std::filesystem::create_directories(folder, error)) {
-      throw FileError(FileFailure::kMakeFolder, folder, FileCause::kSystem, error.message());
-    }
-    return;
-  }
-  if (!std::filesystem::is_directory(folder, error)) throw FileError(FileFailure::kMakeFolder, folder);
-  if (!std::filesystem::is_empty(folder, error))
+  const bool existed = std::filesystem::exists(folder, error);
+  MakeOutputFolder(folder);
+  if (existed && !std::filesystem::is_empty(folder, error))
     throw PackFolderError(msg::FolderNotEmpty(DisplayPath(folder)));
 }
 

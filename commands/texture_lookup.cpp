@@ -19,6 +19,12 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
                                             [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), FoldAscii);
+  return folded;
+}
+
 namespace {
 
 bool IsHexArgument(std::string_view argument) {

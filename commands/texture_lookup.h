@@ -36,6 +36,11 @@ std::optional<std::int32_t> TextureNamed(const CTpkFile& pack, std::string_view 
 std::optional<std::int32_t> TextureWithHash(const CTpkFile& pack, std::uint32_t hash,
                                             std::optional<std::int32_t> except = std::nullopt);
 
+// Names as textures are found by them: ignoring the case of ASCII letters.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+// The name with ASCII letters in lower case, for sets of names compared so.
+std::string FoldedName(std::string_view name);
+
 // The value of 1 to 8 hexadecimal digits, or nothing.
 std::optional<std::uint32_t> ParseHexDigits(std::string_view digits);
 

@@ -36,6 +36,21 @@ std::string DisplayPath(const std::filesystem::path& path) {
   return std::string(text.begin(), text.end());
 }
 
+void MakeOutputFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return;
+  if (std::filesystem::exists(folder, error)) throw FileError(FileFailure::kMakeFolder, folder);
+  // "out/" names the folder out.
+  const std::filesystem::path own = folder.has_filename() ? folder : folder.parent_path();
+  const std::filesystem::path holder = own.has_parent_path() ? own.parent_path() : std::filesystem::path(".");
+  if (!std::filesystem::is_directory(holder, error)) {
+    throw FileError(FileFailure::kMakeFolder, folder, FileCause::kFolderMissing, DisplayPath(holder));
+  }
+  if (!std::filesystem::create_directory(own, error) && !std::filesystem::is_directory(own)) {
+    throw FileError(FileFailure::kMakeFolder, folder, FileCause::kSystem, error.message());
+  }
+}
+
 ByteArray ReadFileBytes(const std::filesystem::path& path, std::uint64_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw FileError(FileFailure::kOpen, path);

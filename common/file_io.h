@@ -99,6 +99,13 @@ class OutputFile : public SeekableOutput {
 void WriteOutputFile(const std::filesystem::path& target, ByteSpan bytes,
                      Durability durability = Durability::kSynced);
 
+// Makes the folder an output goes into where it is missing, by the rule of
+// file outputs: the folder that is to hold it must exist (else it is
+// refused, naming that folder, and nothing is made). An existing folder is
+// taken as it is. Throws FileError (FileFailure::kMakeFolder; with
+// FileCause::kFolderMissing naming the missing folder).
+void MakeOutputFolder(const std::filesystem::path& folder);
+
 // A path for messages, in UTF-8.
 std::string DisplayPath(const std::filesystem::path& path);
 

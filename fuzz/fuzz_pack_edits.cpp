@@ -1,11 +1,12 @@
 // Any bytes as a pack, edited as a modder edits one: textures duplicated,
-// renamed, moved, copied in from the same bytes loaded again, removed, the
-// pack's fields set, a step undone and redone, a picture taken in at its own
-// size. The last four bytes of the input choose the edits, their textures and
-// the picture's size; the rest is the pack. Every edit
-// either is refused or leaves a pack that saves (or that the save refuses
-// with a message), and a pack that saved loads again with the list the edits
-// left.
+// renamed, moved, copied in from a second pack, removed, the pack's fields
+// set, a step undone and redone, a picture taken in at its own size. The last
+// four bytes of the input choose the edits, their textures and the picture's
+// size; the rest is the pack, and where bytes follow its root chunk that load
+// as a pack themselves, the second pack (else the same bytes loaded again).
+// Every edit either is refused or leaves a pack that saves (or that the save
+// refuses with a message), and a pack that saved loads again with the list
+// the edits left and every texture decoding as it did before the save.
 #include <unistd.h>
 
 #include <algorithm>
@@ -125,6 +126,36 @@ std::string ListDifference(const quillet::CTpkFile& held, const quillet::CTpkFil
   return {};
 }
 
+// The pack in the bytes after the first pack's root chunk, where they hold
+// one.
+quillet::LoadResult SecondPack(quillet::ByteSpan input) {
+  if (input.size() < 8) return {};
+  const std::uint64_t rootLength = std::uint64_t{input[4]} | std::uint64_t{input[5]} << 8 |
+                                   std::uint64_t{input[6]} << 16 | std::uint64_t{input[7]} << 24;
+  const std::uint64_t end = 8 + rootLength;
+  if (end >= input.size()) return {};
+  return quillet::LoadPackBytes(input.subspan(static_cast<std::size_t>(end)));
+}
+
+// Where a texture of the session no longer decodes to what it did before the
+// save; empty where every one does.
+std::string DecodingDifference(const Session& held, const Session& saved) {
+  for (std::int32_t i = 0; i < held.CurrentFile()->TextureCount(); ++i) {
+    const quillet::DecodedTexture before = held.Decode(i);
+    if (!before.texture) continue;
+    const quillet::DecodedTexture after = saved.Decode(i);
+    if (!after.texture) return "texture " + std::to_string(i) + " no longer decodes";
+    const auto same = [](quillet::ByteSpan x, quillet::ByteSpan y) {
+      return std::equal(x.begin(), x.end(), y.begin(), y.end());
+    };
+    if (!same(before.texture->DataView(), after.texture->DataView()) ||
+        !same(before.texture->PaletteView(), after.texture->PaletteView())) {
+      return "texture " + std::to_string(i) + " decodes to other pixels";
+    }
+  }
+  return {};
+}
+
 // The writer's own refusal of what it wrote: the edits left a pack it cannot
 // hold consistently.
 bool ReadBackFailed(const std::string& message) {
@@ -164,8 +195,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (edits & 0x02) session.RenameTexture(pick(choice[2]), {"FUZZ_REN", 0x02020202u});
   if (edits & 0x04) session.MoveTexture(pick(choice[1]), pick(choice[3]));
   if (edits & 0x08) {
-    session.CopyTextures(*source.file, {static_cast<std::int32_t>(choice[2] % source.file->TextureCount())},
-                         true);
+    const quillet::LoadResult second = SecondPack(input);
+    const quillet::CTpkFile& from =
+        second && second.file->TextureCount() > 0 &&
+                quillet::fuzz::save_reload_detail::AnnouncedDecodedBytes(*second.file) <= kLargestDecoded
+            ? *second.file
+            : *source.file;
+    session.CopyTextures(from, {static_cast<std::int32_t>(choice[2] % from.TextureCount())}, true);
   }
   if (edits & 0x10) session.RemoveTextures({pick(choice[3])});
   if (edits & 0x20) session.SetPackInfo({"FUZZ", std::nullopt, 0x03030303u});
@@ -189,6 +225,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string difference = saved ? ListDifference(*session.CurrentFile(), *saved.file) : "not loaded";
   if (!difference.empty()) {
     std::fprintf(stderr, "the edited pack did not load again with its list: %s\n", difference.c_str());
+    std::abort();
+  }
+  Session reopened(reporter);
+  if (!reopened.OpenFile(out).Done()) {
+    std::fprintf(stderr, "the edited pack did not open again\n");
+    std::abort();
+  }
+  const std::string decoding = DecodingDifference(session, reopened);
+  if (!decoding.empty()) {
+    std::fprintf(stderr, "the edited pack did not decode as before its save: %s\n", decoding.c_str());
     std::abort();
   }
   return 0;

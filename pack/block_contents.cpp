@@ -60,12 +60,15 @@ std::optional<PartViews> SplitViews(ByteSpan decoded, const CTpkTexture& texture
   return parts;
 }
 
+// The pixels and the header copy as the texture holds them, byte for byte;
+// the palette as it goes into its room.
 bool SameParts(const PartViews& found, const CTpkTexture& texture, bool withHeaderCopy) {
   if (withHeaderCopy && !SameBytes(found.headerCopy, texture.AffixDataView())) return false;
-  if (!HasPalette(texture)) return SameBytes(found.pixels, texture.DataView()) && found.palette.empty();
+  if (!SameBytes(found.pixels, texture.DataView())) return false;
+  if (!HasPalette(texture)) return found.palette.empty();
   const auto paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
   const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
-  return StartsWithThenZeros(found.pixels, texture.DataView()) && StartsWithThenZeros(found.palette, palette);
+  return StartsWithThenZeros(found.palette, palette);
 }
 
 }  // namespace
@@ -94,7 +97,7 @@ std::optional<ByteArray> JoinBlockContents(const CTpkTexture& texture, bool with
     return image;
   }
   const auto pixelRoom = PixelRoom(texture);
-  if (!pixelRoom || pixels.size() > *pixelRoom) return std::nullopt;
+  if (!pixelRoom || pixels.size() != *pixelRoom) return std::nullopt;
   const auto paletteRoom = static_cast<std::size_t>(texture.TexPaletteLength);
   const ByteSpan palette = texture.PaletteView().first(std::min(paletteRoom, texture.PaletteView().size()));
   ByteArray image(*pixelRoom + paletteRoom + copy.size(), 0);

@@ -26,14 +26,16 @@ std::optional<BlockContents> SplitBlockContents(ByteArray decoded, const CTpkTex
                                                 bool withHeaderCopy);
 
 // The inverse: what the texture's new block must decode to, from the pixels,
-// palette and header copy it holds. The pixels are padded with zeros up to
-// the palette's offset, and the palette takes the room the texture's fields
-// give it (a longer one keeps its first entries). Nothing when the pixels do
-// not fit before the palette.
+// palette and header copy it holds. The pixels fill the room before the
+// palette's offset, and the palette takes the room the texture's fields give
+// it (a longer one keeps its first entries, a shorter one is followed by
+// zeros). Nothing when the pixels do not fill the room before the palette
+// exactly: decoding would give other pixel data.
 std::optional<ByteArray> JoinBlockContents(const CTpkTexture& texture, bool withHeaderCopy);
 
 // Whether `found`, split from a block read back, holds what the texture
-// does: the parts JoinBlockContents would write for it.
+// does: its very pixels and header copy, and its palette as
+// JoinBlockContents puts it into its room.
 bool SameBlockContents(const BlockContents& found, const CTpkTexture& texture, bool withHeaderCopy);
 // The same for a block's decoded contents, split without copying them.
 bool ContentsShowTexture(ByteSpan decoded, const CTpkTexture& texture, bool withHeaderCopy);
@@ -48,7 +50,7 @@ std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpk
 // palette in a pack with texture headers, a stored block for all others.
 // At a level of the LZ encoder: an LZ block of that level, except that a
 // texture the reference stores keeps a stored block where that is smaller.
-// Nothing when the pixels do not fit before the palette. Throws as
+// Nothing when the pixels do not fill the room before the palette. Throws as
 // CompressData does.
 std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture,
                                           Compression compression = Compression::kReference);

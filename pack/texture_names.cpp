@@ -1,11 +1,22 @@
 #include "pack/texture_names.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/text_1252.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {
+namespace {
+
+// The C0 controls and DEL; the code page's unused places (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) stand for the C1 controls of the same numbers.
+bool IsControl(std::uint8_t byte) {
+  return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+         byte == 0x9D;
+}
+
+}  // namespace
 
 std::optional<NameRefusal> CheckTextureName(std::string_view utf8Name) {
   if (utf8Name.empty()) return NameRefusal::kEmpty;
@@ -15,6 +26,7 @@ std::optional<NameRefusal> CheckTextureName(std::string_view utf8Name) {
     return NameRefusal::kNotWindows1252;
   }
   if (static_cast<std::int64_t>(stored.size()) > codes::kTextureNameWidth - 1) return NameRefusal::kTooLong;
+  if (std::any_of(stored.begin(), stored.end(), IsControl)) return NameRefusal::kControlCharacter;
   return std::nullopt;
 }
 

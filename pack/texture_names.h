@@ -13,8 +13,9 @@ namespace quillet {
 // Why a name cannot be a texture's.
 enum class NameRefusal {
   kEmpty,
-  kTooLong,         // more than 23 bytes: the 24-byte field keeps its terminating zero
-  kNotWindows1252,  // a character the field's code page cannot hold, or a zero byte
+  kTooLong,           // more than 23 bytes: the 24-byte field keeps its terminating zero
+  kNotWindows1252,    // a character the field's code page cannot hold, or a zero byte
+  kControlCharacter,  // a tab, a line break or another control character
 };
 
 // Nothing when `utf8Name` may be a texture's name.

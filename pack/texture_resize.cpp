@@ -9,7 +9,6 @@
 namespace quillet {
 namespace {
 
-constexpr std::int64_t kPaletteAlignment = 4;
 
 bool IsPowerOfTwo(std::int64_t side) { return side > 0 && (side & (side - 1)) == 0; }
 
@@ -120,11 +119,12 @@ void TakeNewSize(CTpkTexture& texture, TextureSize size) {
   texture.TexWidth = static_cast<std::int16_t>(size.width);
   texture.TexHeight = static_cast<std::int16_t>(size.height);
   texture.TexLength = static_cast<std::int32_t>(codes::ChainBytes(*format, size.width, size.height, levels));
+  // The palette follows the new levels at once: a block holds the pixel
+  // data and the palette one after the other, with nothing between them.
   if (texture.TexPaletteLength > 0) {
     const std::int64_t end = std::int64_t{texture.TexMemStart} + texture.TexLength;
-    texture.TexPaletteOffset = static_cast<std::int32_t>(
-        std::min<std::int64_t>((end + kPaletteAlignment - 1) / kPaletteAlignment * kPaletteAlignment,
-                               std::numeric_limits<std::int32_t>::max()));
+    texture.TexPaletteOffset =
+        static_cast<std::int32_t>(std::min<std::int64_t>(end, std::numeric_limits<std::int32_t>::max()));
   }
 }
 

@@ -37,8 +37,8 @@ std::int32_t HeldLevels(const CTpkTexture& texture);
 // The texture at `size`: its width and height, a full chain of levels where
 // its data held more than one level (else the top level alone), its data
 // length and its pitch or linear size (as it kept one or the other), and,
-// where it has a palette, the palette's offset right after the new pixels
-// (aligned to 4). Every other field stays; PlaceResized then finds it room.
+// where it has a palette, the palette's offset right after the new pixels.
+// Every other field stays; PlaceResized then finds it room.
 // A texture of unknown format stays as it is.
 void TakeNewSize(CTpkTexture& texture, TextureSize size);
 

@@ -49,12 +49,23 @@ std::int64_t AlignmentKept(const CTpkFile& pack) {
   for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
     const CTpkTexture& texture = pack.GetTexture(i);
     while (alignment > kNarrowestAlignment && texture.TexMemStart % alignment != 0) alignment /= 2;
-    while (alignment > kNarrowestAlignment && texture.TexPaletteLength > 0 &&
-           texture.TexPaletteOffset % alignment != 0) {
-      alignment /= 2;
-    }
   }
   return alignment;
+}
+
+// Where the palette lies after the pixel data's start. A new data area
+// keeps it, since a compressed block's decoded pixel data run up to the
+// palette: the length of the pixel data the texture holds, or, where it holds
+// only its block, the room that block gives them; a new texture's palette
+// follows the data its fields give it.
+std::int64_t PaletteDistance(const CTpkTexture& texture) {
+  if (!texture.HoldsPixels()) {
+    const std::int64_t room = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
+    if (room > 0) return room;
+  } else if (!texture.DataView().empty()) {
+    return static_cast<std::int64_t>(texture.DataView().size());
+  }
+  return std::max(texture.TexLength, 0);
 }
 
 std::int64_t AlignUp(std::int64_t value, std::int64_t alignment) {
@@ -141,8 +152,9 @@ bool PlaceAtEnd(const CTpkFile& pack, CTpkTexture& texture) {
     if (&other != &texture) end = std::max(end, RegionEnd(other));
   }
   const std::int64_t start = AlignUp(end, AlignmentKept(pack));
-  const std::int64_t palette = AlignUp(start + std::max(texture.TexLength, 0), kNarrowestAlignment);
-  const std::int64_t last = palette + std::max(texture.TexPaletteLength, 0);
+  const std::int64_t pixels = std::max<std::int64_t>(texture.TexLength, texture.DataView().size());
+  const std::int64_t palette = start + PaletteDistance(texture);
+  const std::int64_t last = std::max(start + pixels, palette + std::max(texture.TexPaletteLength, 0));
   if (last > std::numeric_limits<std::int32_t>::max()) return false;
   texture.TexMemStart = static_cast<std::int32_t>(start);
   texture.TexPaletteOffset = texture.TexPaletteLength > 0 ? static_cast<std::int32_t>(palette) : 0;

@@ -50,9 +50,12 @@ std::optional<std::int32_t> PitchOrLinearSizeLike(const CTpkTexture& like, std::
                                                   std::int32_t width, std::int32_t height);
 
 // Gives the texture data and palette offsets after every texture of the pack,
-// at the alignment that all their offsets keep (4 to 128 bytes), so that it
-// shares the data area with none of them. False, with the texture as it was,
-// where they would pass the 31 bits that offsets hold.
+// its data at the alignment that all their offsets keep (4 to 128 bytes), so
+// that it shares the data area with none of them. The palette keeps its place
+// after the pixel data: right after the pixel data the texture holds, or
+// where it holds only its block, as far after them as the block's own
+// layout says, so that the block still splits where it did. False, with the
+// texture as it was, where they would pass the 31 bits that offsets hold.
 [[nodiscard]] bool PlaceAtEnd(const CTpkFile& pack, CTpkTexture& texture);
 
 }  // namespace quillet

@@ -143,18 +143,21 @@ void CTpkLoader::ReadLeaf(const ChunkHeader& header) {
     case codes::kHashListChunk:
       ReadHashList(header);
       break;
+    // Records that come after the texture data would describe data read by
+    // other ones, and a save drops them: they are recorded, not read.
     case codes::kCompressedInfoChunk:
-      ReadCompressedInfo();
+      if (!dataRead_) ReadCompressedInfo();
       break;
     case codes::kTextureHeaderChunk:
-      ReadTextureHeaders();
+      if (!dataRead_) ReadTextureHeaders();
       break;
     case codes::kFormatRecordChunk:
-      ReadFormatRecords();
+      if (!dataRead_) ReadFormatRecords();
       break;
     case codes::kLinkChunk:
       if (file_.FileInfo.Platform == codes::kPlatformXbox) {
         ReadTextureData();
+        dataRead_ = true;
       } else if (file_.FileInfo.Platform == codes::kPlatformPcU ||
                  file_.FileInfo.Platform == codes::kPlatformPcU2) {
         ReadLinkInfo();
@@ -162,6 +165,7 @@ void CTpkLoader::ReadLeaf(const ChunkHeader& header) {
       break;
     case codes::kTextureDataChunk:
       ReadTextureData();
+      dataRead_ = true;
       break;
     default:
       break;  // recorded, not read

@@ -38,6 +38,10 @@ class CTpkLoader {
   PackReader& in_;
   CTpkFile& file_;
   bool hasCompressedInfo_ = false;
+  // A texture data chunk was read: the records of later chunks are not (a
+  // save writes nothing after the data chunk, and the data were read by the
+  // records before it).
+  bool dataRead_ = false;
 };
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #include "texture/dds_import.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -83,12 +84,15 @@ std::optional<DdsRefusal> ImportDDS(ByteSpan file, CTpkTexture& texture) {
   return std::nullopt;
 }
 
+std::uint64_t DdsBytesImported(const CTpkTexture& texture) {
+  return dds::kFileHeaderLength + PaletteLength(texture) +
+         static_cast<std::uint64_t>(std::max(texture.TexLength, 0));
+}
+
 std::optional<DdsRefusal> ImportDDS(const std::filesystem::path& path, CTpkTexture& texture) {
   // A texture that cannot take any file fails before the file is opened.
   CheckTexture(texture);
-  const std::uint64_t used =
-      dds::kFileHeaderLength + PaletteLength(texture) + static_cast<std::uint64_t>(texture.TexLength);
-  const ByteArray file = ReadFileBytes(path, used);
+  const ByteArray file = ReadFileBytes(path, DdsBytesImported(texture));
   return ImportDDS(ByteSpan(file), texture);
 }
 

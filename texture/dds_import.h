@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -37,6 +38,10 @@ enum class DdsRefusal {
 // are swizzled) and palette. Throws ConversionError when the texture has no
 // level count or a negative `TexLength`.
 [[nodiscard]] std::optional<DdsRefusal> ImportDDS(ByteSpan file, CTpkTexture& texture);
+
+// How much of a DDS file ImportDDS takes in for the texture: the header, the
+// palette of a P8 texture and `TexLength` bytes of pixel data.
+std::uint64_t DdsBytesImported(const CTpkTexture& texture);
 
 // The same for the file at `path`, which is only read, and only as far as
 // the import uses it (a huge file is not taken into memory). Throws FileError

@@ -106,6 +106,19 @@ std::optional<ImageDamage> DamageBeforeDecoding(ByteSpan file) {
   return std::nullopt;
 }
 
+std::uint32_t Be32(ByteSpan file, std::size_t at) { return Be16(file, at) << 16 | Be16(file, at + 2); }
+
+// The size a PNG file's header chunk announces, read here: the decoder's own
+// header pass refuses a picture of more than 1 GiB of pixels as if it were
+// no picture at all.
+std::optional<ImageSize> PngHeaderSize(ByteSpan file) {
+  if (!StartsWith(file, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}) || file.size() < 24 ||
+      !std::equal(file.begin() + 12, file.begin() + 16, "IHDR")) {
+    return std::nullopt;
+  }
+  return ImageSize{Be32(file, 16), Be32(file, 20)};
+}
+
 }  // namespace
 
 std::optional<ImageSize> PeekImageSize(ByteSpan file) {
@@ -121,7 +134,10 @@ RgbaImage ReadImage(ByteSpan file) {
   // The size comes from the header alone, so a huge picture is refused
   // before anything is allocated for it.
   const stb::ImageInfo info = stb::ReadInfo(file);
-  if (!info.recognised) throw ImageError(ImageFailure::kUnknownKind);
+  if (!info.recognised) {
+    if (const auto size = PngHeaderSize(file)) CheckSize(size->width, size->height);
+    throw ImageError(ImageFailure::kUnknownKind);
+  }
   CheckSize(info.width, info.height);
 
   int width = 0;

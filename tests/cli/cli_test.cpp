@@ -218,6 +218,16 @@ std::string WithoutFolder(std::string text, const fs::path& dir) {
       }
     }
   }
+  // The same in a JSON text, where each backslash is written twice.
+  std::string escaped;
+  for (const char c : ProgramPath(dir.string()))
+    escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  for (auto at = text.find(escaped); at != std::string::npos; at = text.find(escaped, at + 5)) {
+    text.replace(at, escaped.size(), "{dir}");
+    for (auto c = at + 5; c + 1 < text.size() && text[c] != '"'; ++c) {
+      if (text[c] == '\\' && text[c + 1] == '\\') text.replace(c, 2, "/");
+    }
+  }
   return text;
 }
 
@@ -819,13 +829,19 @@ const CliCase kCases[] = {
      },
      [](const fs::path& dir) { fs::create_directories(dir / "all"); }},
     {"ExportAllMakesAMissingFolder",
-     {"export", "{dir}/pc4.bin", "{dir}/made/here"},
+     {"export", "{dir}/pc4.bin", "{dir}/made"},
      0,
      "",
      "",
-     [](const fs::path& dir) {
-       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made" / "here"), {}), 9);
-     }},
+     [](const fs::path& dir) { EXPECT_EQ(std::distance(fs::directory_iterator(dir / "made"), {}), 9); }},
+    // As for files: a folder that would need a folder missing above it is
+    // refused, naming that one, and nothing is made.
+    {"ExportAllRefusesAMissingParentFolder",
+     {"export", "{dir}/pc4.bin", "{dir}/missing/here"},
+     1,
+     "missing does not exist.",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "missing")); }},
     {"ExportAllIntoAFile",
      {"export", "{dir}/pc4.bin", "{dir}/pc4.bin"},
      1,
@@ -1335,6 +1351,54 @@ const CliCase kEditCases[] = {
      [](const fs::path& dir) {
        WriteFile(dir / "new2.png", PngPicture(8, 8, test_support::AlphaCase::kOpaque));
      }},
+    {"AddLikeTakesTheTemplatesFormatAndSaysSo",
+     {"add", "{dir}/pc4.bin", "{dir}/like.png", "--name", "LIKE_RINGS", "--hash", "0x0000ABCE", "--like",
+      "P8_RINGS", "-o", "{dir}/added-like.bin"},
+     0,
+     "",
+     "like.png as P8, the format of P8_RINGS (--like), saved as",
+     [](const fs::path& dir) {
+       EXPECT_EQ(LoadPack(dir / "added-like.bin")->GetTexture(9).FmtFormat, codes::kFormatP8);
+     },
+     [](const fs::path& dir) {
+       // Few colours, which a palette keeps exactly, on every system alike.
+       WriteFile(dir / "like.png",
+                 test_support::Png(test_support::FewColours(32, 16, 12), test_support::PngColour::kRgb));
+     }},
+    {"AddRefusesDxtSidesOffTheGrid",
+     {"add", "{dir}/pc4.bin", "{dir}/odd.png", "--name", "ODD", "--hash", "0x0000ABCF", "--format", "DXT1",
+      "-o", "{dir}/odd.bin"},
+     1,
+     msg::DxtSidesNotMultiplesOf4("DXT1", 100, 50, {100, 48}, {100, 52}, {100, 52}) +
+         " (--resize scales it.)",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "odd.bin")); },
+     [](const fs::path& dir) {
+       WriteFile(dir / "odd.png", PngPicture(100, 50, test_support::AlphaCase::kOpaque));
+     }},
+    {"AddScalesDxtSidesToTheNearest",
+     {"add", "{dir}/pc4.bin", "{dir}/odd.png", "--name", "ODD", "--hash", "0x0000ABCF", "--format", "DXT1",
+      "--resize", "-o", "{dir}/odd-scaled.bin"},
+     0,
+     msg::TemplateDiffers("DXT1_CHECKER", 0, msg::TemplateDifference::kSize),
+     "ODD (texture 9, #10, 100 \xC3\x97 52) added from",
+     nullptr,
+     [](const fs::path& dir) {
+       WriteFile(dir / "odd.png", PngPicture(100, 50, test_support::AlphaCase::kOpaque));
+     }},
+    {"RenameRefusesAControlCharacter",
+     {"rename", "{dir}/pc4.bin", "0", "--name", "TAB\tNAME", "--hash", "0x0BADF00D", "-o", "{dir}/tab.bin"},
+     1,
+     Text(msg::kNameControlCharacter),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "tab.bin")); }},
+    {"CopyRefusesATextureNamedTwice",
+     {"copy", "{dir}/xbox-plain.bin", "0", "ROAD_P8", "--into", "{dir}/xbox.bin", "-o", "{dir}/twice.bin",
+      "--replace"},
+     1,
+     msg::CopiedTwice("ROAD_P8", 0),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "twice.bin")); }},
     {"AddRefusesAnUnknownFormatName",
      {"add", "{dir}/pc4.bin", "{dir}/new.png", "--name", "N", "--format", "DXT9", "-o", "{dir}/x.bin"},
      2,
@@ -1401,6 +1465,12 @@ const CliCase kEditCases[] = {
                  (std::vector<std::string>{"DXT1_ALPHA", "DXT3", "DXT4", "DXT5_GRADIENT_NAME_24_CH",
                                            "ARGB_Caf\xC3\xA9", "XRGB", "P8_RINGS"}));
      }},
+    {"RemoveNamesATextureGivenTwiceOnce",
+     {"remove", "{dir}/pc4.bin", "0", "0", "DXT1_CHECKER", "-o", "{dir}/removed-once.bin"},
+     0,
+     "",
+     "Removed DXT1_CHECKER (texture 0, #1, 32 \xC3\x97 32), saved as",
+     [](const fs::path& dir) { EXPECT_EQ(NamesIn(dir / "removed-once.bin").size(), 8u); }},
     {"RemoveEveryTexture",
      {"remove", "{dir}/pc4.bin", "0", "1", "2", "3", "4", "5", "6", "7", "8", "-o", "{dir}/none.bin"},
      1,
@@ -1416,6 +1486,12 @@ const CliCase kEditCases[] = {
        EXPECT_EQ(names.front(), "P8_RINGS");
        EXPECT_EQ(names[1], "DXT1_CHECKER");
      }},
+    {"MoveToItsOwnPlace",
+     {"move", "{dir}/pc4.bin", "P8_RINGS", "8", "-o", "{dir}/not-moved.bin"},
+     0,
+     "",
+     "P8_RINGS (texture 8, #9, 32 \xC3\x97 16) is at that place already: nothing moved, saved as",
+     [](const fs::path& dir) { EXPECT_EQ(NamesIn(dir / "not-moved.bin"), NamesIn(dir / "pc4.bin")); }},
     {"MoveOutOfTheList",
      {"move", "{dir}/pc4.bin", "0", "9", "-o", "{dir}/moved9.bin"},
      1,
@@ -1467,6 +1543,11 @@ const CliCase kEditCases[] = {
      "",
      "{\n  \"equal\": false,\n  \"pack_fields\": [\n    \"Platform\",\n"},
     {"DiffOfAPackThatCannotBeRead", {"diff", "{dir}/pc4.bin", "{dir}/notpack.bin"}, 2, "notpack.bin", ""},
+    {"DiffAsJsonOfAPackThatCannotBeRead",
+     {"diff", "{dir}/pc4.bin", "{dir}/notpack.bin", "--json"},
+     2,
+     "notpack.bin",
+     "{\n  \"error\": \"" + std::string(msg::kNotTextureFile) + "\",\n  \"file\": \""},
     {"SetInfoTooLong",
      {"set-info", "{dir}/pc4.bin", "--identifier", std::string(28, 'I'), "-o", "{dir}/info2.bin"},
      1,
@@ -1539,6 +1620,12 @@ const CliCase kFolderCases[] = {
        Cli(dir, {"unpack", "{dir}/affix.bin", "{dir}/unpacked-affix"});
        Cli(dir, {"save", "{dir}/affix.bin", "-o", "{dir}/saved-affix.bin"});
      }},
+    {"UnpackRefusesAMissingParentFolder",
+     {"unpack", "{dir}/pc4.bin", "{dir}/no-such/unpacked"},
+     1,
+     "no-such does not exist.",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "no-such")); }},
     {"UnpackRefusesAFolderThatHoldsFiles",
      {"unpack", "{dir}/pc4.bin", "{dir}/busy"},
      1,
@@ -1574,19 +1661,47 @@ const CliCase kFolderCases[] = {
        MakeModFixtures(dir);
        fs::remove_all(dir / "made-mod");
      }},
+    {"MakeModRefusesAMissingParentFolder",
+     {"make-mod", "{dir}/pc4.bin", "{dir}/modded.bin", "-o", "{dir}/no-such/mod"},
+     1,
+     "no-such does not exist.",
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "no-such")); },
+     MakeModFixtures},
+    {"MakeModRefusesPacksOfTwoPlatforms",
+     {"make-mod", "{dir}/pc4.bin", "{dir}/xbox.bin", "-o", "{dir}/cross-mod"},
+     1,
+     msg::ModAcrossPlatforms("pc4.bin", 4, "xbox.bin", 3),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "cross-mod")); }},
     {"ApplyDryRunSaysWhatItWillDo",
      {"apply", "{dir}/pc4.bin", "{dir}/mod-fixture", "--dry-run"},
      0,
      "",
-     "rename   DXT3 (0x22220004): will be renamed\nreplace  DXT1_CHECKER (0x22220001): will be replaced\n",
+     "rename   DXT3 (0x22220004): will be renamed\nreplace  DXT1_CHECKER (0x22220001): will be replaced\n" +
+         msg::ModDryRun(2) + "\n",
      nullptr,
      MakeModFixtures},
     {"ApplyGivesTheChangedPack",
      {"apply", "{dir}/pc4.bin", "{dir}/mod-fixture", "-o", "{dir}/applied.bin"},
      0,
      "",
-     "",
+     "Made 2 changes, saved as ",
      [](const fs::path& dir) { ExpectSamePacks(dir, "modded.bin", "applied.bin"); },
+     MakeModFixtures},
+    {"ApplyTwiceChangesNothing",
+     {"apply", "{dir}/modded.bin", "{dir}/mod-fixture", "-o", "{dir}/applied-twice.bin"},
+     0,
+     "The mod is made for pc4.bin, not for modded.bin.",
+     "Nothing to change: every change is there already; saved as ",
+     nullptr,
+     MakeModFixtures},
+    {"ApplyForcedSaysWhatItReplaced",
+     {"apply", "{dir}/elsewise.bin", "{dir}/mod-fixture", "-o", "{dir}/forced.bin", "--force"},
+     0,
+     "The mod is made for pc4.bin, not for elsewise.bin.",
+     "replace  DXT1_CHECKER (0x22220001): " + msg::ModChangedSinceForced("replaced") + "\n",
+     [](const fs::path& dir) { ExpectSamePacks(dir, "modded.bin", "forced.bin"); },
      MakeModFixtures},
     {"ApplyRefusesATextureChangedSince",
      {"apply", "{dir}/elsewise.bin", "{dir}/mod-fixture", "-o", "{dir}/conflict.bin"},

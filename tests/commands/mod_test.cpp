@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "commands/folder_messages.h"
 #include "commands/json_document.h"
 #include "commands/mod_plan.h"
 #include "commands/pack_compare.h"
@@ -20,20 +21,11 @@ using test_support::BlockKind;
 using test_support::CaseName;
 using test_support::OpenedPack;
 using test_support::PackCase;
+using test_support::PictureFor;
 using test_support::Storage;
 using test_support::TempFolder;
 
 using State = ModStep::State;
-
-// A picture of few colours at the texture's size, unlike its own pixels.
-std::filesystem::path PictureFor(const TempFolder& folder, const CTpkTexture& texture, int seed) {
-  const auto path = folder / ("picture" + std::to_string(seed) + ".png");
-  RgbaImage picture = test_support::FewColours(texture.TexWidth, texture.TexHeight, 3 + seed);
-  for (std::size_t i = 0; i < picture.rgba.size(); i += 4)
-    picture.rgba[i] ^= static_cast<std::uint8_t>(seed * 40);
-  WriteOutputFile(path, test_support::Png(picture, test_support::PngColour::kRgb));
-  return path;
-}
 
 // The pack of `from` with the edits, saved as `name`.
 std::filesystem::path Edited(const std::filesystem::path& from, const TempFolder& folder,
@@ -208,6 +200,132 @@ TEST(ModsTogether, BrokenModJsonNamesWhere) {
       EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
     }
   }
+}
+
+// A replaced P8 texture of odd length (P8_RINGS, 683 bytes) goes into the
+// pack exactly as the mod carries it: applied, it has the digest the mod
+// recorded, and a second apply finds every change made.
+TEST(ModsOfOddTextures, AReplacedP8TextureAppliesExactlyAndOnce) {
+  for (const Storage storage : {Storage::kCompressed, Storage::kAffix}) {
+    SCOPED_TRACE(storage == Storage::kCompressed ? "compressed" : "header copies");
+    TempFolder folder;
+    OpenedPack opened(test_support::SamplePack(5, storage, BlockKind::kLz), folder);
+    const auto picture = PictureFor(folder, opened.Texture(8), 1);
+    const auto changed = Edited(opened.path, folder, "changed.bin",
+                                [&](Session& s) { ASSERT_TRUE(s.ImportFile(8, picture, {}).Done()); });
+    const Mod mod = Made(opened.path, changed, folder, "mod");
+    const auto applied = Applied(opened.path, mod, folder, "applied.bin");
+    OpenedPack b(changed);
+    OpenedPack c(applied);
+    EXPECT_EQ(c.session.Decode(8).texture->GetData(true), b.session.Decode(8).texture->GetData(true));
+    const ModPlan again = PlanApply(c.session, mod);
+    ASSERT_EQ(again.steps.size(), 1u);
+    EXPECT_EQ(again.steps[0].state, State::kDone) << again.steps[0].line;
+  }
+}
+
+// unapply puts back textures of the original it is given: one that is not
+// the pack the mod was made of (other pixels, another platform) is refused
+// before anything changes.
+TEST(ModsTogether, UnapplyRefusesAnOriginalThatIsNotTheModsOwn) {
+  TempFolder folder;
+  OpenedPack opened(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  const auto picture = PictureFor(folder, opened.Texture(1), 1);
+  const auto changed = Edited(opened.path, folder, "changed.bin", [&](Session& s) {
+    ASSERT_TRUE(s.ImportFile(1, picture, {}).Done());
+    ASSERT_TRUE(s.RemoveTextures({2}).Done());
+  });
+  const Mod mod = Made(opened.path, changed, folder, "mod");
+  const auto otherPixels = Edited(opened.path, folder, "other.bin", [&](Session& s) {
+    ASSERT_TRUE(s.ImportFile(1, PictureFor(folder, opened.Texture(1), 2), {}).Done());
+    ASSERT_TRUE(s.ImportFile(2, PictureFor(folder, opened.Texture(2), 3), {}).Done());
+  });
+  WriteOutputFile(folder / "xbox.bin",
+                  test_support::PackBytes(test_support::SamplePack(3, Storage::kCompressed)));
+  for (const auto& original : {otherPixels, folder / "xbox.bin"}) {
+    SCOPED_TRACE(original.filename().string());
+    OpenedPack pack(changed);
+    OpenedPack wrong(original);
+    const ModPlan plan = PlanUnapply(pack.session, mod, wrong.session.SharedFile());
+    EXPECT_FALSE(plan.CanRun(true));
+    EXPECT_EQ(pack.session.RunModPlan(plan, true).outcome, Outcome::kRefused);
+    EXPECT_FALSE(pack.session.AnyChanged());
+  }
+  OpenedPack pack(changed);
+  OpenedPack wrong(otherPixels);
+  const ModPlan plan = PlanUnapply(pack.session, mod, wrong.session.SharedFile());
+  for (const ModStep& step : plan.steps) {
+    EXPECT_EQ(step.state, State::kBlocked) << step.line;
+    EXPECT_NE(step.line.find(msg::kModOriginalDiffers), std::string::npos) << step.line;
+  }
+}
+
+// A file of the mod folder replaced since the mod was made is refused when
+// the mod is read, naming the file: nothing of it reaches a pack.
+TEST(ModsTogether, AFileChangedInTheModFolderIsRefused) {
+  TempFolder folder;
+  OpenedPack opened(test_support::SamplePack(4, Storage::kPlain), folder);
+  const auto changed = Edited(opened.path, folder, "changed.bin", [&](Session& s) {
+    ASSERT_TRUE(s.ImportFile(1, PictureFor(folder, opened.Texture(1), 1), {}).Done());
+  });
+  Made(opened.path, changed, folder, "mod");
+  const auto file = folder / "mod" / "DXT1_ALPHA (22220002).dds";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  ByteArray dds = ReadFileBytes(file);
+  dds[128] ^= 0xFF;  // the first byte of its pixel data
+  WriteOutputFile(file, dds);
+  try {
+    ReadModFolder(folder / "mod");
+    ADD_FAILURE() << "read";
+  } catch (const JsonFileError& error) {
+    EXPECT_NE(std::string(error.what()).find("(changes[0].file): " + std::string(msg::kModFileNotRecorded)),
+              std::string::npos)
+        << error.what();
+  }
+}
+
+// A mod of two packs of other platforms would apply to neither.
+TEST(ModsTogether, NoModIsMadeAcrossPlatforms) {
+  TempFolder folder;
+  OpenedPack pc(test_support::SamplePack(4, Storage::kPlain), folder, "pc.bin");
+  OpenedPack xbox(test_support::SamplePack(3, Storage::kPlain), folder, "xbox.bin");
+  try {
+    MakeMod(pc.session, xbox.session, {"mod", "", "", "pc.bin"});
+    ADD_FAILURE() << "made";
+  } catch (const std::runtime_error& error) {
+    EXPECT_EQ(std::string(error.what()), msg::ModAcrossPlatforms("pc.bin", 4, "xbox.bin", 3));
+  }
+}
+
+// An added texture goes where the changed pack has it, and a forced step's
+// line says what forcing does.
+TEST(ModsTogether, AddedTexturesGoToTheirPlaceAndForcedLinesSaySo) {
+  TempFolder folder;
+  OpenedPack opened(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  const auto changed = Edited(opened.path, folder, "changed.bin", [&](Session& s) {
+    AddOptions add;
+    add.like = 0;
+    ASSERT_TRUE(s.AddTexture(PictureFor(folder, opened.Texture(0), 1), {"ADDED", 0x00ADD00Du}, add).Done());
+    ASSERT_TRUE(s.MoveTexture(s.CurrentFile()->TextureCount() - 1, 2).Done());
+    ASSERT_TRUE(s.ImportFile(1, PictureFor(folder, opened.Texture(1), 2), {}).Done());
+  });
+  const Mod mod = Made(opened.path, changed, folder, "mod");
+  const auto applied = Applied(opened.path, mod, folder, "applied.bin");
+  OpenedPack a(changed);
+  OpenedPack b(applied);
+  EXPECT_TRUE(ComparePacks(a.File(), b.File()).Equal());
+
+  const auto elsewise = Edited(opened.path, folder, "elsewise.bin", [&](Session& s) {
+    ASSERT_TRUE(s.ImportFile(1, PictureFor(folder, opened.Texture(1), 3), {}).Done());
+  });
+  OpenedPack conflict(elsewise);
+  const ModPlan plan = PlanApply(conflict.session, mod);
+  const auto replace = std::find_if(plan.steps.begin(), plan.steps.end(),
+                                    [](const ModStep& step) { return step.state == State::kConflict; });
+  ASSERT_NE(replace, plan.steps.end());
+  EXPECT_NE(replace->Line(false).find(msg::kModChangedSince), std::string::npos);
+  EXPECT_NE(replace->Line(true).find(msg::ModChangedSinceForced("replaced")), std::string::npos);
+  EXPECT_EQ(replace->Line(true).find("left as it is"), std::string::npos);
 }
 
 }  // namespace

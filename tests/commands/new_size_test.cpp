@@ -286,7 +286,7 @@ TEST(NewSize, ATextureKeepsItsPlaceWhereItFitsElseGoesAfterTheOthers) {
   WritePicture(folder / "small.png", {8, 4});
   ASSERT_TRUE(pack.session.ImportFile(8, folder / "small.png", {ResizeChoice::kNewSize}).Done());
   EXPECT_EQ(pack.Texture(8).TexMemStart, shrinking.TexMemStart);
-  EXPECT_EQ(pack.Texture(8).TexPaletteOffset, shrinking.TexMemStart + 44);  // after 43 bytes of levels
+  EXPECT_EQ(pack.Texture(8).TexPaletteOffset, shrinking.TexMemStart + 43);  // right after its 43 bytes of levels
 
   // DXT5_GRADIENT_NAME_24_CH lies between others.
   std::int64_t end = 0;

@@ -11,6 +11,7 @@
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "pack/texture_names.h"
+#include "pack/tpk_loader.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
 #include "test_image_files.h"
@@ -532,6 +533,128 @@ TEST(CopyTextures, AllOrNothing) {
   EXPECT_EQ(Names(pack.File()), before);
   EXPECT_FALSE(pack.session.AnyChanged());
   EXPECT_FALSE(pack.session.CanUndo());
+}
+
+// What exporting texture `index` as a DDS file gives, or nothing.
+std::optional<ByteArray> ExportedDds(Session& session, std::int32_t index, const TempFolder& folder) {
+  const auto path = folder / "export.dds";
+  std::filesystem::remove(path);
+  if (!session.ExportTexture(index, path, ExportKind::kDds).Done()) return std::nullopt;
+  return ReadFileBytes(path);
+}
+
+// A P8 texture whose data length is no multiple of 4, duplicated, copied in
+// and copied over itself, exports as it did: each new data area keeps its
+// palette where its pixel data end, so that its block (kept, or made anew)
+// still splits there. In a pack whose blocks carry the header copy the
+// pixel data keep their length (683 bytes for 32 x 16 with its levels).
+TEST(PackEditsData, P8TexturesOfOddLengthDuplicatedAndCopiedExportAsBefore) {
+  for (const PackCase c :
+       {PackCase{5, Storage::kCompressed, BlockKind::kLz}, PackCase{5, Storage::kAffix, BlockKind::kStored},
+        PackCase{3, Storage::kCompressed, BlockKind::kLz}}) {
+    SCOPED_TRACE(test_support::SampleName(c.platform, c.storage, c.block));
+    TempFolder folder;
+    const test_support::PackLayout layout = test_support::SamplePack(c.platform, c.storage, c.block);
+    OpenedPack pack(layout, folder);
+    OpenedPack same(layout, folder, "same.bin");
+    const std::int32_t p8 = c.platform == 3 ? 0 : 8;  // ROAD_P8 (1365 bytes), P8_RINGS (683 bytes)
+    const std::int32_t count = pack.File().TextureCount();
+    ASSERT_TRUE(pack.session.DuplicateTexture(p8, {"DUPLICATE", 0x13131313u}).Done());
+    ASSERT_TRUE(pack.session.CopyTextures(same.File(), {p8}, true).Done());
+    if (c.storage == Storage::kAffix) {
+      EXPECT_EQ(pack.session.Decode(count).texture->DataView().size(), 683u);
+    }
+    ASSERT_EQ(pack.session.SaveFile(folder / "edited.bin").outcome, Outcome::kDone);
+    OpenedPack edited(folder / "edited.bin");
+    const auto source = ExportedDds(same.session, p8, folder);
+    ASSERT_TRUE(source);
+    EXPECT_EQ(ExportedDds(edited.session, count, folder), source);  // the duplicate
+    EXPECT_EQ(ExportedDds(edited.session, p8, folder), source);     // copied over itself
+  }
+}
+
+TEST(CopyTextures, NamesAndHashesStayOneTexturesEach) {
+  TempFolder folder;
+  OpenedPack pack(NameHashedPack(), folder);
+  test_support::PackLayout otherLayout = NameHashedPack();
+  for (auto& texture : otherLayout.textures) {
+    texture.name = "O_" + texture.name;
+    texture.hash = NameHash(texture.name);
+  }
+  otherLayout.textures[2].hash = otherLayout.textures[1].hash;  // two textures of one hash
+  OpenedPack other(otherLayout, folder, "other.bin");
+  const struct {
+    const char* name;
+    std::vector<std::int32_t> indexes;
+    bool replace;
+    std::string refusal;
+  } cases[] = {
+      {"the same texture twice", {0, 0}, false, msg::CopiedTwice("O_SKY", 0)},
+      {"two of one hash", {1, 2}, false, msg::CopiesClash("O_ROAD", 1, "O_SIGN", 2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandResult copied = pack.session.CopyTextures(other.File(), c.indexes, c.replace);
+    EXPECT_EQ(copied.outcome, Outcome::kRefused);
+    EXPECT_EQ(copied.message, c.refusal);
+    EXPECT_FALSE(pack.session.AnyChanged());
+  }
+  // A copy of ROAD's hash and SKY's name would replace ROAD and leave two
+  // textures named SKY.
+  test_support::PackLayout mixed = NameHashedPack();
+  mixed.textures[0].hash = NameHash("ROAD");
+  OpenedPack mixedPack(mixed, folder, "mixed.bin");
+  EXPECT_EQ(pack.session.CopyTextures(mixedPack.File(), {0}, true).message,
+            msg::CopyReplacesTwo("SKY", 1, 0));
+  EXPECT_FALSE(pack.session.AnyChanged());
+}
+
+// The top level of a DXT texture is whole 4 x 4 blocks: a picture of other
+// sides is refused, naming the nearest sizes, or scaled to the nearest.
+TEST(AddTexture, DxtSidesAreMultiplesOf4) {
+  TempFolder folder;
+  OpenedPack pack(NameHashedPack(), folder);
+  const auto picture = WritePicture(folder, "p.png", 100, 50);
+  AddOptions options;
+  options.format = codes::kFormatDxt1;
+  options.import.resizeHint = "(--resize)";
+  const CommandResult refused = pack.session.AddTexture(picture, {"ODD", 0x99u}, options);
+  EXPECT_EQ(refused.outcome, Outcome::kRefused);
+  EXPECT_EQ(refused.message,
+            msg::DxtSidesNotMultiplesOf4("DXT1", 100, 50, {100, 48}, {100, 52}, {100, 52}) + " (--resize)");
+  EXPECT_FALSE(pack.session.AnyChanged());
+
+  options.import.resize = ResizeChoice::kScale;
+  const CommandResult scaled = pack.session.AddTexture(picture, {"ODD", 0x99u}, options);
+  ASSERT_TRUE(scaled.Done()) << scaled.message;
+  EXPECT_EQ(pack.Texture(*scaled.select).TexWidth, 100);
+  EXPECT_EQ(pack.Texture(*scaled.select).TexHeight, 52);
+  options.format = codes::kFormatA8R8G8B8;  // single pixels: any size
+  options.import.resize = ResizeChoice::kRefuse;
+  EXPECT_TRUE(pack.session.AddTexture(picture, {"ODD_ARGB", 0x98u}, options).Done());
+}
+
+TEST(NewNames, AControlCharacterIsRefused) {
+  TempFolder folder;
+  OpenedPack pack(NameHashedPack(), folder);
+  EXPECT_EQ(pack.session.RenameTexture(0, {"SKY\tBLUE", 1u}).message, msg::kNameControlCharacter);
+  EXPECT_EQ(pack.session.DuplicateTexture(0, {"SKY\n", 1u}).message, msg::kNameControlCharacter);
+  EXPECT_FALSE(pack.session.AnyChanged());
+}
+
+// A texture of a format Quillet does not know is marked so when it is copied
+// in, as the pack's own are when it is opened: it is not decoded as another.
+TEST(CopyTextures, ATextureOfUnknownFormatStaysMarked) {
+  TempFolder folder;
+  test_support::PackLayout layout = NameHashedPack();
+  layout.storage = Storage::kCompressed;
+  layout.textures[1].formatCode = 0x72325458;
+  const auto source = LoadPackBytes(test_support::PackBytes(layout));  // as loaded, not opened
+  ASSERT_TRUE(source);
+  OpenedPack pack(NameHashedPack(), folder);
+  ASSERT_TRUE(pack.session.CopyTextures(*source.file, {1}, true).Done());
+  EXPECT_TRUE(pack.Texture(1).FmtFormatUnknown);
+  EXPECT_EQ(pack.session.Decode(1).failure, msg::kPreviewUnknownFormat);
 }
 
 }  // namespace

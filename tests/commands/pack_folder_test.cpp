@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "commands/folder_messages.h"
 #include "commands/json_document.h"
 #include "commands/pack_compare.h"
 #include "commands/texture_files.h"
@@ -187,7 +188,14 @@ TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
       {"file outside", "\"file\": \"", "\"file\": \"../", "expected the name of a file inside the folder",
        lineOf("\"file\": \"")},
       {"newer format", "\"format\": 1", "\"format\": 2", "(format): this pack.json is of another format", 2},
-      {"number too large", "\"format\": 1", "\"format\": 1e999", "this is not valid JSON: number overflow", 2},
+      {"width of 0", "\"width\": 32", "\"width\": 0",
+       "(textures[0].width): expected a whole number from 1 to 32767", lineOf("\"width\": 32")},
+      {"negative width", "\"width\": 32", "\"width\": -64",
+       "(textures[0].width): expected a whole number from 1 to 32767", lineOf("\"width\": 32")},
+      {"data length past 256 MiB", "\"dataLength\": ", "\"dataLength\": 999999999",
+       "(textures[0].dataLength): expected a whole number from 0 to 268435456", lineOf("\"dataLength\": ")},
+      {"number too large", "\"format\": 1", "\"format\": 1e999", "this is not valid JSON: number overflow",
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,6 +232,101 @@ TEST(PackFolderEdits, UnpackRefusesAFolderThatHoldsFiles) {
   WriteText(folder / "f" / "notes.txt", "mine");
   EXPECT_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds), PackFolderError);
   EXPECT_EQ(ReadText(folder / "f" / "notes.txt"), "mine");
+}
+
+// Folders of the odd textures real packs hold pack again as they were
+// unpacked: a P8 texture whose palette starts 5 bytes after its pixels (its
+// raw data hold those bytes), an odd-length P8 in blocks with header copies,
+// and on the Xbox P8 data that do not fill the texture's size (8 x 8 with 80
+// bytes), whose pixels come back as they were.
+TEST(PackFolderEdits, FoldersOfOddTexturesPackAsTheyWereUnpacked) {
+  test_support::TextureLayout gap =
+      test_support::MakeTexture("P8_GAP", 0x33330002, test_support::PixelFormat::kP8, 8, 8, true);
+  gap.paletteGap = 5;
+  test_support::TextureLayout odd =
+      test_support::MakeTexture("P8_ODD", 0x33330001, test_support::PixelFormat::kP8, 16, 16, true);
+  test_support::TextureLayout shortData =
+      test_support::MakeTexture("P8_SHORT", 0x33330004, test_support::PixelFormat::kP8, 8, 8, true);
+  shortData.pixels.resize(80);
+  test_support::TextureLayout partLevel = shortData;  // half of its top level
+  partLevel.name = "P8_HALF_A_LEVEL";
+  partLevel.pixels.resize(40);
+  // The same as a block of any bytes, which no swizzle of a picture gives.
+  test_support::TextureLayout anyBytes = partLevel;
+  anyBytes.name = "P8_HALF_ANY_BYTES";
+  for (std::size_t i = 0; i < anyBytes.pixels.size(); ++i)
+    anyBytes.pixels[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  anyBytes.storedAsGiven = true;
+  test_support::TextureLayout announcesMore = shortData;  // its header says 85 bytes
+  announcesMore.name = "P8_ANNOUNCES_MORE";
+  announcesMore.dataLength = 85;
+  test_support::TextureLayout announcesLess = shortData;  // its header says 64 bytes
+  announcesLess.name = "P8_ANNOUNCES_LESS";
+  announcesLess.dataLength = 64;
+  const struct {
+    int platform;
+    Storage storage;
+    test_support::TextureLayout texture;
+  } cases[] = {
+      {4, Storage::kCompressed, gap},
+      {5, Storage::kAffix, odd},
+      {5, Storage::kAffix, gap},
+      {3, Storage::kCompressed, shortData},
+      {3, Storage::kPlain, shortData},
+      {3, Storage::kCompressed, partLevel},
+      {3, Storage::kCompressed, anyBytes},
+      {3, Storage::kPlain, partLevel},
+      {3, Storage::kCompressed, announcesMore},
+      {3, Storage::kCompressed, announcesLess},
+      {4, Storage::kCompressed, announcesMore},
+      {4, Storage::kCompressed, announcesLess},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.texture.name + " in " + test_support::SampleName(c.platform, c.storage, BlockKind::kLz));
+    test_support::PackLayout layout = test_support::SamplePack(c.platform, c.storage, BlockKind::kLz);
+    layout.textures.push_back(c.texture);
+    layout.textures.back().block = BlockKind::kLz;
+    TempFolder folder;
+    OpenedPack pack(layout, folder);
+    ByteArray packed;
+    try {
+      UnpackPack(pack.session, folder / "unpacked", ExportKind::kDds);
+      packed = PackedBytes(folder / "unpacked", folder, "packed.bin");
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+      continue;
+    }
+    EXPECT_EQ(packed, SavedBytes(pack.session, folder, "saved.bin"));
+    OpenedPack again(folder / "packed.bin");
+    const std::int32_t last = pack.File().TextureCount() - 1;
+    EXPECT_EQ(again.session.Decode(last).texture->GetData(false),
+              pack.session.Decode(last).texture->GetData(false));
+  }
+}
+
+// An entry repeated (or given another's name) would leave a pack whose
+// commands cannot tell two textures apart by name: refused, at the name.
+TEST(PackFolderEdits, ARepeatedEntryIsRefused) {
+  TempFolder folder;
+  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  ASSERT_NO_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds));
+  Json json = Json::parse(ReadText(folder / "f" / "pack.json"));
+  json["textures"].push_back(json["textures"][1]);
+  WriteText(folder / "f" / "pack.json", json.dump(2));
+  try {
+    BuildPackFromFolder(folder / "f", {});
+    ADD_FAILURE() << "packed";
+  } catch (const JsonFileError& error) {
+    EXPECT_NE(std::string(error.what()).find("(textures[9].name): " + msg::EntryNameTaken("DXT1_ALPHA", 1)),
+              std::string::npos)
+        << error.what();
+  }
+  // Another name with the same hash is noted, as adding one is warned about.
+  json["textures"][9]["name"] = "DXT1_ALPHA_TOO";
+  WriteText(folder / "f" / "pack.json", json.dump(2));
+  const BuiltPack built = BuildPackFromFolder(folder / "f", {});
+  EXPECT_EQ(built.notes,
+            (std::vector<std::string>{msg::EntryHashShared(9, "DXT1_ALPHA_TOO", 0x22220002, 1)}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "pack_builder.h"
 #include "sample_packs.h"
 #include "temp_folder.h"
+#include "test_image_files.h"
 
 namespace quillet::test_support {
 
@@ -35,6 +36,16 @@ struct OpenedPack {
   CTpkFile& File() { return *session.CurrentFile(); }
   CTpkTexture& Texture(std::int32_t index) { return File().GetTexture(index); }
 };
+
+// A picture of few colours at the texture's size, unlike its own pixels.
+inline std::filesystem::path PictureFor(const TempFolder& folder, const CTpkTexture& texture, int seed) {
+  const auto path = folder / ("picture" + std::to_string(seed) + ".png");
+  RgbaImage picture = FewColours(texture.TexWidth, texture.TexHeight, 3 + seed);
+  for (std::size_t i = 0; i < picture.rgba.size(); i += 4)
+    picture.rgba[i] ^= static_cast<std::uint8_t>(seed * 40);
+  WriteOutputFile(path, Png(picture, PngColour::kRgb));
+  return path;
+}
 
 // A kind of sample pack, for tests that run on every kind.
 struct PackCase {

@@ -53,8 +53,8 @@ class Mods : public MainWindowTest {
     dialogs_.answers.push_back(folder_ / name);
     dialogs_.onModal = [=](QDialog& dialog) {
       auto& apply = dynamic_cast<app::ApplyModDialog&>(dialog);
-      if (summary != nullptr) *summary = apply.findChild<QPlainTextEdit*>("txtModSteps")->toPlainText();
       if (force) apply.ForceBox().setChecked(true);
+      if (summary != nullptr) *summary = apply.findChild<QPlainTextEdit*>("txtModSteps")->toPlainText();
       if (offered != nullptr) *offered = apply.ApplyButton().isEnabled();
       return static_cast<int>(apply.ApplyButton().isEnabled() ? QDialog::Accepted : QDialog::Rejected);
     };
@@ -136,8 +136,12 @@ TEST_F(Mods, ATextureChangedSinceIsChangedOnlyWhenTheBoxIsTicked) {
   EXPECT_FALSE(offered);
   EXPECT_NE(Pixels(0), modded);
 
-  ApplyMod("red-mod", true, nullptr, &offered);
+  // Ticked, the list says what is done to it.
+  ApplyMod("red-mod", true, &summary, &offered);
   EXPECT_TRUE(offered);
+  EXPECT_TRUE(summary.contains(app::ToQString(msg::ModChangedSinceForced("replaced"))))
+      << summary.toStdString();
+  EXPECT_FALSE(summary.contains(QStringLiteral("left as it is"))) << summary.toStdString();
   EXPECT_EQ(Pixels(0), modded);
 }
 

@@ -69,18 +69,22 @@ CTpkTexture PaletteTexture() {
   return texture;
 }
 
-TEST(BlockContents, JoinPadsThePixelsAndFitsThePalette) {
+// The pixels fill the room before the palette exactly: decoding gives back
+// what the texture held, and nothing else is joined.
+TEST(BlockContents, JoinFillsTheRoomAndFitsThePalette) {
   CTpkTexture texture = PaletteTexture();
-  texture.SetData(ByteArray{1, 2, 3, 4, 5, 6}, true);
+  texture.SetData(ByteArray{1, 2, 3, 4, 5, 6, 7, 8}, true);
   texture.SetPalette(ByteArray{9, 8, 7, 6, 5, 4});  // longer than its room: the first entries stay
   const auto joined = JoinBlockContents(texture, false);
   ASSERT_TRUE(joined);
-  EXPECT_EQ(*joined, (ByteArray{1, 2, 3, 4, 5, 6, 0, 0, 9, 8, 7, 6}));
+  EXPECT_EQ(*joined, (ByteArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 7, 6}));
   const auto parts = SplitBlockContents(*joined, texture, false);
   ASSERT_TRUE(parts);
   EXPECT_TRUE(SameBlockContents(*parts, texture, false));
 
   texture.SetData(ByteArray(9, 1), true);  // past the palette's offset
+  EXPECT_FALSE(JoinBlockContents(texture, false));
+  texture.SetData(ByteArray{1, 2, 3, 4, 5, 6}, true);  // short of it: decoding would give two bytes more
   EXPECT_FALSE(JoinBlockContents(texture, false));
 }
 
@@ -127,6 +131,48 @@ TEST(BlockContents, TheReadBackRefusesABlockWithOtherPixels) {
             << FailureText(error);
       }
     }
+  }
+}
+
+// A new block must give back the very pixels and header copy the texture
+// held: one whose decoded pixels run on past them, zeros up to a palette
+// placed further on, is a texture whose pixel data (and DDS export) the save
+// changed, and is refused.
+TEST(BlockContents, TheReadBackRefusesPixelsThatRunOnPastTheTextures) {
+  for (const auto storage : {test_support::Storage::kCompressed, test_support::Storage::kAffix}) {
+    SCOPED_TRACE(test_support::SampleName(5, storage, test_support::BlockKind::kLz));
+    const auto file = test_support::Load(
+        test_support::PackBytes(test_support::SamplePack(5, storage, test_support::BlockKind::kLz)));
+    ASSERT_NE(file, nullptr);
+    CTpkTexture& texture = file->GetTexture(8);  // P8_RINGS: 683 bytes of pixels
+    auto parts =
+        SplitBlockContents(*DecodeBlock(texture.CmpDataView()), texture, file->BlocksCarryHeaderCopy());
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->pixels.size(), 683u);
+    // The block as a palette three bytes further on gives it: the pixels and
+    // three zeros, then the palette.
+    ByteArray contents = parts->pixels;
+    contents.insert(contents.end(), 3, 0);
+    contents.insert(contents.end(), parts->palette.begin(), parts->palette.end());
+    contents.insert(contents.end(), parts->headerCopy.begin(), parts->headerCopy.end());
+    texture.TexPaletteOffset += 3;
+    texture.SetData(std::move(parts->pixels), true);
+    texture.SetPalette(std::move(parts->palette));
+    texture.DataIsDecompressed = true;
+    texture.SetCmpData(CompressData(contents, false));
+    try {
+      test_support::Save(*file);
+      ADD_FAILURE() << "saved a block whose pixels run on";
+    } catch (const WriteError& error) {
+      EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
+      EXPECT_NE(
+          FailureText(error).find(msg::ReadBackTextureContents(8, texture.TexName, msg::kReadBackPixels)),
+          std::string::npos)
+          << FailureText(error);
+    }
+    // Nor is such a block made: the pixels must fill the room before the
+    // palette.
+    EXPECT_FALSE(MakeTextureBlock(*file, texture));
   }
 }
 

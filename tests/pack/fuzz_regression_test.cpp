@@ -81,6 +81,11 @@ const FindingCase kFindings[] = {
     // its levels once came back as zeros between the two pixel orders, so the
     // first save changed its pixels.
     {"fuzz_save_reload/xbox-p8-bytes-past-levels-change-on-save.bin", Kind::kKept, 5, {}},
+    // A plain Xbox pack whose texture header chunk comes again after the
+    // texture data: its values once replaced those the data had been read
+    // by, so the save put the pixels elsewhere and the pack opened again
+    // with others.
+    {"fuzz_save_reload/xbox-headers-after-the-data-changed-pixels-on-save.bin", Kind::kKept, 5, {}},
 };
 
 TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {

@@ -33,6 +33,9 @@ TEST(TextureName, HoldsAtMost23BytesOfWindows1252) {
       {"outside the code page", "CAR_\xE6\x97\xA5", NameRefusal::kNotWindows1252},  // a CJK character
       {"not UTF-8", "CAR_\xFF", NameRefusal::kNotWindows1252},
       {"a zero byte", std::string("CAR\0X", 5), NameRefusal::kNotWindows1252},
+      {"a tab", "CAR\tSKIN", NameRefusal::kControlCharacter},
+      {"a line break", "CAR\n", NameRefusal::kControlCharacter},
+      {"a C1 control", "CAR\xC2\x81", NameRefusal::kControlCharacter},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckTextureName(c.text), c.refusal) << c.name;
 }

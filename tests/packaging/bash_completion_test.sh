@@ -55,7 +55,7 @@ cases=(
   "quillet-cli block decode notes.txt |FRONT.BUN GlobalB.lzc OLD.BIN logo.dds notes.txt out pack.bin photo.png rings.bmp"
   "quillet-cli block encode notes.txt out --s|--stored"
   "quillet-cli add pack.bin |out photo.png rings.bmp"
-  "quillet-cli add pack.bin photo.png --|--compress --fast --format --hash --help --like --name --pack"
+  "quillet-cli add pack.bin photo.png --|--compress --fast --format --hash --help --like --name --pack --resize"
   "quillet-cli save pack.bin -o out --compress |best default fast reference"
   "quillet-cli block encode notes.txt out --level |best default fast"
   "quillet-cli copy OLD.BIN 0 --into |FRONT.BUN GlobalB.lzc OLD.BIN out pack.bin"

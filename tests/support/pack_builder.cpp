@@ -97,12 +97,14 @@ class Builder {
       const TextureLayout& texture = spec_.textures[k];
       BuiltTexture& b = built_.textures[k];
       b.memStart = static_cast<std::int32_t>(cursor);
-      b.length = static_cast<std::int32_t>(texture.pixels.size());
+      const auto held = static_cast<std::int32_t>(texture.pixels.size());
+      b.length = texture.dataLength.value_or(held);
       b.paletteLength = static_cast<std::int32_t>(texture.palette.size());
-      b.paletteOffset = texture.palette.empty() ? 0 : b.memStart + b.length;
-      cursor += texture.pixels.size() + texture.palette.size() + kRegionGap;
-      areaEnd_ = std::max(
-          areaEnd_, static_cast<std::size_t>(b.memStart) + texture.pixels.size() + texture.palette.size());
+      const std::size_t gap = texture.palette.empty() ? 0 : texture.paletteGap;
+      b.paletteOffset = texture.palette.empty() ? 0 : b.memStart + held + static_cast<std::int32_t>(gap);
+      const std::size_t regionLength = texture.pixels.size() + gap + texture.palette.size();
+      cursor += regionLength + kRegionGap;
+      areaEnd_ = std::max(areaEnd_, static_cast<std::size_t>(b.memStart) + regionLength);
       if (Xbox()) {
         b.xboxFormatCode = texture.formatCode.value_or(XboxFormatCode(texture.format));
         b.formatCode = b.xboxFormatCode == 11   ? FormatCode(PixelFormat::kP8)
@@ -116,11 +118,16 @@ class Builder {
     }
   }
 
-  // The block's contents: pixels (swizzled for Xbox P8), palette, header copy.
+  // The block's contents: pixels (swizzled for Xbox P8), the bytes before the
+  // palette, palette, header copy.
   void MakeBlock(const TextureLayout& texture, BuiltTexture& b) {
     ByteArray contents = texture.pixels;
-    if (Xbox() && b.formatCode == FormatCode(PixelFormat::kP8)) {
+    if (Xbox() && b.formatCode == FormatCode(PixelFormat::kP8) && !texture.storedAsGiven) {
       contents = SwizzleLevels(texture.width, texture.height, texture.pixels);
+    }
+    if (!texture.palette.empty()) {
+      const ByteArray gap = GapBytes(texture.paletteGap);
+      contents.insert(contents.end(), gap.begin(), gap.end());
     }
     contents.insert(contents.end(), texture.palette.begin(), texture.palette.end());
     if (spec_.storage == Storage::kAffix) {
@@ -423,6 +430,12 @@ std::int32_t XboxFormatCode(PixelFormat format) {
     default:
       return 0;
   }
+}
+
+ByteArray GapBytes(std::size_t count) {
+  ByteArray bytes(count);
+  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(0x5C + 29 * i);
+  return bytes;
 }
 
 ByteArray StoredBlock(ByteSpan data) {

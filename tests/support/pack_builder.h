@@ -52,7 +52,17 @@ struct TextureLayout {
   // The pixels as GetData(false) returns them once decoded: row order, level
   // after level. Xbox P8 blocks hold them swizzled.
   ByteArray pixels;
+  // Xbox P8 blocks: `pixels` are the bytes of the block as they are (in the
+  // pack's order already, whatever the swizzle of them would give).
+  bool storedAsGiven = false;
   ByteArray palette;  // P8: 256 entries of 4 bytes
+  // Bytes between the pixels and the palette, which the palette's offset
+  // skips: in a plain pack bytes of the data area that no texture names, in a
+  // block part of its decoded pixel data (as `GapBytes` gives them).
+  std::size_t paletteGap = 0;
+  // The data length the texture header gives, where it is not the pixels'
+  // length (a header that announces more or fewer bytes than the data hold).
+  std::optional<std::int32_t> dataLength;
   std::int32_t pitchOrLinearSize = 0;
   BlockKind block = BlockKind::kStored;
   KeptValues kept;
@@ -123,6 +133,9 @@ PackLayout Canonical(PackLayout layout);
 // (0 where an Xbox pack has none).
 std::int32_t FormatCode(PixelFormat format);
 std::int32_t XboxFormatCode(PixelFormat format);
+
+// The bytes a block holds between a texture's pixels and its palette.
+ByteArray GapBytes(std::size_t count);
 
 // A stored block ("RAWW") of plain bytes.
 ByteArray StoredBlock(ByteSpan data);

@@ -1,26 +1,26 @@
 // Writes seed packs for the pack fuzz targets: every platform and storage,
 // stored and Huffman blocks, as written and with every decoration, with small
-// textures of every format. (LZ blocks need the codec library, which a fuzz
+// textures of every format; and the packs of the test table with their odd
+// textures. The edits target also gets two packs of a platform one after the
+// other, to copy between. (LZ blocks need the codec library, which a fuzz
 // build instruments for the fuzz programs only.)
 // Usage: fuzz_pack_seeds CORPUS_ROOT
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bundle_builder.h"
 #include "pack_builder.h"
 #include "sample_packs.h"
+#include "test_pack_table.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace quillet::test_support;
-
-void WriteSeed(const fs::path& path, const quillet::ByteArray& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 void Shrink(PackLayout& layout) {
   for (TextureLayout& texture : layout.textures) {
@@ -32,6 +32,12 @@ void Shrink(PackLayout& layout) {
     small.block = texture.block;
     texture = small;
   }
+}
+
+void WriteSeed(const fs::path& path, const quillet::ByteArray& bytes, std::string_view tail = {}) {
+  std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))
+      << tail;
 }
 
 // Files of packs among other chunks: a pack among unknown chunks, two packs,
@@ -62,6 +68,38 @@ void WriteBundleSeeds(const fs::path& folder) {
               WholeFileBlock(seed.bytes, BlockKind::kStored));
     WriteSeed(folder / (std::string("seed-") + seed.name + "-huffman.lzc"),
               WholeFileBlock(seed.bytes, BlockKind::kHuffman));
+  }
+}
+
+// The test table's packs, with stored blocks where they have LZ ones.
+std::vector<TablePack> TablePacksWithoutLz() {
+  std::vector<TablePack> table = TestPackTable();
+  for (TablePack& pack : table) {
+    for (TextureLayout& texture : pack.layout.textures) {
+      if (texture.block == BlockKind::kLz) texture.block = BlockKind::kStored;
+    }
+  }
+  return table;
+}
+
+// The folder round trip takes one more byte: odd for pictures; the edits
+// target two packs of a platform, the second copied from.
+void WriteTableSeeds(const fs::path& root) {
+  const fs::path folders = root / "fuzz_folder_round_trip";
+  const fs::path edits = root / "fuzz_pack_edits";
+  fs::create_directories(folders);
+  const std::vector<TablePack> table = TablePacksWithoutLz();
+  for (const TablePack& pack : table) {
+    const quillet::ByteArray bytes = PackBytes(pack.layout);
+    WriteSeed(folders / ("table-" + pack.name + "-dds.bin"), bytes, std::string_view("\0", 1));
+    WriteSeed(folders / ("table-" + pack.name + "-pictures.bin"), bytes, "\x01");
+    for (const TablePack& other : table) {
+      if (other.layout.platform != pack.layout.platform || other.name == pack.name) continue;
+      quillet::ByteArray both = bytes;
+      const quillet::ByteArray second = PackBytes(other.layout);
+      both.insert(both.end(), second.begin(), second.end());
+      WriteSeed(edits / ("table-" + pack.name + "-from-" + other.name + ".bin"), both, "\x09\x01\x02\x03");
+    }
   }
 }
 
@@ -110,6 +148,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  WriteTableSeeds(argv[1]);
   WriteBundleSeeds(fs::path(argv[1]) / "fuzz_bundle");
   return 0;
 }
