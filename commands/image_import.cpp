@@ -229,6 +229,12 @@ ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> 
                     const CTpkTexture* shown, Compare compare, const ImportOptions& options,
                     const ImportProgress& progress, bool& unchanged) {
   unchanged = false;
+  // A palette of another length would be written past its room, over other
+  // data, or read back short: the pack would not open with what was taken in.
+  if (texture.FmtFormat == codes::kFormatP8 && texture.TexPaletteLength > 0 &&
+      texture.TexPaletteLength != dds::kPaletteLength) {
+    return Refused(msg::PaletteLengthNotTaken(texture.TexPaletteLength));
+  }
   try {
     if (!file) file = ReadFileToImport(path, texture);
     if (options.resize == ResizeChoice::kNewSize) {

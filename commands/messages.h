@@ -319,6 +319,14 @@ inline std::string ScaleImageQuestion(std::int64_t imageWidth, std::int64_t imag
                          "Scale the image to %4 \xC3\x97 %5? Its proportions will change.");
   return FillText(question, imageWidth, imageHeight, texture, width, height);
 }
+// A P8 texture whose palette is of another length than the 256 colours that
+// a picture or DDS file brings: its length in bytes in %1.
+inline std::string PaletteLengthNotTaken(std::int64_t length) {
+  return FillText(QUILLET_TEXT("Messages",
+                               "The texture's palette holds %1 bytes, not the 1024 (256 colours) of a picture "
+                               "or DDS file: nothing can be taken into it without changing its length."),
+                  length);
+}
 inline constexpr std::string_view kP8MadeOpaque =
     "The image has transparent pixels, but a P8 texture is opaque: they were taken in as opaque colours.";
 inline constexpr std::string_view kDdsSourceUnsupported =

@@ -101,6 +101,29 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
   }
 }
 
+// A palette of another length than 1024 bytes would be written past its room
+// or read back short: pictures and DDS files alike are refused.
+TEST(ImportFile, APaletteOfAnotherLengthTakesNothing) {
+  TempFolder folder;
+  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
+  const std::int32_t rings = 8;  // P8_RINGS, 32 x 16
+  layout.textures[rings].palette.resize(85);
+  OpenedPack pack(layout, folder);
+  const CTpkTexture& texture = pack.Texture(rings);
+  ASSERT_EQ(texture.TexPaletteLength, 85);
+  Write(folder / "in.png", PngOf(texture.TexWidth, texture.TexHeight));
+  Write(folder / "in.dds", MakeDds(texture).bytes);
+  for (const char* file : {"in.png", "in.dds"}) {
+    SCOPED_TRACE(file);
+    const ByteArray before = pack.Texture(rings).GetData(true);
+    const CommandResult result = pack.session.ImportFile(rings, folder / file, {});
+    EXPECT_EQ(result.outcome, Outcome::kRefused);
+    EXPECT_EQ(result.message, msg::PaletteLengthNotTaken(85));
+    EXPECT_EQ(pack.Texture(rings).GetData(true), before);
+    EXPECT_EQ(pack.Texture(rings).PaletteView().size(), 85u);
+  }
+}
+
 TEST(ImportFile, AMissingFileFailsWithItsName) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
