@@ -93,6 +93,10 @@ ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture&
                      const ImportOptions& options, const ImportProgress& progress) {
   ConversionTarget target = TargetOf(texture);
   if (!CanConvertTo(target.format)) return Refused(std::string(msg::kTextureFormatNotConvertible));
+  // Its indexes would point into a palette that the pack has no room for.
+  if (target.format == codes::kFormatP8 && texture.TexPaletteLength <= 0) {
+    return Refused(std::string(msg::kTextureNoPalette));
+  }
   RgbaImage image = read ? std::move(*read) : ReadPicture(file);
   // The file's bytes are not needed once it is read: the conversion has the
   // memory of the picture, its levels and the texture's data to itself.
@@ -165,9 +169,13 @@ ByteArray ReadFileToImport(const std::filesystem::path& path, const CTpkTexture&
 ImportResult TakeBytes(ByteArray file, CTpkTexture& texture, const ImportOptions& options,
                        const ImportProgress& progress, std::optional<RgbaImage> read) {
   if (IsExactDds(file, texture)) {
+    // The file's palette goes where the pack has room for one; a P8 texture
+    // without palette keeps the one it shows.
+    const ByteArray palette = texture.GetPalette();
     if (const auto refusal = ImportDDS(ByteSpan(file), texture)) {
       return Refused(std::string(DdsRefusalText(*refusal)));
     }
+    if (texture.TexPaletteLength <= 0) texture.SetPalette(palette);
     return {};
   }
   return Convert(std::move(file), std::move(read), texture, options, progress);
@@ -192,7 +200,8 @@ std::optional<ImportResult> ImportDdsAtItsSize(const std::filesystem::path& path
   if (const auto refusal = ImportDDS(path, resized)) return Refused(std::string(DdsRefusalText(*refusal)));
   texture.Header() = resized.Header();
   texture.SetData(resized.DataView(), true);
-  if (!resized.PaletteView().empty()) texture.SetPalette(resized.PaletteView());
+  if (!resized.PaletteView().empty() && texture.TexPaletteLength > 0)
+    texture.SetPalette(resized.PaletteView());
   return ImportResult{};
 }
 

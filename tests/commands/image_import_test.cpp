@@ -124,6 +124,38 @@ TEST(ImportFile, APaletteOfAnotherLengthTakesNothing) {
   }
 }
 
+// A P8 texture without palette room takes the pixels of a DDS file of its
+// own format and keeps the palette it shows; a picture, whose colours would
+// need a palette, is refused.
+TEST(ImportFile, AP8TextureWithoutPaletteTakesDdsPixelsAndNoPicture) {
+  TempFolder folder;
+  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
+  const std::int32_t rings = 8;  // P8_RINGS, 32 x 16
+  layout.textures[rings].palette.clear();
+  OpenedPack pack(layout, folder);
+  CTpkTexture exported = pack.Texture(rings);
+  ASSERT_EQ(exported.TexPaletteLength, 0);
+  ByteArray pixels = exported.GetData(true);
+  for (std::uint8_t& index : pixels) index = static_cast<std::uint8_t>(index ^ 0x5A);
+  exported.SetData(pixels, true);
+  exported.SetPalette(ByteArray(1024, 0x77));
+  Write(folder / "in.dds", MakeDds(exported).bytes);
+  Write(folder / "in.png", PngOf(exported.TexWidth, exported.TexHeight));
+  const ByteArray palette = pack.Texture(rings).GetPalette();
+
+  const CommandResult picture = pack.session.ImportFile(rings, folder / "in.png", {});
+  EXPECT_EQ(picture.outcome, Outcome::kRefused);
+  EXPECT_EQ(picture.message, msg::kTextureNoPalette);
+
+  ASSERT_EQ(pack.session.ImportFile(rings, folder / "in.dds", {}).outcome, Outcome::kDone);
+  EXPECT_EQ(pack.Texture(rings).GetData(true), pixels);
+  EXPECT_EQ(pack.Texture(rings).GetPalette(), palette);
+  ASSERT_TRUE(pack.session.SaveFile(folder / "saved.bin").Done());
+  OpenedPack saved(folder / "saved.bin");
+  EXPECT_EQ(saved.Texture(rings).GetData(true), pixels);
+  EXPECT_EQ(saved.Texture(rings).GetPalette(), palette);
+}
+
 TEST(ImportFile, AMissingFileFailsWithItsName) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
