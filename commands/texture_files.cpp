@@ -31,8 +31,7 @@ bool DdsCarriesExactly(const DdsFile& dds, const CTpkTexture& texture) {
   } catch (const ConversionError&) {
     return false;
   }
-  return SameBytes(back.DataView(), texture.DataView()) &&
-         SameBytes(back.PaletteView(), texture.PaletteView());
+  return back.HoldsSameData(texture) && SameBytes(back.PaletteView(), texture.PaletteView());
 }
 
 void WriteFile(const std::filesystem::path& path, ByteSpan bytes) {
