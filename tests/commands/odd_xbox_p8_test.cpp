@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/folder_messages.h"
 #include "commands/messages.h"
+#include "commands/pack_folder.h"
 #include "common/file_io.h"
 #include "pack/codec_glue.h"
 #include "pack/tpk_loader.h"
@@ -32,8 +34,10 @@ struct OddP8 {
   int width;
   int height;
   std::size_t length;
-  // Whether the swizzled order of a block holds a picture's levels whole.
-  bool swizzleHoldsPictures;
+  // Whether the swizzled order of a block holds rows of this length whole
+  // (it does not where they end inside a level, or the texture is taller
+  // than wide), the odd bytes of a plain pack or a picture's levels.
+  bool swizzleHoldsRows;
 };
 
 const OddP8 kOddTextures[] = {
@@ -76,7 +80,7 @@ ByteArray OddBytes(std::size_t length) {
   return bytes;
 }
 
-test_support::PackLayout LayoutOf(const OddCase& c) {
+test_support::PackLayout LayoutOf(const OddCase& c, std::size_t paletteLength = 1024) {
   test_support::PackLayout layout;
   layout.platform = 3;
   layout.storage = c.storage;
@@ -85,6 +89,7 @@ test_support::PackLayout LayoutOf(const OddCase& c) {
   texture.pixels = OddBytes(c.texture.length);
   texture.storedAsGiven = true;
   texture.block = test_support::BlockKind::kLz;
+  texture.palette.resize(paletteLength);
   layout.textures.push_back(std::move(texture));
   return layout;
 }
@@ -122,6 +127,36 @@ TEST_P(OddXboxP8, DecodedAndSavedKeepsEveryByte) {
   EXPECT_EQ(Stored(folder / "saved.bin"), Stored(pack.path));
 }
 
+// Into DDS files, and with a palette that no DDS file holds into raw data,
+// which keep the swizzled order: a plain pack's rows that this order does not
+// hold whole are refused with a message that names the texture.
+TEST_P(OddXboxP8, UnpackedAndPackedIsTheSavedPackOrRefused) {
+  const OddCase& c = GetParam();
+  for (const std::size_t paletteLength : {1024, 512}) {
+    SCOPED_TRACE(std::to_string(paletteLength) + " bytes of palette");
+    TempFolder folder;
+    OpenedPack pack(LayoutOf(c, paletteLength), folder);
+    ASSERT_TRUE(pack.session.SaveFile(folder / "saved.bin").Done());
+    if (paletteLength != 1024 && Plain(c) && !c.texture.swizzleHoldsRows) {
+      try {
+        UnpackPack(pack.session, folder / "unpacked", ExportKind::kDds);
+        ADD_FAILURE() << "unpacked";
+      } catch (const PackFolderError& error) {
+        EXPECT_EQ(error.what(), msg::NoRawDataHoldsTexture(c.texture.name));
+      }
+      continue;
+    }
+    UnpackPack(pack.session, folder / "unpacked", ExportKind::kDds);
+    BuiltPack built = BuildPackFromFolder(folder / "unpacked", {});
+    test_support::FakeReporter reporter;
+    Session packed(reporter);
+    packed.OpenBuilt(std::move(built.file), folder / "packed.bin");
+    const CommandResult saved = packed.SaveFile(folder / "packed.bin");
+    ASSERT_TRUE(saved.Done()) << saved.message;
+    EXPECT_EQ(ReadFileBytes(folder / "packed.bin"), ReadFileBytes(folder / "saved.bin"));
+  }
+}
+
 // A picture at the texture's size, one of a new square size and one of a
 // new size taller than wide, of colours enough that no two of its pixels
 // share an index by chance. What the texture then shows is what the saved
@@ -135,7 +170,7 @@ TEST_P(OddXboxP8, APictureTakenInIsSavedWholeOrRefused) {
     bool swizzleHoldsIt;
   };
   const Picture pictures[] = {
-      {"same size", c.texture.width, c.texture.height, c.texture.swizzleHoldsPictures},
+      {"same size", c.texture.width, c.texture.height, c.texture.swizzleHoldsRows},
       {"square", 32, 32, true},
       {"tall", 8, 32, false}};
   for (const Picture& picture : pictures) {
