@@ -216,7 +216,9 @@ TEST_P(OddXboxP8, ExportsShowWhatTheDataHold) {
   ASSERT_TRUE(dds);
   const std::size_t pixelsAt = 128 + palette.size();
   ASSERT_GE(dds->size(), pixelsAt + bytes.size());
-  if (Plain(c)) EXPECT_EQ(ByteArray(dds->begin() + pixelsAt, dds->begin() + pixelsAt + bytes.size()), bytes);
+  if (Plain(c)) {
+    EXPECT_EQ(ByteArray(dds->begin() + pixelsAt, dds->begin() + pixelsAt + bytes.size()), bytes);
+  }
 
   const std::optional<ByteArray> png = Exported(pack.session, folder / "t.png", ExportKind::kPng);
   ASSERT_TRUE(png);
@@ -236,7 +238,9 @@ TEST_P(OddXboxP8, ExportsShowWhatTheDataHold) {
   const bool topLevelHeld = c.texture.length >= static_cast<std::size_t>(c.texture.width * c.texture.height);
   const CommandResult bmp = pack.session.ExportTexture(0, folder / "t.bmp", ExportKind::kBmp);
   EXPECT_EQ(bmp.Done(), topLevelHeld) << bmp.message;
-  if (!topLevelHeld) EXPECT_NE(bmp.message.find(msg::kBmpDataShort), std::string::npos) << bmp.message;
+  if (!topLevelHeld) {
+    EXPECT_NE(bmp.message.find(msg::kBmpDataShort), std::string::npos) << bmp.message;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OddXboxP8, ::testing::ValuesIn(OddCases()), CaseName);
