@@ -61,7 +61,9 @@ std::string WriteFailureText(const WriteError& error) {
     case WriteFailure::kNoLevelCount:
       return msg::SaveTextureNoLevels(index);
     case WriteFailure::kSwizzleChangesData:
-      return msg::SaveTextureSwizzleChangesData(index);
+      return msg::SaveTextureSwizzleChangesData(index, error.TextureName());
+    case WriteFailure::kSwizzleDropsPixels:
+      return msg::SaveTextureSwizzleDropsPixels(index, error.TextureName());
     case WriteFailure::kTooLarge:
       return std::string(msg::kSaveTooLarge);
     case WriteFailure::kReadBackBroken:

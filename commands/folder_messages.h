@@ -20,6 +20,15 @@ inline std::string UnpackedAsRawData(std::int32_t index, std::string_view name, 
                    "Texture %1 (%2) has no picture file that holds it exactly: its raw data went into %3."),
       index, name, file);
 }
+// An Xbox P8 texture (named %1) that goes into no DDS file exactly, and
+// whose rows its raw data, in the swizzled order, would not hold whole.
+inline std::string NoRawDataHoldsTexture(std::string_view name) {
+  return FillText(QUILLET_TEXT("FolderMessages",
+                               "%1 is an Xbox P8 texture that no DDS file holds exactly, and its raw data "
+                               "in the swizzled order would lose pixels (its data end inside a level, or it "
+                               "is taller than wide): it cannot be written into the folder as it is."),
+                  name);
+}
 inline std::string UnpackedOnlyBlock(std::int32_t index, std::string_view name) {
   return FillText(
       QUILLET_TEXT("FolderMessages", "Texture %1 (%2) could not be decoded: only its block is kept."), index,

@@ -199,7 +199,7 @@ std::optional<ImportResult> ImportDdsAtItsSize(const std::filesystem::path& path
   if (!IsExactDds(head, resized)) return std::nullopt;
   if (const auto refusal = ImportDDS(path, resized)) return Refused(std::string(DdsRefusalText(*refusal)));
   texture.Header() = resized.Header();
-  texture.SetData(resized.DataView(), true);
+  texture.CopyDataFrom(resized);
   if (!resized.PaletteView().empty() && texture.TexPaletteLength > 0)
     texture.SetPalette(resized.PaletteView());
   return ImportResult{};
@@ -218,9 +218,7 @@ ByteArray BytesPastLevels(const CTpkTexture& texture) {
 
 void KeepBytesPastLevels(CTpkTexture& texture, ByteSpan tail) {
   if (tail.empty() || texture.DataView().size() != static_cast<std::size_t>(texture.TexLength)) return;
-  ByteArray data = texture.GetData(true);
-  data.insert(data.end(), tail.begin(), tail.end());
-  texture.SetData(std::move(data), true);
+  texture.ExtendData(tail);
 }
 
 // Whether an import compares the file's picture with the one a texture

@@ -62,11 +62,22 @@ inline std::string SaveTextureNoLevels(std::int64_t index) {
   return FillText(
       QUILLET_TEXT("Messages", "texture %1 is an Xbox P8 texture whose size has no mipmap levels."), index);
 }
-inline std::string SaveTextureSwizzleChangesData(std::int64_t index) {
+// An Xbox P8 texture (%1 its index, %2 its name) whose pixels this pack
+// cannot store in its own order without losing some of them.
+inline std::string SaveTextureSwizzleChangesData(std::int64_t index, std::string_view name) {
   return FillText(QUILLET_TEXT("Messages",
-                               "texture %1 is an Xbox P8 texture whose pixel data do not fill its width and "
-                               "height, so saving would change them."),
-                  index);
+                               "texture %1 (%2) is an Xbox P8 texture whose pixel data do not fill its width "
+                               "and height, so this pack's row order cannot hold its swizzled pixels whole "
+                               "and saving would change them."),
+                  index, name);
+}
+inline std::string SaveTextureSwizzleDropsPixels(std::int64_t index, std::string_view name) {
+  return FillText(QUILLET_TEXT("Messages",
+                               "texture %1 (%2) is an Xbox P8 texture whose new pixels the swizzled order of "
+                               "this pack's blocks cannot hold whole (its data end inside a level, or it is "
+                               "taller than wide), so saving would change them. Undo the change, or take in "
+                               "a picture of another size."),
+                  index, name);
 }
 // Saving a pack: what reading the new file back finds different from the pack
 // it was written from. The file is then not let out.

@@ -69,7 +69,7 @@ ImportResult Session::TakeImport(CTpkTexture& texture, const CTpkTexture& made, 
     texture.Format() = resized.Format();
     note = NewSizeNote(texture, confirmed, followed);
   }
-  texture.SetData(made.DataView(), true);
+  texture.CopyDataFrom(made);
   if (!made.PaletteView().empty()) texture.SetPalette(made.PaletteView());
   if (newSize) {
     RenewHeaderCopy(texture);

@@ -90,8 +90,11 @@ std::vector<std::string> FieldsThatDiffer(const CTpkTexture& x, const CTpkTextur
 
 // The texture with its pixels, decoded beside it where its block holds them.
 std::optional<CTpkTexture> Pixels(const CTpkFile& pack, const CTpkTexture& texture) {
-  if (!pack.CompressedData || texture.DataIsDecompressed)
-    return texture.WithPixels(texture.GetData(true), texture.GetPalette());
+  if (!pack.CompressedData || texture.DataIsDecompressed) {
+    CTpkTexture copy = texture.WithPixels({}, texture.GetPalette());
+    copy.CopyDataFrom(texture);
+    return copy;
+  }
   return DecodedCopy(pack, texture);
 }
 
@@ -162,10 +165,7 @@ PackComparison ComparePacks(const CTpkFile& a, const CTpkFile& b) {
     if (!x) comparison.undecodableA.push_back(difference.indexA);
     if (!y) comparison.undecodableB.push_back(j);
     if (x && y) {
-      difference.pixelsDiffer =
-          x->DataView().size() != y->DataView().size() ||
-          !std::equal(x->DataView().begin(), x->DataView().end(), y->DataView().begin()) ||
-          x->GetPalette() != y->GetPalette();
+      difference.pixelsDiffer = !x->HoldsSameData(*y) || x->GetPalette() != y->GetPalette();
       if (difference.pixelsDiffer) difference.psnr = TopLevelPsnr(*x, *y);
     } else {
       difference.pixelsDiffer = first.GetCmpData() != second.GetCmpData();

@@ -248,10 +248,9 @@ std::optional<std::size_t> RawDataLength(const CTpkFile& pack, const CTpkTexture
 // up to it, as the block's decoded contents then hold them.
 void FillRoomBeforePalette(CTpkTexture& texture) {
   const std::int64_t room = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
-  if (texture.TexPaletteLength <= 0 || room <= static_cast<std::int64_t>(texture.DataView().size())) return;
-  ByteArray data = texture.GetData(true);
-  data.resize(static_cast<std::size_t>(room), 0);
-  texture.SetData(std::move(data), true);
+  const auto held = static_cast<std::int64_t>(texture.DataView().size());
+  if (texture.TexPaletteLength <= 0 || room <= held) return;
+  texture.ExtendData(ByteArray(static_cast<std::size_t>(room - held), 0));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ bool SavedAlike(const CTpkTexture& a, const CTpkTexture& b, bool blocks) {
     return false;
   }
   if (blocks && !a.DataIsDecompressed) return SameBytes(a.CmpDataView(), b.CmpDataView());
-  return SameBytes(a.DataView(), b.DataView()) && SameBytes(a.PaletteView(), b.PaletteView());
+  return a.HoldsSameData(b) && SameBytes(a.PaletteView(), b.PaletteView());
 }
 
 }  // namespace

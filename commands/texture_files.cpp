@@ -31,8 +31,7 @@ bool DdsCarriesExactly(const DdsFile& dds, const CTpkTexture& texture) {
   } catch (const ConversionError&) {
     return false;
   }
-  return SameBytes(back.DataView(), texture.DataView()) &&
-         SameBytes(back.PaletteView(), texture.PaletteView());
+  return back.HoldsSameData(texture) && SameBytes(back.PaletteView(), texture.PaletteView());
 }
 
 void WriteFile(const std::filesystem::path& path, ByteSpan bytes) {
@@ -75,7 +74,9 @@ WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::files
   } catch (const ImageError&) {
   }
   // As the pack stores them: an Xbox P8 texture's in the swizzled order,
-  // which row order does not give back where the data end inside a level.
+  // which row order does not give back where the data end inside a level,
+  // and which does not hold every row a texture was given there.
+  if (!texture.SwizzledOrderHoldsAll()) throw PackFolderError(msg::NoRawDataHoldsTexture(texture.TexName));
   written.raw = true;
   written.file = names.Take(stem, kRawDataExtension);
   WriteFile(folder / Utf8Path(written.file), texture.DataView());

@@ -46,7 +46,8 @@ struct WrittenTextureFile {
 // format (ExportKind::kPng: a PNG picture), or, where no such file gives its
 // pixel data and palette back exactly, the raw pixel data (".data", as the
 // pack stores them: an Xbox P8 texture's in the swizzled order) and palette
-// (".palette"). Throws FileError.
+// (".palette"). Throws FileError, and PackFolderError for an Xbox P8 texture
+// whose rows that order does not hold whole.
 WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::filesystem::path& folder,
                                     const std::string& stem, ExportKind kind, FileNames& names);
 

@@ -22,10 +22,10 @@ TextureSnapshot TextureSnapshot::Copy(const CTpkFile& file, std::int32_t index) 
   const CTpkTexture& texture = file.GetTexture(index);
   snapshot.heldByBlock_ = HeldByBlock(file, texture);
   snapshot.withHeaderCopy_ = file.BlocksCarryHeaderCopy();
-  // The stored bytes as they are (swizzled ones too), as the texture itself
-  // would be shown.
-  const ByteSpan pixels = snapshot.heldByBlock_ ? ByteSpan{} : texture.DataView();
-  CTpkTexture copy = texture.WithPixels(ByteArray(pixels.begin(), pixels.end()), texture.GetPalette());
+  // The pixel data as the texture holds them (swizzled ones too, and the rows
+  // an Xbox P8 texture was given), as the texture itself would be shown.
+  CTpkTexture copy = texture.WithPixels({}, texture.GetPalette());
+  if (!snapshot.heldByBlock_) copy.CopyDataFrom(texture);
   if (snapshot.heldByBlock_) {
     copy.SetCmpData(texture.CmpDataView());
     copy.DataIsDecompressed = false;

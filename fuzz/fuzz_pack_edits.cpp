@@ -148,7 +148,7 @@ std::string DecodingDifference(const Session& held, const Session& saved) {
     const auto same = [](quillet::ByteSpan x, quillet::ByteSpan y) {
       return std::equal(x.begin(), x.end(), y.begin(), y.end());
     };
-    if (!same(before.texture->DataView(), after.texture->DataView()) ||
+    if (!before.texture->HoldsSameData(*after.texture) ||
         !same(before.texture->PaletteView(), after.texture->PaletteView())) {
       return "texture " + std::to_string(i) + " decodes to other pixels";
     }

@@ -50,9 +50,11 @@ inline bool SameListFacts(const CTpkTexture& a, const CTpkTexture& b) {
              FormatDisplayName(b.FmtFormat, b.FmtAlphaChannel);
 }
 
+// The pixel data in both orders: an Xbox P8 texture of a plain pack holds the
+// rows its file held, which its swizzled order may not carry whole.
 inline bool SameData(const CTpkTexture& a, const CTpkTexture& b) {
   const auto same = [](ByteSpan x, ByteSpan y) { return std::equal(x.begin(), x.end(), y.begin(), y.end()); };
-  return same(a.DataView(), b.DataView()) && same(a.PaletteView(), b.PaletteView()) &&
+  return a.HoldsSameData(b) && same(a.PaletteView(), b.PaletteView()) &&
          same(a.CmpDataView(), b.CmpDataView());
 }
 

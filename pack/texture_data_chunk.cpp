@@ -37,7 +37,8 @@ void CTpkLoader::ReadTextureData() {
 }
 
 // Pixels and palettes lie in the data area, which follows a 120-byte fill, at
-// the offsets their headers give.
+// the offsets their headers give. The area holds Xbox P8 pixels in row order:
+// the texture keeps those very bytes, which a save writes back as they are.
 void CTpkLoader::ReadPlainData() {
   in_.SkipBytes(codes::kDataFillLength);
   const std::int64_t origin = in_.Position();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -66,7 +67,8 @@ struct CompressedInfoEntry {
 
 // One texture of a pack: its hash, the values of its three records, and four
 // byte arrays (pixel data, palette, compressed block, affix data), each empty
-// until first set.
+// until first set. An Xbox P8 texture may hold its pixel data in both orders
+// (see SetData).
 //
 // Every Set stores its own copy and every Get returns a new copy, so a texture
 // never shares an array with its callers (a span of the texture's own array
@@ -105,18 +107,44 @@ class CTpkTexture : public TextureHeaderRecord, public FormatRecord, public Comp
   void SetPalette(ByteArray&& data) { palette_ = std::move(data); }
   ByteArray GetPalette() const { return palette_; }
 
-  // Pixel data. An Xbox P8 texture (FmtFormatXBOX not 0, FmtFormat 41) stores
-  // the swizzled order of what it is given and gives back the unswizzled order
-  // of what it holds, unless `noSwizzle` is true; every other texture stores
-  // and returns the bytes as they are. Throws SwizzleError when an Xbox P8
-  // texture has no level count.
+  // Pixel data. An Xbox P8 texture (FmtFormatXBOX not 0, FmtFormat 41) holds
+  // them in the swizzled order that blocks store, and gives them in row order
+  // unless `noSwizzle` is true; every other texture stores and returns the
+  // bytes as they are.
+  //
+  // Given row order (`noSwizzle` false: a plain pack's data area, a picture),
+  // an Xbox P8 texture stores their swizzle and also keeps the very bytes it
+  // was given, which it then gives back in row order. Where the data do not
+  // fill the texture's levels, or the texture is taller than wide, the two
+  // orders do not carry the same bytes, and nothing is lost until it is
+  // written in the other order (see SwizzledOrderHoldsAll). Throws
+  // SwizzleError (the texture unchanged) when an Xbox P8 texture has no level
+  // count.
   void SetData(ByteSpan data, bool noSwizzle);
   void SetData(ByteArray&& data, bool noSwizzle);
   ByteArray GetData(bool noSwizzle) const;
   // What GetData(false) returns, without a copy where nothing is converted: a
-  // view of the texture's own pixel data, or of `converted`, which receives
-  // the converted bytes of an Xbox P8 texture. Throws as GetData does.
+  // view of the texture's own pixel data (or of the rows it was given), or of
+  // `converted`, which receives the unswizzled bytes of an Xbox P8 texture.
+  // Throws as GetData does.
   ByteSpan GetDataView(ByteArray& converted) const;
+  // The pixel data as `source` holds them, in both orders where it holds
+  // both.
+  void CopyDataFrom(const CTpkTexture& source);
+  // Appends bytes past the levels that the pixel data hold, to both orders.
+  void ExtendData(ByteSpan tail);
+  // Whether the two hold the same pixel data, in the swizzled order and in
+  // the rows either was given.
+  bool HoldsSameData(const CTpkTexture& other) const;
+
+  // Whether the swizzled order (what a block stores) holds every byte of the
+  // rows the texture was given: always, unless it was given rows that the
+  // swizzle does not carry whole. Whether the row order (what a plain pack's
+  // data area stores) holds every byte of the swizzled data: always, unless
+  // it holds only swizzled bytes that unswizzling does not carry whole. Each
+  // throws SwizzleError where the texture has no level count.
+  bool SwizzledOrderHoldsAll() const;
+  bool RowOrderHoldsAll() const;
 
   void SetCmpData(ByteSpan data) { cmpData_ = ByteArray(data.begin(), data.end()); }
   void SetCmpData(ByteArray&& data) { cmpData_ = std::move(data); }
@@ -136,6 +164,8 @@ class CTpkTexture : public TextureHeaderRecord, public FormatRecord, public Comp
 
  private:
   ByteArray data_;
+  // The rows an Xbox P8 texture was given, from which `data_` was swizzled.
+  std::optional<ByteArray> givenRows_;
   ByteArray palette_;
   ByteArray cmpData_;
   ByteArray affixData_;

@@ -1,6 +1,7 @@
 #include "pack/tpk_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/file_io.h"
 #include "common/seekable_output.h"
@@ -30,8 +31,11 @@ std::size_t ExpectedSize(const CTpkFile& file) {
 
 }  // namespace
 
-WriteError::WriteError(WriteFailure failure, std::int64_t textureIndex)
-    : std::runtime_error("pack write failure"), failure_(failure), textureIndex_(textureIndex) {}
+WriteError::WriteError(WriteFailure failure, std::int64_t textureIndex, std::string textureName)
+    : std::runtime_error("pack write failure"),
+      failure_(failure),
+      textureIndex_(textureIndex),
+      textureName_(std::move(textureName)) {}
 
 WriteError::WriteError(const WrittenPackDifference& difference)
     : std::runtime_error("pack read-back failure"),

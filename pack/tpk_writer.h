@@ -22,7 +22,8 @@ enum class WriteFailure {
   kTextureWithoutBlock,     // a texture of a compressed pack has no block
   kDataBeforeArea,          // a negative data or palette offset
   kNoLevelCount,            // an Xbox P8 texture whose size has no level count
-  kSwizzleChangesData,      // an Xbox P8 texture whose pixels would not come back as they are
+  kSwizzleChangesData,      // an Xbox P8 texture whose swizzled bytes row order does not hold whole
+  kSwizzleDropsPixels,      // an Xbox P8 texture whose rows a block's swizzled order does not hold whole
   kTooLarge,                // an offset or length would not fit in 31 bits
   kReadBackBroken,          // the written file is cut short, runs on or cannot be read back
   kReadBackDiffers,         // the written file reads back with other textures
@@ -30,16 +31,18 @@ enum class WriteFailure {
 
 class WriteError : public std::runtime_error {
  public:
-  WriteError(WriteFailure failure, std::int64_t textureIndex = -1);
+  WriteError(WriteFailure failure, std::int64_t textureIndex = -1, std::string textureName = {});
   // kReadBackBroken or kReadBackDiffers, with what differs.
   explicit WriteError(const WrittenPackDifference& difference);
   WriteFailure Failure() const { return failure_; }
   std::int64_t TextureIndex() const { return textureIndex_; }  // -1 where no texture is at fault
+  const std::string& TextureName() const { return textureName_; }  // where the failure names it
   const std::optional<WrittenPackDifference>& Difference() const { return difference_; }
 
  private:
   WriteFailure failure_;
   std::int64_t textureIndex_ = -1;
+  std::string textureName_;
   std::optional<WrittenPackDifference> difference_;
 };
 

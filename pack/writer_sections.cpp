@@ -114,19 +114,16 @@ void CTpkWriter::WritePlainData(std::int64_t origin, std::int64_t& farEnd) {
       PutBytesAt(texture.PaletteView(), origin + texture.TexPaletteOffset);
       farEnd = std::max(farEnd, Position());
     }
+    // The data area holds Xbox P8 pixels in row order: the very rows the
+    // texture was given (read from the data area, or a picture), or its
+    // swizzled bytes unswizzled, which must keep every byte (they do not
+    // where the data do not fill the texture's levels).
     ByteArray converted;
     ByteSpan pixels;
     try {
+      if (!texture.RowOrderHoldsAll())
+        throw WriteError(WriteFailure::kSwizzleChangesData, i, texture.TexName);
       pixels = texture.GetDataView(converted);
-      // Pixel data that do not fill the texture's levels lose bytes between
-      // the two orders; the pack opened again would hold other pixels.
-      if (texture.IsSwizzled()) {
-        const ByteArray back = SwizzleData(texture, pixels);
-        const ByteSpan stored = texture.DataView();
-        if (!std::equal(back.begin(), back.end(), stored.begin(), stored.end())) {
-          throw WriteError(WriteFailure::kSwizzleChangesData, i);
-        }
-      }
     } catch (const SwizzleError&) {
       throw WriteError(WriteFailure::kNoLevelCount, i);
     }
@@ -136,10 +133,20 @@ void CTpkWriter::WritePlainData(std::int64_t origin, std::int64_t& farEnd) {
 }
 
 // The blocks follow one another in texture order, and each texture's entry in
-// the compressed-info chunk points at its block.
+// the compressed-info chunk points at its block. A block made anew holds an
+// Xbox P8 texture's pixels in swizzled order, which must keep every byte of
+// the rows the texture was given (a picture taken in).
 void CTpkWriter::WriteBlocks(std::int64_t& farEnd) {
   for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
-    if (file_.GetTexture(i).CmpDataView().empty()) throw WriteError(WriteFailure::kTextureWithoutBlock, i);
+    const CTpkTexture& texture = file_.GetTexture(i);
+    if (texture.CmpDataView().empty()) throw WriteError(WriteFailure::kTextureWithoutBlock, i);
+    try {
+      if (texture.DataIsDecompressed && !texture.SwizzledOrderHoldsAll()) {
+        throw WriteError(WriteFailure::kSwizzleDropsPixels, i, texture.TexName);
+      }
+    } catch (const SwizzleError&) {
+      throw WriteError(WriteFailure::kNoLevelCount, i);
+    }
   }
   for (std::int32_t i = 0; i < file_.TextureCount(); ++i) {
     const ByteSpan block = file_.GetTexture(i).CmpDataView();

@@ -1,6 +1,8 @@
 #include "pack/written_pack_check.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <new>
 #include <utility>
 #include <vector>
@@ -33,6 +35,9 @@ struct PackOutline {
   // Per texture, whether the loader would take its pixels and palette from a
   // data chunk of a plain pack without refusing them.
   std::vector<bool> regionsReadable;
+  // The file offset of the data area of the last data chunk met, whose
+  // pixels and palettes the loader keeps (plain packs).
+  std::int64_t dataArea = 0;
   std::int64_t rootEnd = 0;
 };
 
@@ -134,6 +139,7 @@ class OutlineReader {
   void NoteDataChunk(const ChunkHeader& header) {
     const std::int64_t size = in_.Size();
     const std::int64_t area = header.offset + codes::kDataFillLength;
+    outline_.dataArea = area;
     for (std::size_t i = 0; i < outline_.textures.size(); ++i) {
       const CTpkTexture& texture = outline_.textures[i];
       if (outline_.hasCompressedInfo) {
@@ -287,6 +293,84 @@ std::optional<WrittenPackDifference> CompareBlocks(const PackOutline& outline, B
   return std::nullopt;
 }
 
+// The parts of the data area that regions written later cover, as disjoint
+// ranges [start, end) that do not touch.
+class CoveredRanges {
+ public:
+  // Calls `visit(from, to)` for each part of [start, end) that no range added
+  // so far covers, until it returns false; returns false then.
+  template <typename Visit>
+  bool VisitUncovered(std::int64_t start, std::int64_t end, Visit visit) const {
+    auto range = ranges_.upper_bound(start);
+    if (range != ranges_.begin() && std::prev(range)->second > start) --range;
+    std::int64_t at = start;
+    for (; range != ranges_.end() && range->first < end; ++range) {
+      if (range->first > at && !visit(at, range->first)) return false;
+      at = std::max(at, range->second);
+    }
+    return at >= end || visit(at, end);
+  }
+
+  void Add(std::int64_t start, std::int64_t end) {
+    if (start >= end) return;
+    auto range = ranges_.upper_bound(start);
+    if (range != ranges_.begin() && std::prev(range)->second >= start) --range;
+    while (range != ranges_.end() && range->first <= end) {
+      start = std::min(start, range->first);
+      end = std::max(end, range->second);
+      range = ranges_.erase(range);
+    }
+    ranges_.emplace(start, end);
+  }
+
+ private:
+  std::map<std::int64_t, std::int64_t> ranges_;
+};
+
+// Whether the data area of a plain pack holds what the writer meant to put
+// there: each texture's palette and its pixel data (an Xbox P8 texture's in
+// row order), at their offsets, except where a region written later lies
+// over them (the later write wins).
+std::optional<WrittenPackDifference> CompareDataArea(const PackOutline& outline, ByteSpan written,
+                                                     const CTpkFile& pack) {
+  struct Region {
+    std::int32_t texture;
+    std::int64_t start;
+    ByteSpan bytes;
+  };
+  std::vector<ByteArray> converted(static_cast<std::size_t>(pack.TextureCount()));
+  std::vector<Region> regions;
+  for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
+    const CTpkTexture& texture = pack.GetTexture(i);
+    if (texture.TexPaletteLength > 0)
+      regions.push_back({i, outline.dataArea + texture.TexPaletteOffset, texture.PaletteView()});
+    regions.push_back({i, outline.dataArea + texture.TexMemStart,
+                       texture.GetDataView(converted[static_cast<std::size_t>(i)])});
+  }
+  const auto size = static_cast<std::int64_t>(written.size());
+  CoveredRanges covered;
+  for (auto region = regions.rbegin(); region != regions.rend(); ++region) {
+    const std::int64_t end = region->start + static_cast<std::int64_t>(region->bytes.size());
+    const bool same = region->start >= 0 && end <= size &&
+                      covered.VisitUncovered(region->start, end, [&](std::int64_t from, std::int64_t to) {
+                        const auto at = static_cast<std::size_t>(from - region->start);
+                        const auto count = static_cast<std::size_t>(to - from);
+                        return std::equal(region->bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                          region->bytes.begin() + static_cast<std::ptrdiff_t>(at + count),
+                                          written.begin() + static_cast<std::ptrdiff_t>(from));
+                      });
+    if (!same) {
+      WrittenPackDifference result = Found(Kind::kContents, What::kTextureContents);
+      result.texture = region->texture;
+      result.name = pack.GetTexture(region->texture).TexName;
+      result.contents = Contents::kOtherPixels;
+      return result;
+    }
+    covered.Add(region->start, end);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written, const CTpkFile& model,
@@ -300,9 +384,9 @@ std::optional<WrittenPackDifference> FindWrittenPackDifference(ByteSpan written,
   if (auto difference = CompareOutline(outline, static_cast<std::int64_t>(written.size()), model)) {
     return difference;
   }
-  if (depth == ReadBackDepth::kContents && model.CompressedData)
-    return CompareBlocks(outline, written, model);
-  return std::nullopt;
+  if (depth == ReadBackDepth::kStructure) return std::nullopt;
+  return model.CompressedData ? CompareBlocks(outline, written, model)
+                              : CompareDataArea(outline, written, model);
 }
 
 }  // namespace quillet

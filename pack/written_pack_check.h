@@ -22,11 +22,14 @@ namespace quillet {
 // lengths and format code that its records hold, or the block length that its
 // compressed-info entry holds and a block that lies inside the data chunk.
 //
-// The contents of a compressed pack's blocks are compared too: a block the
+// The contents are compared too. A compressed pack's blocks: a block the
 // model holds only as a block must be the same bytes; a block made anew from
 // the model's pixels must decode, and split as decoding splits it, to the
-// same pixels, palette and header copy. So a save never reports success for a
-// texture whose pixels changed on the way.
+// same pixels, palette and header copy. A plain pack's data area: each
+// texture's palette and pixel data in the order the area stores them (an Xbox
+// P8 texture's in row order), where no region written after them lies over
+// them. So a save never reports success for a texture whose pixels changed on
+// the way.
 // The difference found first.
 struct WrittenPackDifference {
   enum class Kind {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pack/pack_codes.h"
+#include "pack/texture_resize.h"
 #include "pack/tpk_texture.h"
 #include "texture/dxt_blocks.h"
 
@@ -88,6 +89,11 @@ std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, Byte
 std::optional<RgbaImage> TextureToImage(const CTpkTexture& texture) {
   ByteArray converted;
   const ByteSpan data = texture.GetDataView(converted);
+  // Short data do not vouch for the size as a whole top level does: shown
+  // only at the sizes textures take.
+  const auto side = [](std::int32_t value) { return value > 0 && value <= kLargestNewSide; };
+  if (LayoutOf(texture.FmtFormat) == SurfaceLayout::kIndexed && side(texture.TexWidth) && side(texture.TexHeight))
+    return IndexedToImage(data, texture.PaletteView(), texture.TexWidth, texture.TexHeight);
   return SurfaceToImage(texture.FmtFormat, data, texture.PaletteView(), texture.TexWidth, texture.TexHeight);
 }
 

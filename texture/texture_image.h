@@ -31,7 +31,10 @@ std::optional<SurfaceLayout> LayoutOf(std::int32_t format);
 std::optional<RgbaImage> SurfaceToImage(std::int32_t format, ByteSpan data, ByteSpan palette,
                                         std::int32_t width, std::int32_t height);
 
-// The same for a texture's decoded pixel data (unswizzled for Xbox P8).
+// The same for a texture's decoded pixel data (in row order for Xbox P8),
+// except that P8 data may end inside a top level whose sides a texture may
+// take (up to kLargestNewSide): the pixels they do not hold are opaque
+// black, as the panel shows them.
 std::optional<RgbaImage> TextureToImage(const CTpkTexture& texture);
 
 }  // namespace quillet

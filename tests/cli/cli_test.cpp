@@ -390,6 +390,15 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
         test_support::MakeTexture("PANEL", 0x33330002, test_support::PixelFormat::kDxt5, 128, 64, true)};
     WriteFile(dir_ / "large.bin", test_support::PackBytes(large));
     WriteFile(dir_ / "xbox-plain.bin", test_support::PackBytes(test_support::SamplePack(3, Storage::kPlain)));
+    // P8 data that end inside the top level, and a texture taller than wide:
+    // the two pixel orders do not carry the same bytes.
+    PackLayout odd = test_support::SamplePack(3, Storage::kPlain);
+    odd.textures.push_back(
+        test_support::MakeTexture("PART_OF_A_LEVEL", 0x0DD00001, test_support::PixelFormat::kP8, 8, 8, true));
+    odd.textures.back().pixels.resize(40);
+    odd.textures.push_back(
+        test_support::MakeTexture("TALL_P8", 0x0DD00002, test_support::PixelFormat::kP8, 4, 16, true));
+    WriteFile(dir_ / "xbox-odd.bin", test_support::PackBytes(odd));
     PackLayout single = test_support::SamplePack(4, Storage::kPlain);
     single.textures = {
         test_support::MakeTexture("SOLO", 0x44440001, test_support::PixelFormat::kDxt1, 8, 8, true)};
@@ -599,6 +608,18 @@ const CliCase kCases[] = {
        }
        EXPECT_GT(lzBlocks, 0);
      }},
+    {"SaveKeepsEveryByteOfOddXboxP8Textures",
+     {"save", "{dir}/xbox-odd.bin", "-o", "{dir}/xbox-odd-saved.bin"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "xbox-odd-saved.bin"), Bytes(dir / "xbox-odd.bin")); }},
+    {"SaveDecodeAllKeepsEveryByteOfOddXboxP8Textures",
+     {"save", "{dir}/xbox-odd.bin", "-o", "{dir}/xbox-odd-decoded.bin", "--decode-all"},
+     0,
+     "",
+     "",
+     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "xbox-odd-decoded.bin"), Bytes(dir / "xbox-odd.bin")); }},
     {"SaveAtBestIsSmallerWithTheSameTextures",
      {"save", "{dir}/affix.bin", "-o", "{dir}/best.bin", "--decode-all", "--compress", "best"},
      0,

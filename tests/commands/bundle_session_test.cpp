@@ -333,19 +333,22 @@ TEST(BundleSession, SaveNamesThePackItCannotWrite) {
   PackLayout xbox = Layout(3, Storage::kPlain, "XBOX");
   test_support::TextureLayout partial =
       test_support::MakeTexture("PARTIAL_P8", 0x0DD00003, test_support::PixelFormat::kP8, 16, 16);
-  partial.pixels.resize(200);  // less than 16 x 16: a save would change them
+  partial.pixels.resize(200);
   xbox.textures.push_back(partial);
   const ByteArray bytes = BundleBuilder().Pack(Layout(3, Storage::kPlain, "FIRST")).Pack(xbox).Take();
   WriteOutputFile(folder / "x.bun", bytes);
   Opened opened(folder / "x.bun", 1);
+  // Swizzled bytes, as a block holds them, that do not fill 16 x 16: the
+  // plain pack's row order cannot hold them whole.
+  const std::int32_t index = static_cast<std::int32_t>(xbox.textures.size()) - 1;
+  opened.session.CurrentFile()->GetTexture(index).SetData(partial.pixels, true);
   opened.session.RewriteChosenPack();
   opened.reporter.Clear();
   EXPECT_EQ(opened.session.SaveFile(folder / "x.bun").outcome, Outcome::kFailed);
-  const std::int32_t index = static_cast<std::int32_t>(xbox.textures.size()) - 1;
   EXPECT_EQ(opened.reporter.MessageTexts(),
-            std::vector<std::string>{
-                msg::SaveFailed(DisplayPath(folder / "x.bun"),
-                                msg::BundlePackNotSaved(1, msg::SaveTextureSwizzleChangesData(index)))});
+            std::vector<std::string>{msg::SaveFailed(
+                DisplayPath(folder / "x.bun"),
+                msg::BundlePackNotSaved(1, msg::SaveTextureSwizzleChangesData(index, "PARTIAL_P8")))});
   EXPECT_TRUE(Same(ReadFileBytes(folder / "x.bun"), bytes));
 }
 

@@ -127,12 +127,17 @@ TEST_P(PackProperties, CopiesExportAsTheirSources) {
     ASSERT_TRUE(copied.Done()) << copied.message;
     const CommandResult written = target.session.SaveFile(folder / "copied.bin");
     if (!written.Done()) {
-      // Xbox P8 bytes that no row order gives back (half a level of any
-      // bytes) have no place in a plain pack, which keeps rows: refused with
-      // nothing written.
-      const std::string refusal = msg::SaveTextureSwizzleChangesData(0).substr(9);  // after "texture 0"
-      EXPECT_NE(written.message.find(refusal), std::string::npos) << written.message;
-      EXPECT_EQ(into.layout.storage, test_support::Storage::kPlain);
+      // Half a level of Xbox P8 data: a block's swizzled bytes, which no row
+      // order gives back, have no place in a plain pack, which keeps rows;
+      // a plain pack's rows, which the swizzle does not carry whole, none in
+      // a block. Refused with nothing written.
+      const bool intoRows = into.layout.storage == test_support::Storage::kPlain;
+      EXPECT_NE(intoRows, from.layout.storage == test_support::Storage::kPlain);
+      const std::string name = "P8_HALF_A_LEVEL";
+      const std::string refusal = intoRows ? msg::SaveTextureSwizzleChangesData(0, name)
+                                           : msg::SaveTextureSwizzleDropsPixels(0, name);
+      // The text after "texture 0".
+      EXPECT_NE(written.message.find(refusal.substr(9)), std::string::npos) << written.message;
       EXPECT_FALSE(std::filesystem::exists(folder / "copied.bin"));
       continue;
     }

@@ -72,11 +72,11 @@ const FindingCase kFindings[] = {
     // blocks carry the headers, and would drop the format records.
     {"fuzz_save_reload/xbox-headers-in-blocks-loses-formats.bin", Kind::kRefused, 5,
      msg::SaveReadBackDiffers(msg::ReadBackTexture(0, msg::kReadBackFormat))},
-    // An Xbox P8 texture of 30066 x 29806 pixels with 85 bytes of data: the
-    // bytes that fall outside the data between the two pixel orders are lost,
-    // so each save changed its pixels again.
-    {"fuzz_save_reload/xbox-p8-short-data-changes-on-save.bin", Kind::kRefused, 5,
-     msg::SaveTextureSwizzleChangesData(0)},
+    // An Xbox P8 texture of 30066 x 29806 pixels with 85 bytes of data, in a
+    // plain pack: the bytes that fall outside the data between the two pixel
+    // orders were lost, so each save changed its pixels again (and then the
+    // save was refused). The pack keeps the rows its file held.
+    {"fuzz_save_reload/xbox-p8-short-data-changes-on-save.bin", Kind::kKept, 5, {}},
     // An Xbox P8 texture of 8 x 8 pixels with 179 bytes: the 94 bytes after
     // its levels once came back as zeros between the two pixel orders, so the
     // first save changed its pixels.

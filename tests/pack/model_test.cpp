@@ -80,6 +80,73 @@ TEST(PackModel, OnlyXboxP8DataIsSwizzled) {
   }
 }
 
+CTpkTexture XboxP8(int width, int height) {
+  CTpkTexture texture;
+  texture.TexWidth = static_cast<std::int16_t>(width);
+  texture.TexHeight = static_cast<std::int16_t>(height);
+  texture.FmtFormatXBOX = 11;
+  texture.FmtFormat = codes::kFormatP8;
+  return texture;
+}
+
+ByteArray Counting(std::size_t count) {
+  ByteArray bytes(count);
+  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  return bytes;
+}
+
+// Where the data end inside a level or the texture is taller than wide, the
+// two orders do not carry the same bytes: given rows, a texture gives back
+// those very rows, and says whether its swizzled order holds them whole;
+// given swizzled bytes, it says whether row order holds them whole.
+TEST(PackModel, XboxP8KeepsTheRowsItWasGiven) {
+  struct Case {
+    int width, height;
+    std::size_t length;
+    bool orderHoldsAll;  // either way, for these bytes
+  };
+  for (const Case& c :
+       {Case{8, 8, 85, true}, Case{8, 8, 80, true}, Case{8, 8, 90, true}, Case{16, 8, 171, true},
+        Case{8, 8, 40, false}, Case{16, 4, 50, false}, Case{2, 8, 16, false}, Case{4, 16, 86, false}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + ", " + std::to_string(c.length));
+    const ByteArray bytes = Counting(c.length);
+    CTpkTexture rows = XboxP8(c.width, c.height);
+    rows.SetData(bytes, false);
+    EXPECT_EQ(rows.GetData(false), bytes);
+    EXPECT_EQ(rows.SwizzledOrderHoldsAll(), c.orderHoldsAll);
+    EXPECT_TRUE(rows.RowOrderHoldsAll());
+
+    CTpkTexture swizzled = XboxP8(c.width, c.height);
+    swizzled.SetData(bytes, true);
+    EXPECT_EQ(swizzled.RowOrderHoldsAll(), c.orderHoldsAll);
+    EXPECT_TRUE(swizzled.SwizzledOrderHoldsAll());
+  }
+}
+
+// Copies and bytes past the levels keep both orders; new swizzled bytes drop
+// the rows.
+TEST(PackModel, XboxP8RowsTravelWithTheirData) {
+  CTpkTexture texture = XboxP8(2, 8);
+  texture.SetData(Counting(16), false);
+  CTpkTexture copy = XboxP8(2, 8);
+  copy.CopyDataFrom(texture);
+  EXPECT_TRUE(copy.HoldsSameData(texture));
+  // The same swizzled bytes alone show other rows.
+  CTpkTexture swizzledOnly = XboxP8(2, 8);
+  swizzledOnly.SetData(texture.GetData(true), true);
+  EXPECT_FALSE(swizzledOnly.HoldsSameData(texture));
+  EXPECT_EQ(copy.GetData(false), Counting(16));
+  copy.ExtendData(ByteArray{1, 2});
+  ByteArray longer = Counting(16);
+  longer.insert(longer.end(), {1, 2});
+  EXPECT_EQ(copy.GetData(false), longer);
+  EXPECT_EQ(copy.DataView().size(), 18u);
+  copy.SetData(copy.GetData(true), true);
+  EXPECT_NE(copy.GetData(false), longer);
+  texture.RemoveDecompData();
+  EXPECT_TRUE(texture.GetData(false).empty());
+}
+
 TEST(PackModel, XboxP8WithoutLevelCountThrowsAndKeepsItsData) {
   CTpkTexture texture;
   texture.FmtFormatXBOX = 11;

@@ -104,6 +104,32 @@ TEST_P(WrittenPackModelChange, IsFoundAsADifferenceOfContents) {
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenPackModelChange, ::testing::ValuesIn(kModelChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A plain pack's data area reads back with each texture's pixel data, in the
+// order the area holds them (an Xbox P8 texture's in row order), and palette.
+TEST(WrittenPackCheck, APlainPacksPixelsAndPalettesAreComparedToo) {
+  const std::int32_t textures = Written(3, Storage::kPlain).model->TextureCount();
+  for (std::int32_t i = 0; i < textures; ++i) {
+    for (const bool palette : {false, true}) {
+      const WrittenSample sample = Written(3, Storage::kPlain);
+      CTpkTexture& texture = sample.model->GetTexture(i);
+      if (palette && texture.TexPaletteLength <= 0) continue;
+      SCOPED_TRACE(texture.TexName + (palette ? " palette" : " pixels"));
+      ByteArray changed = palette ? texture.GetPalette() : texture.GetData(false);
+      ASSERT_FALSE(changed.empty());
+      changed.back() ^= 1;
+      if (palette) {
+        texture.SetPalette(std::move(changed));
+      } else {
+        texture.SetData(std::move(changed), false);
+      }
+      const auto difference = FindWrittenPackDifference(sample.bytes, *sample.model);
+      ASSERT_TRUE(difference);
+      EXPECT_EQ(WrittenPackDifferenceText(*difference),
+                msg::ReadBackTextureContents(i, texture.TexName, msg::kReadBackPixels));
+    }
+  }
+}
+
 // Files whose framing went wrong: cut short, running on, or not a pack.
 TEST(WrittenPackCheck, BrokenFramingIsFoundAsSuch) {
   const WrittenSample sample = Written(3, Storage::kPlain);

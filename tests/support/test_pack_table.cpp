@@ -31,6 +31,13 @@ std::vector<TextureLayout> OddTextures(int platform) {
       half.pixels[i] = static_cast<std::uint8_t>(i * 7 + 3);
     half.storedAsGiven = true;
     odd.push_back(half);
+    // Data that end inside the second level, and a texture taller than wide,
+    // whose levels the swizzle reads along the rows: the two pixel orders do
+    // not carry the same bytes.
+    TextureLayout second = MakeTexture("P8_IN_SECOND_LEVEL", 0x33330007, PixelFormat::kP8, 16, 16, true);
+    second.pixels.resize(300);
+    odd.push_back(second);
+    odd.push_back(MakeTexture("P8_TALL", 0x33330008, PixelFormat::kP8, 4, 16, true));
   }
   return odd;
 }

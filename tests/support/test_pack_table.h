@@ -15,7 +15,8 @@ namespace quillet::test_support {
 // hold: P8 data whose length is no multiple of 4, a palette a few bytes past
 // the pixels, a DXT texture whose data run past its picture, a header that
 // counts more pixel data than the texture holds, and on the Xbox P8 data that
-// do not fill the texture's size (two whole levels, or half of one).
+// do not fill the texture's size (two whole levels, half of one, or part of
+// the second) and a P8 texture taller than wide.
 struct TablePack {
   std::string name;  // "Pc5Affix", for test names
   PackLayout layout;
