@@ -27,10 +27,10 @@ using lz::LzCursor;
  * behind them), and at the end finishes the block. Between them, the fast
  * phases decode whole groups (a kind-flag byte and its items) while their
  * margins hold: on processors with SSSE3 the two-pass phase
- * (lz_two_pass_decoder.cpp, which states its own bounds) takes the groups,
- * and the group phase below takes runs of groups without matches, which it
- * copies eight literals at a time, and everything where the two-pass phase
- * is not available.
+ * (lz_two_pass_decoder.cpp, which states its own bounds) takes the groups
+ * of blocks rich in matches, and the group phase below the rest (DecodeFast
+ * says which where), and everything where the two-pass phase is not
+ * available. Each leaves the cursor where the next phase goes on.
  *
  * The group phase works one kind-flag byte (up to eight items) at a time,
  * and only while at least kInputMargin bytes of the block and kOutputMargin
@@ -146,21 +146,23 @@ inline std::size_t CopyLiteralRounds(LzCursor& c) {
  * The group phase: whole kind-flag bytes while both margins hold, and once
  * past its first one (a run of literal-only bytes counts as one), until
  * `budget` more are done. It stops early, before a match that has too
- * little room, leaving that match to the exact phase. Returns kLiteralRun
- * where it stops for the budget, at a group start. Adds the groups of the
- * literal runs it copies to `literalGroups`.
+ * little room, leaving that match to the exact phase. Budgeted, it returns
+ * kLiteralRun where it stops for the budget, at a group start, and adds the
+ * groups of the literal runs it copies to `literalGroups`.
  */
+template <bool kBudgeted>
 FastEnd DecodeGroups(LzCursor& cursor, std::size_t budget, std::size_t& literalGroups) {
   LzCursor c = cursor;  // in registers while it runs
   std::size_t done = 0, literal = 0;
   FastEnd end = FastEnd::kMargins;
   for (; c.inEnd - c.in >= kInputMargin && c.outEnd - c.op >= kOutputMargin; ++done) {
-    if (done > budget) {
+    if (kBudgeted && done > budget) {
       end = FastEnd::kLiteralRun;
       break;
     }
     if (c.kind == kFlagSentinel) {
-      literal += CopyLiteralRounds(c);
+      const std::size_t rounds = CopyLiteralRounds(c);
+      if (kBudgeted) literal += rounds;
       continue;
     }
     // The items of one kind-flag byte: each round copies the literals before
@@ -277,20 +279,20 @@ ExactEnd DecodeExact(LzCursor& c, std::uint64_t stopFrom) {
  * The fast phases, from a group start with 16 bytes out: the two-pass phase
  * where the processor has it, and the group phase for each run of
  * literal-only groups it stops at. The two passes pay off where the items
- * follow no pattern. Where half the groups or more have no match, or fewer
- * than a quarter of the matches are far ones (the run-length encoder's
- * blocks, data that does not compress), the group phase is faster: it
- * copies literal runs eight bytes at a time, and the branches it takes are
- * easy to foresee. So the phases are judged every few hundred groups; after
- * groups like that, the group phase takes the next ones, more each time
- * (up to 4096), and the two passes try again for fewer groups.
+ * follow no pattern. Where half the groups or more have no match, or no
+ * match is a far one (data that does not compress, the run-length
+ * encoder's blocks), the group phase is faster: it copies literal runs
+ * eight bytes at a time, and the branches it takes are easy to foresee.
+ * So the two-pass phase is judged every kJudgedGroups groups; after groups
+ * like that, the group phase takes the next ones, four times more each time
+ * (up to kMostBudget), and the two passes try again for kTrialGroups.
  * Returns false at a match that reaches back before the start.
  */
 bool DecodeFast(LzCursor& cursor) {
-  constexpr std::size_t kJudgedGroups = 256;
-  constexpr std::size_t kTrialGroups = 64;
+  constexpr std::size_t kJudgedGroups = 64;
+  constexpr std::size_t kTrialGroups = 32;
   constexpr std::size_t kFirstBudget = 64;
-  constexpr std::size_t kMostBudget = 4096;
+  constexpr std::size_t kMostBudget = 65536;
   std::size_t literalGroups = 0;  // those of the runs the group phase copies
   if (lz::TwoPassAvailable()) {
     lz::GroupCounts counts;
@@ -299,12 +301,12 @@ bool DecodeFast(LzCursor& cursor) {
       const FastEnd twoPass = lz::DecodeTwoPass(cursor, counts, judged);
       if (twoPass == FastEnd::kBadDistance) return false;
       if (twoPass == FastEnd::kMargins) break;
-      FastEnd run = DecodeGroups(cursor, 0, literalGroups);
+      FastEnd run = DecodeGroups<true>(cursor, 0, literalGroups);
       if (run != FastEnd::kLiteralRun) return run == FastEnd::kMargins;
       const std::size_t groups = counts.groups + literalGroups;
       if (groups < judged) continue;
       const bool literals = 2 * (counts.literalOnly + literalGroups) >= groups;
-      const bool runs = 4 * (counts.matches - counts.near) < counts.matches;
+      const bool runs = counts.matches == counts.near;
       counts = {};
       literalGroups = 0;
       if (!literals && !runs) {
@@ -313,13 +315,13 @@ bool DecodeFast(LzCursor& cursor) {
         continue;
       }
       judged = kTrialGroups;
-      budget = std::min(2 * budget + kFirstBudget, kMostBudget);
-      run = DecodeGroups(cursor, budget, literalGroups);
+      budget = std::min(4 * budget + kFirstBudget, kMostBudget);
+      run = DecodeGroups<true>(cursor, budget, literalGroups);
       if (run != FastEnd::kLiteralRun) return run == FastEnd::kMargins;
       literalGroups = 0;
     }
   }
-  return DecodeGroups(cursor, SIZE_MAX, literalGroups) != FastEnd::kBadDistance;
+  return DecodeGroups<false>(cursor, 0, literalGroups) != FastEnd::kBadDistance;
 }
 
 }  // namespace
