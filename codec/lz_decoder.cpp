@@ -301,8 +301,10 @@ bool DecodeFast(LzCursor& cursor) {
       const FastEnd twoPass = lz::DecodeTwoPass(cursor, counts, judged);
       if (twoPass == FastEnd::kBadDistance) return false;
       if (twoPass == FastEnd::kMargins) break;
-      FastEnd run = DecodeGroups<true>(cursor, 0, literalGroups);
-      if (run != FastEnd::kLiteralRun) return run == FastEnd::kMargins;
+      if (twoPass == FastEnd::kLiteralRun) {
+        const FastEnd run = DecodeGroups<true>(cursor, 0, literalGroups);
+        if (run != FastEnd::kLiteralRun) return run == FastEnd::kMargins;
+      }
       const std::size_t groups = counts.groups + literalGroups;
       if (groups < judged) continue;
       const bool literals = 2 * (counts.literalOnly + literalGroups) >= groups;
@@ -316,8 +318,8 @@ bool DecodeFast(LzCursor& cursor) {
       }
       judged = kTrialGroups;
       budget = std::min(4 * budget + kFirstBudget, kMostBudget);
-      run = DecodeGroups<true>(cursor, budget, literalGroups);
-      if (run != FastEnd::kLiteralRun) return run == FastEnd::kMargins;
+      const FastEnd stint = DecodeGroups<true>(cursor, budget, literalGroups);
+      if (stint != FastEnd::kLiteralRun) return stint == FastEnd::kMargins;
       literalGroups = 0;
     }
   }

@@ -349,7 +349,7 @@ __attribute__((target("ssse3"))) FastEnd DecodeTwoPass(LzCursor& cursor, GroupCo
     }
     // Back to the caller, which judges by the counts which phase goes on.
     if (counts.groups >= most) {
-      end = FastEnd::kLiteralRun;
+      end = FastEnd::kCounted;
       break;
     }
   }

@@ -22,8 +22,8 @@ struct GroupCounts {
 
 // Decodes whole groups from the group start `cursor` is at, with at least 16
 // bytes already out, while its margins hold, until a run of groups without
-// matches (the group phase copies those faster) or until `counts` holds
-// `most` groups or more (both kLiteralRun); adds what it decodes to
+// matches (kLiteralRun: the group phase copies those faster) or until
+// `counts` holds `most` groups or more (kCounted); adds what it decodes to
 // `counts`. Leaves `cursor` at a group start, except after a bad distance.
 FastEnd DecodeTwoPass(LzCursor& cursor, GroupCounts& counts, std::size_t most);
 
