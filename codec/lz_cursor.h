@@ -30,8 +30,8 @@ struct LzCursor {
 
 // How a fast phase ended: at its margins (the next phase goes on from the
 // cursor), at a match that reaches back before the start of the output, at
-// a run of groups without matches (or, the group phase, at its budget), or
-// (the two-pass phase) once it has decoded the groups it was to count.
+// a run of groups without matches (the two-pass phase), or once it has
+// decoded the groups it was to count.
 enum class FastEnd { kMargins, kBadDistance, kLiteralRun, kCounted };
 
 inline void Copy8(std::uint8_t* dst, const std::uint8_t* src) { std::memcpy(dst, src, 8); }

@@ -143,26 +143,25 @@ inline std::size_t CopyLiteralRounds(LzCursor& c) {
 }
 
 /*
- * The group phase: whole kind-flag bytes while both margins hold, and once
- * past its first one (a run of literal-only bytes counts as one), until
- * `budget` more are done. It stops early, before a match that has too
- * little room, leaving that match to the exact phase. Budgeted, it returns
- * kLiteralRun where it stops for the budget, at a group start, and adds the
- * groups of the literal runs it copies to `literalGroups`.
+ * The group phase: whole kind-flag bytes while both margins hold. It stops
+ * early, before a match that has too little room, leaving that match to the
+ * exact phase. Counted, it stops at a group start once past its first
+ * kind-flag byte (a run of literal-only bytes counts as one) and `budget`
+ * more (kCounted), and adds what it decodes to `counts`.
  */
-template <bool kBudgeted>
-FastEnd DecodeGroups(LzCursor& cursor, std::size_t budget, std::size_t& literalGroups) {
+template <bool kCounting>
+FastEnd DecodeGroups(LzCursor& cursor, std::size_t budget, lz::GroupCounts& counts) {
   LzCursor c = cursor;  // in registers while it runs
-  std::size_t done = 0, literal = 0;
+  std::size_t done = 0, runs = 0, literalOnly = 0, far = 0;
   FastEnd end = FastEnd::kMargins;
   for (; c.inEnd - c.in >= kInputMargin && c.outEnd - c.op >= kOutputMargin; ++done) {
-    if (kBudgeted && done > budget) {
-      end = FastEnd::kLiteralRun;
+    if (kCounting && done > budget) {
+      end = FastEnd::kCounted;
       break;
     }
     if (c.kind == kFlagSentinel) {
-      const std::size_t rounds = CopyLiteralRounds(c);
-      if (kBudgeted) literal += rounds;
+      literalOnly += CopyLiteralRounds(c);
+      ++runs;
       continue;
     }
     // The items of one kind-flag byte: each round copies the literals before
@@ -183,6 +182,7 @@ FastEnd DecodeGroups(LzCursor& cursor, std::size_t budget, std::size_t& literalG
       unsigned distance;
       if ((c.form & 1) == 0) {
         // Far: 17 to 2064 back, so 16-byte words from there are final when read.
+        if (kCounting) ++far;
         length = (b0 & 0x1F) + lz::kMinMatch;
         distance = ((b0 >> 5) << 8 | b1) + lz::kMinFarDistance;
         if (distance > static_cast<std::size_t>(c.op - c.outStart)) {
@@ -216,7 +216,11 @@ FastEnd DecodeGroups(LzCursor& cursor, std::size_t budget, std::size_t& literalG
   }
 stop:
   cursor = c;
-  literalGroups += literal;
+  if (kCounting) {
+    counts.groups += done - runs + literalOnly;  // a run of literal-only bytes is one of `done`
+    counts.literalOnly += literalOnly;
+    counts.far += far;
+  }
   return end;
 }
 
@@ -276,54 +280,49 @@ ExactEnd DecodeExact(LzCursor& c, std::uint64_t stopFrom) {
 }
 
 /*
- * The fast phases, from a group start with 16 bytes out: the two-pass phase
- * where the processor has it, and the group phase for each run of
- * literal-only groups it stops at. The two passes pay off where the items
- * follow no pattern. Where half the groups or more have no match, or no
- * match is a far one (data that does not compress, the run-length
+ * The fast phases, from a group start with 16 bytes out: on processors with
+ * SSSE3, the two-pass phase and the group phase by turns, each judged on
+ * every kJudgedGroups groups it decodes. The two passes pay off where the
+ * items follow no pattern. Where half the groups or more have no match, or
+ * no match is a far one (data that does not compress, the run-length
  * encoder's blocks), the group phase is faster: it copies literal runs
- * eight bytes at a time, and the branches it takes are easy to foresee.
- * So the two-pass phase is judged every kJudgedGroups groups; after groups
- * like that, the group phase takes the next ones, four times more each time
- * (up to kMostBudget), and the two passes try again for kTrialGroups.
- * Returns false at a match that reaches back before the start.
+ * eight bytes at a time, and the branches it takes are easy to foresee. A
+ * block starts in the group phase; while it stays like that, the group
+ * phase takes four times more groups before the next judgement (up to
+ * kMostBudget). The two-pass phase hands each run of literal-only groups to
+ * the group phase. Returns false at a match that reaches back before the
+ * start.
  */
 bool DecodeFast(LzCursor& cursor) {
   constexpr std::size_t kJudgedGroups = 64;
-  constexpr std::size_t kTrialGroups = 32;
-  constexpr std::size_t kFirstBudget = 64;
   constexpr std::size_t kMostBudget = 65536;
-  std::size_t literalGroups = 0;  // those of the runs the group phase copies
+  lz::GroupCounts counts;
   if (lz::TwoPassAvailable()) {
-    lz::GroupCounts counts;
-    std::size_t judged = kJudgedGroups, budget = 0;
+    bool twoPass = false;
+    std::size_t budget = kJudgedGroups;
     for (;;) {
-      const FastEnd twoPass = lz::DecodeTwoPass(cursor, counts, judged);
-      if (twoPass == FastEnd::kBadDistance) return false;
-      if (twoPass == FastEnd::kMargins) break;
-      if (twoPass == FastEnd::kLiteralRun) {
-        const FastEnd run = DecodeGroups<true>(cursor, 0, literalGroups);
-        if (run != FastEnd::kLiteralRun) return run == FastEnd::kMargins;
+      FastEnd end;
+      if (twoPass) {
+        end = lz::DecodeTwoPass(cursor, counts, kJudgedGroups);
+        if (end == FastEnd::kLiteralRun) end = DecodeGroups<true>(cursor, 0, counts);
+      } else {
+        end = DecodeGroups<true>(cursor, budget, counts);
       }
-      const std::size_t groups = counts.groups + literalGroups;
-      if (groups < judged) continue;
-      const bool literals = 2 * (counts.literalOnly + literalGroups) >= groups;
-      const bool runs = counts.matches == counts.near;
+      if (end == FastEnd::kBadDistance) return false;
+      if (end == FastEnd::kMargins) break;
+      if (counts.groups < kJudgedGroups) continue;
+      const bool literals = 2 * counts.literalOnly >= counts.groups;
+      const bool runs = counts.far == 0;
+      if (literals || runs) {
+        budget = twoPass ? kJudgedGroups : std::min(4 * budget, kMostBudget);
+        twoPass = false;
+      } else {
+        twoPass = true;
+      }
       counts = {};
-      literalGroups = 0;
-      if (!literals && !runs) {
-        judged = kJudgedGroups;
-        budget = 0;
-        continue;
-      }
-      judged = kTrialGroups;
-      budget = std::min(4 * budget + kFirstBudget, kMostBudget);
-      const FastEnd stint = DecodeGroups<true>(cursor, budget, literalGroups);
-      if (stint != FastEnd::kLiteralRun) return stint == FastEnd::kMargins;
-      literalGroups = 0;
     }
   }
-  return DecodeGroups<false>(cursor, 0, literalGroups) != FastEnd::kBadDistance;
+  return DecodeGroups<false>(cursor, 0, counts) != FastEnd::kBadDistance;
 }
 
 }  // namespace

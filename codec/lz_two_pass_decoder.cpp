@@ -215,10 +215,9 @@ __attribute__((target("ssse3"))) std::size_t SplitGroups(GroupState& state, std:
       break;
     const GroupStep& s = kTables.steps[kind][g.formCount - 1];
     n.literalOnly += kind == 0;
-    n.matches += s.matches;
     const unsigned formByte = g.items[s.formAt] & s.formMask;
     const unsigned formWord = g.formBits | formByte << g.formCount;  // the form bits of its matches
-    n.near += kTables.ones[formWord & ((1u << s.matches) - 1)];
+    n.far += s.matches - kTables.ones[formWord & ((1u << s.matches) - 1)];
     // Each match's two bytes into a lane, from one byte further on past a
     // form byte among the items; then eight lengths and distances.
     const __m128i gather = _mm_load_si128(reinterpret_cast<const __m128i*>(kTables.gather[kind]));

@@ -12,12 +12,11 @@ namespace quillet::codec::lz {
 // shuffle); where it does not, the group phase alone decodes the blocks.
 bool TwoPassAvailable();
 
-// What the two-pass phase decoded.
+// What a fast phase decoded, to judge which is faster on the block.
 struct GroupCounts {
   std::size_t groups = 0;
   std::size_t literalOnly = 0;  // groups without a match
-  std::size_t matches = 0;
-  std::size_t near = 0;  // near matches
+  std::size_t far = 0;          // far matches
 };
 
 // Decodes whole groups from the group start `cursor` is at, with at least 16
