@@ -4,35 +4,51 @@
 #include <bit>
 #include <cstring>
 
+#include "codec/lz_cursor.h"
 #include "codec/lz_format.h"
-#include "codec/word_access.h"
+#include "codec/lz_two_pass_decoder.h"
 #include "common/le_reader.h"
 
 namespace quillet::codec {
 namespace {
 
+using lz::Copy16;
+using lz::Copy8;
+using lz::CopyNearMatch;
+using lz::FastEnd;
+using lz::kFlagSentinel;
+using lz::LzCursor;
+
 /*
  * How the decoder stays inside its arrays
  * ----------------------------------------
- * The block is read in two phases.
+ * The block is read in phases. The exact phase decodes the first items,
+ * until 16 bytes are out (so that the fast phases always have 16 bytes
+ * behind them), and at the end finishes the block. Between them, the fast
+ * phases decode whole groups (a kind-flag byte and its items) while their
+ * margins hold: on processors with SSSE3 the two-pass phase
+ * (lz_two_pass_decoder.cpp, which states its own bounds) takes the groups
+ * of blocks rich in matches, and the group phase below the rest (DecodeFast
+ * says which where), and everything where the two-pass phase is not
+ * available. Each leaves the cursor where the next phase goes on.
  *
- * The fast phase works one kind-flag byte (up to eight items) at a time, and
- * only while at least kInputMargin bytes of the block and kOutputMargin bytes
- * of the output remain. Eight items take at most 16 bytes, and a kind-flag
- * byte and a form-flag byte may follow them; a literal run reads 8 bytes
- * where it needs fewer. So within one kind-flag byte no input check is
- * needed. Output: the outer loop leaves kOutputMargin bytes, room for the
+ * The group phase works one kind-flag byte (up to eight items) at a time,
+ * and only while at least kInputMargin bytes of the block and kOutputMargin
+ * bytes of the output remain. Eight items take at most 16 bytes, and a
+ * kind-flag byte and a form-flag byte may follow them; a literal run reads
+ * 8 bytes where it needs fewer. So within one kind-flag byte no input check
+ * is needed. Output: the outer loop leaves kOutputMargin bytes, room for the
  * items of one kind-flag byte where they are far matches (at most 34 bytes
  * each, written as up to 48) and literal runs (8 bytes written); a near
  * match, which may be 4098 bytes long, is taken only where it leaves
  * kOutputMargin after it, else it is left to the exact phase.
- * While the fast phase runs, the output never reaches the declared size, so
+ * While a fast phase runs, the output never reaches the declared size, so
  * no literal is dropped and the byte count still to read is exactly
  * `inEnd - in`.
  *
  * The exact phase is the plain algorithm, item by item, with every read and
- * write checked: it finishes the block, handles items at and past the end of
- * the output, and decides whether the byte count comes out exactly.
+ * write checked: it handles items at and past the end of the output, and
+ * decides whether the byte count comes out exactly.
  */
 constexpr std::ptrdiff_t kCopyWidth = 8;  // the word that literal runs copy
 constexpr std::ptrdiff_t kItemsPerFlagByte = 8;
@@ -43,7 +59,6 @@ constexpr std::ptrdiff_t kFarMatchWords = 48;  // a far match writes three 16-by
 // Room for the items of one kind-flag byte: seven far matches, then the
 // words of an eighth.
 constexpr std::ptrdiff_t kOutputMargin = (kItemsPerFlagByte - 1) * lz::kMaxFarLength + kFarMatchWords;
-constexpr unsigned kFlagSentinel = 0x100;
 
 // A literal run's word read after up to seven matches, and a whole flag
 // byte's items with the next two flag bytes, stay inside the margin.
@@ -60,21 +75,6 @@ static_assert(kLiteralRoundBytes <= kInputMargin, "the literal rounds' input mar
 // kOutputMargin is left after it.
 static_assert(kOutputMargin >= 32 && kOutputMargin >= kCopyWidth, "the fast phase's output margin");
 
-// Where decoding stands: what is left of the block and of the output, and
-// the two flag registers (the unused bits above a sentinel bit; 1 when spent).
-struct LzCursor {
-  const std::uint8_t* in;
-  const std::uint8_t* inEnd;
-  std::uint8_t* outStart;
-  std::uint8_t* op;
-  std::uint8_t* outEnd;
-  unsigned kind;
-  unsigned form;
-};
-
-inline void Copy8(std::uint8_t* dst, const std::uint8_t* src) { std::memcpy(dst, src, 8); }
-inline void Copy16(std::uint8_t* dst, const std::uint8_t* src) { std::memcpy(dst, src, 16); }
-
 // The decoded length and distance of a match item.
 struct Match {
   unsigned length;
@@ -84,56 +84,6 @@ struct Match {
 inline Match DecodeMatch(bool nearForm, unsigned b0, unsigned b1) {
   if (nearForm) return {((b0 >> 4) << 8 | b1) + lz::kMinMatch, (b0 & 0x0F) + 1};
   return {(b0 & 0x1F) + lz::kMinMatch, ((b0 >> 5) << 8 | b1) + lz::kMinFarDistance};
-}
-
-// 8 mod distance, for the distances 2 to 7 (division is slow).
-constexpr unsigned kPhase[8] = {0, 0, 0, 2, 0, 3, 2, 1};
-
-/*
- * Copies a near match of `length` bytes from `distance` (1 to 16) back,
- * with the result of a byte-by-byte copy, writing whole 8-byte words: 32
- * bytes at least, and fewer than 8 past the match beyond that, which the
- * caller has room for. Each word is read only once all of its bytes are
- * final: from 8 back or more, words are read from `distance` back; shorter
- * periods are written from a register that holds the pattern (one byte
- * repeated for distance 1).
- */
-inline void CopyNearMatch(std::uint8_t* op, unsigned distance, unsigned length) {
-  const std::uint8_t* src = op - distance;
-  if (distance >= 8) {
-    Copy8(op, src);
-    Copy8(op + 8, src + 8);
-    Copy8(op + 16, src + 16);
-    Copy8(op + 24, src + 24);
-    for (unsigned i = 32; i < length; i += 8) Copy8(op + i, src + i);
-    return;
-  }
-  if (distance == 1) {
-    const std::uint64_t word = op[-1] * 0x0101010101010101ull;
-    for (unsigned i = 0; i < 32; i += 8) std::memcpy(op + i, &word, 8);
-    if (length > 64) {
-      std::memset(op + 32, op[-1], length - 32);
-    } else {
-      for (unsigned i = 32; i < length; i += 8) std::memcpy(op + i, &word, 8);
-    }
-    return;
-  }
-  // Distances 2 to 7: the pattern of `distance` bytes before the match,
-  // doubled in a register until it fills a word; each next word is the
-  // pattern moved on by 8 bytes, that is by 8 mod distance of its bytes,
-  // which two shifts make (where they overlap they give the same bytes).
-  // The word loaded first reads past `op`, inside the room the caller has;
-  // those bytes are masked off.
-  const unsigned periodBits = 8 * distance;
-  std::uint64_t pattern = LoadLe64(src) & ((std::uint64_t{1} << periodBits) - 1);
-  pattern |= pattern << periodBits;
-  if (2 * periodBits < 64) pattern |= pattern << (2 * periodBits);
-  const unsigned down = 8 * kPhase[distance];
-  const unsigned up = periodBits - down;
-  for (unsigned i = 0; i < std::max(length, 32u); i += 8) {
-    StoreLe64(op + i, pattern);
-    pattern = (pattern >> down) | (pattern << up);
-  }
 }
 
 // The same with exact bounds: writes `length` bytes and no more.
@@ -163,8 +113,8 @@ std::optional<LzHeader> ReadLzHeader(std::span<const std::uint8_t> block) {
 namespace {
 
 // Runs of eight literals while the kind-flag bytes are zero: as many rounds as
-// both margins allow without another check.
-inline void CopyLiteralRounds(LzCursor& c) {
+// both margins allow without another check. Returns the rounds done.
+inline std::size_t CopyLiteralRounds(LzCursor& c) {
   const std::uint8_t* in = c.in;
   std::uint8_t* op = c.op;
   std::size_t rounds = static_cast<std::size_t>(std::min((c.inEnd - in - kInputMargin) / kLiteralRoundBytes,
@@ -187,21 +137,31 @@ inline void CopyLiteralRounds(LzCursor& c) {
     op += 8;
     if (kind != kFlagSentinel || --rounds == 0) break;
   }
+  const std::size_t done = static_cast<std::size_t>(op - c.op) / kCopyWidth;
   c = {in, c.inEnd, c.outStart, op, c.outEnd, kind, c.form};
+  return done;
 }
 
-enum class FastEnd { kMargins, kBadDistance };
-
 /*
- * The fast phase: whole kind-flag bytes while both margins hold. It stops
+ * The group phase: whole kind-flag bytes while both margins hold. It stops
  * early, before a match that has too little room, leaving that match to the
- * exact phase.
+ * exact phase. Counted, it stops at a group start once past its first
+ * kind-flag byte (a run of literal-only bytes counts as one) and `budget`
+ * more (kCounted), and adds what it decodes to `counts`.
  */
-FastEnd DecodeFast(LzCursor& cursor) {
+template <bool kCounting>
+FastEnd DecodeGroups(LzCursor& cursor, std::size_t budget, lz::GroupCounts& counts) {
   LzCursor c = cursor;  // in registers while it runs
-  while (c.inEnd - c.in >= kInputMargin && c.outEnd - c.op >= kOutputMargin) {
+  std::size_t done = 0, runs = 0, literalOnly = 0, far = 0;
+  FastEnd end = FastEnd::kMargins;
+  for (; c.inEnd - c.in >= kInputMargin && c.outEnd - c.op >= kOutputMargin; ++done) {
+    if (kCounting && done > budget) {
+      end = FastEnd::kCounted;
+      break;
+    }
     if (c.kind == kFlagSentinel) {
-      CopyLiteralRounds(c);
+      literalOnly += CopyLiteralRounds(c);
+      ++runs;
       continue;
     }
     // The items of one kind-flag byte: each round copies the literals before
@@ -222,11 +182,12 @@ FastEnd DecodeFast(LzCursor& cursor) {
       unsigned distance;
       if ((c.form & 1) == 0) {
         // Far: 17 to 2064 back, so 16-byte words from there are final when read.
+        if (kCounting) ++far;
         length = (b0 & 0x1F) + lz::kMinMatch;
         distance = ((b0 >> 5) << 8 | b1) + lz::kMinFarDistance;
         if (distance > static_cast<std::size_t>(c.op - c.outStart)) {
-          cursor = c;
-          return FastEnd::kBadDistance;
+          end = FastEnd::kBadDistance;
+          goto stop;
         }
         const std::uint8_t* const src = c.op - distance;
         Copy16(c.op, src);
@@ -235,13 +196,10 @@ FastEnd DecodeFast(LzCursor& cursor) {
       } else {
         length = ((b0 >> 4) << 8 | b1) + lz::kMinMatch;
         distance = (b0 & 0x0F) + 1;
-        if (c.outEnd - c.op < static_cast<std::ptrdiff_t>(length) + kOutputMargin) {
-          cursor = c;
-          return FastEnd::kMargins;
-        }
+        if (c.outEnd - c.op < static_cast<std::ptrdiff_t>(length) + kOutputMargin) goto stop;
         if (distance > static_cast<std::size_t>(c.op - c.outStart)) {
-          cursor = c;
-          return FastEnd::kBadDistance;
+          end = FastEnd::kBadDistance;
+          goto stop;
         }
         CopyNearMatch(c.op, distance, length);
       }
@@ -256,16 +214,26 @@ FastEnd DecodeFast(LzCursor& cursor) {
     c.kind = *c.in++ | kFlagSentinel;
     if (c.form == 1) c.form = *c.in++ | kFlagSentinel;
   }
+stop:
   cursor = c;
-  return FastEnd::kMargins;
+  if (kCounting) {
+    counts.groups += done - runs + literalOnly;  // a run of literal-only bytes is one of `done`
+    counts.literalOnly += literalOnly;
+    counts.far += far;
+  }
+  return end;
 }
+
+enum class ExactEnd { kDone, kDamaged, kGroupStart };
 
 /*
  * The exact phase: finishes the block item by item. The output position keeps
  * counting past the end of the output: matches that fall past it are dropped
- * but still move it on.
+ * but still move it on. With `stopFrom`, it stops at the first group start
+ * where that many bytes or more are out and the output is not yet full,
+ * leaving `c` there.
  */
-bool DecodeExact(LzCursor c) {
+ExactEnd DecodeExact(LzCursor& c, std::uint64_t stopFrom) {
   const std::uint8_t* in = c.in;
   std::size_t remaining = static_cast<std::size_t>(c.inEnd - in);
   std::uint64_t outPos = static_cast<std::uint64_t>(c.op - c.outStart);
@@ -275,12 +243,12 @@ bool DecodeExact(LzCursor c) {
   // Invariant: `in` + `remaining` <= `inEnd`.
   while (remaining != 0) {
     if (kind & 1) {
-      if (remaining < 2) return false;
+      if (remaining < 2) return ExactEnd::kDamaged;
       const Match match = DecodeMatch(form & 1, in[0], in[1]);
       in += 2;
       remaining -= 2;
       form >>= 1;
-      if (match.distance > outPos) return false;
+      if (match.distance > outPos) return ExactEnd::kDamaged;
       if (outPos < outSize) {
         const std::uint64_t length = std::min<std::uint64_t>(match.length, outSize - outPos);
         CopyMatchExact(c.outStart + outPos, match.distance, static_cast<std::size_t>(length));
@@ -293,18 +261,68 @@ bool DecodeExact(LzCursor c) {
     }
     kind >>= 1;
     if (kind == 1) {
-      if (remaining == 0) return false;
+      if (remaining == 0) return ExactEnd::kDamaged;
       kind = *in++ | kFlagSentinel;
       remaining -= 1;
     }
     if (form == 1) {
-      if (remaining == 0) return false;
+      if (remaining == 0) return ExactEnd::kDamaged;
       form = *in++ | kFlagSentinel;
       remaining -= 1;
     }
+    if (kind >= kFlagSentinel && outPos >= stopFrom && outPos < outSize) {
+      c = {in, c.inEnd, c.outStart, c.outStart + outPos, c.outEnd, kind, form};
+      return ExactEnd::kGroupStart;
+    }
   }
   if (outPos < outSize) std::memset(c.outStart + outPos, 0, static_cast<std::size_t>(outSize - outPos));
-  return true;
+  return ExactEnd::kDone;
+}
+
+/*
+ * The fast phases, from a group start with 16 bytes out: on processors with
+ * SSSE3, the two-pass phase and the group phase by turns, each judged on
+ * every kJudgedGroups groups it decodes. The two passes pay off where the
+ * items follow no pattern. Where half the groups or more have no match, or
+ * no match is a far one (data that does not compress, the run-length
+ * encoder's blocks), the group phase is faster: it copies literal runs
+ * eight bytes at a time, and the branches it takes are easy to foresee. A
+ * block starts in the group phase; while it stays like that, the group
+ * phase takes four times more groups before the next judgement (up to
+ * kMostBudget). The two-pass phase hands each run of literal-only groups to
+ * the group phase. Returns false at a match that reaches back before the
+ * start.
+ */
+bool DecodeFast(LzCursor& cursor) {
+  constexpr std::size_t kJudgedGroups = 64;
+  constexpr std::size_t kMostBudget = 65536;
+  lz::GroupCounts counts;
+  if (lz::TwoPassAvailable()) {
+    bool twoPass = false;
+    std::size_t budget = kJudgedGroups;
+    for (;;) {
+      FastEnd end;
+      if (twoPass) {
+        end = lz::DecodeTwoPass(cursor, counts, kJudgedGroups);
+        if (end == FastEnd::kLiteralRun) end = DecodeGroups<true>(cursor, 0, counts);
+      } else {
+        end = DecodeGroups<true>(cursor, budget, counts);
+      }
+      if (end == FastEnd::kBadDistance) return false;
+      if (end == FastEnd::kMargins) break;
+      if (counts.groups < kJudgedGroups) continue;
+      const bool literals = 2 * counts.literalOnly >= counts.groups;
+      const bool runs = counts.far == 0;
+      if (literals || runs) {
+        budget = twoPass ? kJudgedGroups : std::min(4 * budget, kMostBudget);
+        twoPass = false;
+      } else {
+        twoPass = true;
+      }
+      counts = {};
+    }
+  }
+  return DecodeGroups<false>(cursor, 0, counts) != FastEnd::kBadDistance;
 }
 
 }  // namespace
@@ -318,8 +336,11 @@ bool DecodeLzItems(std::span<const std::uint8_t> block, std::span<std::uint8_t> 
                   out.data() + out.size(),
                   block[lz::kKindFlagsOffset] | kFlagSentinel,
                   block[lz::kFormFlagsOffset] | kFlagSentinel};
-  if (DecodeFast(cursor) == FastEnd::kBadDistance) return false;
-  return DecodeExact(cursor);
+  // The first items until 16 bytes are out, the fast phases, the rest.
+  const ExactEnd first = DecodeExact(cursor, 16);
+  if (first != ExactEnd::kGroupStart) return first == ExactEnd::kDone;
+  if (!DecodeFast(cursor)) return false;
+  return DecodeExact(cursor, UINT64_MAX) == ExactEnd::kDone;
 }
 
 ResultArray DecompressLzBlock(std::span<const std::uint8_t> input) noexcept {

@@ -219,6 +219,56 @@ TEST(LzDecoder, RandomItemsDecodeByThePlainRule) {
   }
 }
 
+// Long blocks in the mixes of items that make the decoder change its ways:
+// matches of both forms at random (its passes over chunks of groups), runs
+// of literal-only groups between them (which it copies apart), and runs of
+// one byte among literals (which it decodes group by group), each with long
+// near matches close to the end of the output.
+TEST(LzDecoder, LongBlocksOfEveryMixDecodeByThePlainRule) {
+  struct Mix {
+    const char* name;
+    unsigned literalPercent;     // of the items
+    unsigned nearPercent;        // of the matches
+    unsigned literalRunPercent;  // chance that a literal starts a run of 8 to 40
+  };
+  const Mix mixes[] = {
+      {"matches at random", 35, 20, 0},
+      {"matches between literal runs", 40, 25, 3},
+      {"runs of one byte among literals", 85, 100, 10},
+  };
+  std::mt19937 random(777);
+  for (const Mix& mix : mixes) {
+    for (int round = 0; round < 6; ++round) {
+      LzBlockBuilder builder;
+      for (int i = 0; i < 17; ++i) builder.Literal(static_cast<std::uint8_t>(random()));
+      std::size_t beforeLastLiteral = 16;
+      while (builder.Decoded().size() < 40000u + 9000u * static_cast<unsigned>(round)) {
+        const std::size_t produced = builder.Decoded().size();
+        if (random() % 100 < mix.literalPercent) {
+          const unsigned run = random() % 100 < mix.literalRunPercent ? 8 + random() % 33 : 1;
+          for (unsigned i = 0; i < run; ++i) builder.Literal(static_cast<std::uint8_t>(random()));
+          beforeLastLiteral = builder.Decoded().size() - 1;
+        } else if (random() % 100 < mix.nearPercent) {
+          const bool runs = mix.nearPercent == 100;
+          builder.Near(3 + random() % (random() % 50 == 0 ? 4096 : 40), runs ? 1 : 1 + random() % 16);
+        } else {
+          const unsigned reach = static_cast<unsigned>(std::min<std::size_t>(produced, 2064));
+          builder.Far(3 + random() % 32, 17 + random() % (reach - 16));
+        }
+      }
+      builder.Near(4098, 1 + random() % 16).Far(34, 17).Near(300, 3);
+      const Bytes& expected = builder.Decoded();
+      for (std::size_t size :
+           {expected.size(), beforeLastLiteral + 1 + random() % 5000, expected.size() + 9}) {
+        Bytes want(expected.begin(), expected.begin() + std::min(size, expected.size()));
+        want.resize(size, 0);
+        ASSERT_THAT(Decode(builder.Finish(static_cast<std::uint32_t>(size))), Optional(want))
+            << mix.name << ", round " << round << ", size " << size;
+      }
+    }
+  }
+}
+
 // Blocks that decode to no array, one row per kind of damage.
 struct DamagedCase {
   const char* name;
