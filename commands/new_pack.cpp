@@ -5,6 +5,7 @@
 
 #include "commands/edit_messages.h"
 #include "commands/messages.h"
+#include "commands/safe_file_name.h"
 #include "commands/texture_lookup.h"
 #include "common/text_1252.h"
 #include "pack/pack_codes.h"
@@ -131,6 +132,8 @@ CommandResult Session::StartNewPack(std::shared_ptr<const CTpkFile> templ, std::
   }
   TakeOpenedPack(EmptyPackLike(*templ, naming.identifier, *hash), {});
   fileSize_.reset();
+  // What Save As proposes.
+  fileTitle_ = SafeFileNamePart(naming.identifier) + ".bin";
   templates_ = std::move(templ);
   templateTitle_ = std::move(templateTitle);
   result.listChanged = true;
