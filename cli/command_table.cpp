@@ -75,7 +75,7 @@ std::span<const Command> Commands() {
        "DIR/pack.json with the pack's and every texture's fields in list order",
        RunUnpack},
       {"pack",
-       "DIR -o OUT.bin [--into FILE | --like TEMPLATE.bin] [--resize] [--fast] [--compress "
+       "DIR -o OUT.bin [--into FILE] [--like TEMPLATE.bin] [--resize] [--fast] [--compress "
        "reference|fast|default|best]",
        "build the pack that DIR/pack.json describes and save it as OUT: DDS files of a texture's own format "
        "go in as they are, others are converted as import does; an unchanged folder gives the pack that "
