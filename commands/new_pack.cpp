@@ -101,7 +101,7 @@ NameFromFile TextureNameFromFile(std::string_view stem, const std::set<std::stri
   };
   made.name = joined(kLongestName);
   for (int number = 2; taken.contains(FoldedName(made.name)); ++number) {
-    const std::string suffix = "_" + std::to_string(number);
+    const std::string suffix = '_' + std::to_string(number);
     made.name = joined(kLongestName - suffix.size()) + suffix;
     made.numbered = true;
   }
@@ -125,7 +125,7 @@ CommandResult Session::StartNewPack(std::shared_ptr<const CTpkFile> templ, std::
     hash = HashOfNewIdentifier(*templ, naming.identifier);
     if (!hash) {
       std::string refusal = msg::NewPackHashNeeded(naming.identifier);
-      if (!naming.hashHint.empty()) refusal += " " + std::string(naming.hashHint);
+      if (!naming.hashHint.empty()) (refusal += ' ') += naming.hashHint;
       return Show(Outcome::kRefused, refusal);
     }
     result.note = msg::NewPackHashOfIdentifier(naming.identifier, *hash);
