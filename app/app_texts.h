@@ -143,6 +143,23 @@ inline constexpr std::string_view kPackChooserLabel = "&Pack:";
 // %1.
 inline constexpr TextTemplate kSaveChangesQuestion = QUILLET_TEXT("MainWindow", "Save changes to %1?");
 
+// A new pack made like a template pack: File > New Pack Like... and its
+// dialog; what the empty list of a new pack says, its name in %1.
+inline constexpr TextTemplate kFileNewPackLike = QUILLET_TEXT("MainWindow", "&New Pack Like...");
+inline constexpr TextTemplate kNewPackTitle = QUILLET_TEXT("NewPack", "New Pack Like");
+inline constexpr TextTemplate kNewPackTemplateLabel = QUILLET_TEXT("NewPack", "Template:");
+inline constexpr TextTemplate kNewPackPackLabel = QUILLET_TEXT("NewPack", "&Pack:");
+inline constexpr TextTemplate kNewPackIdentifierLabel = QUILLET_TEXT("NewPack", "&Identifier:");
+inline constexpr TextTemplate kNewPackHashLabel = QUILLET_TEXT("NewPack", "&Hash:");
+inline constexpr TextTemplate kNewPackExplained = QUILLET_TEXT(
+    "NewPack",
+    "Every other value of the new pack is the template's: its platform, file path and layout, and each "
+    "texture's values of unknown meaning, from a texture of the template of the same format and size.");
+inline constexpr TextTemplate kNewPackEmptyHint = QUILLET_TEXT(
+    "MainWindow",
+    "%1 has no textures yet. Drop pictures here, or add them with Texture > Add from Picture. A pack keeps at "
+    "least one texture: add one before you save it.");
+
 // The filter field above the list and the count in the status bar ("3 of 19
 // textures").
 inline constexpr std::string_view kFilterPlaceholder = "Find by name or hash (Ctrl+F)";

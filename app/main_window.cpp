@@ -245,7 +245,6 @@ void MainWindow::ShowOpenedPack(const CommandResult& opened) {
   if (!opened.Done()) return;
   CTpkFile& file = *session_.CurrentFile();
   CloseEdits();  // of the pack that was open
-  emptyHint_->hide();
   model_->SetRows(FillTextureList(file));
   DropComparison();  // of the pack that was open
   FitNumberColumn();
@@ -256,12 +255,23 @@ void MainWindow::ShowOpenedPack(const CommandResult& opened) {
   status_->SetText({});
   ShowCount();
   ShowCaption();
-  RememberPack(file.OriginalFilename);
+  // A new pack has no file yet.
+  if (!file.OriginalFilename.empty()) RememberPack(file.OriginalFilename);
   UpdatePackChooser();
   ShowChanges();
   UpdateActions();
   if (thumbnailMaker_ != nullptr && views_->currentWidget() != list_) ShowThumbnails(true);
   UpdatePanel();
+}
+
+void MainWindow::UpdateEmptyHint() {
+  const CTpkFile* file = session_.CurrentFile();
+  if (file == nullptr) {
+    emptyHint_->setText(ToQString(text::kEmptyListHint));
+  } else if (file->TextureCount() == 0) {
+    emptyHint_->setText(Tr(text::kNewPackEmptyHint).arg(ToQString(session_.Title())));
+  }
+  emptyHint_->setVisible(file == nullptr || file->TextureCount() == 0);
 }
 
 void MainWindow::ShowCaption() {
@@ -280,6 +290,9 @@ void MainWindow::UpdateActions() {
                           actions_.import, actions_.exportBmp, actions_.fixPalette, actions_.compare}) {
     action->setEnabled(open);
   }
+  // A new pack has no texture to export yet.
+  const bool anyTexture = open && session_.CurrentFile()->TextureCount() > 0;
+  actions_.exportAll->setEnabled(anyTexture);
   actions_.endComparison->setEnabled(comparison_ != nullptr);
   actions_.preview->setEnabled(open && preview_ != nullptr);
   const std::optional<std::int32_t> selected = SelectedTexture();

@@ -18,6 +18,7 @@
 #include "app/window_placement.h"
 #include "commands/session.h"
 
+class QAbstractItemView;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -111,6 +112,7 @@ class MainWindow : public QMainWindow {
 
  private:
   struct Actions {
+    QAction* newPack;
     QAction* open;
     QAction* compare;
     QAction* endComparison;
@@ -158,8 +160,12 @@ class MainWindow : public QMainWindow {
   // Export All.
   void UpdateActions();
 
-  // After an open: the list, its selection, the caption and the commands.
+  // After an open (or a new pack): the list, its selection, the caption and
+  // the commands.
   void ShowOpenedPack(const CommandResult& opened);
+  // What the empty list says: how to open a pack, or for a new pack without
+  // textures yet, how to add them.
+  void UpdateEmptyHint();
   // A file of several packs (main_window_packs.cpp): the chooser's choice,
   // and the list of the pack chosen, after the chooser or an undo step of
   // another pack.
@@ -203,6 +209,10 @@ class MainWindow : public QMainWindow {
   // What the command did, or nothing where the dialog was cancelled.
   std::optional<CommandResult> RunCommandDialog(class CommandDialog& dialog,
                                                 const std::function<CommandResult()>& command);
+  // File > New Pack Like...: a template pack chosen, then the new pack's
+  // identifier and hash; the window then holds the new pack, without
+  // textures yet.
+  void NewPackCommand();
   void AddCommand();
   // The picture at `path` as a new texture, after asking its name.
   Outcome AddPicture(const std::filesystem::path& path);
@@ -266,6 +276,11 @@ class MainWindow : public QMainWindow {
 
   // Recent packs and settings (main_window_files.cpp).
   void OpenCommand();
+  // The list or the thumbnails, whichever is shown (null before the
+  // thumbnails exist while they would be).
+  const QAbstractItemView* ShownView() const;
+  // Over the list or the thumbnails, where a dropped picture is taken.
+  bool OverTextures(const QPoint& windowPosition) const;
   void OpenRecent(const QString& path);
   void RememberPack(const std::filesystem::path& path);
   void FillRecentMenu();

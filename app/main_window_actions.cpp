@@ -32,6 +32,8 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, std::string_view caption) {
 }  // namespace
 
 void MainWindow::CreateActions() {
+  actions_.newPack = MakeAction(this, "mnuFileNewPackLike", {}, "Ctrl+N");
+  actions_.newPack->setText(Tr(text::kFileNewPackLike));
   actions_.open = MakeAction(this, "mnuFileOpen", text::kFileOpen, "Ctrl+O");
   actions_.save = MakeAction(this, "mnuFileSave", text::kFileSave, "Ctrl+S");
   actions_.saveAs = MakeAction(this, "mnuFileSaveAs", text::kFileSaveAs);
@@ -60,7 +62,7 @@ void MainWindow::CreateActions() {
 void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
   QMenu* file = AddMenu(bar, "mnuFile", text::kMenuFile);
-  file->addAction(actions_.open);
+  file->addActions({actions_.newPack, actions_.open});
   recentMenu_ = file->addMenu(ToQString(text::kFileRecent));
   recentMenu_->setObjectName("mnuFileRecent");
   recentMenu_->menuAction()->setObjectName("mnuFileRecent");
@@ -128,6 +130,7 @@ void MainWindow::ConnectCommands() {
       command();
     });
   };
+  run(actions_.newPack, [this] { NewPackCommand(); });
   run(actions_.open, [this] { OpenCommand(); });
   run(actions_.save, [this] { SaveCommand(); });
   run(actions_.saveAs, [this] { SaveAsCommand(); });

@@ -60,13 +60,16 @@ void MainWindow::ShowChanges() {
   if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
   setWindowModified(session_.AnyChanged());
   UpdatePackChooser();
+  UpdateEmptyHint();
   UpdateActions();
 }
 
 bool MainWindow::MayDiscardChanges() {
   if (!MayCloseEdits()) return false;
   if (!session_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
-  const QString name = PathToQString(session_.CurrentFile()->OriginalFilename.filename());
+  // A new pack has no file to name.
+  const QString name = session_.IsNewPack() ? ToQString(session_.Title())
+                                            : PathToQString(session_.CurrentFile()->OriginalFilename.filename());
   const std::size_t packs = session_.ChangedPacks().size();
   const QString question = packs > 1 ? Tr(text::kSavePacksChangesQuestion, static_cast<qint64>(packs)).arg(name)
                                      : Tr(text::kSaveChangesQuestion).arg(name);
@@ -77,6 +80,10 @@ bool MainWindow::MayDiscardChanges() {
       return false;
     case SaveAnswer::kSave:
       break;
+  }
+  if (session_.IsNewPack()) {
+    SaveAsCommand();
+    return !session_.IsNewPack() && !session_.AnyChanged();
   }
   const CommandResult saved = session_.Save();
   AfterSave(saved);

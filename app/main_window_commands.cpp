@@ -145,10 +145,23 @@ void MainWindow::ImportAllCommand() {
   AfterCommand(changes);
 }
 
-void MainWindow::SaveCommand() { AfterSave(session_.Save()); }
+void MainWindow::SaveCommand() {
+  // A new pack has no file yet: Save asks for one, as Save As does.
+  if (session_.IsNewPack()) {
+    SaveAsCommand();
+    return;
+  }
+  AfterSave(session_.Save());
+}
 
 void MainWindow::SaveAsCommand() {
-  if (session_.CurrentFile() == nullptr) return;
+  const CTpkFile* file = session_.CurrentFile();
+  if (file == nullptr) return;
+  // Refused before a file is asked for.
+  if (file->TextureCount() == 0) {
+    AfterSave(session_.SaveFile({}));
+    return;
+  }
   const auto path = choices_.FileToSave(dialogs::SavePackAs(session_.FileTitle()));
   AfterSave(path ? session_.SaveFile(*path) : CommandResult{Outcome::kCancelled, {}, {}, {}});
 }

@@ -14,6 +14,7 @@
 #include "app/gui_reporter.h"
 #include "app/main_window.h"
 #include "app/mod_texts.h"
+#include "app/new_pack_dialog.h"
 #include "app/pack_properties_dialog.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
@@ -139,6 +140,21 @@ void MainWindow::RefillList() {
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) model_->SetChanged(i, session_.IsChanged(i));
   FitNumberColumn();
   ShowCount();
+}
+
+void MainWindow::NewPackCommand() {
+  if (!MayDiscardChanges()) return;
+  const auto path = choices_.FileToOpen(dialogs::NewPackTemplate());
+  if (!path) return;
+  // The template's file, its first pack chosen; the dialog offers the others.
+  Session templ(reporter_);
+  if (!templ.OpenFile(*path).Done()) return;
+  NewPackDialog dialog(this, templ);
+  const std::optional<CommandResult> started = RunCommandDialog(
+      dialog, [&] { return session_.StartNewPack(templ.SharedFile(), templ.Title(), dialog.Answer()); });
+  if (!started || !started->Done()) return;
+  ShowOpenedPack(*started);
+  if (!started->note.empty()) status_->SetText(ToQString(started->note));
 }
 
 void MainWindow::AddCommand() {

@@ -68,13 +68,20 @@ void MainWindow::FillRecentMenu() {
   recentMenu_->setEnabled(!recent.isEmpty());
 }
 
+const QAbstractItemView* MainWindow::ShownView() const {
+  return views_->currentWidget() == list_ ? static_cast<QAbstractItemView*>(list_)
+                                          : static_cast<QAbstractItemView*>(thumbs_);
+}
+
+bool MainWindow::OverTextures(const QPoint& windowPosition) const {
+  const QAbstractItemView* view = ShownView();
+  return view != nullptr && view->viewport()->rect().contains(view->viewport()->mapFrom(this, windowPosition));
+}
+
 std::optional<std::int32_t> MainWindow::TextureAt(const QPoint& windowPosition) const {
-  const QAbstractItemView* view = views_->currentWidget() == list_ ? static_cast<QAbstractItemView*>(list_)
-                                                                   : static_cast<QAbstractItemView*>(thumbs_);
-  if (view == nullptr) return std::nullopt;
-  const QPoint inside = view->viewport()->mapFrom(this, windowPosition);
-  if (!view->viewport()->rect().contains(inside)) return std::nullopt;
-  const QModelIndex row = view->indexAt(inside);
+  if (!OverTextures(windowPosition)) return std::nullopt;
+  const QAbstractItemView* view = ShownView();
+  const QModelIndex row = view->indexAt(view->viewport()->mapFrom(this, windowPosition));
   if (!row.isValid()) return std::nullopt;
   return TextureIndexOfKey(row.data(TextureListModel::kKeyRole).toString());
 }
@@ -112,9 +119,12 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
   const std::optional<QString> file = DroppedLocalFile(*event->mimeData());
   const DroppedFileKind kind = file ? KindOfDroppedFile(*file) : DroppedFileKind::kOther;
-  // A texture file is taken only over a row.
+  // A texture file is taken over the textures of an open pack: on a row it
+  // goes into that texture, below the rows (or into a new pack's empty list)
+  // it becomes a new one.
   const bool taken = kind == DroppedFileKind::kPack ||
-                     (kind == DroppedFileKind::kTextureFile && TextureAt(event->position().toPoint()));
+                     (kind == DroppedFileKind::kTextureFile && session_.CurrentFile() != nullptr &&
+                      OverTextures(event->position().toPoint()));
   if (taken) {
     event->acceptProposedAction();
   } else {

@@ -126,4 +126,34 @@ inline std::string AddedLike(std::string_view texture, std::string_view picture,
   return FillText(QUILLET_TEXT("CliMessages", "%1 added from %2 as %3, the format of %4 (--like)"), texture,
                   picture, format, like);
 }
+
+// pack DIR --like and new-pack: a new pack made like a template pack.
+inline std::string LikeRequired() {
+  return FillText(QUILLET_TEXT("CliMessages", "--like TEMPLATE.bin is required"));
+}
+inline std::string IdentifierRequired() {
+  return FillText(QUILLET_TEXT("CliMessages", "--identifier TEXT is required"));
+}
+inline std::string PicturesRequired() {
+  return FillText(QUILLET_TEXT("CliMessages", "expected at least one picture or DDS file"));
+}
+inline std::string LikeAndIntoExclude() {
+  return FillText(QUILLET_TEXT("CliMessages",
+                               "--like and --into exclude each other: --pack would name a pack of both files"));
+}
+inline std::string PackNamesLikeOrInto() {
+  return FillText(QUILLET_TEXT("CliMessages", "--pack names a pack of the file --into or --like names"));
+}
+// Where the template does not confirm how names give hashes.
+inline std::string NewPackTextureHashHint() {
+  return FillText(QUILLET_TEXT("CliMessages",
+                               "(new-pack names each texture after its file and gives it the hash of its "
+                               "name: give each texture its hash in a short pack.json instead, and build it "
+                               "with pack DIR --like.)"));
+}
+inline std::string NewPackMade(std::int64_t textures, std::string_view templ, std::string_view out) {
+  return FillText(QUILLET_TEXT_N("CliMessages", "Made a new pack of %n textures like %1, saved as %2.",
+                                 "Made a new pack of %n texture like %1, saved as %2."),
+                  textures, templ, out);
+}
 }  // namespace quillet::msg

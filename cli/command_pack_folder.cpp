@@ -1,8 +1,10 @@
-// unpack PACK DIR [--png] and pack DIR -o OUT.bin [--resize] [--fast]: a pack
-// as a folder of texture files and pack.json, and back.
+// unpack PACK DIR [--png] and pack DIR -o OUT.bin [--like TEMPLATE.bin]
+// [--resize] [--fast]: a pack as a folder of texture files and pack.json,
+// and back.
 #include <exception>
 #include <ostream>
 
+#include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/pack_session.h"
 #include "commands/failure_text.h"
@@ -33,19 +35,28 @@ int RunUnpack(Arguments arguments, Console& console) {
 
 // With --into FILE the pack built takes the place of FILE's pack (the one
 // --pack names, where FILE holds several), and FILE is saved as OUT with all
-// else it holds kept.
+// else it holds kept. With --like TEMPLATE (its pack that --pack names) the
+// folder's short pack.json takes every value it does not give from it.
 int RunPack(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
   const std::string into = TakeOption(args, "--into");
-  if (into.empty() && !console.pack.empty()) throw UsageError("--pack names a pack of the file --into names");
+  const std::string like = TakeOption(args, "--like");
+  if (!into.empty() && !like.empty()) throw UsageError(msg::LikeAndIntoExclude());
+  if (into.empty() && like.empty() && !console.pack.empty()) throw UsageError(msg::PackNamesLikeOrInto());
   const ImportOptions options = TakeImportOptions(args);
   const std::optional<Compression> compression = TakeCompression(args);
   ExpectCount(args, 1);
   if (out.empty()) throw UsageError("-o OUT.bin is required");
+  PackSession templ(console);
+  PackTemplate packTemplate;
+  if (!like.empty()) {
+    if (!templ.Open(like)) return kExitFailed;
+    packTemplate = {templ.session.CurrentFile(), templ.session.Title()};
+  }
   BuiltPack built;
   try {
-    built = BuildPackFromFolder(PathFromArgument(args[0]), options);
+    built = BuildPackFromFolder(PathFromArgument(args[0]), options, packTemplate);
   } catch (const std::exception& error) {
     console.err << FailureText(error) << '\n';
     return kExitFailed;
@@ -60,7 +71,11 @@ int RunPack(Arguments arguments, Console& console) {
     pack.session.ReplaceChosenPack(std::move(built.file));
   }
   const CommandResult saved = pack.Save(out);
-  if (saved.Done()) console.out << msg::Packed(count, built.blocksKept, out) << '\n';
+  if (saved.Done()) {
+    console.out << (like.empty() ? msg::Packed(count, built.blocksKept, out)
+                                 : msg::PackedLike(count, packTemplate.title, out))
+                << '\n';
+  }
   return ExitStatus(saved);
 }
 

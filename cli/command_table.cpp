@@ -74,12 +74,23 @@ std::span<const Command> Commands() {
        "format; --png: a PNG picture), the stored blocks of a compressed pack under DIR/blocks, and "
        "DIR/pack.json with the pack's and every texture's fields in list order",
        RunUnpack},
-      {"pack", "DIR -o OUT.bin [--into FILE] [--resize] [--fast] [--compress reference|fast|default|best]",
+      {"pack",
+       "DIR -o OUT.bin [--into FILE] [--like TEMPLATE.bin] [--resize] [--fast] [--compress "
+       "reference|fast|default|best]",
        "build the pack that DIR/pack.json describes and save it as OUT: DDS files of a texture's own format "
        "go in as they are, others are converted as import does; an unchanged folder gives the pack that "
        "save writes (--into: the pack takes the place of FILE's pack, and FILE with all else it holds is "
-       "saved as OUT)",
+       "saved as OUT; --like: a short pack.json, of the pack's identifier and hash and each texture's file "
+       "and name, takes every other value from TEMPLATE, as add takes them)",
        RunPack},
+      {"new-pack",
+       "--like TEMPLATE.bin PICTURE... -o OUT.bin --identifier TEXT [--hash HASH] [--resize] [--fast] "
+       "[--compress reference|fast|default|best]",
+       "make a new pack of the pictures or DDS files, each a texture named after its file, and save it as "
+       "OUT; every value not given comes from TEMPLATE: the pack's own fields and layout, each texture's "
+       "values of unknown meaning (as add takes them), the hashes of the names where TEMPLATE's textures "
+       "confirm them, and without --hash the pack's hash of its identifier where TEMPLATE's is its own",
+       RunNewPack},
       {"make-mod", "ORIGINAL.bin CHANGED.bin -o MOD_DIR [--name TEXT] [--author TEXT] [--description TEXT]",
        "write a mod into MOD_DIR, a new or empty folder: mod.json and the files of the textures it replaces "
        "or adds, for the changes that make CHANGED of ORIGINAL (textures replaced, added, removed, renamed; "

@@ -34,6 +34,7 @@ int RunSetInfo(Arguments args, Console& console);
 int RunDiff(Arguments args, Console& console);
 int RunUnpack(Arguments args, Console& console);
 int RunPack(Arguments args, Console& console);
+int RunNewPack(Arguments args, Console& console);
 int RunMakeMod(Arguments args, Console& console);
 int RunApply(Arguments args, Console& console);
 int RunUnapply(Arguments args, Console& console);

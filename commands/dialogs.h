@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/text_template.h"
+
 namespace quillet {
 
 // A kind of file a dialog offers: its name, pattern and extension.
@@ -48,6 +50,11 @@ inline FileDialogRequest OpenPack() {
 // The pack's present file name is proposed.
 inline FileDialogRequest SavePackAs(const std::string& fileName) {
   return {"Save As", kPackFilterName, kPackFilterPattern, "bin", fileName};
+}
+// The pack a new one is made like.
+inline FileDialogRequest NewPackTemplate() {
+  return {QUILLET_TEXT("Dialogs", "Choose the Template Pack").source, kPackFilterName, kPackFilterPattern, "bin", {},
+          {{kAllFilesFilterName, "*", ""}}};
 }
 inline FileDialogRequest AddPicture() {
   return {"Add from Picture", kImportFilterName, "*.png *.tga *.bmp *.jpg *.jpeg *.dds", "png", {}};

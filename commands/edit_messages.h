@@ -59,6 +59,14 @@ inline std::string HashNeeded(std::string_view name) {
                    "digits)."),
       name);
 }
+// The same for a texture of a new pack, whose template's textures decide.
+inline std::string HashNeededLikeTemplate(std::string_view name) {
+  return FillText(
+      QUILLET_TEXT("EditMessages",
+                   "%1 needs a hash: the hashes of the template's textures are not the hashes of their "
+                   "names, so it is not worked out from the name. Give one (0x and 8 hexadecimal digits)."),
+      name);
+}
 inline std::string HashOfName(std::string_view name, std::uint32_t hash) {
   return FillText(QUILLET_TEXT("EditMessages", "%1 gets the hash %2, the hash of its name."), name,
                   HashText(hash));
@@ -174,6 +182,61 @@ inline std::string PackFieldNotWindows1252(PackField field) {
                            "written in Windows-1252."
                          : "The pack's file path holds a character that the pack cannot hold: its texts are "
                            "written in Windows-1252.");
+}
+
+// New packs made like a template pack: %1 names the template ("demo.bin",
+// "demo.bun, pack 1: GLOBAL").
+inline std::string TemplateWithoutHeaders(std::string_view templ) {
+  return FillText(
+      QUILLET_TEXT("EditMessages",
+                   "%1 keeps no texture headers (names, sizes, formats), only hashes and data: a pack made "
+                   "like it could keep no names or sizes of its textures. Choose a template that keeps them."),
+      templ);
+}
+inline std::string NewPackIdentifierEmpty() {
+  return FillText(QUILLET_TEXT("EditMessages", "A new pack needs an identifier."));
+}
+inline std::string NewPackHashNeeded(std::string_view identifier) {
+  return FillText(
+      QUILLET_TEXT("EditMessages",
+                   "The new pack %1 needs a hash: the template's hash is not the hash of its identifier, so "
+                   "the new pack's is not worked out from its own. Give one (0x and 8 hexadecimal digits)."),
+      identifier);
+}
+inline std::string NewPackHashOfIdentifier(std::string_view identifier, std::uint32_t hash) {
+  return FillText(QUILLET_TEXT("EditMessages",
+                               "The new pack %1 gets the hash %2, the hash of its identifier, as the "
+                               "template's hash is the hash of its own."),
+                  identifier, HashText(hash));
+}
+// The caption's name of a new pack before its first save: its identifier
+// in %1.
+inline std::string NewPackTitle(std::string_view identifier, std::string_view templ) {
+  return FillText(QUILLET_TEXT("EditMessages", "%1 (new, like %2)"), identifier, templ);
+}
+inline std::string EmptyPackNotSaved() {
+  return FillText(QUILLET_TEXT("EditMessages",
+                               "A pack keeps at least one texture: add a picture to the new pack before you "
+                               "save it."));
+}
+// A picture's file name made a texture's name: the file in %1, the name in
+// %2.
+inline std::string NameFromFileReplaced(std::string_view file, std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages",
+                               "%1 is named %2: characters that a texture's name cannot hold (outside "
+                               "Windows-1252, or control characters) became _."),
+                  file, name);
+}
+inline std::string NameFromFileCut(std::string_view file, std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages",
+                               "%1 is named %2: a texture's name holds at most 23 characters."),
+                  file, name);
+}
+inline std::string NameFromFileNumbered(std::string_view file, std::string_view name) {
+  return FillText(QUILLET_TEXT("EditMessages",
+                               "%1 is named %2: another picture has its name already (names are the same "
+                               "whatever the case of their letters)."),
+                  file, name);
 }
 
 // diff: a texture compared without its pixels.

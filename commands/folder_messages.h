@@ -80,6 +80,35 @@ inline std::string PlacedAfterOthers(std::int32_t index, std::string_view name) 
       index, name);
 }
 
+// The short form of pack.json, whose values not given come from a template
+// pack.
+inline std::string ShortPackJsonNeedsTemplate() {
+  return FillText(QUILLET_TEXT("FolderMessages",
+                               "this pack.json has no layout: it is a short one, which takes every value it "
+                               "does not give from a template pack; name one (pack DIR --like TEMPLATE.bin)"));
+}
+inline std::string FullPackJsonWithTemplate() {
+  return FillText(QUILLET_TEXT("FolderMessages",
+                               "a pack.json with a layout gives every value itself and is packed without a "
+                               "template: leave out --like, or write the short form"));
+}
+// A note or warning about one texture of the folder: its name in %1.
+inline std::string AboutTexture(std::string_view name, std::string_view text) {
+  return FillText(QUILLET_TEXT("FolderMessages", "%1: %2"), name, text);
+}
+inline std::string NameHashesTaken(std::int64_t textures, std::string_view templ) {
+  return FillText(
+      QUILLET_TEXT_N("FolderMessages",
+                     "%n textures without a hash get the hashes of their names, as the textures of %1 have.",
+                     "%n texture without a hash gets the hash of its name, as the textures of %1 have."),
+      textures, templ);
+}
+inline std::string PackedLike(std::int64_t textures, std::string_view templ, std::string_view file) {
+  return FillText(QUILLET_TEXT_N("FolderMessages", "Packed %n textures like %1 into %2.",
+                                 "Packed %n texture like %1 into %2."),
+                  textures, templ, file);
+}
+
 inline std::string Unpacked(std::int64_t textures, std::string_view folder) {
   return FillText(
       QUILLET_TEXT_N("FolderMessages", "Unpacked %n textures into %1.", "Unpacked %n texture into %1."),

@@ -290,8 +290,9 @@ ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& t
 }
 
 ImportResult ImportFileBytes(const std::filesystem::path& path, ByteArray file, CTpkTexture& texture,
-                             const CTpkTexture* shown, const ImportOptions& options, bool& unchanged) {
-  return Import(path, std::move(file), texture, shown, Compare::kConverted, options, {}, unchanged);
+                             const CTpkTexture* shown, const ImportOptions& options, bool& unchanged,
+                             const ImportProgress& progress) {
+  return Import(path, std::move(file), texture, shown, Compare::kConverted, options, progress, unchanged);
 }
 
 namespace {
@@ -308,14 +309,11 @@ std::int32_t FormatOfDds(const dds::Header& header) {
 
 }  // namespace
 
-PictureFacts ReadPictureFacts(const std::filesystem::path& path) {
-  const ByteArray head = ReadFileBytes(path, static_cast<std::uint64_t>(dds::kFileHeaderLength));
-  const bool isDds = dds::HasMagic(head);
-  const RgbaImage picture =
-      ReadPicture(isDds ? ReadFileBytes(path, DdsBytesForTopLevel(head)) : ReadImageFileBytes(path));
+PictureFacts PictureFactsOf(ByteSpan file) {
+  const RgbaImage picture = ReadPicture(file);
   PictureFacts facts{picture.width, picture.height, picture.IsOpaque(), 0};
-  if (isDds && head.size() >= static_cast<std::size_t>(dds::kFileHeaderLength)) {
-    facts.ddsFormat = FormatOfDds(dds::DecodeHeader(head));
+  if (dds::HasMagic(file) && file.size() >= static_cast<std::size_t>(dds::kFileHeaderLength)) {
+    facts.ddsFormat = FormatOfDds(dds::DecodeHeader(file));
   }
   return facts;
 }

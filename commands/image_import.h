@@ -73,7 +73,8 @@ ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& t
 // goes in byte for byte without a look at its picture. `shown` may be the
 // texture itself: it is looked at before anything of it changes.
 ImportResult ImportFileBytes(const std::filesystem::path& path, ByteArray file, CTpkTexture& texture,
-                             const CTpkTexture* shown, const ImportOptions& options, bool& unchanged);
+                             const CTpkTexture* shown, const ImportOptions& options, bool& unchanged,
+                             const ImportProgress& progress = {});
 
 // What a picture or DDS file is, as far as a new texture needs to know.
 struct PictureFacts {
@@ -84,8 +85,8 @@ struct PictureFacts {
   std::int32_t ddsFormat = 0;
 };
 
-// Reads the file's picture for its facts. Throws FileError or ImageError.
-PictureFacts ReadPictureFacts(const std::filesystem::path& path);
+// The facts of the picture in `file`, a file's bytes. Throws ImageError.
+PictureFacts PictureFactsOf(ByteSpan file);
 
 // The size a picture or DDS file announces, read from its header where it
 // can be; nothing for a file that cannot be read or is of no known kind.

@@ -13,11 +13,15 @@
 
 namespace quillet {
 
+std::string Session::Title() const {
+  if (!currentFile_) return {};
+  if (IsNewPack()) return msg::NewPackTitle(currentFile_->FileInfo.Identifier, templateTitle_);
+  return packs_ ? msg::PackCaption(fileTitle_, packs_->chosen, currentFile_->FileInfo.Identifier) : fileTitle_;
+}
+
 std::string Session::Caption() const {
   if (!currentFile_) return std::string(msg::kAppTitle);
-  const std::string title =
-      packs_ ? msg::PackCaption(fileTitle_, packs_->chosen, currentFile_->FileInfo.Identifier) : fileTitle_;
-  return FillText(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, title);
+  return FillText(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, Title());
 }
 
 CommandResult Session::Show(Outcome outcome, std::string_view message, Icon icon) {
@@ -70,6 +74,8 @@ void Session::OpenBuilt(std::unique_ptr<CTpkFile> file, const std::filesystem::p
 void Session::TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesystem::path& path) {
   currentFile_ = std::move(file);
   packs_.reset();
+  templates_.reset();
+  templateTitle_.clear();
   serials_.clear();
   TakeAsSaved();
   if (history_) history_->Clear();

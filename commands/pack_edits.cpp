@@ -1,106 +1,42 @@
 // The commands that change the list of textures and the pack's own fields.
 #include <algorithm>
-#include <new>
 
 #include "commands/decoded_copy.h"
 #include "commands/edit_history.h"
 #include "commands/edit_messages.h"
-#include "commands/failure_text.h"
 #include "commands/image_import.h"
 #include "commands/messages.h"
-#include "commands/new_size.h"
+#include "commands/new_pack.h"
+#include "commands/new_texture.h"
 #include "commands/size_messages.h"
 #include "commands/session.h"
 #include "commands/session_step.h"
 #include "commands/texture_lookup.h"
-#include "common/file_io.h"
-#include "common/text_1252.h"
 #include "pack/block_contents.h"
 #include "pack/pack_codes.h"
 #include "pack/record_writers.h"
-#include "pack/size_bytes.h"
 #include "pack/texture_names.h"
 #include "pack/texture_template.h"
-#include "texture/image_file.h"
 
 namespace quillet {
-namespace {
-
-// Without a format given: the template's, a DDS file's own, or DXT1 for an
-// opaque picture and the platform's DXT format with alpha for others.
-std::int32_t FormatForPicture(const CTpkFile& pack, const AddOptions& options, const PictureFacts& facts) {
-  if (options.format) return *options.format;
-  if (options.like) return pack.GetTexture(*options.like).FmtFormat;
-  const std::int32_t platform = pack.FileInfo.Platform;
-  if (facts.ddsFormat != 0 && PlatformTakesFormat(platform, facts.ddsFormat)) return facts.ddsFormat;
-  if (facts.opaque) return codes::kFormatDxt1;
-  return PlatformTakesFormat(platform, codes::kFormatDxt5) ? codes::kFormatDxt5 : codes::kFormatDxt3;
-}
-
-// The sizes next to a DXT picture's whose width or height is no multiple of
-// 4: the top level of a DXT texture is made of whole 4 x 4 blocks, and the
-// games' Direct3D refuses any other. The nearest rounds each side to the
-// nearer multiple (up from halfway).
-struct DxtSideChoice {
-  msg::Size lower;
-  msg::Size upper;
-  msg::Size nearest;
-};
-
-std::optional<DxtSideChoice> DxtSides(std::int32_t format, std::int32_t width, std::int32_t height) {
-  const codes::PixelFormatInfo* info = codes::FindPixelFormat(format);
-  if (info == nullptr || !codes::IsDxt(info->layout) || (width % 4 == 0 && height % 4 == 0))
-    return std::nullopt;
-  const auto down = [](std::int32_t side) { return std::max(4, side / 4 * 4); };
-  const auto up = [](std::int32_t side) { return (side + 3) / 4 * 4; };
-  const auto nearest = [](std::int32_t side) { return std::max(4, (side + 2) / 4 * 4); };
-  return DxtSideChoice{
-      {down(width), down(height)}, {up(width), up(height)}, {nearest(width), nearest(height)}};
-}
-
-// A pack text field holds its text and a terminating zero.
-std::optional<std::string> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
-                                           msg::PackField field) {
-  if (!text) return std::nullopt;
-  if (DecodeWindows1252(EncodeWindows1252(*text)) != *text || text->find('\0') != std::string::npos) {
-    return msg::PackFieldNotWindows1252(field);
-  }
-  if (EncodeWindows1252(*text).size() + 1 > width) {
-    return msg::PackFieldTooLong(field, static_cast<std::int64_t>(width) - 1);
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<std::string> Session::NameRefusal(std::string_view name,
                                                 std::optional<std::int32_t> self) const {
-  if (const auto refusal = CheckTextureName(name)) {
-    switch (*refusal) {
-      case quillet::NameRefusal::kEmpty:
-        return std::string(msg::kNameEmpty);
-      case quillet::NameRefusal::kTooLong:
-        return msg::NameTooLong(name);
-      case quillet::NameRefusal::kNotWindows1252:
-        return msg::NameNotWindows1252(name);
-      case quillet::NameRefusal::kControlCharacter:
-        return std::string(msg::kNameControlCharacter);
-    }
-  }
+  if (auto refusal = TextureNameRefusal(name)) return refusal;
   if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, Number(*other));
   return std::nullopt;
 }
 
 std::optional<std::uint32_t> Session::HashOfNewName(std::string_view name) const {
-  if (!currentFile_ || !PackConfirmsNameHash(*currentFile_)) return std::nullopt;
-  return NameHash(name);
+  if (!currentFile_) return std::nullopt;
+  return quillet::HashOfNewName(Templates(), name);
 }
 
 std::optional<std::uint32_t> Session::HashFor(const TextureNaming& naming, CommandResult& result) {
   if (naming.hash) return naming.hash;
   const auto hash = HashOfNewName(naming.name);
   if (!hash) {
-    std::string refusal = msg::HashNeeded(naming.name);
+    std::string refusal = templates_ ? msg::HashNeededLikeTemplate(naming.name) : msg::HashNeeded(naming.name);
     if (!naming.hashHint.empty()) refusal += " " + std::string(naming.hashHint);
     result = Show(Outcome::kRefused, refusal);
     return std::nullopt;
@@ -128,52 +64,15 @@ void Session::RenewHeaderCopy(CTpkTexture& texture) {
 CommandResult Session::AddTexture(const std::filesystem::path& path, const TextureNaming& naming,
                                   const AddOptions& options) {
   if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
-  if (options.like && (*options.like < 0 || *options.like >= currentFile_->TextureCount())) {
+  const CTpkFile& templates = Templates();
+  if (options.like && (*options.like < 0 || *options.like >= templates.TextureCount())) {
     return {Outcome::kCancelled, {}, {}, {}};
   }
   if (!currentFile_->KeepsTextureHeaders()) return Show(Outcome::kRefused, msg::kNoTextureHeaders);
   if (const auto refusal = NameRefusal(naming.name, std::nullopt)) return Show(Outcome::kRefused, *refusal);
-  PictureFacts facts;
-  try {
-    facts = ReadPictureFacts(path);
-  } catch (const FileError& error) {
-    return Show(Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)));
-  } catch (const ImageError& error) {
-    return Show(Outcome::kRefused, FailureText(error));
-  } catch (const std::bad_alloc&) {
-    return Show(Outcome::kFailed, msg::kNotEnoughMemory);
-  }
-  const std::int32_t format = FormatForPicture(*currentFile_, options, facts);
-  if (!PlatformTakesFormat(currentFile_->FileInfo.Platform, format)) {
-    return Show(Outcome::kRefused, msg::kFormatNotOnPlatform);
-  }
-  ImportOptions import = options.import;
-  import.resize = ResizeChoice::kRefuse;  // the texture has the picture's size
-  if (const auto sides = DxtSides(format, facts.width, facts.height)) {
-    if (options.import.resize != ResizeChoice::kScale) {
-      std::string refusal =
-          msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width, facts.height,
-                                       sides->lower, sides->upper, sides->nearest);
-      if (!options.import.resizeHint.empty()) refusal += " " + std::string(options.import.resizeHint);
-      return Show(Outcome::kRefused, refusal);
-    }
-    facts.width = sides->nearest.width;
-    facts.height = sides->nearest.height;
-    import.resize = ResizeChoice::kScale;
-  }
   CommandResult result;
   const auto hash = HashFor(naming, result);
   if (!hash) return result;
-
-  const std::int32_t templIndex =
-      options.like ? *options.like : *ChooseTemplate(*currentFile_, format, facts.width, facts.height);
-  const CTpkTexture& templ = currentFile_->GetTexture(templIndex);
-  const NewTextureShape shape{naming.name, *hash, format, facts.width, facts.height, !facts.opaque};
-  std::optional<CTpkTexture> shaped = TextureLike(*currentFile_, templ, shape);
-  if (!shaped) return Show(Outcome::kRefused, msg::kDataAreaFull);
-  auto texture = std::make_unique<CTpkTexture>(std::move(*shaped));
-  // The bytes that follow the size in this pack, from the new texture's size.
-  const SizeBytesFollowed sizeBytes = FollowSize(FindSizeBytes(*currentFile_), templ, *texture);
 
   reporter_.SetStatus(msg::kImporting);
   const ImportProgress progress{[this] { reporter_.SetStatus(msg::kConverting); },
@@ -181,34 +80,23 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
                                   reporter_.SetProgress(done, total);
                                   return total <= 0 || !reporter_.CancelRequested();
                                 }};
-  const ImportResult imported = ImportFileIntoTexture(path, *texture, import, progress);
+  MadeTexture made = MakeTextureFromPicture(templates, *currentFile_, path,
+                                            {naming.name, *hash, options.format, options.like, options.import},
+                                            progress, numberAsRows_);
   reporter_.SetStatus({});
-  if (imported.outcome != Outcome::kDone) {
-    if (!imported.message.empty()) reporter_.ShowMessage(imported.message, Icon::Warning);
-    return {imported.outcome, imported.message, {}, {}};
+  if (!made.Done()) {
+    if (!made.message.empty()) reporter_.ShowMessage(made.message, Icon::Warning);
+    return {made.outcome, made.message, {}, {}};
   }
-  if (!imported.message.empty()) reporter_.ShowMessage(imported.message, Icon::Warning);
-  const bool otherFormat = templ.FmtFormat != format;
-  const bool otherSize = templ.TexWidth != facts.width || templ.TexHeight != facts.height;
-  if (otherFormat || otherSize) {
-    reporter_.ShowMessage(
-        msg::TemplateDiffers(templ.TexName, Number(templIndex),
-                             otherFormat && otherSize ? msg::TemplateDifference::kFormatAndSize
-                             : otherFormat            ? msg::TemplateDifference::kFormat
-                                                      : msg::TemplateDifference::kSize),
-        Icon::Warning);
-  }
-  if (otherSize && !sizeBytes.set.empty()) {
-    const std::string set = msg::AddedSizeBytesSet(naming.name, SizeBytesText(sizeBytes.set));
+  for (const std::string& warning : made.warnings) reporter_.ShowMessage(warning, Icon::Warning);
+  if (!made.sizeBytesSet.empty()) {
+    const std::string set = msg::AddedSizeBytesSet(naming.name, made.sizeBytesSet);
     result.note = result.note.empty() ? set : msg::TwoSentences(result.note, set);
   }
-  if (currentFile_->BlocksCarryHeaderCopy())
-    texture->SetAffixData(HeaderCopyOf(*texture, templ.AffixDataView()));
-  SetDecodedLength(*currentFile_, *texture);
   WarnOfSharedHash(*hash, std::nullopt);
 
   const StepScope step(*this, msg::StepAdd(naming.name));
-  const std::int32_t index = InsertTexture(currentFile_->TextureCount(), std::move(texture), nextSerial_++);
+  const std::int32_t index = InsertTexture(currentFile_->TextureCount(), std::move(made.texture), nextSerial_++);
   result.changed = {index};
   result.listChanged = true;
   result.select = index;
@@ -415,17 +303,8 @@ CommandResult Session::MoveTexture(std::optional<std::int32_t> index, std::int32
 
 CommandResult Session::SetPackInfo(const PackInfoChange& change) {
   if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
-  const codes::PlatformInfo* platform = codes::FindPlatform(currentFile_->FileInfo.Platform);
-  if (platform == nullptr)
-    return Show(Outcome::kRefused, msg::UnsupportedPlatform(currentFile_->FileInfo.Platform));
-  if (const auto refusal =
-          PackTextRefusal(change.identifier, platform->identifierWidth, msg::PackField::kIdentifier)) {
+  if (const auto refusal = PackInfoRefusal(currentFile_->FileInfo.Platform, change))
     return Show(Outcome::kRefused, *refusal);
-  }
-  if (const auto refusal =
-          PackTextRefusal(change.filePath, platform->filePathWidth, msg::PackField::kFilePath)) {
-    return Show(Outcome::kRefused, *refusal);
-  }
   CTpkFileInfo info = currentFile_->FileInfo;
   if (change.identifier) info.Identifier = *change.identifier;
   if (change.filePath) info.FilePath = *change.filePath;

@@ -8,8 +8,11 @@
 
 #include "commands/folder_messages.h"
 #include "commands/json_document.h"
+#include "commands/new_pack.h"
+#include "commands/new_texture.h"
 #include "commands/pack_json.h"
 #include "commands/safe_file_name.h"
+#include "commands/size_messages.h"
 #include "commands/texture_files.h"
 #include "commands/texture_lookup.h"
 #include "common/file_io.h"
@@ -217,16 +220,16 @@ bool OverwritesEarlier(const DataAreaRegions& regions, std::int32_t index) {
 // too is allowed, with a note, as adding a texture warns of one.
 class EntryNames {
  public:
-  void Take(const JsonValue& entry, const CTpkTexture& texture, const CTpkFile& pack,
+  void Take(const JsonValue& entry, const std::string& name, std::uint32_t hash, const CTpkFile& pack,
             std::vector<std::string>& notes) {
     const std::int32_t index = pack.TextureCount();
     // Without texture headers no texture has a name.
     if (pack.KeepsTextureHeaders()) {
-      const auto [name, fresh] = names_.emplace(FoldedName(texture.TexName), index);
-      if (!fresh) entry.Member("name").Fail(msg::EntryNameTaken(texture.TexName, name->second));
+      const auto [named, fresh] = names_.emplace(FoldedName(name), index);
+      if (!fresh) entry.Member("name").Fail(msg::EntryNameTaken(name, named->second));
     }
-    const auto [hash, fresh] = hashes_.emplace(static_cast<std::uint32_t>(texture.Hash), index);
-    if (!fresh) notes.push_back(msg::EntryHashShared(index, texture.TexName, hash->first, hash->second));
+    const auto [hashed, fresh] = hashes_.emplace(hash, index);
+    if (!fresh) notes.push_back(msg::EntryHashShared(index, name, hashed->first, hashed->second));
   }
 
  private:
@@ -253,11 +256,90 @@ void FillRoomBeforePalette(CTpkTexture& texture) {
   texture.ExtendData(ByteArray(static_cast<std::size_t>(room - held), 0));
 }
 
+// The pack's own fields of a short pack.json: its identifier, and its hash
+// where given, else its identifier's where the template confirms that.
+std::unique_ptr<CTpkFile> ShortPackFields(const JsonValue& fields, const CTpkFile& templ) {
+  fields.OnlyMembers({"identifier", "hash"});
+  const JsonValue identifierValue = fields.Member("identifier");
+  const std::string identifier = identifierValue.String();
+  if (identifier.empty()) identifierValue.Fail(msg::NewPackIdentifierEmpty());
+  if (const auto refusal = PackInfoRefusal(templ.FileInfo.Platform, {identifier, {}, {}}))
+    identifierValue.Fail(*refusal);
+  std::optional<std::uint32_t> hash;
+  if (const auto given = fields.Find("hash")) hash = given->Hex32();
+  if (!hash) hash = HashOfNewIdentifier(templ, identifier);
+  if (!hash) fields.Fail(msg::NewPackHashNeeded(identifier));
+  return EmptyPackLike(templ, identifier, *hash);
+}
+
+// What a short entry asks of its texture but its file.
+NewTextureSpec ShortEntrySpec(const JsonValue& entry, const CTpkFile& templ, const ImportOptions& options,
+                              std::int64_t& hashedByName) {
+  NewTextureSpec spec;
+  const JsonValue name = entry.Member("name");
+  spec.name = name.String();
+  if (const auto refusal = TextureNameRefusal(spec.name)) name.Fail(*refusal);
+  if (const auto hash = entry.Find("hash")) {
+    spec.hash = hash->Hex32();
+  } else if (const auto ofName = HashOfNewName(templ, spec.name)) {
+    spec.hash = *ofName;
+    ++hashedByName;
+  } else {
+    entry.Fail(msg::HashNeededLikeTemplate(spec.name));
+  }
+  if (const auto format = entry.Find("format")) {
+    spec.format = ReadFormat(*format);
+    if (!PlatformTakesFormat(templ.FileInfo.Platform, *spec.format)) format->Fail(msg::kFormatNotOnPlatform);
+  }
+  if (const auto like = entry.Find("like")) {
+    const TextureLookup lookup = FindTextureByArgument(templ, like->String());
+    if (!lookup.index) like->Fail(lookup.refusal);
+    spec.like = lookup.index;
+  }
+  spec.import = options;
+  return spec;
+}
+
+// A pack.json without "layout": each entry a picture or DDS file made into a
+// new texture as add makes one, with the template's values.
+BuiltPack BuildShortPack(const std::filesystem::path& folder, const JsonValue& root, const ImportOptions& options,
+                         const PackTemplate& templ) {
+  if (templ.pack == nullptr) root.Fail(msg::ShortPackJsonNeedsTemplate());
+  if (const auto refusal = TemplateRefusal(*templ.pack, templ.title)) throw PackFolderError(*refusal);
+  root.OnlyMembers({"format", "pack", "textures"});
+  if (const auto format = root.Find("format"); format && format->Integer(0, INT32_MAX) != kPackJsonFormat)
+    format->Fail(msg::kNewerPackJson);
+  BuiltPack built;
+  built.file = ShortPackFields(root.Member("pack"), *templ.pack);
+  CTpkFile& pack = *built.file;
+  const std::vector<JsonValue> entries = root.Member("textures").Items();
+  if (entries.empty()) root.Member("textures").Fail(msg::kPackJsonNoTextures);
+  EntryNames names;
+  std::int64_t hashedByName = 0;
+  for (const JsonValue& entry : entries) {
+    entry.OnlyMembers({"file", "name", "hash", "format", "like"});
+    const NewTextureSpec spec = ShortEntrySpec(entry, *templ.pack, options, hashedByName);
+    names.Take(entry, spec.name, spec.hash, pack, built.notes);
+    const JsonValue file = entry.Member("file");
+    MadeTexture made = MakeTextureFromPicture(*templ.pack, pack, FolderFile(folder, file), spec, {}, false);
+    if (!made.Done()) file.Fail(made.message);
+    for (const std::string& warning : made.warnings) built.notes.push_back(msg::AboutTexture(spec.name, warning));
+    if (!made.sizeBytesSet.empty())
+      built.notes.push_back(msg::AddedSizeBytesSet(spec.name, made.sizeBytesSet));
+    pack.InsertTexture(pack.TextureCount(), std::move(made.texture));
+  }
+  if (hashedByName > 0) built.notes.push_back(msg::NameHashesTaken(hashedByName, templ.title));
+  return built;
+}
+
 }  // namespace
 
-BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportOptions& options) {
+BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportOptions& options,
+                              const PackTemplate& templ) {
   const JsonDocument document = ReadJsonDocument(folder / Utf8Path(kPackJsonName), kLargestPackJson);
   const JsonValue root(document);
+  if (!root.Find("layout")) return BuildShortPack(folder, root, options, templ);
+  if (templ.pack != nullptr) root.Member("layout").Fail(msg::FullPackJsonWithTemplate());
   root.OnlyMembers({"format", "pack", "layout", "textures"});
   const JsonValue format = root.Member("format");
   if (format.Integer(0, INT32_MAX) != kPackJsonFormat) format.Fail(msg::kNewerPackJson);
@@ -287,7 +369,7 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
         !PlaceAtEnd(pack, *texture)) {
       throw PackFolderError(std::string(msg::kPackFolderAreaFull));
     }
-    names.Take(entry, *texture, pack, built.notes);
+    names.Take(entry, texture->TexName, static_cast<std::uint32_t>(texture->Hash), pack, built.notes);
     texture->DataIsDecompressed = true;
 
     std::optional<ByteArray> block;

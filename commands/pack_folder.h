@@ -41,6 +41,13 @@ struct UnpackResult {
 // Throws PackFolderError, FileError and CodecUnavailable.
 UnpackResult UnpackPack(const Session& session, const std::filesystem::path& folder, ExportKind kind);
 
+// The pack a short pack.json is made like, and what names it in messages
+// ("demo.bin", "demo.bun, pack 1: GLOBAL").
+struct PackTemplate {
+  const CTpkFile* pack = nullptr;
+  std::string title;
+};
+
 struct BuiltPack {
   std::unique_ptr<CTpkFile> file;
   std::int32_t blocksKept = 0;  // stored blocks taken as they are
@@ -55,6 +62,16 @@ struct BuiltPack {
 // another texture's different bytes in a plain pack, is placed after all
 // others. Throws JsonFileError, PackFolderError, FileError and
 // CodecUnavailable.
-BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportOptions& options);
+//
+// A short pack.json (one without "layout") gives the pack's identifier and
+// hash and per texture its file and name (and, where wanted, its hash,
+// format and the texture of the template it is like); every other value
+// comes from `templ`: the pack's own fields and layout, each texture's values
+// of unknown meaning from a texture of the template as add chooses one, the
+// hash of a name and the bytes that follow the size where the template
+// confirms them. A short pack.json without a template, or a full one with
+// one, is refused.
+BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportOptions& options,
+                              const PackTemplate& templ = {});
 
 }  // namespace quillet

@@ -60,6 +60,8 @@ std::string FormatText(std::int32_t format) {
   return info != nullptr ? std::string(info->name) : Hex(format);
 }
 
+}  // namespace
+
 std::int32_t ReadFormat(const JsonValue& value) {
   if (value.IsString()) {
     const std::string text = value.String();
@@ -70,8 +72,6 @@ std::int32_t ReadFormat(const JsonValue& value) {
   }
   value.Fail("expected a format (A8R8G8B8, X8R8G8B8, P8, DXT1 to DXT5) or a code such as \"0x00000015\"");
 }
-
-}  // namespace
 
 std::vector<std::string_view> TextureFieldNames() {
   return {"name",          "hash",       "width",      "height",        "format",        "xboxFormat",

@@ -32,6 +32,10 @@ void WriteTextureFields(const CTpkTexture& texture, std::int32_t platform, Json&
 // no data or palette runs past 256 MiB. Throws JsonFileError.
 bool ReadTextureFields(const JsonValue& in, std::int32_t platform, CTpkTexture& texture, bool withHeaders);
 
+// A pixel format as `format` holds it: its name (DXT1 to DXT5, A8R8G8B8,
+// X8R8G8B8, P8) or a code ("0x00000015"). Throws JsonFileError.
+std::int32_t ReadFormat(const JsonValue& value);
+
 // The members ReadTextureFields takes, for JsonValue::OnlyMembers lists.
 std::vector<std::string_view> TextureFieldNames();
 

@@ -49,7 +49,7 @@ std::string PixelDataDoNotFit(std::int32_t index, const CTpkTexture& texture) {
 void Session::NoteFileSize(const std::filesystem::path& path) { fileSize_ = FileSizeOf(path); }
 
 CommandResult Session::Save() {
-  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
+  if (!currentFile_ || IsNewPack()) return {Outcome::kCancelled, {}, {}, {}};
   return SaveFile(currentFile_->OriginalFilename);
 }
 
@@ -57,6 +57,7 @@ CommandResult Session::Save() {
 // target's place: a failure at any point leaves the old file as it was.
 CommandResult Session::SaveFile(const std::filesystem::path& path) {
   if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
+  if (currentFile_->TextureCount() == 0) return Show(Outcome::kRefused, msg::EmptyPackNotSaved());
   std::string failure;
   std::error_code ignored;
   const bool targetExisted = std::filesystem::exists(path, ignored);

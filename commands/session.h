@@ -80,6 +80,15 @@ struct TextureNaming {
   std::string_view hashHint = {};
 };
 
+// The identifier of a new pack, and its hash where the user gives one.
+struct NewPackNaming {
+  std::string identifier;  // UTF-8
+  std::optional<std::uint32_t> hash;
+  // Added to the refusal of a pack without a hash where none can be worked
+  // out: how this front end takes one ("--hash 0x...").
+  std::string_view hashHint = {};
+};
+
 // How a picture becomes a new texture.
 struct AddOptions {
   std::optional<std::int32_t> format;  // else the template's (like), else by the picture
@@ -154,6 +163,9 @@ class Session {
 
   // The window caption: "Quillet", or "Quillet - [title]" once a file is open.
   std::string Caption() const;
+  // What the caption names: the file (and the pack of a file of several),
+  // or a new pack before its first save.
+  std::string Title() const;
   // The open pack's file name, as Save As proposes it.
   const std::string& FileTitle() const { return fileTitle_; }
 
@@ -165,6 +177,22 @@ class Session {
   // Takes a pack made in memory (from a pack folder, say) as the current file,
   // as if opened from `path`, which is not read: its textures count as saved.
   void OpenBuilt(std::unique_ptr<CTpkFile> file, const std::filesystem::path& path);
+
+  // A new pack like `templ` (a pack of another file, `templateTitle` naming
+  // it) takes the open pack's place: no textures yet and no file until it
+  // is saved (SaveFile; Save refuses). Its own fields and layout are the
+  // template's but for its identifier and hash; a hash not given is its
+  // identifier's where the template's is its own identifier's (with a
+  // note), else it is refused. The textures added to it take their values
+  // of unknown meaning, the hashes of their names and the bytes that follow
+  // their size as the template's textures confirm them, for as long as it
+  // is open. Refused for a template that keeps no texture headers.
+  CommandResult StartNewPack(std::shared_ptr<const CTpkFile> templ, std::string templateTitle,
+                             const NewPackNaming& naming);
+  // Whether the open pack is a new one not saved yet.
+  bool IsNewPack() const;
+  // The template of the open pack, where it was started like one; else null.
+  const CTpkFile* TemplatePack() const { return templates_.get(); }
 
   // One texture written as a file of `kind` at `path`. The texture is decoded
   // for it, not changed.
@@ -206,8 +234,9 @@ class Session {
   // The picture or DDS file at `path` as a new texture at the end of the
   // list, converted as Import does. The values whose meaning is not known
   // are copied from a template texture (options.like, else one of the same
-  // format and size, same format, or the first), with a warning when it
-  // differs in size or format.
+  // format and size, same format, or the first) of the pack, or of the
+  // template pack of a new one, with a warning when it differs in size or
+  // format.
   CommandResult AddTexture(const std::filesystem::path& path, const TextureNaming& naming,
                            const AddOptions& options);
   // An exact copy of the texture at the end of the list under a new name and
@@ -223,7 +252,8 @@ class Session {
   CommandResult MoveTexture(std::optional<std::int32_t> index, std::int32_t newIndex);
   CommandResult SetPackInfo(const PackInfoChange& change);
   // The hash a new name gets without one given: the hash of the name, where
-  // the pack's textures confirm that formula. Nothing where they do not.
+  // the pack's textures (a new pack's template's) confirm that formula.
+  // Nothing where they do not.
   std::optional<std::uint32_t> HashOfNewName(std::string_view name) const;
 
   // A texture's identity for as long as the session lasts, wherever it moves
@@ -273,7 +303,9 @@ class Session {
   CommandResult Redo();
 
   // Saves to the pack's own file, or to `path` (which then becomes the
-  // pack's file). Afterwards no texture counts as changed. The result's
+  // pack's file). Afterwards no texture counts as changed. A pack without
+  // textures is refused; Save of a new pack, which has no file yet, does
+  // nothing. The result's
   // savedLine is the status line; its note says what moved in a file of
   // packs among other chunks.
   CommandResult Save();
@@ -304,6 +336,9 @@ class Session {
 
  private:
   CTpkTexture* FindTexture(std::optional<std::int32_t> index);
+  // What new textures copy their values of unknown meaning from: the new
+  // pack's template, else the pack itself.
+  const CTpkFile& Templates() const { return templates_ ? *templates_ : *currentFile_; }
   void TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesystem::path& path);
   struct PackState;
   struct FilePacks;
@@ -405,6 +440,9 @@ class Session {
   EditStep* openStep_ = nullptr;  // the step of the command running
   bool numberAsRows_ = false;
   std::unique_ptr<FilePacks> packs_;  // null for a pack file alone
+  // A new pack's template, and what names it; null for a pack that was opened.
+  std::shared_ptr<const CTpkFile> templates_;
+  std::string templateTitle_;
 };
 
 }  // namespace quillet

@@ -1,7 +1,8 @@
 // The folders that the JSON fuzz targets read their pack.json and mod.json
 // against, made the same way by the targets and by their seed program: a
 // sample pack of platform 5 with header copies in its blocks ('a') and a
-// plain PC pack ('b') unpacked, and a mod of edits of the plain pack.
+// plain PC pack ('b') unpacked, the pictures that short pack.json files name
+// with their template packs ('s', 'x'), and a mod of edits of the plain pack.
 #pragma once
 
 #include <unistd.h>
@@ -14,6 +15,9 @@
 #include "commands/pack_folder.h"
 #include "commands/session.h"
 #include "common/file_io.h"
+#include "pack/format_names.h"
+#include "pack/texture_names.h"
+#include "pack/tpk_loader.h"
 #include "pack_builder.h"
 #include "sample_packs.h"
 
@@ -54,6 +58,39 @@ inline void MakePackFolders(const std::filesystem::path& root) {
     Session session(reporter);
     session.OpenFile(WriteSamplePack(root, which));
     UnpackPack(session, root / std::string(1, which), ExportKind::kDds);
+  }
+}
+
+// The templates of the short pack.json files: 's' a compressed pack of
+// platform 5 whose textures and own hash are the hashes of their names and
+// whose textures confirm bytes that follow their size, 'x' a compressed Xbox
+// pack that confirms neither.
+inline test_support::PackLayout ShortTemplateLayout(char which) {
+  if (which == 'x') return test_support::SamplePack(3, test_support::Storage::kCompressed, test_support::BlockKind::kLz);
+  test_support::PackLayout layout = test_support::SizeFollowingPack(5, test_support::Storage::kCompressed);
+  for (auto& texture : layout.textures) texture.hash = NameHash(texture.name);
+  layout.identifier = "TEMPLATE";
+  layout.hash = NameHash(layout.identifier);
+  return layout;
+}
+
+// The template in memory.
+inline std::shared_ptr<CTpkFile> LoadShortTemplate(char which) {
+  LoadResult loaded = LoadPackBytes(test_support::PackBytes(ShortTemplateLayout(which)));
+  if (loaded.file) MarkUnknownFormats(*loaded.file);
+  return loaded.file;
+}
+
+// `root`/s and `root`/x: the templates' textures as files for short pack.json
+// files to name (PNG pictures in s, DDS files and raw data in x).
+inline void MakeShortFolders(const std::filesystem::path& root) {
+  for (const char which : {'s', 'x'}) {
+    const auto path = root / (std::string(1, which) + ".bin");
+    WriteOutputFile(path, test_support::PackBytes(ShortTemplateLayout(which)), Durability::kUnsynced);
+    QuietReporter reporter;
+    Session session(reporter);
+    session.OpenFile(path);
+    UnpackPack(session, root / std::string(1, which), which == 's' ? ExportKind::kPng : ExportKind::kDds);
   }
 }
 

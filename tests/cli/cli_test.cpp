@@ -1607,7 +1607,84 @@ void ExpectSamePacks(const fs::path& dir, const std::string& a, const std::strin
   EXPECT_EQ(diff.exitCode, 0) << diff.out;
 }
 
+// A template whose textures and own hash are the hashes of their names, the
+// pictures new-pack takes (two of one name), and a folder of a short
+// pack.json, made once.
+void MakeNewPackFixtures(const fs::path& dir) {
+  if (fs::exists(dir / "short-folder" / "pack.json")) return;
+  PackLayout templ = test_support::SizeFollowingPack(5, Storage::kCompressed);
+  for (auto& texture : templ.textures) texture.hash = NameHash(texture.name);
+  templ.identifier = "HASHED";
+  templ.hash = NameHash(templ.identifier);
+  WriteFile(dir / "hashed-template.bin", test_support::PackBytes(templ));
+  fs::create_directories(dir / "sub");
+  WriteFile(dir / "sky.png", PngPicture(32, 32, test_support::AlphaCase::kOpaque));
+  WriteFile(dir / "sub" / "sky.png", PngPicture(16, 16, test_support::AlphaCase::kCutOut));
+  WriteFile(dir / "road \xE2\x9C\x93.png", PngPicture(16, 8, test_support::AlphaCase::kOpaque));
+  fs::create_directories(dir / "short-folder");
+  WriteFile(dir / "short-folder" / "decal.png", PngPicture(8, 8, test_support::AlphaCase::kOpaque));
+  const std::string json =
+      R"({"pack": {"identifier": "DECALS", "hash": "0x0DEC0001"},
+"textures": [{"file": "decal.png", "name": "DECAL", "hash": "0x0DEC0002", "format": "A8R8G8B8"}]})";
+  WriteFile(dir / "short-folder" / "pack.json", ByteArray(json.begin(), json.end()));
+}
+
 const CliCase kFolderCases[] = {
+    {"NewPackMakesAPackOfPicturesLikeATemplate",
+     {"new-pack", "--like", "{dir}/hashed-template.bin", "{dir}/sky.png", "{dir}/sub/sky.png",
+      "{dir}/road \xE2\x9C\x93.png", "-o", "{dir}/new-pack.bin", "--identifier", "NEW_PACK"},
+     0,
+     " is named sky_2: another picture has its name already",
+     "Made a new pack of 3 textures like hashed-template.bin, saved as ",
+     [](const fs::path& dir) {
+       const auto pack = LoadPack(dir / "new-pack.bin");
+       EXPECT_EQ(pack->FileInfo.Identifier, "NEW_PACK");
+       EXPECT_EQ(static_cast<std::uint32_t>(pack->FileInfo.Hash), NameHash("NEW_PACK"));
+       ASSERT_EQ(pack->TextureCount(), 3);
+       const char* names[] = {"sky", "sky_2", "road _"};
+       for (std::int32_t i = 0; i < 3; ++i) {
+         EXPECT_EQ(pack->GetTexture(i).TexName, names[i]);
+         EXPECT_EQ(static_cast<std::uint32_t>(pack->GetTexture(i).Hash), NameHash(names[i]));
+       }
+       // A picture with alpha becomes DXT5, as add makes it.
+       EXPECT_EQ(pack->GetTexture(1).FmtFormat, codes::kFormatDxt5);
+       fs::remove_all(dir / "new-pack-export");
+       Cli(dir, {"export", "{dir}/new-pack.bin", "{dir}/new-pack-export", "--png"});
+       EXPECT_EQ(std::distance(fs::directory_iterator(dir / "new-pack-export"), {}), 3);
+     },
+     MakeNewPackFixtures},
+    {"NewPackRefusesATemplateWhoseHashesAreNotOfTheNames",
+     {"new-pack", "--like", "{dir}/pc4.bin", "{dir}/sky.png", "-o", "{dir}/unhashed.bin", "--identifier", "X",
+      "--hash", "0x00000001"},
+     1,
+     msg::HashNeededLikeTemplate("sky") + " " + msg::NewPackTextureHashHint(),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "unhashed.bin")); },
+     MakeNewPackFixtures},
+    {"NewPackNeedsAnIdentifier",
+     {"new-pack", "--like", "{dir}/pc4.bin", "{dir}/sky.png", "-o", "{dir}/unnamed.bin"},
+     2,
+     msg::IdentifierRequired(),
+     ""},
+    {"PackTakesAShortPackJsonLikeAPackOfABundle",
+     {"pack", "{dir}/short-folder", "--like", "{dir}/two.bun", "--pack", "ONE", "-o", "{dir}/decals.bin"},
+     0,
+     "",
+     "Packed 1 texture like two.bun, pack 1: ONE into ",
+     [](const fs::path& dir) {
+       const auto pack = LoadPack(dir / "decals.bin");
+       EXPECT_EQ(pack->FileInfo.Identifier, "DECALS");
+       EXPECT_EQ(pack->TextureCount(), 1);
+       EXPECT_TRUE(pack->CompressedData);
+     },
+     MakeNewPackFixtures},
+    {"PackOfAShortPackJsonWithoutATemplateIsRefused",
+     {"pack", "{dir}/short-folder", "-o", "{dir}/no-template.bin"},
+     1,
+     "pack.json, line 1, column 1: " + msg::ShortPackJsonNeedsTemplate(),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "no-template.bin")); },
+     MakeNewPackFixtures},
     {"UnpackWritesPackJsonAndAFileForEachTexture",
      {"unpack", "{dir}/pc4.bin", "{dir}/unpacked-pc4"},
      0,

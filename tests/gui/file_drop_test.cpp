@@ -1,12 +1,15 @@
 // Files dropped on the main window: packs open, DDS files and pictures go
-// into the texture of the row they fall on.
+// into the texture of the row they fall on, or below the rows become new
+// textures.
 #include "app/file_drop.h"
 
-#include <QDropEvent>
+#include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
 
+#include "app/texture_naming_dialog.h"
 #include "commands/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
@@ -21,21 +24,6 @@ class FileDrop : public MainWindowTest {
   FileDrop() {
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
-  }
-  // Drags `path` over the window and drops it at `point` (window
-  // coordinates), as the window system delivers a drop; whether the window
-  // took the drag.
-  bool DropAt(const std::filesystem::path& path, QPoint point) {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(app::PathToQString(path))});
-    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window_, &enter);
-    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window_, &move);
-    if (!move.isAccepted()) return false;
-    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&window_, &drop);
-    return true;
   }
   QPoint RowPoint(int row) {
     const QRect rect = List().visualRect(List().model()->index(row, 1));
@@ -86,15 +74,30 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
   EXPECT_TRUE(dialogs_.messages.empty());
 }
 
-TEST_F(FileDrop, TextureFileOutsideTheRowsAndOtherFilesAreNotTaken) {
+// Below the rows a picture becomes a new texture, after its name is asked;
+// outside the list (on the filter field) it is not taken, nor is a file of
+// another kind anywhere.
+TEST_F(FileDrop, APictureBelowTheRowsIsAddedAndOtherDropsAreNotTaken) {
   Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
   WriteOutputFile(folder_ / "notes.txt", ByteArray{'x'});
-  WriteOutputFile(folder_ / "picture.png", ByteArray{'x'});
-  const QPoint belowTheRows = List().viewport()->mapTo(&window_, QPoint(5, List().viewport()->height() - 2));
-  EXPECT_FALSE(DropAt(folder_ / "picture.png", belowTheRows));
+  QImage picture(8, 8, QImage::Format_ARGB32);
+  picture.fill(QColor(10, 120, 200));
+  ASSERT_TRUE(picture.save(app::PathToQString(folder_ / "picture.png"), "PNG"));
+  const QWidget& filter = *window_.findChild<QWidget*>("txtFilter");
+  EXPECT_FALSE(DropAt(folder_ / "picture.png", filter.mapTo(&window_, filter.rect().center())));
   EXPECT_FALSE(DropAt(folder_ / "notes.txt", RowPoint(1)));
-  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(dialogs_.modalWindows.empty());
   EXPECT_FALSE(window_.isWindowModified());
+
+  dialogs_.onModal = [](QDialog& dialog) {
+    auto& naming = dynamic_cast<app::TextureNamingDialog&>(dialog);
+    naming.HashField().setText(QStringLiteral("0x0000D0D0"));
+    return static_cast<int>(QDialog::Accepted);
+  };
+  const QPoint belowTheRows = List().viewport()->mapTo(&window_, QPoint(5, List().viewport()->height() - 2));
+  EXPECT_TRUE(DropAt(folder_ / "picture.png", belowTheRows));
+  EXPECT_EQ(Column(1).back(), "picture");
+  EXPECT_TRUE(window_.isWindowModified());
 }
 
 TEST(DroppedFileKinds, ComeFromTheExtensionInAnyCase) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QSettings>
 #include <QString>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -236,6 +240,21 @@ class MainWindowTest : public ::testing::Test {
     };
     Run("mnuHelpAbout");
     return version;
+  }
+  // Drags `path` over the window and drops it at `point` (window
+  // coordinates), as the window system delivers a drop; whether the window
+  // took the drag. The window must be shown.
+  bool DropAt(const std::filesystem::path& path, QPoint point) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(app::PathToQString(path))});
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window_, &drop);
+    return true;
   }
   CTpkTexture& Texture(std::int32_t index) {
     return window_.CurrentSession().CurrentFile()->GetTexture(index);

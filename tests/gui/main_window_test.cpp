@@ -78,7 +78,8 @@ TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
 
   const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
   EXPECT_EQ(items("mnuFile"),
-            (std::vector<std::string>{"&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S", "Save &As|", "-",
+            (std::vector<std::string>{"&New Pack Like...|Ctrl+N", "&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S",
+                                      "Save &As|", "-",
                                       "&Compare with...|", "&End Comparison|", "-", "Apply &Mod...|",
                                       "Pack &Properties...|", "-", "E&xit|"}));
   EXPECT_EQ(items("mnuEdit"),

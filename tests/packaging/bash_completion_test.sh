@@ -55,6 +55,8 @@ cases=(
   "quillet-cli block decode notes.txt |FRONT.BUN GlobalB.lzc OLD.BIN logo.dds notes.txt out pack.bin photo.png rings.bmp"
   "quillet-cli block encode notes.txt out --s|--stored"
   "quillet-cli add pack.bin |out photo.png rings.bmp"
+  "quillet-cli new-pack --like |FRONT.BUN GlobalB.lzc OLD.BIN out pack.bin"
+  "quillet-cli new-pack --like pack.bin |out photo.png rings.bmp"
   "quillet-cli add pack.bin photo.png --|--compress --fast --format --hash --help --like --name --pack --resize"
   "quillet-cli save pack.bin -o out --compress |best default fast reference"
   "quillet-cli block encode notes.txt out --level |best default fast"
