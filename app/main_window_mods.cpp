@@ -29,7 +29,13 @@ void MainWindow::ApplyModCommand() {
     reporter_.ShowMessage(FailureText(error), Icon::Error);
     return;
   }
-  const ModPlan plan = PlanApply(session_, mod);
+  std::string refusal;
+  const ModFile* file = ModFileFor(session_, mod, refusal);
+  if (file == nullptr) {
+    reporter_.ShowMessage(refusal, Icon::Warning);
+    return;
+  }
+  const ModPlan plan = PlanApply(session_, mod, *file);
   ApplyModDialog dialog(this, mod, plan);
   if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
   AfterCommand(session_.RunModPlan(plan, dialog.Force()));
@@ -92,7 +98,7 @@ void MainWindow::MakeModCommand() {
   for (const std::string& note : made.notes) notes += (notes.empty() ? "" : "\n") + note;
   if (!notes.empty()) reporter_.ShowMessage(notes, Icon::Warning);
   status_->SetText(ToQString(
-      msg::ModWritten(static_cast<std::int64_t>(made.mod.changes.size()), dialog.Folder().toStdString())));
+      msg::ModWritten(made.mod.ChangeCount(), dialog.Folder().toStdString())));
 }
 
 }  // namespace quillet::app

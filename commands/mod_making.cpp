@@ -58,13 +58,13 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
   }
   const PackComparison comparison = ComparePacks(a, b);
   MadeMod made;
-  Mod& mod = made.mod;
-  mod.name = info.name;
-  mod.author = info.author;
-  mod.description = info.description;
-  mod.target = info.target;
-  mod.pack = info.pack;
-  mod.platform = b.FileInfo.Platform;
+  made.mod.name = info.name;
+  made.mod.author = info.author;
+  made.mod.description = info.description;
+  ModFile& file = made.mod.files.emplace_back();
+  file.path = info.target;
+  file.pack = info.pack;
+  file.platform = b.FileInfo.Platform;
 
   // The pack's own fields first, then removals and renames before the
   // replacements and additions that may take their names.
@@ -75,7 +75,7 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
     change.kind = ModChange::Kind::kSetInfo;
     change.infoBefore = infoA;
     change.infoAfter = infoB;
-    mod.changes.push_back(change);
+    file.changes.push_back(change);
   }
   if (infoA.HeadLinkNull1 != infoB.HeadLinkNull1 || infoA.HeadLinkNull2 != infoB.HeadLinkNull2 ||
       infoA.HeadLinkUnk1 != infoB.HeadLinkUnk1) {
@@ -129,15 +129,15 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
       removals.push_back(change);
     }
   }
-  mod.changes.insert(mod.changes.end(), removals.begin(), removals.end());
-  mod.changes.insert(mod.changes.end(), renames.begin(), renames.end());
-  mod.changes.insert(mod.changes.end(), replaces.begin(), replaces.end());
+  file.changes.insert(file.changes.end(), removals.begin(), removals.end());
+  file.changes.insert(file.changes.end(), renames.begin(), renames.end());
+  file.changes.insert(file.changes.end(), replaces.begin(), replaces.end());
   for (const TextureDifference* d : added) {
     ModChange change = TextureChange(ModChange::Kind::kAdd, b.GetTexture(d->indexB));
     change.place = d->indexB;
     change.texture = Decoded(changed, d->indexB);
     change.result = ContentDigest(*change.texture);
-    mod.changes.push_back(change);
+    file.changes.push_back(change);
   }
   return made;
 }

@@ -74,7 +74,7 @@ TEST_F(Mods, MadeFromChangesAndAppliedToTheOriginal) {
   MakeModOfChanges("mod");
   ASSERT_TRUE(std::filesystem::exists(folder_ / "mod" / "mod.json"));
   const Mod mod = ReadModFolder(folder_ / "mod");
-  ASSERT_EQ(mod.changes.size(), 2u);
+  ASSERT_EQ(mod.files[0].changes.size(), 2u);
 
   OpenOriginal();
   QString summary;
@@ -113,7 +113,7 @@ TEST_F(Mods, AMissingOriginalIsSaidInTheOpenDialog) {
   Run("mnuTextureMakeMod");
   EXPECT_EQ(reason, app::Tr(app::text::kModOriginalNotFound).arg(missing).toStdString());
   EXPECT_TRUE(dialogs_.messages.empty());
-  EXPECT_EQ(ReadModFolder(folder_ / "mod").changes.size(), 1u);
+  EXPECT_EQ(ReadModFolder(folder_ / "mod").files[0].changes.size(), 1u);
 }
 
 TEST_F(Mods, ATextureChangedSinceIsChangedOnlyWhenTheBoxIsTicked) {

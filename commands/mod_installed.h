@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "commands/mod_file.h"
+#include "commands/mod_install.h"
+#include "commands/mod_journal.h"
+
+// The mods installed in a game folder, as their journals record them.
+namespace quillet {
+
+struct InstalledJournal {
+  std::string folder;  // its folder's name in GAME/.quillet/mods
+  std::filesystem::path path;
+  Journal journal;
+  // What puts back what it replaced (read only where asked for).
+  Mod undo;
+};
+
+// Every installed mod's journal, in the order they were installed. Throws
+// GameModError naming a journal that cannot be read.
+std::vector<InstalledJournal> InstalledJournals(const std::filesystem::path& game, bool withUndo);
+
+// The mods as `mods` shows them, with the conflicts between them: textures
+// (or a pack's own fields) that two of them change.
+std::vector<InstalledMod> DescribeInstalled(const std::vector<InstalledJournal>& journals);
+
+}  // namespace quillet
