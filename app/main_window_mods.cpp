@@ -1,5 +1,5 @@
-// Mods in the desktop program: File > Apply Mod... and Texture > Make Mod
-// from Changes....
+// Mods in the desktop program: File > Apply Mod..., Texture > Make Mod
+// from Changes... and Tools > Game Folder Mods....
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/mod_dialogs.h"
 #include "app/mod_texts.h"
+#include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
 #include "commands/dialogs.h"
@@ -99,6 +100,14 @@ void MainWindow::MakeModCommand() {
   if (!notes.empty()) reporter_.ShowMessage(notes, Icon::Warning);
   status_->SetText(ToQString(
       msg::ModWritten(made.mod.ChangeCount(), dialog.Folder().toStdString())));
+}
+
+// The game folder chosen last comes back.
+void MainWindow::GameModsCommand() {
+  constexpr std::string_view kGameFolder = "game";
+  GameModsDialog dialog(this, dialogs_, ReadLastFolder(kGameFolder));
+  dialogs_.RunModal(dialog);
+  if (!dialog.Game().isEmpty()) WriteLastFolder(kGameFolder, dialog.Game());
 }
 
 }  // namespace quillet::app

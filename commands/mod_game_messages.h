@@ -146,8 +146,12 @@ inline std::string GameFileInTheWay(std::string_view path) {
                                "go while it is replaced."),
                   path);
 }
+// After the line of a texture changed since: the installed mod that did.
+inline std::string ChangedByInstalledMod(std::string_view mod) {
+  return FillText(QUILLET_TEXT("GameModMessages", "changed by %1, which is installed"), mod);
+}
 inline std::string ChangedByLaterMod(std::string_view mod) {
-  return FillText(QUILLET_TEXT("GameModMessages", "  changed by %1, installed later"), mod);
+  return FillText(QUILLET_TEXT("GameModMessages", "changed by %1, installed later"), mod);
 }
 inline std::string InstallDryRun(std::string_view mod, std::int64_t changes, std::int64_t files) {
   if (changes == 0) {
@@ -194,8 +198,8 @@ inline std::string GameStepLeftForNext(std::string_view reason) {
 }
 inline std::string GameStepStopped() {
   return FillText(QUILLET_TEXT("GameModMessages",
-                               "Stopped between the replacements of the files: the next command on the game "
-                               "folder finishes what was begun."));
+                               "Stopped in the middle, as a power failure would stop it: the next command on "
+                               "the game folder finishes or rolls back what was begun."));
 }
 
 // ---- Journals, and what a stop left in the middle --------------------------

@@ -39,6 +39,7 @@ struct PackPlan {
   const ModFile* changes = nullptr;
   std::int32_t pack = 0;
   ModPlan plan;
+  std::string file;  // as FilePlan names it
 };
 
 // One file of the game folder that a mod changes, open, with a plan for each
@@ -86,7 +87,7 @@ std::string Heading(const ModFile& changes) {
 // Opens the file `changes` names (or takes it where it is open already),
 // chooses its pack and plans its changes. Null, with the refusal in
 // `refusal`, where the file or pack cannot be had.
-const ModPlan* PlanChanges(const fs::path& game, const Mod& mod, const ModFile& changes, Planned& planned,
+const PackPlan* PlanChanges(const fs::path& game, const Mod& mod, const ModFile& changes, Planned& planned,
                            std::string& refusal) {
   fs::path target;
   try {
@@ -128,30 +129,46 @@ const ModPlan* PlanChanges(const fs::path& game, const Mod& mod, const ModFile& 
       return nullptr;
     }
   }
-  file.packs.push_back({&changes, *pack, PlanApply(file.session, mod, changes)});
-  return &file.packs.back().plan;
+  file.packs.push_back({&changes, *pack, PlanApply(file.session, mod, changes), file.file});
+  return &file.packs.back();
 }
 
+// The installed mods that changed a texture of a file, by name, and the line
+// that names each of them.
+struct ChangedBy {
+  std::function<std::vector<std::string>(std::string_view file, const std::optional<std::string>& pack,
+                                         std::uint32_t hash)>
+      mods;
+  std::function<std::string(std::string_view mod)> line;
+};
+
 // Plans every change of every file, with a line for each: the lines say what
-// the command will do, or why it cannot.
-Planned PlanMod(const fs::path& game, const Mod& mod, bool force, GameModReport& report) {
+// the command will do, or why it cannot, naming the installed mods that
+// changed a texture since.
+Planned PlanMod(const fs::path& game, const Mod& mod, bool force, const ChangedBy& changedBy,
+                GameModReport& report) {
   Planned planned;
   for (const ModFile& changes : mod.files) {
     report.lines.push_back(Heading(changes));
     std::string refusal;
-    const ModPlan* plan = PlanChanges(game, mod, changes, planned, refusal);
-    if (plan == nullptr) {
+    const PackPlan* pack = PlanChanges(game, mod, changes, planned, refusal);
+    if (pack == nullptr) {
       report.lines.push_back("  " + refusal);
       planned.blocked = true;
       continue;
     }
-    report.warnings.insert(report.warnings.end(), plan->warnings.begin(), plan->warnings.end());
-    for (const ModStep& step : plan->steps) {
+    const ModPlan& plan = pack->plan;
+    report.warnings.insert(report.warnings.end(), plan.warnings.begin(), plan.warnings.end());
+    for (const ModStep& step : plan.steps) {
       report.lines.push_back("  " + step.Line(force));
       report.changes += Runs(step, force) ? 1 : 0;
+      if (step.state != ModStep::State::kConflict && step.state != ModStep::State::kBlocked) continue;
+      for (const std::string& other : changedBy.mods(pack->file, changes.pack, step.hash)) {
+        report.lines.push_back("    " + changedBy.line(other));
+      }
     }
-    planned.blocked = planned.blocked || !plan->CanRun(true);
-    planned.conflicts = planned.conflicts || !plan->CanRun(false);
+    planned.blocked = planned.blocked || !plan.CanRun(true);
+    planned.conflicts = planned.conflicts || !plan.CanRun(false);
   }
   return planned;
 }
@@ -248,6 +265,7 @@ bool RunStep(const fs::path& game, const fs::path& folder, Journal journal, cons
   }
   try {
     keep(WriteNewFiles(files, force, journal));
+    if (options.goOn && !options.goOn(0)) return fail(msg::GameStepStopped());
     journal.phase = Journal::Phase::kReplacing;
     WriteJournal(folder, journal);
   } catch (const std::exception& error) {
@@ -331,7 +349,21 @@ GameModReport InstallMod(const fs::path& game, const fs::path& modFolder, const 
       return report;
     }
   }
-  Planned planned = PlanMod(game, mod, options.force, report);
+  // The installed mods are read only where a texture changed since.
+  std::optional<std::vector<InstalledMod>> described;
+  const ChangedBy changedBy{[&](std::string_view file, const std::optional<std::string>& pack, std::uint32_t hash) {
+                              if (!described) described = DescribeInstalled(InstalledJournals(game, true));
+                              return ModsChanging(*described, file, pack, hash);
+                            },
+                            [](std::string_view other) { return msg::ChangedByInstalledMod(other); }};
+  Planned planned;
+  try {
+    planned = PlanMod(game, mod, options.force, changedBy, report);
+  } catch (const std::exception& error) {
+    report.outcome = Outcome::kFailed;
+    report.message = FailureText(error);
+    return report;
+  }
   if (!MayRun(planned, options.force, report)) return report;
   const auto files = static_cast<std::int64_t>(ChangedFiles(planned, options.force).size());
   if (options.dryRun) {
@@ -405,10 +437,15 @@ GameModReport UninstallMod(const fs::path& game, const std::string& name, const 
     return report;
   }
   const InstalledJournal& mod = *found;
-  Planned planned = PlanMod(game, mod.undo, options.force, report);
   // Textures that mods installed later changed: they are named.
-  const InstalledMod& described = mods[static_cast<std::size_t>(found - installed.begin())];
-  report.laterMods = described.laterConflicts;
+  const auto index = static_cast<std::size_t>(found - installed.begin());
+  const std::vector<InstalledMod> later(mods.begin() + static_cast<std::ptrdiff_t>(index) + 1, mods.end());
+  const ChangedBy changedBy{[&](std::string_view file, const std::optional<std::string>& pack, std::uint32_t hash) {
+                              return ModsChanging(later, file, pack, hash);
+                            },
+                            [](std::string_view other) { return msg::ChangedByLaterMod(other); }};
+  const Planned planned = PlanMod(game, mod.undo, options.force, changedBy, report);
+  report.laterMods = mods[index].laterConflicts;
   if (!MayRun(planned, options.force, report)) return report;
   const auto files = static_cast<std::int64_t>(ChangedFiles(planned, options.force).size());
   if (options.dryRun) {

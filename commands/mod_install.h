@@ -22,9 +22,10 @@ namespace quillet {
 struct GameModOptions {
   bool force = false;   // changes textures changed by something else since, too
   bool dryRun = false;  // checks and says what it would do; writes nothing
-  // A seam for tests: asked after each file replaced, with their count so
-  // far; false stops the command there as a power failure would, leaving the
-  // rest to the next command on the folder.
+  // A seam for tests: asked once the new files are written, before the step
+  // is committed (with 0), and after each file replaced (with their count so
+  // far); false stops the command there as a power failure would, leaving
+  // the rest to the next command on the folder.
   std::function<bool(std::int32_t replaced)> goOn;
 };
 
@@ -44,6 +45,8 @@ struct GameModReport {
   // names, to be uninstalled first.
   std::vector<std::string> laterMods;
   std::int64_t changes = 0;  // made, or in a dry run to be made
+
+  bool Done() const { return outcome == Outcome::kDone; }
 };
 
 // Checks every change of every file of the mod in `modFolder` (a mod of a

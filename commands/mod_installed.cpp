@@ -131,6 +131,22 @@ std::vector<InstalledMod> DescribeInstalled(const std::vector<InstalledJournal>&
   return mods;
 }
 
+std::vector<std::string> ModsChanging(const std::vector<InstalledMod>& mods, std::string_view file,
+                                      const std::optional<std::string>& pack, std::uint32_t hash) {
+  InstalledChange wanted;
+  wanted.file = std::string(file);
+  wanted.pack = pack;
+  wanted.hashes = {hash};
+  std::vector<std::string> names;
+  for (const InstalledMod& mod : mods) {
+    if (std::any_of(mod.changes.begin(), mod.changes.end(),
+                    [&](const InstalledChange& change) { return Overlap(change, wanted); })) {
+      names.push_back(mod.name);
+    }
+  }
+  return names;
+}
+
 InstalledMods ListInstalledMods(const fs::path& game) {
   InstalledMods listed;
   std::error_code error;

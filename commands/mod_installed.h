@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +28,10 @@ std::vector<InstalledJournal> InstalledJournals(const std::filesystem::path& gam
 // The mods as `mods` shows them, with the conflicts between them: textures
 // (or a pack's own fields) that two of them change.
 std::vector<InstalledMod> DescribeInstalled(const std::vector<InstalledJournal>& journals);
+
+// Those of `mods` that changed the texture of `hash` in the pack of `file`
+// (by its identifier where it holds several): their names.
+std::vector<std::string> ModsChanging(const std::vector<InstalledMod>& mods, std::string_view file,
+                                      const std::optional<std::string>& pack, std::uint32_t hash);
 
 }  // namespace quillet

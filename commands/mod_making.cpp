@@ -12,15 +12,16 @@ namespace {
 
 using Kind = TextureDifference::Kind;
 
-// A texture of a session as decoding shows it; refused with a message when
-// it cannot be decoded.
+// A texture of a session as decoding shows it, a copy of its own that
+// outlives the session (decoding shows a texture that holds its pixels as
+// the pack's own); refused with a message when it cannot be decoded.
 std::shared_ptr<const CTpkTexture> Decoded(const Session& session, std::int32_t index) {
   DecodedTexture decoded = session.Decode(index);
   if (!decoded.texture) {
     throw std::runtime_error(msg::ModTextureUndecodable(session.FileTitle(), index,
                                                         session.CurrentFile()->GetTexture(index).TexName));
   }
-  return decoded.texture;
+  return std::make_shared<const CTpkTexture>(*decoded.texture);
 }
 
 std::string DigestOf(const Session& session, std::int32_t index) {
