@@ -14,6 +14,7 @@
 
 #include "app/app_texts.h"
 #include "app/mod_texts.h"
+#include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "commands/mod_game_messages.h"
 
@@ -142,6 +143,7 @@ GameModCheckDialog::GameModCheckDialog(QWidget* owner, TextTemplate title, TextT
   lines_->setObjectName("txtGameModChecks");
   lines_->setReadOnly(true);
   lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  lines_->setTabChangesFocus(true);
   force_ = new QCheckBox(Tr(forceText), this);
   force_->setObjectName("chkForce");
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -188,6 +190,7 @@ GameModsDialog::GameModsDialog(QWidget* owner, DialogService& dialogs, const QSt
   details_->setObjectName("txtGameMod");
   details_->setReadOnly(true);
   details_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  details_->setTabChangesFocus(true);
   note_ = new QLabel(this);
   note_->setObjectName("lblGameModsNote");
   note_->setWordWrap(true);
@@ -285,9 +288,12 @@ void GameModsDialog::CheckThenRun(TextTemplate title, TextTemplate button, TextT
   }
 }
 
+// The folder picker starts where the last mod was chosen.
 void GameModsDialog::Install() {
-  const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseGameMod).toStdString(), {});
+  constexpr std::string_view kModFolders = "game-mod";
+  const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseGameMod).toStdString(), ReadLastFolder(kModFolders));
   if (!folder) return;
+  WriteLastFolder(kModFolders, QFileInfo(*folder).absolutePath());
   const std::filesystem::path game = ToPath(Game());
   const std::filesystem::path mod = ToPath(*folder);
   CheckThenRun(text::kInstallModTitle, text::kInstallModButton, text::kInstallForce,

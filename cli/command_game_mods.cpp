@@ -43,14 +43,14 @@ int RunUninstall(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const GameModOptions options = TakeGameModOptions(args);
   ExpectCount(args, 2);
-  const GameModReport report = UninstallMod(PathFromArgument(args[0]), args[1], options);
-  const int status = Print(report, console);
+  GameModReport report = UninstallMod(PathFromArgument(args[0]), args[1], options);
+  // Refused for mods installed later: those are named, and how to go on.
   if (report.outcome == Outcome::kRefused && !report.laterMods.empty()) {
     std::string names;
     for (const std::string& name : report.laterMods) names += (names.empty() ? "" : ", ") + name;
-    console.err << msg::UninstallLaterModsFirst(names) << '\n';
+    report.message = msg::UninstallLaterModsFirst(names);
   }
-  return status;
+  return Print(report, console);
 }
 
 int RunMods(Arguments arguments, Console& console) {

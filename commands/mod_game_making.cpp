@@ -16,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QuietReporter : public Reporter {
- public:
-  void ShowMessage(std::string_view, Icon) override {}
-  void SetStatus(std::string_view) override {}
-  void SetProgress(std::int64_t, std::int64_t) override {}
-};
-
 // The regular files below `folder` by their paths as a mod writes them,
 // without the journals of installed mods.
 std::map<std::string, fs::path> FilesBelow(const fs::path& folder) {
@@ -49,7 +42,7 @@ bool SameBytes(const fs::path& a, const fs::path& b) {
 }
 
 struct Opened {
-  QuietReporter reporter;
+  SilentReporter reporter;
   Session session{reporter};
 };
 

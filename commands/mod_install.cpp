@@ -26,14 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sessions' messages are not shown: the report says what happened.
-class QuietReporter : public Reporter {
- public:
-  void ShowMessage(std::string_view, Icon) override {}
-  void SetStatus(std::string_view) override {}
-  void SetProgress(std::int64_t, std::int64_t) override {}
-};
-
 // The changes of one pack of a file and the plan for them.
 struct PackPlan {
   const ModFile* changes = nullptr;
@@ -47,7 +39,7 @@ struct PackPlan {
 struct FilePlan {
   std::string file;  // in the game folder, links followed, as the journal names it
   fs::path target;
-  QuietReporter reporter;
+  SilentReporter reporter;
   Session session{reporter};
   std::vector<PackPlan> packs;
 };
@@ -296,9 +288,16 @@ std::string JournalFolderName(const std::string& name) {
   return safe.empty() ? "mod" : safe;
 }
 
-// Finishes or rolls back what a stop left first; false, with the report
-// refused, where that cannot be done.
+// Refuses a game folder that is not there, and finishes or rolls back what
+// a stop left in it; false, with the report saying why, where the command
+// cannot go on.
 bool Recover(const fs::path& game, GameModReport& report) {
+  std::error_code error;
+  if (!fs::is_directory(game, error)) {
+    report.outcome = Outcome::kRefused;
+    report.message = msg::GameFolderMissing(DisplayPath(game));
+    return false;
+  }
   try {
     report.recovered = RecoverGameFolder(game);
     return true;
@@ -313,12 +312,6 @@ bool Recover(const fs::path& game, GameModReport& report) {
 
 GameModReport InstallMod(const fs::path& game, const fs::path& modFolder, const GameModOptions& options) {
   GameModReport report;
-  std::error_code error;
-  if (!fs::is_directory(game, error)) {
-    report.outcome = Outcome::kRefused;
-    report.message = msg::GameFolderMissing(DisplayPath(game));
-    return report;
-  }
   if (!Recover(game, report)) return report;
   Mod mod;
   try {
@@ -411,12 +404,6 @@ GameModReport InstallMod(const fs::path& game, const fs::path& modFolder, const 
 
 GameModReport UninstallMod(const fs::path& game, const std::string& name, const GameModOptions& options) {
   GameModReport report;
-  std::error_code error;
-  if (!fs::is_directory(game, error)) {
-    report.outcome = Outcome::kRefused;
-    report.message = msg::GameFolderMissing(DisplayPath(game));
-    return report;
-  }
   if (!Recover(game, report)) return report;
   std::vector<InstalledJournal> installed;
   std::vector<InstalledMod> mods;

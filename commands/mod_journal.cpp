@@ -246,9 +246,14 @@ std::vector<std::string> RecoverGameFolder(const fs::path& game) {
   std::error_code error;
   // Uninstalls that had ended.
   if (fs::is_directory(RemovingFolder(game), error)) {
+    std::vector<fs::path> ended;
     for (const fs::directory_entry& entry : fs::directory_iterator(RemovingFolder(game), error)) {
-      RemoveAll(entry.path());
-      lines.push_back(msg::UninstallEndFinished(DisplayPath(entry.path().filename())));
+      ended.push_back(entry.path());
+    }
+    std::sort(ended.begin(), ended.end());
+    for (const fs::path& folder : ended) {
+      RemoveAll(folder);
+      lines.push_back(msg::UninstallEndFinished(DisplayPath(folder.filename())));
     }
   }
   const fs::path mods = ModsFolder(game);

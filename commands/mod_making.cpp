@@ -12,20 +12,8 @@ namespace {
 
 using Kind = TextureDifference::Kind;
 
-// A texture of a session as decoding shows it, a copy of its own that
-// outlives the session (decoding shows a texture that holds its pixels as
-// the pack's own); refused with a message when it cannot be decoded.
-std::shared_ptr<const CTpkTexture> Decoded(const Session& session, std::int32_t index) {
-  DecodedTexture decoded = session.Decode(index);
-  if (!decoded.texture) {
-    throw std::runtime_error(msg::ModTextureUndecodable(session.FileTitle(), index,
-                                                        session.CurrentFile()->GetTexture(index).TexName));
-  }
-  return std::make_shared<const CTpkTexture>(*decoded.texture);
-}
-
 std::string DigestOf(const Session& session, std::int32_t index) {
-  return ContentDigest(*Decoded(session, index));
+  return ContentDigest(*DecodedCopyOf(session, index));
 }
 
 // The same texture under another name and hash: every other field alike
@@ -47,6 +35,15 @@ ModChange TextureChange(ModChange::Kind kind, const CTpkTexture& texture) {
 }
 
 }  // namespace
+
+std::shared_ptr<const CTpkTexture> DecodedCopyOf(const Session& session, std::int32_t index) {
+  DecodedTexture decoded = session.Decode(index);
+  if (!decoded.texture) {
+    throw std::runtime_error(msg::ModTextureUndecodable(session.FileTitle(), index,
+                                                        session.CurrentFile()->GetTexture(index).TexName));
+  }
+  return std::make_shared<const CTpkTexture>(*decoded.texture);
+}
 
 MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& info) {
   const CTpkFile& a = *original.CurrentFile();
@@ -103,7 +100,7 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
     }
     ModChange change = TextureChange(ModChange::Kind::kReplace, before);
     change.original = DigestOf(original, d.indexA);
-    change.texture = Decoded(changed, d.indexB);
+    change.texture = DecodedCopyOf(changed, d.indexB);
     change.result = ContentDigest(*change.texture);
     replaces.push_back(change);
   }
@@ -136,7 +133,7 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
   for (const TextureDifference* d : added) {
     ModChange change = TextureChange(ModChange::Kind::kAdd, b.GetTexture(d->indexB));
     change.place = d->indexB;
-    change.texture = Decoded(changed, d->indexB);
+    change.texture = DecodedCopyOf(changed, d->indexB);
     change.result = ContentDigest(*change.texture);
     file.changes.push_back(change);
   }

@@ -34,6 +34,12 @@ struct MadeMod {
   std::vector<std::string> notes;
 };
 
+// Texture `index` of the session's pack as decoding shows it, a copy of its
+// own that outlives the session and its changes (decoding shows a texture
+// that holds its pixels as the pack's own). Throws std::runtime_error with
+// the message where it cannot be decoded.
+std::shared_ptr<const CTpkTexture> DecodedCopyOf(const Session& session, std::int32_t index);
+
 // The mod that changes the pack of `original` into that of `changed`.
 // Throws std::runtime_error with the message where a texture cannot be
 // decoded, and CodecUnavailable.

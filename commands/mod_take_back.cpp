@@ -17,23 +17,12 @@ bool Runs(const ModStep& step, bool force) {
   return step.state == ModStep::State::kReady || (step.state == ModStep::State::kConflict && force);
 }
 
-// A copy of its own: the texture the session shows may be the pack's, which
-// the plan then changes.
-std::shared_ptr<const CTpkTexture> DecodedAt(const Session& session, std::int32_t index) {
-  DecodedTexture decoded = session.Decode(index);
-  if (!decoded.texture) {
-    throw std::runtime_error(msg::ModTextureUndecodable(session.FileTitle(), index,
-                                                        session.CurrentFile()->GetTexture(index).TexName));
-  }
-  return std::make_shared<const CTpkTexture>(*decoded.texture);
-}
-
 // The digest of the texture of `hash` as the session's pack now holds it.
 std::string DigestNow(const Session& session, std::uint32_t hash, std::int32_t& index) {
   const auto found = TextureWithHash(*session.CurrentFile(), hash);
   if (!found) throw std::runtime_error(std::string(msg::kModTextureMissing));
   index = *found;
-  return ContentDigest(*DecodedAt(session, index));
+  return ContentDigest(*DecodedCopyOf(session, index));
 }
 
 }  // namespace
@@ -58,7 +47,7 @@ TakeBack::TakeBack(const Session& session, const ModPlan& plan, bool force)
     if (step.action == Action::kRename) kept.hash = step.naming.hash.value_or(step.hash);
     const auto index = TextureWithHash(pack, step.hash);
     if (index && step.action != Action::kCopyIn && step.action != Action::kSetInfo) {
-      kept.before = DecodedAt(session, *index);
+      kept.before = DecodedCopyOf(session, *index);
       kept.place = *index;
     }
     // Nothing to rename or remove is nothing to put back; a copy that

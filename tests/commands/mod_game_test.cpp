@@ -384,6 +384,20 @@ INSTANTIATE_TEST_SUITE_P(
                                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The first step of an install (its folder made, no journal yet) and the
+// last of an uninstall (its folder moved aside) leave folders that say so.
+TEST_F(GameMods, TheFoldersOfTheFirstAndLastStepsAreRemoved) {
+  fs::create_directories(game_ / ".quillet" / "mods" / "Red sky");
+  WriteOutputFile(game_ / ".quillet" / "mods" / "Red sky" / "journal.json.quillet-1-2.tmp", ByteArray{'{'});
+  fs::create_directories(game_ / ".quillet" / "removing" / "Blue sky" / "undo");
+  const InstalledMods next = ListInstalledMods(game_);
+  EXPECT_EQ(next.recovered, (std::vector<std::string>{msg::UninstallEndFinished("Blue sky"),
+                                                      msg::InstallNeverBegan("Red sky")}));
+  EXPECT_TRUE(fs::is_empty(game_ / ".quillet" / "mods"));
+  EXPECT_TRUE(fs::is_empty(game_ / ".quillet" / "removing"));
+  EXPECT_EQ(Files(game_), Files(original_));
+}
+
 #if !defined(_WIN32)
 // The install run by a program of its own, killed between the file
 // replacements: the next command, another install, finishes it first.
