@@ -98,8 +98,7 @@ void MainWindow::MakeModCommand() {
   std::string notes;
   for (const std::string& note : made.notes) notes += (notes.empty() ? "" : "\n") + note;
   if (!notes.empty()) reporter_.ShowMessage(notes, Icon::Warning);
-  status_->SetText(ToQString(
-      msg::ModWritten(made.mod.ChangeCount(), dialog.Folder().toStdString())));
+  status_->SetText(ToQString(msg::ModWritten(made.mod.ChangeCount(), dialog.Folder().toStdString())));
 }
 
 // The game folder chosen last comes back.

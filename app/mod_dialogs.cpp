@@ -171,7 +171,8 @@ void GameModCheckDialog::Show(const GameModReport& report) {
   for (const auto* part : {&report.recovered, &report.warnings, &report.lines}) {
     for (const std::string& line : *part) lines << ToQString(line);
   }
-  lines << ToQString(report.message);
+  // The command line's refusal names its option; the window has the box.
+  lines << (report.needsForce ? Tr(text::kGameModNeedsBox) : ToQString(report.message));
   lines_->setPlainText(lines.join('\n'));
   run_->setEnabled(report.outcome == Outcome::kDone && report.changes > 0);
 }
@@ -242,7 +243,8 @@ void GameModsDialog::Refresh() {
     QStringList note;
     for (const std::string& line : listed_.recovered) note << ToQString(line);
     if (!listed_.failure.empty()) note << ToQString(listed_.failure);
-    if (listed_.failure.empty() && listed_.mods.empty()) note << ToQString(msg::NoModsInstalled(game.toStdString()));
+    if (listed_.failure.empty() && listed_.mods.empty())
+      note << ToQString(msg::NoModsInstalled(game.toStdString()));
     note_->setText(note.join('\n'));
   }
   for (const InstalledMod& mod : listed_.mods) {
@@ -291,7 +293,8 @@ void GameModsDialog::CheckThenRun(TextTemplate title, TextTemplate button, TextT
 // The folder picker starts where the last mod was chosen.
 void GameModsDialog::Install() {
   constexpr std::string_view kModFolders = "game-mod";
-  const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseGameMod).toStdString(), ReadLastFolder(kModFolders));
+  const auto folder =
+      dialogs_.ChooseFolder(this, Tr(text::kChooseGameMod).toStdString(), ReadLastFolder(kModFolders));
   if (!folder) return;
   WriteLastFolder(kModFolders, QFileInfo(*folder).absolutePath());
   const std::filesystem::path game = ToPath(Game());

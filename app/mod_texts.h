@@ -49,6 +49,11 @@ inline constexpr TextTemplate kUninstallModTitle = QUILLET_TEXT("GameMods", "Uni
 inline constexpr TextTemplate kUninstallModButton = QUILLET_TEXT("GameMods", "Uninstall");
 inline constexpr TextTemplate kInstallForce =
     QUILLET_TEXT("GameMods", "Also change textures that were changed since the mod was made");
+// The checks' last line where only textures changed since stand in the way.
+inline constexpr TextTemplate kGameModNeedsBox =
+    QUILLET_TEXT("GameMods",
+                 "Nothing is written yet: textures were changed since. Tick the box below to "
+                 "change them all the same.");
 inline constexpr TextTemplate kUninstallForce =
     QUILLET_TEXT("GameMods", "Also put back textures that mods installed later changed");
 

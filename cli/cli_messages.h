@@ -55,10 +55,11 @@ inline std::string HashArgumentNotValid(std::string_view hash) {
 
 // uninstall refused for textures that mods installed later changed.
 inline std::string UninstallLaterModsFirst(std::string_view mods) {
-  return FillText(QUILLET_TEXT("CliMessages",
-                               "Mods installed later changed textures of this one: uninstall %1 first, or use "
-                               "--force to put its textures back all the same."),
-                  mods);
+  return FillText(
+      QUILLET_TEXT("CliMessages",
+                   "Mods installed later changed textures of this one: uninstall %1 first, or use "
+                   "--force to put its textures back all the same."),
+      mods);
 }
 
 // A texture as the commands that pick one name it: "P8_CHECKER (texture 18,

@@ -32,9 +32,8 @@ bool ShowPlan(const ModPlan& plan, bool force, Console& console) {
 
 // The steps that running the plan carries out.
 std::int64_t ChangesMade(const ModPlan& plan, bool force) {
-  return std::count_if(plan.steps.begin(), plan.steps.end(), [force](const ModStep& step) {
-    return step.state == ModStep::State::kReady || (step.state == ModStep::State::kConflict && force);
-  });
+  return std::count_if(plan.steps.begin(), plan.steps.end(),
+                       [force](const ModStep& step) { return step.Runs(force); });
 }
 
 // Runs the plan on the pack and saves it as `out`, ending with a line that

@@ -204,7 +204,8 @@ JsonDocument ReadJsonDocument(const std::filesystem::path& path, std::uint64_t m
 
 void WriteJsonFile(const std::filesystem::path& path, const Json& value, Durability durability) {
   const std::string text = value.dump(2) + "\n";
-  WriteOutputFile(path, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), durability);
+  WriteOutputFile(path, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  durability);
 }
 
 // ---- JsonValue -------------------------------------------------------------

@@ -325,9 +325,7 @@ bool ModPlan::CanRun(bool force) const {
 }
 
 bool ModPlan::ChangesAnything(bool force) const {
-  return std::any_of(steps.begin(), steps.end(), [force](const ModStep& step) {
-    return step.state == State::kReady || (step.state == State::kConflict && force);
-  });
+  return std::any_of(steps.begin(), steps.end(), [force](const ModStep& step) { return step.Runs(force); });
 }
 
 ModPlan PlanApply(const Session& session, const Mod& mod, const ModFile& file) {
@@ -366,7 +364,7 @@ CommandResult Session::RunModPlan(const ModPlan& plan, bool force) {
   StepScope scope(*this, plan.title);
   CommandResult result;
   for (const ModStep& step : plan.steps) {
-    if (step.state != State::kReady && !(step.state == State::kConflict && force)) continue;
+    if (!step.Runs(force)) continue;
     const auto index = TextureWithHash(*currentFile_, step.hash);
     CommandResult done;
     switch (step.action) {

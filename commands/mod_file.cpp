@@ -199,8 +199,8 @@ Json FileChangesJson(const ModFile& file, const std::filesystem::path& folder, F
     if (change.like) {
       // The picture is taken as the mod's own folder holds it.
       item["like"] = msg::HashText(*change.like);
-      const std::string name = names.Take(TextureFileStem(change.name, change.hash),
-                                          DisplayPath(change.file.extension()));
+      const std::string name =
+          names.Take(TextureFileStem(change.name, change.hash), DisplayPath(change.file.extension()));
       WriteOutputFile(folder / Utf8Path(name), ReadFileBytes(change.file), durability);
       item["file"] = name;
     }

@@ -30,7 +30,8 @@ std::map<std::string, fs::path> FilesBelow(const fs::path& folder) {
       it.disable_recursion_pending();
       continue;
     }
-    if (it->is_regular_file(error)) files.emplace(GamePathText(it->path().lexically_relative(folder)), it->path());
+    if (it->is_regular_file(error))
+      files.emplace(GamePathText(it->path().lexically_relative(folder)), it->path());
   }
   return files;
 }

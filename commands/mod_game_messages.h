@@ -19,18 +19,20 @@ inline std::string FileCount(std::int64_t files) {
 // ---- Paths of the game folder ----------------------------------------------
 inline std::string GamePathNotInside(std::string_view path) {
   return FillText(
-      QUILLET_TEXT("GameModMessages",
-                   "the path \"%1\" does not name a file inside the game folder: a mod names each file by its "
-                   "path relative to the game folder, its folders parted by / (no empty part, . or .., drive "
-                   "letter, backslash, device name, character that Windows forbids in names, or name ending in "
-                   "a dot or blank)"),
+      QUILLET_TEXT(
+          "GameModMessages",
+          "the path \"%1\" does not name a file inside the game folder: a mod names each file by its "
+          "path relative to the game folder, its folders parted by / (no empty part, . or .., drive "
+          "letter, backslash, device name, character that Windows forbids in names, or name ending in "
+          "a dot or blank)"),
       path);
 }
 inline std::string GamePathInJournals(std::string_view path) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "the path \"%1\" leads into the game folder's .quillet folder, which holds the "
-                               "journals of its mods: no mod changes it"),
-                  path);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "the path \"%1\" leads into the game folder's .quillet folder, which holds the "
+                   "journals of its mods: no mod changes it"),
+      path);
 }
 inline std::string GamePathLeadsOut(std::string_view path) {
   return FillText(QUILLET_TEXT("GameModMessages",
@@ -59,9 +61,10 @@ inline std::string GamePackMissing(std::string_view path, std::string_view pack)
   return FillText(QUILLET_TEXT("GameModMessages", "%1 holds no pack %2"), path, pack);
 }
 inline std::string GamePackNotNamed(std::string_view path, std::int64_t packs) {
-  return FillText(QUILLET_TEXT_N("GameModMessages", "%1 holds %n texture packs, and the mod names none of them",
-                                 "%1 holds %n texture pack, and the mod names none of them"),
-                  packs, path);
+  return FillText(
+      QUILLET_TEXT_N("GameModMessages", "%1 holds %n texture packs, and the mod names none of them",
+                     "%1 holds %n texture pack, and the mod names none of them"),
+      packs, path);
 }
 // A heading of the lines of one pack of a file.
 inline std::string GameFilePackHeading(std::string_view path, std::string_view pack) {
@@ -89,8 +92,8 @@ inline std::string GameModFileNotFound(std::string_view mod, std::int64_t files,
 
 // ---- Making a mod of a game folder -----------------------------------------
 inline std::string GameCompared(std::string_view path, std::int64_t changes) {
-  return FillText(
-      QUILLET_TEXT_N("GameModMessages", "compared %1: %n changes", "compared %1: %n change"), changes, path);
+  return FillText(QUILLET_TEXT_N("GameModMessages", "compared %1: %n changes", "compared %1: %n change"),
+                  changes, path);
 }
 inline std::string GameComparedPack(std::string_view path, std::string_view pack, std::int64_t changes) {
   return FillText(QUILLET_TEXT_N("GameModMessages", "compared %1, pack %2: %n changes",
@@ -98,12 +101,13 @@ inline std::string GameComparedPack(std::string_view path, std::string_view pack
                   changes, path, pack);
 }
 inline std::string GameIgnoredNoPack(std::string_view path) {
-  return FillText(QUILLET_TEXT("GameModMessages", "ignored  %1: it differs, but holds no texture pack"), path);
+  return FillText(QUILLET_TEXT("GameModMessages", "ignored  %1: it differs, but holds no texture pack"),
+                  path);
 }
 inline std::string GameFileOnlyIn(std::string_view path, std::string_view folder) {
-  return FillText(
-      QUILLET_TEXT("GameModMessages", "ignored  %1: only in %2 (a mod changes files, it adds or removes none)"),
-      path, folder);
+  return FillText(QUILLET_TEXT("GameModMessages",
+                               "ignored  %1: only in %2 (a mod changes files, it adds or removes none)"),
+                  path, folder);
 }
 inline std::string GamePackOnlyIn(std::string_view path, std::string_view pack, std::string_view folder) {
   return FillText(QUILLET_TEXT("GameModMessages", "ignored  %1, pack %2: only in %3"), path, pack, folder);
@@ -119,32 +123,35 @@ inline std::string GameSameFiles(std::int64_t files) {
                   files);
 }
 inline std::string GameNoDifference(std::string_view original, std::string_view changed) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "No mod was written: no texture pack differs between %1 and %2."),
-                  original, changed);
+  return FillText(
+      QUILLET_TEXT("GameModMessages", "No mod was written: no texture pack differs between %1 and %2."),
+      original, changed);
 }
 
 // ---- Installing and uninstalling ---------------------------------------------
 inline std::string InstallNeedsGameMod(std::string_view mod) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "%1 is a mod of one pack (mod.json format 1), which is applied to a pack file; "
-                               "a mod installed into a game folder names its files (format 2)."),
-                  mod);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "%1 is a mod of one pack (mod.json format 1), which is applied to a pack file; "
+                   "a mod installed into a game folder names its files (format 2)."),
+      mod);
 }
 inline std::string ModInstalledAlready(std::string_view mod) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "%1 is installed in this game folder already: uninstall it first to install it "
-                               "again."),
-                  mod);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "%1 is installed in this game folder already: uninstall it first to install it "
+                   "again."),
+      mod);
 }
 inline std::string ModNotInstalled(std::string_view mod, std::string_view game) {
   return FillText(QUILLET_TEXT("GameModMessages", "No mod %1 is installed in %2."), mod, game);
 }
 inline std::string GameFileInTheWay(std::string_view path) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "Nothing was written: %1 is in the way, where the new or old contents of a file "
-                               "go while it is replaced."),
-                  path);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "Nothing was written: %1 is in the way, where the new or old contents of a file "
+                   "go while it is replaced."),
+      path);
 }
 // After the line of a texture changed since: the installed mod that did.
 inline std::string ChangedByInstalledMod(std::string_view mod) {
@@ -155,9 +162,9 @@ inline std::string ChangedByLaterMod(std::string_view mod) {
 }
 inline std::string InstallDryRun(std::string_view mod, std::int64_t changes, std::int64_t files) {
   if (changes == 0) {
-    return FillText(QUILLET_TEXT("GameModMessages",
-                                 "Dry run: installing %1 would change nothing; nothing was written."),
-                    mod);
+    return FillText(
+        QUILLET_TEXT("GameModMessages", "Dry run: installing %1 would change nothing; nothing was written."),
+        mod);
   }
   return FillText(QUILLET_TEXT_N("GameModMessages",
                                  "Dry run: installing %1 would make %n changes in %2; nothing was written.",
@@ -165,15 +172,16 @@ inline std::string InstallDryRun(std::string_view mod, std::int64_t changes, std
                   changes, mod, FileCount(files));
 }
 inline std::string InstallNothing(std::string_view mod) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "Nothing to install: every change of %1 is in the game folder already; nothing "
-                               "was written."),
-                  mod);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "Nothing to install: every change of %1 is in the game folder already; nothing "
+                   "was written."),
+      mod);
 }
 inline std::string Installed(std::string_view mod, std::int64_t changes, std::int64_t files) {
-  return FillText(QUILLET_TEXT_N("GameModMessages", "Installed %1: %n changes in %2.",
-                                 "Installed %1: %n change in %2."),
-                  changes, mod, FileCount(files));
+  return FillText(
+      QUILLET_TEXT_N("GameModMessages", "Installed %1: %n changes in %2.", "Installed %1: %n change in %2."),
+      changes, mod, FileCount(files));
 }
 inline std::string UninstallDryRun(std::string_view mod, std::int64_t changes, std::int64_t files) {
   return FillText(
@@ -191,10 +199,11 @@ inline std::string GameStepFailed(std::string_view reason) {
   return FillText(QUILLET_TEXT("GameModMessages", "Nothing was changed: %1"), reason);
 }
 inline std::string GameStepLeftForNext(std::string_view reason) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "The files could not all be replaced (%1): the next command on the game folder "
-                               "finishes or rolls back what was begun."),
-                  reason);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "The files could not all be replaced (%1): the next command on the game folder "
+                   "finishes or rolls back what was begun."),
+      reason);
 }
 inline std::string GameStepStopped() {
   return FillText(QUILLET_TEXT("GameModMessages",
@@ -204,8 +213,9 @@ inline std::string GameStepStopped() {
 
 // ---- Journals, and what a stop left in the middle --------------------------
 inline std::string NewerJournal() {
-  return FillText(QUILLET_TEXT(
-      "GameModMessages", "this journal.json is of another format than 1, the one this version of Quillet reads"));
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "this journal.json is of another format than 1, the one this version of Quillet reads"));
 }
 inline std::string JournalUnreadable(std::string_view journal, std::string_view reason) {
   return FillText(QUILLET_TEXT("GameModMessages", "The journal %1 cannot be read: %2"), journal, reason);
@@ -217,10 +227,11 @@ inline std::string InstallNeverBegan(std::string_view folder) {
                   folder);
 }
 inline std::string InstallRolledBack(std::string_view mod) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "The install of %1 was stopped before it replaced any file; rolled back: every "
-                               "file is as it was."),
-                  mod);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "The install of %1 was stopped before it replaced any file; rolled back: every "
+                   "file is as it was."),
+      mod);
 }
 inline std::string InstallFinished(std::string_view mod) {
   return FillText(QUILLET_TEXT("GameModMessages",
@@ -229,16 +240,18 @@ inline std::string InstallFinished(std::string_view mod) {
                   mod);
 }
 inline std::string InstallRolledBackChanged(std::string_view mod, std::string_view file) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "The install of %1 was stopped while it replaced the files, and %2 was changed "
-                               "since; rolled back: every file the install replaced is as it was."),
-                  mod, file);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "The install of %1 was stopped while it replaced the files, and %2 was changed "
+                   "since; rolled back: every file the install replaced is as it was."),
+      mod, file);
 }
 inline std::string UninstallRolledBack(std::string_view mod) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "Uninstalling %1 was stopped before it replaced any file; rolled back: %1 stays "
-                               "installed."),
-                  mod);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "Uninstalling %1 was stopped before it replaced any file; rolled back: %1 stays "
+                   "installed."),
+      mod);
 }
 inline std::string UninstallFinished(std::string_view mod) {
   return FillText(QUILLET_TEXT("GameModMessages",
@@ -260,11 +273,12 @@ inline std::string UninstallEndFinished(std::string_view mod) {
 }
 inline std::string StepStuck(std::string_view mod, std::string_view file, bool install) {
   if (install) {
-    return FillText(QUILLET_TEXT("GameModMessages",
-                                 "The install of %1 was stopped while it replaced the files, and %2 was changed "
-                                 "since by another program: finishing or rolling back would undo that change, "
-                                 "so nothing was done. Put %2 back as it was, and run the command again."),
-                    mod, file);
+    return FillText(
+        QUILLET_TEXT("GameModMessages",
+                     "The install of %1 was stopped while it replaced the files, and %2 was changed "
+                     "since by another program: finishing or rolling back would undo that change, "
+                     "so nothing was done. Put %2 back as it was, and run the command again."),
+        mod, file);
   }
   return FillText(QUILLET_TEXT("GameModMessages",
                                "Uninstalling %1 was stopped while it replaced the files, and %2 was changed "
@@ -299,22 +313,23 @@ inline std::string InstalledRemoved(std::string_view texture, std::uint32_t hash
 }
 inline std::string InstalledRenamed(std::string_view before, std::uint32_t beforeHash, std::string_view after,
                                     std::uint32_t afterHash) {
-  return FillText(QUILLET_TEXT("GameModMessages", "renamed  %1 (%2) to %3 (%4)"), before, HashText(beforeHash),
-                  after, HashText(afterHash));
+  return FillText(QUILLET_TEXT("GameModMessages", "renamed  %1 (%2) to %3 (%4)"), before,
+                  HashText(beforeHash), after, HashText(afterHash));
 }
 inline std::string InstalledSetInfo() {
   return FillText(QUILLET_TEXT("GameModMessages", "set      the pack's own fields"));
 }
 inline std::string ConflictsWithLater(std::string_view mods) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "conflicts with %1, installed later, which changed the same textures: uninstall "
-                               "that first"),
-                  mods);
+  return FillText(
+      QUILLET_TEXT("GameModMessages",
+                   "conflicts with %1, installed later, which changed the same textures: uninstall "
+                   "that first"),
+      mods);
 }
 inline std::string ConflictsWithEarlier(std::string_view mods) {
-  return FillText(QUILLET_TEXT("GameModMessages",
-                               "conflicts with %1, installed earlier, whose textures it changed"),
-                  mods);
+  return FillText(
+      QUILLET_TEXT("GameModMessages", "conflicts with %1, installed earlier, whose textures it changed"),
+      mods);
 }
 
 }  // namespace quillet::msg

@@ -50,10 +50,6 @@ struct Planned {
   bool conflicts = false;  // textures changed since
 };
 
-bool Runs(const ModStep& step, bool force) {
-  return step.state == ModStep::State::kReady || (step.state == ModStep::State::kConflict && force);
-}
-
 // The pack of the open file that `changes` name: by identifier (or the one
 // pack of a file that holds one). Nothing, with the reason, where none fits.
 std::optional<std::int32_t> PackFor(const std::vector<PackEntry>& packs, const ModFile& changes,
@@ -80,7 +76,7 @@ std::string Heading(const ModFile& changes) {
 // chooses its pack and plans its changes. Null, with the refusal in
 // `refusal`, where the file or pack cannot be had.
 const PackPlan* PlanChanges(const fs::path& game, const Mod& mod, const ModFile& changes, Planned& planned,
-                           std::string& refusal) {
+                            std::string& refusal) {
   fs::path target;
   try {
     target = GameFileTarget(game, changes.path);
@@ -153,7 +149,7 @@ Planned PlanMod(const fs::path& game, const Mod& mod, bool force, const ChangedB
     report.warnings.insert(report.warnings.end(), plan.warnings.begin(), plan.warnings.end());
     for (const ModStep& step : plan.steps) {
       report.lines.push_back("  " + step.Line(force));
-      report.changes += Runs(step, force) ? 1 : 0;
+      report.changes += step.Runs(force) ? 1 : 0;
       if (step.state != ModStep::State::kConflict && step.state != ModStep::State::kBlocked) continue;
       for (const std::string& other : changedBy.mods(pack->file, changes.pack, step.hash)) {
         report.lines.push_back("    " + changedBy.line(other));
@@ -202,7 +198,8 @@ std::vector<ModFile> WriteNewFiles(const std::vector<FilePlan*>& files, bool for
       }
       const TakeBack kept(file.session, pack.plan, force);
       const CommandResult ran = file.session.RunModPlan(pack.plan, force);
-      if (!ran.Done()) throw GameModError(ran.message.empty() ? std::string(msg::kModNotApplied) : ran.message);
+      if (!ran.Done())
+        throw GameModError(ran.message.empty() ? std::string(msg::kModNotApplied) : ran.message);
       ModFile& back = takeBack.emplace_back();
       back.path = file.file;
       if (file.session.InBundle()) back.pack = file.session.CurrentFile()->FileInfo.Identifier;
@@ -344,11 +341,12 @@ GameModReport InstallMod(const fs::path& game, const fs::path& modFolder, const 
   }
   // The installed mods are read only where a texture changed since.
   std::optional<std::vector<InstalledMod>> described;
-  const ChangedBy changedBy{[&](std::string_view file, const std::optional<std::string>& pack, std::uint32_t hash) {
-                              if (!described) described = DescribeInstalled(InstalledJournals(game, true));
-                              return ModsChanging(*described, file, pack, hash);
-                            },
-                            [](std::string_view other) { return msg::ChangedByInstalledMod(other); }};
+  const ChangedBy changedBy{
+      [&](std::string_view file, const std::optional<std::string>& pack, std::uint32_t hash) {
+        if (!described) described = DescribeInstalled(InstalledJournals(game, true));
+        return ModsChanging(*described, file, pack, hash);
+      },
+      [](std::string_view other) { return msg::ChangedByInstalledMod(other); }};
   Planned planned;
   try {
     planned = PlanMod(game, mod, options.force, changedBy, report);
@@ -427,9 +425,8 @@ GameModReport UninstallMod(const fs::path& game, const std::string& name, const 
   // Textures that mods installed later changed: they are named.
   const auto index = static_cast<std::size_t>(found - installed.begin());
   const std::vector<InstalledMod> later(mods.begin() + static_cast<std::ptrdiff_t>(index) + 1, mods.end());
-  const ChangedBy changedBy{[&](std::string_view file, const std::optional<std::string>& pack, std::uint32_t hash) {
-                              return ModsChanging(later, file, pack, hash);
-                            },
+  const ChangedBy changedBy{[&](std::string_view file, const std::optional<std::string>& pack,
+                                std::uint32_t hash) { return ModsChanging(later, file, pack, hash); },
                             [](std::string_view other) { return msg::ChangedByLaterMod(other); }};
   const Planned planned = PlanMod(game, mod.undo, options.force, changedBy, report);
   report.laterMods = mods[index].laterConflicts;
@@ -446,7 +443,8 @@ GameModReport UninstallMod(const fs::path& game, const std::string& name, const 
   }
   Journal journal = mod.journal;
   journal.operation = Journal::Operation::kUninstall;
-  if (!RunStep(game, mod.path, journal, planned, options.force, options, [](std::vector<ModFile>) {}, report)) {
+  if (!RunStep(
+          game, mod.path, journal, planned, options.force, options, [](std::vector<ModFile>) {}, report)) {
     return report;
   }
   report.message = msg::Uninstalled(mod.journal.name, report.changes, files);

@@ -47,7 +47,8 @@ InstalledChange ChangeOf(const ModFile& file, const ModChange& back) {
 }
 
 bool SamePlace(const InstalledChange& a, const InstalledChange& b) {
-  return SameNameIgnoringCase(a.file, b.file) && SameNameIgnoringCase(a.pack.value_or(""), b.pack.value_or(""));
+  return SameNameIgnoringCase(a.file, b.file) &&
+         SameNameIgnoringCase(a.pack.value_or(""), b.pack.value_or(""));
 }
 
 // Whether two mods change one texture, or both the pack's own fields.
@@ -61,7 +62,8 @@ bool Overlap(const InstalledChange& a, const InstalledChange& b) {
 
 bool Conflict(const InstalledMod& a, const InstalledMod& b) {
   return std::any_of(a.changes.begin(), a.changes.end(), [&](const InstalledChange& x) {
-    return std::any_of(b.changes.begin(), b.changes.end(), [&](const InstalledChange& y) { return Overlap(x, y); });
+    return std::any_of(b.changes.begin(), b.changes.end(),
+                       [&](const InstalledChange& y) { return Overlap(x, y); });
   });
 }
 
@@ -166,19 +168,21 @@ InstalledMods ListInstalledMods(const fs::path& game) {
 std::vector<std::string> InstalledModLines(const InstalledMod& mod) {
   std::vector<std::string> lines;
   const auto changes = static_cast<std::int64_t>(mod.changes.size());
-  lines.push_back(mod.author.empty() ? msg::InstalledHeading(mod.order, mod.name, changes, FileCount(mod))
-                                     : msg::InstalledHeadingBy(mod.order, mod.name, mod.author, changes,
-                                                               FileCount(mod)));
+  lines.push_back(mod.author.empty()
+                      ? msg::InstalledHeading(mod.order, mod.name, changes, FileCount(mod))
+                      : msg::InstalledHeadingBy(mod.order, mod.name, mod.author, changes, FileCount(mod)));
   if (!mod.description.empty()) lines.push_back("   " + mod.description);
   const InstalledChange* place = nullptr;
   for (const InstalledChange& change : mod.changes) {
     if (place == nullptr || !SamePlace(*place, change)) {
       place = &change;
-      lines.push_back("   " + (change.pack ? msg::GameFilePackHeading(change.file, *change.pack) : change.file));
+      lines.push_back("   " +
+                      (change.pack ? msg::GameFilePackHeading(change.file, *change.pack) : change.file));
     }
     lines.push_back("     " + change.line);
   }
-  if (!mod.laterConflicts.empty()) lines.push_back("   " + msg::ConflictsWithLater(NameList(mod.laterConflicts)));
+  if (!mod.laterConflicts.empty())
+    lines.push_back("   " + msg::ConflictsWithLater(NameList(mod.laterConflicts)));
   if (!mod.earlierConflicts.empty()) {
     lines.push_back("   " + msg::ConflictsWithEarlier(NameList(mod.earlierConflicts)));
   }

@@ -33,7 +33,8 @@ struct PhaseName {
   Journal::Phase phase;
   std::string_view name;
 };
-constexpr PhaseName kPhases[] = {{Journal::Phase::kWriting, "writing"}, {Journal::Phase::kReplacing, "replacing"}};
+constexpr PhaseName kPhases[] = {{Journal::Phase::kWriting, "writing"},
+                                 {Journal::Phase::kReplacing, "replacing"}};
 
 fs::path Beside(const fs::path& target, std::string_view suffix) {
   fs::path name = target;
@@ -58,7 +59,9 @@ void RemoveAll(const fs::path& path) {
   if (error) throw FileError(FileFailure::kWrite, path, FileCause::kSystem, error.message());
 }
 
-fs::path RemovingFolder(const fs::path& game) { return game / Utf8Path(kGameModsFolder) / Utf8Path(kRemovingFolder); }
+fs::path RemovingFolder(const fs::path& game) {
+  return game / Utf8Path(kGameModsFolder) / Utf8Path(kRemovingFolder);
+}
 
 std::string ReadDigest(const JsonValue& value) {
   (void)value.HexBytes(kDigestLength);
@@ -280,7 +283,8 @@ std::vector<std::string> RecoverGameFolder(const fs::path& game) {
     const bool install = journal.operation == Journal::Operation::kInstall;
     if (journal.phase == Journal::Phase::kWriting) {
       RollBackStep(game, folder, journal);
-      lines.push_back(install ? msg::InstallRolledBack(journal.name) : msg::UninstallRolledBack(journal.name));
+      lines.push_back(install ? msg::InstallRolledBack(journal.name)
+                              : msg::UninstallRolledBack(journal.name));
       continue;
     }
     std::vector<FileState> states;
@@ -297,8 +301,7 @@ std::vector<std::string> RecoverGameFolder(const fs::path& game) {
     }
     if (finish) {
       FinishStep(game, folder, journal);
-      lines.push_back(install ? msg::InstallFinished(journal.name)
-                              : msg::UninstallFinished(journal.name));
+      lines.push_back(install ? msg::InstallFinished(journal.name) : msg::UninstallFinished(journal.name));
     } else if (rollBack) {
       RollBackStep(game, folder, journal);
       lines.push_back(install ? msg::InstallRolledBackChanged(journal.name, changed)

@@ -19,7 +19,7 @@ struct ModInfo {
   std::string name;
   std::string author;
   std::string description;
-  std::string target;               // the pack's file name
+  std::string target;  // the pack's file name
   // Its identifier, where the file holds packs among other chunks.
   std::optional<std::string> pack = std::nullopt;
   // Of a mod of a game folder: the two folders as messages name them.
@@ -77,6 +77,8 @@ struct ModStep {
   // kConflict: the line when the step is forced, which says what is done.
   std::string forcedLine;
   const std::string& Line(bool force) const { return state == State::kConflict && force ? forcedLine : line; }
+  // Whether running the plan carries it out.
+  bool Runs(bool force) const { return state == State::kReady || (state == State::kConflict && force); }
   std::uint32_t hash = 0;  // the texture acted on
   // kCopyIn and kCopyReplacing: the texture that goes in; after kCopyIn it
   // moves to `moveTo` when given (an added texture, or a removed one put
@@ -113,7 +115,8 @@ ModPlan PlanUnapply(const Session& session, const Mod& mod, const ModFile& file,
 inline ModPlan PlanApply(const Session& session, const Mod& mod) {
   return PlanApply(session, mod, mod.files.at(0));
 }
-inline ModPlan PlanUnapply(const Session& session, const Mod& mod, const std::shared_ptr<const CTpkFile>& original) {
+inline ModPlan PlanUnapply(const Session& session, const Mod& mod,
+                           const std::shared_ptr<const CTpkFile>& original) {
   return PlanUnapply(session, mod, mod.files.at(0), original);
 }
 

@@ -13,10 +13,6 @@ namespace {
 
 using Action = ModStep::Action;
 
-bool Runs(const ModStep& step, bool force) {
-  return step.state == ModStep::State::kReady || (step.state == ModStep::State::kConflict && force);
-}
-
 // The digest of the texture of `hash` as the session's pack now holds it.
 std::string DigestNow(const Session& session, std::uint32_t hash, std::int32_t& index) {
   const auto found = TextureWithHash(*session.CurrentFile(), hash);
@@ -40,7 +36,7 @@ TakeBack::TakeBack(const Session& session, const ModPlan& plan, bool force)
     : info_(session.CurrentFile()->FileInfo) {
   const CTpkFile& pack = *session.CurrentFile();
   for (const ModStep& step : plan.steps) {
-    if (!Runs(step, force) || step.action == Action::kNone) continue;
+    if (!step.Runs(force) || step.action == Action::kNone) continue;
     Kept kept;
     kept.action = step.action;
     kept.hash = step.hash;

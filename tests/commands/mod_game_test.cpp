@@ -44,8 +44,8 @@ fs::path In(const fs::path& folder, std::string_view file) { return folder / Utf
 // hash and name, with its digest: what the game would find there.
 std::map<std::string, std::string> Digests(const fs::path& folder) {
   std::map<std::string, std::string> digests;
-  for (const std::string_view file : {test_support::kGameCars, test_support::kGameBundle,
-                                      test_support::kGameFrontEnd}) {
+  for (const std::string_view file :
+       {test_support::kGameCars, test_support::kGameBundle, test_support::kGameFrontEnd}) {
     FakeReporter reporter;
     Session session(reporter);
     EXPECT_TRUE(session.OpenFile(In(folder, file)).Done()) << file;
@@ -86,7 +86,8 @@ std::map<std::string, ByteArray> Files(const fs::path& folder) {
   std::map<std::string, ByteArray> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
     const std::string relative = entry.path().lexically_relative(folder).generic_string();
-    if (entry.is_regular_file() && relative.rfind(".quillet/", 0) != 0) files[relative] = ReadFileBytes(entry.path());
+    if (entry.is_regular_file() && relative.rfind(".quillet/", 0) != 0)
+      files[relative] = ReadFileBytes(entry.path());
   }
   return files;
 }
@@ -257,8 +258,9 @@ TEST_F(GameMods, AModOverAnotherIsForcedAndTakenBackFirst) {
   const GameModReport refused = InstallMod(game_, c, {});
   EXPECT_EQ(refused.outcome, Outcome::kRefused);
   EXPECT_TRUE(refused.needsForce);
-  EXPECT_NE(std::find(refused.lines.begin(), refused.lines.end(), "    " + msg::ChangedByInstalledMod("Red sky")),
-            refused.lines.end());
+  EXPECT_NE(
+      std::find(refused.lines.begin(), refused.lines.end(), "    " + msg::ChangedByInstalledMod("Red sky")),
+      refused.lines.end());
   EXPECT_EQ(Files(game_), withA);
   ASSERT_TRUE(InstallMod(game_, c, Forced(true)).Done());
   EXPECT_EQ(Digests(game_), Overlaid(original, {changedA_, changedC_}));
@@ -330,7 +332,8 @@ TEST_P(GameModStops, AreFinishedOrRolledBackByTheNextCommand) {
   const auto before = Files(game_);
   GameModOptions stopping;
   stopping.goOn = [&c](std::int32_t replaced) { return replaced < c.stopAt; };
-  const GameModReport stopped = c.uninstall ? UninstallMod(game_, "Red sky", stopping) : InstallMod(game_, a, stopping);
+  const GameModReport stopped =
+      c.uninstall ? UninstallMod(game_, "Red sky", stopping) : InstallMod(game_, a, stopping);
   EXPECT_EQ(stopped.message, msg::GameStepStopped());
   // The files are replaced in the mod's order: the PC pack's first.
   const fs::path pending = In(game_, test_support::kGameBundle);
@@ -366,22 +369,23 @@ TEST_P(GameModStops, AreFinishedOrRolledBackByTheNextCommand) {
 std::string Finished(std::string_view mod, std::string_view) { return msg::InstallFinished(mod); }
 std::string RolledBack(std::string_view mod, std::string_view) { return msg::InstallRolledBack(mod); }
 std::string UninstallFinished(std::string_view mod, std::string_view) { return msg::UninstallFinished(mod); }
-std::string UninstallRolledBack(std::string_view mod, std::string_view) { return msg::UninstallRolledBack(mod); }
+std::string UninstallRolledBack(std::string_view mod, std::string_view) {
+  return msg::UninstallRolledBack(mod);
+}
 std::string RolledBackChanged(std::string_view mod, std::string_view file) {
   return msg::InstallRolledBackChanged(mod, file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, GameModStops,
-    ::testing::Values(StopCase{"InstallBeforeTheCommit", false, 0, false, false, RolledBack, false},
-                      StopCase{"InstallBetweenTheReplacements", false, 1, false, false, Finished, true},
-                      StopCase{"InstallAfterTheReplacements", false, 2, false, false, Finished, true},
-                      StopCase{"InstallWithAPendingFileChangedSince", false, 1, true, false, RolledBackChanged,
-                               false},
-                      StopCase{"InstallWithBothFilesChangedSince", false, 1, true, true, nullptr, false},
-                      StopCase{"UninstallBeforeTheCommit", true, 0, false, false, UninstallRolledBack, true},
-                      StopCase{"UninstallBetweenTheReplacements", true, 1, false, false, UninstallFinished,
-                               false}),
+    ::testing::Values(
+        StopCase{"InstallBeforeTheCommit", false, 0, false, false, RolledBack, false},
+        StopCase{"InstallBetweenTheReplacements", false, 1, false, false, Finished, true},
+        StopCase{"InstallAfterTheReplacements", false, 2, false, false, Finished, true},
+        StopCase{"InstallWithAPendingFileChangedSince", false, 1, true, false, RolledBackChanged, false},
+        StopCase{"InstallWithBothFilesChangedSince", false, 1, true, true, nullptr, false},
+        StopCase{"UninstallBeforeTheCommit", true, 0, false, false, UninstallRolledBack, true},
+        StopCase{"UninstallBetweenTheReplacements", true, 1, false, false, UninstallFinished, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The first step of an install (its folder made, no journal yet) and the
@@ -448,12 +452,23 @@ TEST_F(GameMods, PathsOutOfTheFolderAreRefusedNamingThem) {
   const struct {
     const char* path;
     bool journals;
-  } cases[] = {{"../TEXTURES.BIN", false},        {"/CARS/TEXTURES.BIN", false},   {"C:/CARS/TEXTURES.BIN", false},
-               {"C:TEXTURES.BIN", false},         {"CARS\\TEXTURES.BIN", false},   {"CARS/../../TEXTURES.BIN", false},
-               {"CARS/./TEXTURES.BIN", false},    {"CARS//TEXTURES.BIN", false},   {"CARS/TEXTURES.BIN.", false},
-               {"CARS/TEXTURES.BIN ", false},     {"CON", false},                  {"CARS/nul.bin", false},
-               {"com1.txt", false},               {"", false},                     {"CARS/\x01.BIN", false},
-               {".quillet/mods/x/journal.json", true}, {".QUILLET/x", true}};
+  } cases[] = {{"../TEXTURES.BIN", false},
+               {"/CARS/TEXTURES.BIN", false},
+               {"C:/CARS/TEXTURES.BIN", false},
+               {"C:TEXTURES.BIN", false},
+               {"CARS\\TEXTURES.BIN", false},
+               {"CARS/../../TEXTURES.BIN", false},
+               {"CARS/./TEXTURES.BIN", false},
+               {"CARS//TEXTURES.BIN", false},
+               {"CARS/TEXTURES.BIN.", false},
+               {"CARS/TEXTURES.BIN ", false},
+               {"CON", false},
+               {"CARS/nul.bin", false},
+               {"com1.txt", false},
+               {"", false},
+               {"CARS/\x01.BIN", false},
+               {".quillet/mods/x/journal.json", true},
+               {".QUILLET/x", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     WithPath(a, c.path);
@@ -461,8 +476,10 @@ TEST_F(GameMods, PathsOutOfTheFolderAreRefusedNamingThem) {
       ReadModFolder(a);
       ADD_FAILURE() << "read";
     } catch (const JsonFileError& error) {
-      const std::string expected = c.journals ? msg::GamePathInJournals(c.path) : msg::GamePathNotInside(c.path);
-      EXPECT_NE(std::string(error.what()).find("(files[0].path): " + expected), std::string::npos) << error.what();
+      const std::string expected =
+          c.journals ? msg::GamePathInJournals(c.path) : msg::GamePathNotInside(c.path);
+      EXPECT_NE(std::string(error.what()).find("(files[0].path): " + expected), std::string::npos)
+          << error.what();
     }
     EXPECT_EQ(InstallMod(game_, a, {}).outcome, Outcome::kRefused);
   }

@@ -216,10 +216,13 @@ class GameModsWindow : public MainWindowTest {
     Unshown reporter;
     Session x(reporter);
     Session y(reporter);
-    return x.OpenFile(a).Done() && y.OpenFile(b).Done() && ComparePacks(*x.CurrentFile(), *y.CurrentFile()).Equal();
+    return x.OpenFile(a).Done() && y.OpenFile(b).Done() &&
+           ComparePacks(*x.CurrentFile(), *y.CurrentFile()).Equal();
   }
 
-  std::filesystem::path Cars(const std::filesystem::path& folder) { return folder / std::filesystem::path(kGameCars); }
+  std::filesystem::path Cars(const std::filesystem::path& folder) {
+    return folder / std::filesystem::path(kGameCars);
+  }
 
   std::filesystem::path original_ = folder_ / "original";
   std::filesystem::path game_ = folder_ / "game";
@@ -234,7 +237,8 @@ TEST_F(GameModsWindow, InstallShowsItsChecksBeforeItWritesAndUninstallTakesItBac
   InGameMods(
       [&](app::GameModsDialog& mods) {
         EXPECT_EQ(mods.List().count(), 0);
-        EXPECT_EQ(mods.Note().text().toStdString(), msg::NoModsInstalled(app::PathToQString(game_).toStdString()));
+        EXPECT_EQ(mods.Note().text().toStdString(),
+                  msg::NoModsInstalled(app::PathToQString(game_).toStdString()));
         EXPECT_FALSE(mods.UninstallButton().isEnabled());
         dialogs_.answers.push_back(mod);
         mods.InstallButton().click();
@@ -258,7 +262,8 @@ TEST_F(GameModsWindow, InstallShowsItsChecksBeforeItWritesAndUninstallTakesItBac
       << installChecks.toStdString();
   EXPECT_TRUE(installChecks.contains(QStringLiteral("will be replaced"))) << installChecks.toStdString();
   EXPECT_TRUE(installed.startsWith(QStringLiteral("1. Red sky\n"))) << installed.toStdString();
-  EXPECT_TRUE(installed.contains(QStringLiteral("replaced DXT1_ALPHA (0x22220002)"))) << installed.toStdString();
+  EXPECT_TRUE(installed.contains(QStringLiteral("replaced DXT1_ALPHA (0x22220002)")))
+      << installed.toStdString();
   EXPECT_EQ(listedAfterUninstall, 0);
   EXPECT_TRUE(SamePacks(Cars(game_), Cars(original_)));
   EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages[0].text;
@@ -290,9 +295,13 @@ TEST_F(GameModsWindow, AModOverAnotherIsInstalledOnlyWithTheBoxTicked) {
         return static_cast<int>(QDialog::Accepted);
       });
   EXPECT_TRUE(unticked.contains(app::ToQString(msg::kModChangedSince))) << unticked.toStdString();
-  EXPECT_TRUE(unticked.contains(app::ToQString(msg::ChangedByInstalledMod("Red sky")))) << unticked.toStdString();
-  EXPECT_TRUE(ticked.contains(app::ToQString(msg::ModChangedSinceForced("replaced")))) << ticked.toStdString();
-  EXPECT_TRUE(conflicts.contains(app::ToQString(msg::ConflictsWithLater("Green sky")))) << conflicts.toStdString();
+  EXPECT_TRUE(unticked.endsWith(app::Tr(app::text::kGameModNeedsBox))) << unticked.toStdString();
+  EXPECT_TRUE(unticked.contains(app::ToQString(msg::ChangedByInstalledMod("Red sky"))))
+      << unticked.toStdString();
+  EXPECT_TRUE(ticked.contains(app::ToQString(msg::ModChangedSinceForced("replaced"))))
+      << ticked.toStdString();
+  EXPECT_TRUE(conflicts.contains(app::ToQString(msg::ConflictsWithLater("Green sky"))))
+      << conflicts.toStdString();
 }
 
 }  // namespace
