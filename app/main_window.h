@@ -145,6 +145,7 @@ class MainWindow : public QMainWindow {
     QAction* preferences;
     QAction* applyMod;
     QAction* makeMod;
+    QAction* gameMods;
   };
 
   void CreateActions();
@@ -226,6 +227,7 @@ class MainWindow : public QMainWindow {
   // Mods (main_window_mods.cpp).
   void ApplyModCommand();
   void MakeModCommand();
+  void GameModsCommand();
   void UndoCommand(bool redo);
   // Edit in External Editor and what follows (main_window_external.cpp).
   void EditExternallyCommand();

@@ -111,6 +111,8 @@ void MainWindow::CreateMenus() {
 
   QMenu* tools = AddMenu(bar, "mnuTool", text::kMenuTools);
   tools->addActions({actions_.fixPalette, actions_.exportBmp});
+  tools->addSeparator();
+  tools->addAction(actions_.gameMods);
 
   // Hidden and disabled from the start; nothing shows it.
   QMenu* hacker = AddMenu(bar, "mnuHacker", text::kMenuHacker);

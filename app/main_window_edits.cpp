@@ -77,6 +77,8 @@ void MainWindow::CreateEditActions() {
   actions_.preferences = EditAction(this, "mnuEditPreferences", text::kEditPreferences);
   actions_.applyMod = EditAction(this, "mnuFileApplyMod", text::kFileApplyMod);
   actions_.makeMod = EditAction(this, "mnuTextureMakeMod", text::kTextureMakeMod);
+  actions_.gameMods = new QAction(Tr(text::kToolGameMods), this);
+  actions_.gameMods->setObjectName("mnuToolGameMods");
   const auto run = [this](QAction* action, auto command) {
     connect(action, &QAction::triggered, this, [this, command] {
       const CommandInputBlock block(*this);
@@ -98,6 +100,7 @@ void MainWindow::CreateEditActions() {
   run(actions_.preferences, [this] { PreferencesCommand(); });
   run(actions_.applyMod, [this] { ApplyModCommand(); });
   run(actions_.makeMod, [this] { MakeModCommand(); });
+  run(actions_.gameMods, [this] { GameModsCommand(); });
   session_.KeepUndoSteps(std::int64_t{512} << 20);
 }
 

@@ -1,5 +1,5 @@
-// Mods in the desktop program: File > Apply Mod... and Texture > Make Mod
-// from Changes....
+// Mods in the desktop program: File > Apply Mod..., Texture > Make Mod
+// from Changes... and Tools > Game Folder Mods....
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/mod_dialogs.h"
 #include "app/mod_texts.h"
+#include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
 #include "commands/dialogs.h"
@@ -29,7 +30,13 @@ void MainWindow::ApplyModCommand() {
     reporter_.ShowMessage(FailureText(error), Icon::Error);
     return;
   }
-  const ModPlan plan = PlanApply(session_, mod);
+  std::string refusal;
+  const ModFile* file = ModFileFor(session_, mod, refusal);
+  if (file == nullptr) {
+    reporter_.ShowMessage(refusal, Icon::Warning);
+    return;
+  }
+  const ModPlan plan = PlanApply(session_, mod, *file);
   ApplyModDialog dialog(this, mod, plan);
   if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
   AfterCommand(session_.RunModPlan(plan, dialog.Force()));
@@ -91,8 +98,15 @@ void MainWindow::MakeModCommand() {
   std::string notes;
   for (const std::string& note : made.notes) notes += (notes.empty() ? "" : "\n") + note;
   if (!notes.empty()) reporter_.ShowMessage(notes, Icon::Warning);
-  status_->SetText(ToQString(
-      msg::ModWritten(static_cast<std::int64_t>(made.mod.changes.size()), dialog.Folder().toStdString())));
+  status_->SetText(ToQString(msg::ModWritten(made.mod.ChangeCount(), dialog.Folder().toStdString())));
+}
+
+// The game folder chosen last comes back.
+void MainWindow::GameModsCommand() {
+  constexpr std::string_view kGameFolder = "game";
+  GameModsDialog dialog(this, dialogs_, ReadLastFolder(kGameFolder));
+  dialogs_.RunModal(dialog);
+  if (!dialog.Game().isEmpty()) WriteLastFolder(kGameFolder, dialog.Game());
 }
 
 }  // namespace quillet::app

@@ -7,13 +7,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
 #include "app/mod_texts.h"
+#include "app/program_settings.h"
 #include "app/qt_text.h"
+#include "commands/mod_game_messages.h"
 
 namespace quillet::app {
 
@@ -129,6 +132,184 @@ QString MakeModDialog::Folder() const { return folder_->text(); }
 ModInfo MakeModDialog::Info() const {
   return {name_->text().toStdString(), author_->text().toStdString(), description_->text().toStdString(),
           QFileInfo(original_->text()).fileName().toStdString()};
+}
+
+GameModCheckDialog::GameModCheckDialog(QWidget* owner, TextTemplate title, TextTemplate button,
+                                       TextTemplate forceText, Check check)
+    : QDialog(owner) {
+  setObjectName("gameModCheckDialog");
+  setWindowTitle(Tr(title));
+  lines_ = new QPlainTextEdit(this);
+  lines_->setObjectName("txtGameModChecks");
+  lines_->setReadOnly(true);
+  lines_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  lines_->setTabChangesFocus(true);
+  force_ = new QCheckBox(Tr(forceText), this);
+  force_->setObjectName("chkForce");
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+  run_ = buttons->addButton(Tr(button), QDialogButtonBox::AcceptRole);
+  run_->setObjectName("btnRunGameMod");
+  const GameModReport first = check(false);
+  // The box is offered where only textures changed since stand in the way.
+  force_->setVisible(first.needsForce);
+  Show(first);
+  connect(force_, &QCheckBox::toggled, this, [this, check](bool forced) { Show(check(forced)); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lines_);
+  layout->addWidget(force_);
+  layout->addWidget(buttons);
+  resize(640, 400);
+}
+
+bool GameModCheckDialog::Force() const { return force_->isChecked(); }
+QString GameModCheckDialog::Lines() const { return lines_->toPlainText(); }
+
+void GameModCheckDialog::Show(const GameModReport& report) {
+  QStringList lines;
+  for (const auto* part : {&report.recovered, &report.warnings, &report.lines}) {
+    for (const std::string& line : *part) lines << ToQString(line);
+  }
+  // The command line's refusal names its option; the window has the box.
+  lines << (report.needsForce ? Tr(text::kGameModNeedsBox) : ToQString(report.message));
+  lines_->setPlainText(lines.join('\n'));
+  run_->setEnabled(report.outcome == Outcome::kDone && report.changes > 0);
+}
+
+GameModsDialog::GameModsDialog(QWidget* owner, DialogService& dialogs, const QString& game)
+    : QDialog(owner), dialogs_(dialogs) {
+  setObjectName("gameModsDialog");
+  setWindowTitle(Tr(text::kGameModsTitle));
+  game_ = new QLineEdit(game, this);
+  game_->setObjectName("edtGameFolder");
+  auto* browse = new QPushButton(ToQString(text::kEditorBrowse), this);
+  browse->setObjectName("btnBrowseGame");
+  list_ = new QListWidget(this);
+  list_->setObjectName("lstGameMods");
+  details_ = new QPlainTextEdit(this);
+  details_->setObjectName("txtGameMod");
+  details_->setReadOnly(true);
+  details_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  details_->setTabChangesFocus(true);
+  note_ = new QLabel(this);
+  note_->setObjectName("lblGameModsNote");
+  note_->setWordWrap(true);
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  install_ = buttons->addButton(Tr(text::kGameModsInstall), QDialogButtonBox::ActionRole);
+  install_->setObjectName("btnInstallMod");
+  uninstall_ = buttons->addButton(Tr(text::kGameModsUninstall), QDialogButtonBox::ActionRole);
+  uninstall_->setObjectName("btnUninstallMod");
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(browse, &QPushButton::clicked, this, [this] {
+    if (const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseGameFolder).toStdString(), Game())) {
+      game_->setText(*folder);
+      Refresh();
+    }
+  });
+  connect(game_, &QLineEdit::editingFinished, this, &GameModsDialog::Refresh);
+  connect(list_, &QListWidget::currentRowChanged, this, &GameModsDialog::ShowSelected);
+  connect(install_, &QPushButton::clicked, this, &GameModsDialog::Install);
+  connect(uninstall_, &QPushButton::clicked, this, &GameModsDialog::Uninstall);
+
+  auto* folderRow = new QHBoxLayout;
+  folderRow->addWidget(new QLabel(Tr(text::kGameFolderLabel), this));
+  folderRow->addWidget(game_, 1);
+  folderRow->addWidget(browse);
+  auto* lists = new QHBoxLayout;
+  lists->addWidget(list_, 1);
+  lists->addWidget(details_, 2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(folderRow);
+  layout->addLayout(lists, 1);
+  layout->addWidget(note_);
+  layout->addWidget(buttons);
+  resize(760, 420);
+  Refresh();
+}
+
+QString GameModsDialog::Game() const { return game_->text(); }
+
+void GameModsDialog::Refresh() {
+  const QString game = Game();
+  list_->clear();
+  listed_ = {};
+  if (game.isEmpty()) {
+    note_->setText(Tr(text::kGameModsHint));
+  } else {
+    listed_ = ListInstalledMods(ToPath(game));
+    QStringList note;
+    for (const std::string& line : listed_.recovered) note << ToQString(line);
+    if (!listed_.failure.empty()) note << ToQString(listed_.failure);
+    if (listed_.failure.empty() && listed_.mods.empty())
+      note << ToQString(msg::NoModsInstalled(game.toStdString()));
+    note_->setText(note.join('\n'));
+  }
+  for (const InstalledMod& mod : listed_.mods) {
+    list_->addItem(Tr(text::kGameModsItem).arg(QString::number(mod.order), ToQString(mod.name)));
+  }
+  install_->setEnabled(!game.isEmpty() && listed_.failure.empty());
+  if (!listed_.mods.empty()) list_->setCurrentRow(static_cast<int>(listed_.mods.size()) - 1);
+  ShowSelected();
+}
+
+void GameModsDialog::ShowSelected() {
+  const int row = list_->currentRow();
+  uninstall_->setEnabled(row >= 0);
+  if (row < 0) {
+    details_->clear();
+    return;
+  }
+  QStringList lines;
+  for (const std::string& line : InstalledModLines(listed_.mods[static_cast<std::size_t>(row)])) {
+    lines << ToQString(line);
+  }
+  details_->setPlainText(lines.join('\n'));
+}
+
+void GameModsDialog::CheckThenRun(TextTemplate title, TextTemplate button, TextTemplate forceText,
+                                  const std::function<GameModReport(const GameModOptions&)>& run) {
+  const auto check = [&run](bool force) {
+    GameModOptions options;
+    options.force = force;
+    options.dryRun = true;
+    return run(options);
+  };
+  GameModCheckDialog dialog(this, title, button, forceText, check);
+  if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
+  GameModOptions options;
+  options.force = dialog.Force();
+  const GameModReport report = run(options);
+  Refresh();
+  if (report.outcome == Outcome::kDone) {
+    note_->setText(ToQString(report.message));
+  } else {
+    dialogs_.ShowMessage(this, report.message, Icon::Warning);
+  }
+}
+
+// The folder picker starts where the last mod was chosen.
+void GameModsDialog::Install() {
+  constexpr std::string_view kModFolders = "game-mod";
+  const auto folder =
+      dialogs_.ChooseFolder(this, Tr(text::kChooseGameMod).toStdString(), ReadLastFolder(kModFolders));
+  if (!folder) return;
+  WriteLastFolder(kModFolders, QFileInfo(*folder).absolutePath());
+  const std::filesystem::path game = ToPath(Game());
+  const std::filesystem::path mod = ToPath(*folder);
+  CheckThenRun(text::kInstallModTitle, text::kInstallModButton, text::kInstallForce,
+               [&](const GameModOptions& options) { return InstallMod(game, mod, options); });
+}
+
+void GameModsDialog::Uninstall() {
+  const int row = list_->currentRow();
+  if (row < 0) return;
+  const std::filesystem::path game = ToPath(Game());
+  const std::string name = listed_.mods[static_cast<std::size_t>(row)].folder;
+  CheckThenRun(text::kUninstallModTitle, text::kUninstallModButton, text::kUninstallForce,
+               [&](const GameModOptions& options) { return UninstallMod(game, name, options); });
 }
 
 }  // namespace quillet::app

@@ -5,10 +5,15 @@
 #include <optional>
 
 #include "app/command_dialog.h"
+#include "app/dialog_service.h"
+#include "commands/mod_install.h"
 #include "commands/mod_plan.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace quillet::app {
@@ -57,6 +62,72 @@ class MakeModDialog : public CommandDialog {
   QLineEdit* description_;
   QLineEdit* folder_;
   QPushButton* ok_;
+};
+
+// The checks of an install or uninstall into a game folder, made before
+// anything is written: each file's lines, the box for textures changed
+// since (where only those stand in the way), and the button that runs it,
+// offered where the checks found something to do and nothing in the way.
+class GameModCheckDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The checks, made again (a dry run) when the box changes.
+  using Check = std::function<GameModReport(bool force)>;
+  GameModCheckDialog(QWidget* owner, TextTemplate title, TextTemplate button, TextTemplate forceText,
+                     Check check);
+  bool Force() const;
+  QPushButton& RunButton() { return *run_; }
+  QCheckBox& ForceBox() { return *force_; }
+  QString Lines() const;
+
+ private:
+  void Show(const GameModReport& report);
+
+  QPlainTextEdit* lines_;
+  QCheckBox* force_;
+  QPushButton* run_;
+};
+
+// Tools > Game Folder Mods...: the mods installed into a game folder, in
+// the order they were installed, what each changed and what it conflicts
+// with. Install... takes a mod's folder and Uninstall the selected mod, each
+// through GameModCheckDialog, so that the checks are seen before anything is
+// written. Opening a folder finishes or rolls back what a stop left there,
+// and says so.
+class GameModsDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  GameModsDialog(QWidget* owner, DialogService& dialogs, const QString& game);
+
+  QString Game() const;
+  QLineEdit& GameField() { return *game_; }
+  QListWidget& List() { return *list_; }
+  QPlainTextEdit& Details() { return *details_; }
+  QLabel& Note() { return *note_; }
+  QPushButton& InstallButton() { return *install_; }
+  QPushButton& UninstallButton() { return *uninstall_; }
+  // Reads the game folder's mods again.
+  void Refresh();
+
+ private:
+  void Install();
+  void Uninstall();
+  // Shows the checks; once the user agrees, runs `run` (forced as the box
+  // says) and shows how it ended.
+  void CheckThenRun(TextTemplate title, TextTemplate button, TextTemplate forceText,
+                    const std::function<GameModReport(const GameModOptions&)>& run);
+  void ShowSelected();
+
+  DialogService& dialogs_;
+  QLineEdit* game_;
+  QListWidget* list_;
+  QPlainTextEdit* details_;
+  QLabel* note_;
+  QPushButton* install_;
+  QPushButton* uninstall_;
+  InstalledMods listed_;
 };
 
 }  // namespace quillet::app

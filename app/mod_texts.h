@@ -27,4 +27,34 @@ inline constexpr std::string_view kModFolderLabel = "Folder:";
 inline constexpr TextTemplate kModOriginalNotFound = QUILLET_TEXT(
     "MakeMod", "There is no file %1: choose the original pack with Browse..., or type where it is.");
 
+
+// Tools > Game Folder Mods...: the mods installed into a game folder.
+inline constexpr TextTemplate kToolGameMods = QUILLET_TEXT("GameMods", "Game Folder &Mods...");
+inline constexpr TextTemplate kGameModsTitle = QUILLET_TEXT("GameMods", "Game Folder Mods");
+inline constexpr TextTemplate kGameFolderLabel = QUILLET_TEXT("GameMods", "Game folder:");
+// An installed mod in the list: its place in the order (%1) and its name.
+inline constexpr TextTemplate kGameModsItem = QUILLET_TEXT("GameMods", "%1. %2");
+inline constexpr TextTemplate kGameModsInstall = QUILLET_TEXT("GameMods", "&Install...");
+inline constexpr TextTemplate kGameModsUninstall = QUILLET_TEXT("GameMods", "&Uninstall");
+inline constexpr TextTemplate kGameModsHint =
+    QUILLET_TEXT("GameMods", "Choose the game folder: its installed mods are listed here, in the order they "
+                             "were installed.");
+inline constexpr TextTemplate kChooseGameFolder = QUILLET_TEXT("GameMods", "Choose the game folder");
+inline constexpr TextTemplate kChooseGameMod =
+    QUILLET_TEXT("GameMods", "Choose the folder of the mod to install");
+// The checks before an install or uninstall writes anything.
+inline constexpr TextTemplate kInstallModTitle = QUILLET_TEXT("GameMods", "Install Mod");
+inline constexpr TextTemplate kInstallModButton = QUILLET_TEXT("GameMods", "Install");
+inline constexpr TextTemplate kUninstallModTitle = QUILLET_TEXT("GameMods", "Uninstall Mod");
+inline constexpr TextTemplate kUninstallModButton = QUILLET_TEXT("GameMods", "Uninstall");
+inline constexpr TextTemplate kInstallForce =
+    QUILLET_TEXT("GameMods", "Also change textures that were changed since the mod was made");
+// The checks' last line where only textures changed since stand in the way.
+inline constexpr TextTemplate kGameModNeedsBox =
+    QUILLET_TEXT("GameMods",
+                 "Nothing is written yet: textures were changed since. Tick the box below to "
+                 "change them all the same.");
+inline constexpr TextTemplate kUninstallForce =
+    QUILLET_TEXT("GameMods", "Also put back textures that mods installed later changed");
+
 }  // namespace quillet::app::text

@@ -53,6 +53,15 @@ inline std::string HashArgumentNotValid(std::string_view hash) {
       hash);
 }
 
+// uninstall refused for textures that mods installed later changed.
+inline std::string UninstallLaterModsFirst(std::string_view mods) {
+  return FillText(
+      QUILLET_TEXT("CliMessages",
+                   "Mods installed later changed textures of this one: uninstall %1 first, or use "
+                   "--force to put its textures back all the same."),
+      mods);
+}
+
 // A texture as the commands that pick one name it: "P8_CHECKER (texture 18,
 // #19, 32 × 32)".
 inline std::string TextureDescription(std::string_view name, std::int64_t index, std::int64_t width,

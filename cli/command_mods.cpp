@@ -13,7 +13,9 @@
 #include "commands/json_document.h"
 #include "commands/messages.h"
 #include "commands/mod_plan.h"
+#include "commands/mod_game_messages.h"
 #include "commands/pack_folder.h"
+#include "commands/texture_lookup.h"
 #include "common/file_io.h"
 
 namespace quillet::cli {
@@ -30,9 +32,8 @@ bool ShowPlan(const ModPlan& plan, bool force, Console& console) {
 
 // The steps that running the plan carries out.
 std::int64_t ChangesMade(const ModPlan& plan, bool force) {
-  return std::count_if(plan.steps.begin(), plan.steps.end(), [force](const ModStep& step) {
-    return step.state == ModStep::State::kReady || (step.state == ModStep::State::kConflict && force);
-  });
+  return std::count_if(plan.steps.begin(), plan.steps.end(),
+                       [force](const ModStep& step) { return step.Runs(force); });
 }
 
 // Runs the plan on the pack and saves it as `out`, ending with a line that
@@ -65,17 +66,67 @@ std::optional<Mod> ReadMod(const std::string& folder, Console& console) {
   }
 }
 
+// The pack a file of several is opened at for the mod: the one its file of
+// that name records.
+std::string PackOfMod(const Mod& mod, const std::string& fileArgument) {
+  const std::string name = DisplayPath(PathFromArgument(fileArgument).filename());
+  for (const ModFile& file : mod.files) {
+    const std::string fileName = file.path.substr(file.path.rfind('/') + 1);
+    if (file.pack && (mod.files.size() == 1 || SameNameIgnoringCase(fileName, name))) return *file.pack;
+  }
+  return {};
+}
+
+// The changes of the mod for the opened pack; null after saying why none fit.
+const ModFile* FileOfMod(PackSession& pack, const Mod& mod, Console& console) {
+  std::string refusal;
+  const ModFile* file = ModFileFor(pack.session, mod, refusal);
+  if (file == nullptr) console.err << refusal << '\n';
+  return file;
+}
+
+// make-mod --game: the mod of the packs that differ between two game folders.
+int MakeGameFolderMod(const std::string& original, const std::string& changed, const std::string& out,
+                      ModInfo info, Console& console) {
+  info.originalFolder = original;
+  info.changedFolder = changed;
+  if (info.name.empty()) {
+    // "game/" names the folder game.
+    std::filesystem::path folder = PathFromArgument(changed).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    info.name = DisplayPath(folder.filename());
+  }
+  try {
+    const MadeGameMod made = MakeGameMod(PathFromArgument(original), PathFromArgument(changed), info);
+    for (const std::string& line : made.lines) console.out << line << '\n';
+    for (const std::string& note : made.notes) console.err << note << '\n';
+    if (made.mod.files.empty()) {
+      console.err << msg::GameNoDifference(original, changed) << '\n';
+      return kExitFailed;
+    }
+    WriteModFolder(made.mod, PathFromArgument(out));
+    console.out << msg::GameModWritten(made.mod.ChangeCount(), made.mod.FileCount(), out) << '\n';
+    if (made.sameFiles > 0) console.out << msg::GameSameFiles(made.sameFiles) << '\n';
+    return kExitOk;
+  } catch (const std::exception& error) {
+    console.err << FailureText(error) << '\n';
+    return kExitFailed;
+  }
+}
+
 }  // namespace
 
 int RunMakeMod(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   const std::string out = TakeOption(args, "-o");
+  const bool game = TakeFlag(args, "--game");
   ModInfo info;
   info.name = TakeOption(args, "--name");
   info.author = TakeOption(args, "--author");
   info.description = TakeOption(args, "--description");
   ExpectCount(args, 2);
   if (out.empty()) throw UsageError("-o MOD_DIR is required");
+  if (game) return MakeGameFolderMod(args[0], args[1], out, info, console);
   PackSession original(console);
   if (!original.Open(args[0])) return kExitFailed;
   PackSession changed(console);
@@ -87,7 +138,7 @@ int RunMakeMod(Arguments arguments, Console& console) {
     const MadeMod made = MakeMod(original.session, changed.session, info);
     for (const std::string& note : made.notes) console.err << note << '\n';
     WriteModFolder(made.mod, PathFromArgument(out));
-    console.out << msg::ModWritten(static_cast<std::int64_t>(made.mod.changes.size()), out) << '\n';
+    console.out << msg::ModWritten(made.mod.ChangeCount(), out) << '\n';
     return kExitOk;
   } catch (const std::exception& error) {
     console.err << FailureText(error) << '\n';
@@ -106,8 +157,10 @@ int RunApply(Arguments arguments, Console& console) {
   const std::optional<Mod> mod = ReadMod(args[1], console);
   if (!mod) return kExitFailed;
   PackSession pack(console, compression);
-  if (!pack.Open(args[0], mod->pack.value_or(std::string()))) return kExitFailed;
-  return RunPlan(pack, PlanApply(pack.session, *mod), out, dryRun, force, console);
+  if (!pack.Open(args[0], PackOfMod(*mod, args[0]))) return kExitFailed;
+  const ModFile* file = FileOfMod(pack, *mod, console);
+  if (file == nullptr) return kExitFailed;
+  return RunPlan(pack, PlanApply(pack.session, *mod, *file), out, dryRun, force, console);
 }
 
 int RunUnapply(Arguments arguments, Console& console) {
@@ -123,11 +176,13 @@ int RunUnapply(Arguments arguments, Console& console) {
   const std::optional<Mod> mod = ReadMod(args[1], console);
   if (!mod) return kExitFailed;
   PackSession pack(console, compression);
-  if (!pack.Open(args[0], mod->pack.value_or(std::string()))) return kExitFailed;
+  if (!pack.Open(args[0], PackOfMod(*mod, args[0]))) return kExitFailed;
+  const ModFile* file = FileOfMod(pack, *mod, console);
+  if (file == nullptr) return kExitFailed;
   PackSession original(console);
-  if (!original.Open(originalPath, mod->pack.value_or(std::string()))) return kExitFailed;
+  if (!original.Open(originalPath, file->pack.value_or(std::string()))) return kExitFailed;
   const std::shared_ptr<const CTpkFile> originalPack = original.session.SharedFile();
-  return RunPlan(pack, PlanUnapply(pack.session, *mod, originalPack), out, dryRun, force, console);
+  return RunPlan(pack, PlanUnapply(pack.session, *mod, *file, originalPack), out, dryRun, force, console);
 }
 
 }  // namespace quillet::cli

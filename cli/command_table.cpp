@@ -91,10 +91,14 @@ std::span<const Command> Commands() {
        "values of unknown meaning (as add takes them), the hashes of the names where TEMPLATE's textures "
        "confirm them, and without --hash the pack's hash of its identifier where TEMPLATE's is its own",
        RunNewPack},
-      {"make-mod", "ORIGINAL.bin CHANGED.bin -o MOD_DIR [--name TEXT] [--author TEXT] [--description TEXT]",
+      {"make-mod",
+       "ORIGINAL.bin CHANGED.bin -o MOD_DIR [--name TEXT] [--author TEXT] [--description TEXT] | --game "
+       "ORIGINAL_DIR CHANGED_DIR -o MOD_DIR [--name TEXT] [--author TEXT] [--description TEXT]",
        "write a mod into MOD_DIR, a new or empty folder: mod.json and the files of the textures it replaces "
        "or adds, for the changes that make CHANGED of ORIGINAL (textures replaced, added, removed, renamed; "
-       "the pack's own fields)",
+       "the pack's own fields); with --game, of two game folders: the changes of every pack and bundle that "
+       "differs between them, each file named by its path in the folder (files that hold no pack are "
+       "ignored; a line says what was compared)",
        RunMakeMod},
       {"apply", "PACK MOD_DIR -o OUT.bin [--dry-run] [--force] [--compress reference|fast|default|best]",
        "check every change of the mod against PACK, print what it will do, and apply all of them or none and "
@@ -107,6 +111,21 @@ std::span<const Command> Commands() {
        "take the mod's changes back with the textures of ORIGINAL, the pack it was made for, and save the "
        "pack as OUT; textures that other mods changed stay as they are",
        RunUnapply},
+      {"install", "GAME_DIR MOD_DIR [--dry-run] [--force]",
+       "check every change of every file of the mod against the game folder, print what it will do, and "
+       "install all of them or none: each changed file is written beside its target and then takes its "
+       "place, and a journal in GAME_DIR/.quillet/mods/ keeps what was replaced (a stop in the middle is "
+       "finished or rolled back by the next command on the folder); --force: textures changed since too; "
+       "--dry-run: only check",
+       RunInstall, false},
+      {"uninstall", "GAME_DIR NAME [--dry-run] [--force]",
+       "put back what the installed mod NAME replaced, keeping every other mod's changes; refused where a "
+       "mod installed later changed the same textures (uninstall that first, or --force)",
+       RunUninstall, false},
+      {"mods", "GAME_DIR",
+       "list the mods installed in the game folder in the order they were installed, their files and "
+       "textures, and which other mods each conflicts with",
+       RunMods, false},
       {"save", "PACK -o OUT.bin [--decode-all] [--compress reference|fast|default|best]",
        "save the pack unchanged as OUT (--decode-all: every texture decoded first, every block made anew); "
        "of a file that holds packs among other chunks, every pack is written anew and all else kept",

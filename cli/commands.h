@@ -38,5 +38,8 @@ int RunNewPack(Arguments args, Console& console);
 int RunMakeMod(Arguments args, Console& console);
 int RunApply(Arguments args, Console& console);
 int RunUnapply(Arguments args, Console& console);
+int RunInstall(Arguments args, Console& console);
+int RunUninstall(Arguments args, Console& console);
+int RunMods(Arguments args, Console& console);
 
 }  // namespace quillet::cli

@@ -4,9 +4,20 @@
 #include <xxhash.h>
 
 #include "commands/json_document.h"
+#include "common/file_io.h"
 #include "common/le_writer.h"
+#include "common/platform/mapped_file.h"
 
 namespace quillet {
+namespace {
+
+std::string DigestText(XXH128_hash_t hash) {
+  XXH128_canonical_t canonical;
+  XXH128_canonicalFromHash(&canonical, hash);
+  return HexBytesText(ByteSpan(canonical.digest, sizeof canonical.digest));
+}
+
+}  // namespace
 
 // The pixel data's length goes in first, so that bytes moved between pixels
 // and palette change the digest.
@@ -22,9 +33,16 @@ std::string ContentDigest(const CTpkTexture& texture) {
   XXH3_128bits_update(&state, length.data(), length.size());
   XXH3_128bits_update(&state, pixels.data(), pixels.size());
   XXH3_128bits_update(&state, palette.data(), palette.size());
-  XXH128_canonical_t canonical;
-  XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(&state));
-  return HexBytesText(ByteSpan(canonical.digest, sizeof canonical.digest));
+  return DigestText(XXH3_128bits_digest(&state));
+}
+
+std::string FileDigest(const std::filesystem::path& path) {
+  if (const auto mapped = MappedFile::Open(path)) {
+    const ByteSpan bytes = mapped->Bytes();
+    return DigestText(XXH3_128bits(bytes.data(), bytes.size()));
+  }
+  const ByteArray bytes = ReadFileBytes(path);
+  return DigestText(XXH3_128bits(bytes.data(), bytes.size()));
 }
 
 }  // namespace quillet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "pack/tpk_texture.h"
@@ -13,5 +14,10 @@ namespace quillet {
 // The texture must hold its pixels (DataIsDecompressed). Throws SwizzleError
 // as CTpkTexture::GetData does.
 std::string ContentDigest(const CTpkTexture& texture);
+
+// The XXH3-128 digest of a file's bytes, as 32 hex digits: how a game
+// folder's journal tells a file it replaces from the file it puts in its
+// place. Throws FileError.
+std::string FileDigest(const std::filesystem::path& path);
 
 }  // namespace quillet

@@ -53,7 +53,7 @@ inline std::string BlockTooLarge(std::int64_t bytes) {
 inline constexpr std::string_view kNewerPackJson =
     "this pack.json is of another format than 1, the one this version of Quillet reads";
 inline constexpr std::string_view kNewerModJson =
-    "this mod.json is of another format than 1, the one this version of Quillet reads";
+    "this mod.json is of another format than 1 and 2, the ones this version of Quillet reads";
 inline constexpr std::string_view kPackJsonNoTextures = "a pack needs at least one texture";
 inline constexpr std::string_view kEntryWithoutFile = "the texture needs a \"file\" or a \"block\"";
 inline constexpr std::string_view kPackFolderAreaFull =

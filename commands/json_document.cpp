@@ -202,10 +202,10 @@ JsonDocument ReadJsonDocument(const std::filesystem::path& path, std::uint64_t m
   return ParseJsonDocument(std::string(bytes.begin(), bytes.end()), std::move(fileName));
 }
 
-void WriteJsonFile(const std::filesystem::path& path, const Json& value) {
+void WriteJsonFile(const std::filesystem::path& path, const Json& value, Durability durability) {
   const std::string text = value.dump(2) + "\n";
   WriteOutputFile(path, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                  Durability::kUnsynced);
+                  durability);
 }
 
 // ---- JsonValue -------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/byte_array.h"
+#include "common/file_io.h"
 
 // JSON files that people edit by hand (a pack folder's pack.json, a mod's
 // mod.json): read through nlohmann/json, with the line and column of every
@@ -52,7 +53,8 @@ JsonDocument ReadJsonDocument(const std::filesystem::path& path, std::uint64_t m
 
 // Writes `value` as indented UTF-8 text with a final line break, replacing the
 // file whole. Throws FileError.
-void WriteJsonFile(const std::filesystem::path& path, const Json& value);
+void WriteJsonFile(const std::filesystem::path& path, const Json& value,
+                   Durability durability = Durability::kUnsynced);
 
 // One value of a document and the way to it, for reading fields with
 // messages that name them. Every failure throws JsonFileError.

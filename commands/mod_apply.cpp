@@ -8,6 +8,7 @@
 #include "commands/folder_messages.h"
 #include "commands/image_import.h"
 #include "commands/messages.h"
+#include "commands/mod_game_messages.h"
 #include "commands/mod_plan.h"
 #include "commands/session_step.h"
 #include "commands/texture_lookup.h"
@@ -284,20 +285,38 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
   return {};
 }
 
-void CheckPlatformAndTarget(const Session& session, const Mod& mod, ModPlan& plan) {
+void CheckPlatformAndTarget(const Session& session, const ModFile& file, ModPlan& plan) {
   const CTpkFile& pack = *session.CurrentFile();
-  if (mod.platform != pack.FileInfo.Platform) {
+  if (file.platform != pack.FileInfo.Platform) {
     ModStep step;
     step.state = State::kBlocked;
-    step.line = msg::ModOtherPlatform(mod.platform, pack.FileInfo.Platform);
+    step.line = msg::ModOtherPlatform(file.platform, pack.FileInfo.Platform);
     plan.steps.push_back(step);
   }
-  if (!mod.target.empty() && !SameText(mod.target, session.FileTitle())) {
-    plan.warnings.push_back(msg::ModOtherTarget(mod.target, session.FileTitle()));
+  // The file name of the path: a game folder's mod names the file by it.
+  const std::string target = file.path.substr(file.path.rfind('/') + 1);
+  if (!target.empty() && !SameText(target, session.FileTitle())) {
+    plan.warnings.push_back(msg::ModOtherTarget(target, session.FileTitle()));
   }
 }
 
 }  // namespace
+
+const ModFile* ModFileFor(const Session& session, const Mod& mod, std::string& refusal) {
+  if (mod.format == kModJsonFormat) return &mod.files.at(0);
+  std::vector<const ModFile*> fitting;
+  for (const ModFile& file : mod.files) {
+    const std::string name = file.path.substr(file.path.rfind('/') + 1);
+    const bool samePack =
+        !session.InBundle() || SameText(file.pack.value_or(""), session.CurrentFile()->FileInfo.Identifier);
+    if (SameText(name, session.FileTitle()) && samePack) fitting.push_back(&file);
+  }
+  if (fitting.size() == 1) return fitting[0];
+  if (fitting.empty() && mod.files.size() == 1) return &mod.files[0];
+  refusal = msg::GameModFileNotFound(mod.name, static_cast<std::int64_t>(mod.files.size()),
+                                     session.FileTitle(), fitting.size() > 1);
+  return nullptr;
+}
 
 bool ModPlan::CanRun(bool force) const {
   return std::none_of(steps.begin(), steps.end(), [force](const ModStep& step) {
@@ -306,35 +325,34 @@ bool ModPlan::CanRun(bool force) const {
 }
 
 bool ModPlan::ChangesAnything(bool force) const {
-  return std::any_of(steps.begin(), steps.end(), [force](const ModStep& step) {
-    return step.state == State::kReady || (step.state == State::kConflict && force);
-  });
+  return std::any_of(steps.begin(), steps.end(), [force](const ModStep& step) { return step.Runs(force); });
 }
 
-ModPlan PlanApply(const Session& session, const Mod& mod) {
+ModPlan PlanApply(const Session& session, const Mod& mod, const ModFile& file) {
   ModPlan plan;
   plan.title = msg::StepApplyMod(mod.name);
-  CheckPlatformAndTarget(session, mod, plan);
+  CheckPlatformAndTarget(session, file, plan);
   if (!plan.CanRun(true)) return plan;
-  for (const ModChange& change : mod.changes)
+  for (const ModChange& change : file.changes)
     plan.steps.push_back(PlanChange(*session.CurrentFile(), change));
   return plan;
 }
 
-ModPlan PlanUnapply(const Session& session, const Mod& mod, const std::shared_ptr<const CTpkFile>& original) {
+ModPlan PlanUnapply(const Session& session, const Mod& mod, const ModFile& file,
+                    const std::shared_ptr<const CTpkFile>& original) {
   ModPlan plan;
   plan.title = msg::StepUnapplyMod(mod.name);
-  CheckPlatformAndTarget(session, mod, plan);
+  CheckPlatformAndTarget(session, file, plan);
   // The textures put back come from the original: it must be a pack of the
   // mod's platform, and each of them the one the mod recorded.
-  if (original->FileInfo.Platform != mod.platform) {
+  if (original->FileInfo.Platform != file.platform) {
     ModStep step;
     step.state = State::kBlocked;
-    step.line = msg::ModOriginalOtherPlatform(mod.platform, original->FileInfo.Platform);
+    step.line = msg::ModOriginalOtherPlatform(file.platform, original->FileInfo.Platform);
     plan.steps.push_back(step);
   }
   if (!plan.CanRun(true)) return plan;
-  for (auto change = mod.changes.rbegin(); change != mod.changes.rend(); ++change) {
+  for (auto change = file.changes.rbegin(); change != file.changes.rend(); ++change) {
     plan.steps.push_back(PlanTakeBack(*session.CurrentFile(), *change, original));
   }
   return plan;
@@ -346,7 +364,7 @@ CommandResult Session::RunModPlan(const ModPlan& plan, bool force) {
   StepScope scope(*this, plan.title);
   CommandResult result;
   for (const ModStep& step : plan.steps) {
-    if (step.state != State::kReady && !(step.state == State::kConflict && force)) continue;
+    if (!step.Runs(force)) continue;
     const auto index = TextureWithHash(*currentFile_, step.hash);
     CommandResult done;
     switch (step.action) {

@@ -1,13 +1,18 @@
 #include "commands/mod_file.h"
 
+#include <algorithm>
+
 #include "commands/content_digest.h"
 #include "commands/edit_messages.h"
 #include "commands/folder_messages.h"
 #include "commands/json_document.h"
+#include "commands/mod_game_messages.h"
+#include "commands/mod_game_path.h"
 #include "commands/pack_folder.h"
 #include "commands/pack_json.h"
 #include "commands/safe_file_name.h"
 #include "commands/texture_files.h"
+#include "commands/texture_lookup.h"
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 
@@ -136,34 +141,46 @@ ModChange ReadChange(const JsonValue& item, const std::filesystem::path& folder,
   return change;
 }
 
-}  // namespace
-
-Mod ReadModFolder(const std::filesystem::path& folder) {
-  const JsonDocument document = ReadJsonDocument(folder / Utf8Path(kModJsonName), kLargestModJson);
-  const JsonValue root(document);
-  root.OnlyMembers({"format", "name", "author", "description", "target", "pack", "platform", "changes"});
-  const JsonValue format = root.Member("format");
-  if (format.Integer(0, INT32_MAX) != kModJsonFormat) format.Fail(msg::kNewerModJson);
-  Mod mod;
-  mod.name = root.Member("name").String();
-  mod.author = root.Member("author").String();
-  mod.description = root.Member("description").String();
-  mod.target = root.Member("target").String();
-  if (const auto pack = root.Find("pack")) mod.pack = pack->String();
-  const JsonValue platform = root.Member("platform");
-  mod.platform = static_cast<std::int32_t>(platform.Integer(0, INT32_MAX));
-  if (codes::FindPlatform(mod.platform) == nullptr) platform.Fail("expected 3 (Xbox), 4 or 5 (PC)");
-  for (const JsonValue& item : root.Member("changes").Items()) {
-    mod.changes.push_back(ReadChange(item, folder, mod.platform));
+// The changes of one pack: the top level of a mod of one pack, or an item of
+// a game folder's mod's "files".
+ModFile ReadFileChanges(const JsonValue& value, const std::filesystem::path& folder) {
+  ModFile file;
+  if (const auto pack = value.Find("pack")) file.pack = pack->String();
+  const JsonValue platform = value.Member("platform");
+  file.platform = static_cast<std::int32_t>(platform.Integer(0, INT32_MAX));
+  if (codes::FindPlatform(file.platform) == nullptr) platform.Fail("expected 3 (Xbox), 4 or 5 (PC)");
+  for (const JsonValue& item : value.Member("changes").Items()) {
+    file.changes.push_back(ReadChange(item, folder, file.platform));
   }
-  return mod;
+  return file;
 }
 
-void WriteModFolder(const Mod& mod, const std::filesystem::path& folder) {
-  RequireEmptyFolder(folder);
-  FileNames names;
+// A mod of a game folder: each item names a file by its path, and a pack of
+// it at most once.
+std::vector<ModFile> ReadGameFiles(const JsonValue& files, const std::filesystem::path& folder) {
+  std::vector<ModFile> read;
+  for (const JsonValue& item : files.Items()) {
+    item.OnlyMembers({"path", "pack", "platform", "changes"});
+    const JsonValue path = item.Member("path");
+    const std::string text = path.String();
+    if (const auto refusal = GamePathRefusal(text)) path.Fail(*refusal);
+    ModFile file = ReadFileChanges(item, folder);
+    file.path = text;
+    for (const ModFile& earlier : read) {
+      if (SameNameIgnoringCase(earlier.path, file.path) &&
+          SameNameIgnoringCase(earlier.pack.value_or(""), file.pack.value_or(""))) {
+        path.Fail(msg::GameFileTwice(file.path, file.pack.value_or("")));
+      }
+    }
+    read.push_back(std::move(file));
+  }
+  return read;
+}
+
+Json FileChangesJson(const ModFile& file, const std::filesystem::path& folder, FileNames& names,
+                     Durability durability) {
   Json changes = Json::array();
-  for (const ModChange& change : mod.changes) {
+  for (const ModChange& change : file.changes) {
     Json item = Json::object();
     item["change"] = NameOf(change.kind);
     if (change.kind == ModChange::Kind::kSetInfo) {
@@ -179,30 +196,102 @@ void WriteModFolder(const Mod& mod, const std::filesystem::path& folder) {
       item["newName"] = change.newName;
       item["newHash"] = msg::HashText(change.newHash);
     }
+    if (change.like) {
+      // The picture is taken as the mod's own folder holds it.
+      item["like"] = msg::HashText(*change.like);
+      const std::string name =
+          names.Take(TextureFileStem(change.name, change.hash), DisplayPath(change.file.extension()));
+      WriteOutputFile(folder / Utf8Path(name), ReadFileBytes(change.file), durability);
+      item["file"] = name;
+    }
     if (change.place) item["place"] = *change.place;
     if (change.texture) {
       item["result"] = change.result;
       const WrittenTextureFile written =
           WriteTextureFile(*change.texture, folder, TextureFileStem(change.texture->TexName, change.hash),
-                           ExportKind::kDds, names);
+                           ExportKind::kDds, names, durability);
       item["file"] = written.file;
       if (!written.paletteFile.empty()) item["paletteFile"] = written.paletteFile;
       Json fields = Json::object();
-      WriteTextureFields(*change.texture, mod.platform, fields);
+      WriteTextureFields(*change.texture, file.platform, fields);
       item["fields"] = std::move(fields);
     }
     changes.push_back(std::move(item));
   }
+  return changes;
+}
+
+}  // namespace
+
+std::int64_t Mod::ChangeCount() const {
+  std::int64_t count = 0;
+  for (const ModFile& file : files) count += static_cast<std::int64_t>(file.changes.size());
+  return count;
+}
+
+std::int64_t Mod::FileCount() const {
+  std::int64_t count = 0;
+  for (auto file = files.begin(); file != files.end(); ++file) {
+    const bool earlier = std::any_of(files.begin(), file, [&](const ModFile& other) {
+      return SameNameIgnoringCase(other.path, file->path);
+    });
+    count += earlier ? 0 : 1;
+  }
+  return count;
+}
+
+Mod ReadModFolder(const std::filesystem::path& folder) {
+  const JsonDocument document = ReadJsonDocument(folder / Utf8Path(kModJsonName), kLargestModJson);
+  const JsonValue root(document);
+  const JsonValue format = root.Member("format");
+  Mod mod;
+  mod.format = format.Integer(0, INT32_MAX);
+  if (mod.format != kModJsonFormat && mod.format != kGameModJsonFormat) format.Fail(msg::kNewerModJson);
+  if (mod.format == kModJsonFormat) {
+    root.OnlyMembers({"format", "name", "author", "description", "target", "pack", "platform", "changes"});
+  } else {
+    root.OnlyMembers({"format", "name", "author", "description", "files"});
+  }
+  mod.name = root.Member("name").String();
+  mod.author = root.Member("author").String();
+  mod.description = root.Member("description").String();
+  if (mod.format == kModJsonFormat) {
+    ModFile file = ReadFileChanges(root, folder);
+    file.path = root.Member("target").String();
+    mod.files.push_back(std::move(file));
+  } else {
+    mod.files = ReadGameFiles(root.Member("files"), folder);
+  }
+  return mod;
+}
+
+void WriteModFolder(const Mod& mod, const std::filesystem::path& folder, Durability durability) {
+  RequireEmptyFolder(folder);
+  FileNames names;
   Json root = Json::object();
-  root["format"] = kModJsonFormat;
+  root["format"] = mod.format;
   root["name"] = mod.name;
   root["author"] = mod.author;
   root["description"] = mod.description;
-  root["target"] = mod.target;
-  if (mod.pack) root["pack"] = *mod.pack;
-  root["platform"] = mod.platform;
-  root["changes"] = std::move(changes);
-  WriteJsonFile(folder / Utf8Path(kModJsonName), root);
+  if (mod.format == kModJsonFormat) {
+    const ModFile& file = mod.files.at(0);
+    root["target"] = file.path;
+    if (file.pack) root["pack"] = *file.pack;
+    root["platform"] = file.platform;
+    root["changes"] = FileChangesJson(file, folder, names, durability);
+  } else {
+    Json files = Json::array();
+    for (const ModFile& file : mod.files) {
+      Json item = Json::object();
+      item["path"] = file.path;
+      if (file.pack) item["pack"] = *file.pack;
+      item["platform"] = file.platform;
+      item["changes"] = FileChangesJson(file, folder, names, durability);
+      files.push_back(std::move(item));
+    }
+    root["files"] = std::move(files);
+  }
+  WriteJsonFile(folder / Utf8Path(kModJsonName), root, durability);
 }
 
 }  // namespace quillet

@@ -8,16 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_io.h"
 #include "pack/tpk_file.h"
 
 // A mod: a folder with mod.json and the texture files it uses, which changes
-// a pack from one state into another and can be checked, applied and taken
+// packs from one state into another and can be checked, applied and taken
 // back. Each change names its texture by hash and records the digest
 // (ContentDigest) of the contents it expects and of those it leaves.
 namespace quillet {
 
 inline constexpr std::string_view kModJsonName = "mod.json";
+// A mod of one pack, applied to a pack file named on the command line.
 inline constexpr std::int64_t kModJsonFormat = 1;
+// A mod of the packs of several files of a game folder, installed into it.
+inline constexpr std::int64_t kGameModJsonFormat = 2;
 
 struct ModChange {
   enum class Kind { kReplace, kAdd, kRemove, kRename, kSetInfo };
@@ -43,26 +47,44 @@ struct ModChange {
   CTpkFileInfo infoAfter;
 };
 
-struct Mod {
-  std::string name;
-  std::string author;
-  std::string description;
-  std::string target;  // the file name of the pack it is made for
-  // The identifier of the pack it is made for, where that file holds packs
-  // among other chunks: the pack it applies to in such a file.
+// The changes a mod makes to one pack: of a pack file, or of one pack of a
+// file that holds several.
+struct ModFile {
+  // In a mod of one pack, the file name of the pack it is made for (another
+  // only gives a warning); in a mod of a game folder, the file's path
+  // relative to that folder, its folders parted by '/' (GamePathRefusal
+  // holds it to the folder).
+  std::string path;
+  // The identifier of the pack, where the file holds packs among other
+  // chunks: the pack the changes apply to in such a file.
   std::optional<std::string> pack;
   std::int32_t platform = 0;
   std::vector<ModChange> changes;
 };
 
-// Reads mod.json of `folder` and the files it names, each of which must hold
-// the contents whose digest the mod recorded. Throws JsonFileError naming
-// the line and field, and FileError.
+struct Mod {
+  std::int64_t format = kModJsonFormat;
+  std::string name;
+  std::string author;
+  std::string description;
+  // One in a mod of one pack; one for each pack a mod of a game folder
+  // changes, in the order they are checked and installed.
+  std::vector<ModFile> files;
+
+  std::int64_t ChangeCount() const;
+  // The files it changes: those of its paths that differ (ignoring case).
+  std::int64_t FileCount() const;
+};
+
+// Reads mod.json of `folder` (of either format) and the files it names, each
+// of which must hold the contents whose digest the mod recorded. Throws
+// JsonFileError naming the line and field, and FileError.
 Mod ReadModFolder(const std::filesystem::path& folder);
 
 // Writes the mod into `folder`, which must not exist or be empty: mod.json
-// and a file for each texture it replaces or adds. Throws PackFolderError
-// and FileError.
-void WriteModFolder(const Mod& mod, const std::filesystem::path& folder);
+// and a file for each texture it replaces or adds (with kSynced, each on the
+// disk before the call returns). Throws PackFolderError and FileError.
+void WriteModFolder(const Mod& mod, const std::filesystem::path& folder,
+                    Durability durability = Durability::kUnsynced);
 
 }  // namespace quillet

@@ -12,19 +12,8 @@ namespace {
 
 using Kind = TextureDifference::Kind;
 
-// A texture of a session as decoding shows it; refused with a message when
-// it cannot be decoded.
-std::shared_ptr<const CTpkTexture> Decoded(const Session& session, std::int32_t index) {
-  DecodedTexture decoded = session.Decode(index);
-  if (!decoded.texture) {
-    throw std::runtime_error(msg::ModTextureUndecodable(session.FileTitle(), index,
-                                                        session.CurrentFile()->GetTexture(index).TexName));
-  }
-  return decoded.texture;
-}
-
 std::string DigestOf(const Session& session, std::int32_t index) {
-  return ContentDigest(*Decoded(session, index));
+  return ContentDigest(*DecodedCopyOf(session, index));
 }
 
 // The same texture under another name and hash: every other field alike
@@ -47,6 +36,15 @@ ModChange TextureChange(ModChange::Kind kind, const CTpkTexture& texture) {
 
 }  // namespace
 
+std::shared_ptr<const CTpkTexture> DecodedCopyOf(const Session& session, std::int32_t index) {
+  DecodedTexture decoded = session.Decode(index);
+  if (!decoded.texture) {
+    throw std::runtime_error(msg::ModTextureUndecodable(session.FileTitle(), index,
+                                                        session.CurrentFile()->GetTexture(index).TexName));
+  }
+  return std::make_shared<const CTpkTexture>(*decoded.texture);
+}
+
 MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& info) {
   const CTpkFile& a = *original.CurrentFile();
   const CTpkFile& b = *changed.CurrentFile();
@@ -58,13 +56,13 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
   }
   const PackComparison comparison = ComparePacks(a, b);
   MadeMod made;
-  Mod& mod = made.mod;
-  mod.name = info.name;
-  mod.author = info.author;
-  mod.description = info.description;
-  mod.target = info.target;
-  mod.pack = info.pack;
-  mod.platform = b.FileInfo.Platform;
+  made.mod.name = info.name;
+  made.mod.author = info.author;
+  made.mod.description = info.description;
+  ModFile& file = made.mod.files.emplace_back();
+  file.path = info.target;
+  file.pack = info.pack;
+  file.platform = b.FileInfo.Platform;
 
   // The pack's own fields first, then removals and renames before the
   // replacements and additions that may take their names.
@@ -75,7 +73,7 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
     change.kind = ModChange::Kind::kSetInfo;
     change.infoBefore = infoA;
     change.infoAfter = infoB;
-    mod.changes.push_back(change);
+    file.changes.push_back(change);
   }
   if (infoA.HeadLinkNull1 != infoB.HeadLinkNull1 || infoA.HeadLinkNull2 != infoB.HeadLinkNull2 ||
       infoA.HeadLinkUnk1 != infoB.HeadLinkUnk1) {
@@ -102,7 +100,7 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
     }
     ModChange change = TextureChange(ModChange::Kind::kReplace, before);
     change.original = DigestOf(original, d.indexA);
-    change.texture = Decoded(changed, d.indexB);
+    change.texture = DecodedCopyOf(changed, d.indexB);
     change.result = ContentDigest(*change.texture);
     replaces.push_back(change);
   }
@@ -129,15 +127,15 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
       removals.push_back(change);
     }
   }
-  mod.changes.insert(mod.changes.end(), removals.begin(), removals.end());
-  mod.changes.insert(mod.changes.end(), renames.begin(), renames.end());
-  mod.changes.insert(mod.changes.end(), replaces.begin(), replaces.end());
+  file.changes.insert(file.changes.end(), removals.begin(), removals.end());
+  file.changes.insert(file.changes.end(), renames.begin(), renames.end());
+  file.changes.insert(file.changes.end(), replaces.begin(), replaces.end());
   for (const TextureDifference* d : added) {
     ModChange change = TextureChange(ModChange::Kind::kAdd, b.GetTexture(d->indexB));
     change.place = d->indexB;
-    change.texture = Decoded(changed, d->indexB);
+    change.texture = DecodedCopyOf(changed, d->indexB);
     change.result = ContentDigest(*change.texture);
-    mod.changes.push_back(change);
+    file.changes.push_back(change);
   }
   return made;
 }

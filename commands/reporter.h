@@ -31,4 +31,13 @@ class Reporter {
   virtual bool CancelRequested() { return false; }
 };
 
+// Shows nothing: for the sessions a command opens for itself, whose outcome
+// it reports in its own result.
+class SilentReporter : public Reporter {
+ public:
+  void ShowMessage(std::string_view, Icon) override {}
+  void SetStatus(std::string_view) override {}
+  void SetProgress(std::int64_t, std::int64_t) override {}
+};
+
 }  // namespace quillet

@@ -34,10 +34,6 @@ bool DdsCarriesExactly(const DdsFile& dds, const CTpkTexture& texture) {
   return back.HoldsSameData(texture) && SameBytes(back.PaletteView(), texture.PaletteView());
 }
 
-void WriteFile(const std::filesystem::path& path, ByteSpan bytes) {
-  WriteOutputFile(path, bytes, Durability::kUnsynced);
-}
-
 }  // namespace
 
 std::filesystem::path Utf8Path(std::string_view utf8) {
@@ -55,19 +51,23 @@ std::string FileNames::Take(const std::string& stem, std::string_view extension)
 }
 
 WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::filesystem::path& folder,
-                                    const std::string& stem, ExportKind kind, FileNames& names) {
+                                    const std::string& stem, ExportKind kind, FileNames& names,
+                                    Durability durability) {
+  const auto write = [durability](const std::filesystem::path& path, ByteSpan bytes) {
+    WriteOutputFile(path, bytes, durability);
+  };
   WrittenTextureFile written;
   try {
     if (kind == ExportKind::kPng) {
       const ByteArray png = MakePng(texture);
       written.file = names.Take(stem, ".png");
-      WriteFile(folder / Utf8Path(written.file), png);
+      write(folder / Utf8Path(written.file), png);
       return written;
     }
     const DdsFile dds = MakeDds(texture);
     if (DdsCarriesExactly(dds, texture)) {
       written.file = names.Take(stem, ".dds");
-      WriteFile(folder / Utf8Path(written.file), dds.bytes);
+      write(folder / Utf8Path(written.file), dds.bytes);
       return written;
     }
   } catch (const ConversionError&) {
@@ -79,10 +79,10 @@ WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::files
   if (!texture.SwizzledOrderHoldsAll()) throw PackFolderError(msg::NoRawDataHoldsTexture(texture.TexName));
   written.raw = true;
   written.file = names.Take(stem, kRawDataExtension);
-  WriteFile(folder / Utf8Path(written.file), texture.DataView());
+  write(folder / Utf8Path(written.file), texture.DataView());
   if (!texture.PaletteView().empty()) {
     written.paletteFile = names.Take(stem, ".palette");
-    WriteFile(folder / Utf8Path(written.paletteFile), texture.PaletteView());
+    write(folder / Utf8Path(written.paletteFile), texture.PaletteView());
   }
   return written;
 }

@@ -10,6 +10,7 @@
 #include "commands/image_import_options.h"
 #include "commands/json_document.h"
 #include "commands/session.h"
+#include "common/file_io.h"
 #include "pack/tpk_texture.h"
 
 // The files of textures in a pack folder or a mod: written so that reading
@@ -49,7 +50,8 @@ struct WrittenTextureFile {
 // (".palette"). Throws FileError, and PackFolderError for an Xbox P8 texture
 // whose rows that order does not hold whole.
 WrittenTextureFile WriteTextureFile(const CTpkTexture& texture, const std::filesystem::path& folder,
-                                    const std::string& stem, ExportKind kind, FileNames& names);
+                                    const std::string& stem, ExportKind kind, FileNames& names,
+                                    Durability durability = Durability::kUnsynced);
 
 // A file named by a JSON value: a relative path inside `folder`; a path that
 // would lead out of it is refused (JsonFileError).

@@ -2,7 +2,9 @@
 // against, made the same way by the targets and by their seed program: a
 // sample pack of platform 5 with header copies in its blocks ('a') and a
 // plain PC pack ('b') unpacked, the pictures that short pack.json files name
-// with their template packs ('s', 'x'), and a mod of edits of the plain pack.
+// with their template packs ('s', 'x'), a mod of edits of the plain pack, and
+// the sample game folder with a mod of edits of its files, whose texture
+// files lie in the same mod folder.
 #pragma once
 
 #include <unistd.h>
@@ -12,6 +14,8 @@
 #include <string_view>
 
 #include "commands/mod_plan.h"
+#include "commands/texture_files.h"
+#include "game_folder.h"
 #include "commands/pack_folder.h"
 #include "commands/session.h"
 #include "common/file_io.h"
@@ -108,6 +112,52 @@ inline void MakeModFolder(const std::filesystem::path& root) {
   changed.DuplicateTexture(0, {"DUPLICATE", 0x00D0D0D0u});
   changed.SetPackInfo({std::string("Modded"), std::nullopt, std::nullopt});
   WriteModFolder(MakeMod(original, changed, {"Fuzz", "", "", "b.bin"}).mod, root / "mod");
+}
+
+// The files of the sample game folder, by their paths in it.
+inline std::vector<std::pair<std::string, ByteArray>> GameFolderFiles(const std::filesystem::path& scratch) {
+  test_support::WriteGameFolder(scratch);
+  std::vector<std::pair<std::string, ByteArray>> files;
+  for (const std::string_view path : {test_support::kGameCars, test_support::kGameBundle,
+                                      test_support::kGameFrontEnd, test_support::kGameReadme}) {
+    files.emplace_back(std::string(path), ReadFileBytes(scratch / Utf8Path(path)));
+  }
+  return files;
+}
+
+// `game` as the sample game folder is, without anything installed.
+inline void RestoreGameFolder(const std::filesystem::path& game,
+                              const std::vector<std::pair<std::string, ByteArray>>& files) {
+  std::error_code ignored;
+  std::filesystem::remove_all(game, ignored);
+  for (const auto& [path, bytes] : files) {
+    const std::filesystem::path file = game / Utf8Path(path);
+    std::filesystem::create_directories(file.parent_path());
+    WriteOutputFile(file, bytes, Durability::kUnsynced);
+  }
+}
+
+// `root`/game: the sample game folder; `root`/game-mod: a mod of it (format
+// 2) that replaces textures of the PC pack and of the bundle's GLOBAL pack,
+// renames one of its FRONTEND pack and sets the front end's pack's fields.
+inline void MakeGameModFolder(const std::filesystem::path& root) {
+  test_support::WriteGameFolder(root / "game");
+  test_support::WriteGameFolder(root / "game-changed");
+  QuietReporter reporter;
+  const auto edit = [&](std::string_view file, std::int32_t pack, const std::function<void(Session&)>& change) {
+    Session session(reporter);
+    const auto path = root / "game-changed" / Utf8Path(file);
+    session.OpenFile(path, [pack](const std::vector<PackEntry>&) { return std::optional(pack); });
+    change(session);
+    session.SaveFile(path);
+  };
+  edit(test_support::kGameCars, 0, [](Session& s) { s.FixPalette(8); });
+  edit(test_support::kGameBundle, 1, [](Session& s) { s.FixPalette(8); });
+  edit(test_support::kGameBundle, 0, [](Session& s) { s.RenameTexture(2, {"RENAMED", 0x0BADF00Du}); });
+  edit(test_support::kGameFrontEnd, 0,
+       [](Session& s) { s.SetPackInfo({std::string("Modded"), std::nullopt, std::nullopt}); });
+  WriteModFolder(MakeGameMod(root / "game", root / "game-changed", {"Fuzz game", "", "", ""}).mod,
+                 root / "game-mod");
 }
 
 }  // namespace quillet::fuzz

@@ -1,7 +1,7 @@
 // Writes seed inputs for the JSON fuzz targets: the pack.json files of the
 // two unpacked sample packs (after the byte that picks their folder), short
 // pack.json files that name the pictures of the folders with templates, and
-// the mod.json of the sample mod.
+// the mod.json files of the sample mod and of the sample game folder's mod.
 // Usage: fuzz_json_seeds CORPUS_ROOT
 #include <algorithm>
 #include <filesystem>
@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   quillet::fuzz::MakePackFolders(work);
   quillet::fuzz::MakeShortFolders(work);
   quillet::fuzz::MakeModFolder(work);
+  quillet::fuzz::MakeGameModFolder(work);
   fs::create_directories(corpus / "fuzz_pack_json");
   fs::create_directories(corpus / "fuzz_mod_json");
   for (const char which : {'a', 'b'}) {
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   }
   std::ofstream(corpus / "fuzz_mod_json" / "seed-mod", std::ios::binary)
       << std::ifstream(work / "mod" / "mod.json", std::ios::binary).rdbuf();
+  std::ofstream(corpus / "fuzz_mod_json" / "seed-game-mod", std::ios::binary)
+      << std::ifstream(work / "game-mod" / "mod.json", std::ios::binary).rdbuf();
   std::error_code ignored;
   fs::remove_all(work, ignored);
   return 0;

@@ -53,4 +53,14 @@ bool IsReservedDeviceName(const std::filesystem::path& path);
 // old target or the new one, never a mixture. Throws std::system_error.
 void ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
+// Puts `source` in the place of `target` as ReplaceFile does, keeping the old
+// target as `kept`, a name beside it that must not exist yet. Where the file
+// system allows a second name for a file, the old target keeps its name until
+// the new file takes its place; elsewhere it moves aside first, and for a
+// moment no file is at `target`. A failure leaves the old target at `target`
+// where it can (and always at one of the two names). Throws
+// std::system_error.
+void ReplaceFileKeeping(const std::filesystem::path& source, const std::filesystem::path& target,
+                        const std::filesystem::path& kept);
+
 }  // namespace quillet::platform

@@ -134,13 +134,40 @@ void NewFile::Close(bool sync) {
   if (::close(fd) != 0) ThrowErrno("close");
 }
 
+namespace {
+
 // The new file takes the permissions of the file it replaces, as writing the
 // old file in place would have kept them (a private file stays private).
-void ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+void TakePermissions(const std::filesystem::path& source, const std::filesystem::path& target) {
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
     ::chmod(source.c_str(), existing.st_mode & 0777);
+}
+
+}  // namespace
+
+void ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+  TakePermissions(source, target);
   if (std::rename(source.c_str(), target.c_str()) != 0) ThrowErrno("rename");
+}
+
+void ReplaceFileKeeping(const std::filesystem::path& source, const std::filesystem::path& target,
+                        const std::filesystem::path& kept) {
+  struct stat existing {};
+  if (::lstat(kept.c_str(), &existing) == 0) throw std::system_error(EEXIST, std::generic_category(), "keep");
+  TakePermissions(source, target);
+  if (::link(target.c_str(), kept.c_str()) == 0) {
+    if (std::rename(source.c_str(), target.c_str()) != 0) ThrowErrno("rename");
+    return;
+  }
+  // A file system without second names (FAT, some network shares).
+  if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK) ThrowErrno("link");
+  if (std::rename(target.c_str(), kept.c_str()) != 0) ThrowErrno("rename");
+  if (std::rename(source.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    std::rename(kept.c_str(), target.c_str());
+    throw std::system_error(error, std::generic_category(), "rename");
+  }
 }
 
 }  // namespace quillet::platform

@@ -140,14 +140,41 @@ void NewFile::Close(bool sync) {
   if (!synced) ThrowError(error, "sync");
 }
 
-void ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-  // A rename within one folder replaces the target in one step.
+namespace {
+
+// A rename within one folder, waiting a moment for a file that another
+// program holds open.
+void MoveWithRetry(const std::filesystem::path& source, const std::filesystem::path& target, DWORD flags) {
   for (int step = 0;; ++step) {
-    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      return;
+    if (MoveFileExW(source.c_str(), target.c_str(), flags)) return;
     const DWORD error = GetLastError();
     if (!IsTransient(error) || step == kReplaceRetrySteps) ThrowError(error, "replace");
     Sleep(kReplaceRetryStepMs);
+  }
+}
+
+}  // namespace
+
+void ReplaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+  // A rename within one folder replaces the target in one step.
+  MoveWithRetry(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+void ReplaceFileKeeping(const std::filesystem::path& source, const std::filesystem::path& target,
+                        const std::filesystem::path& kept) {
+  if (GetFileAttributesW(kept.c_str()) != INVALID_FILE_ATTRIBUTES) ThrowError(ERROR_FILE_EXISTS, "keep");
+  if (CreateHardLinkW(kept.c_str(), target.c_str(), nullptr)) {
+    ReplaceFile(source, target);
+    return;
+  }
+  // A file system without second names (FAT, exFAT): the old file moves
+  // aside first, and back where the new one cannot take its place.
+  MoveWithRetry(target, kept, MOVEFILE_WRITE_THROUGH);
+  try {
+    MoveWithRetry(source, target, MOVEFILE_WRITE_THROUGH);
+  } catch (const std::system_error&) {
+    MoveFileExW(kept.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    throw;
   }
 }
 

@@ -34,9 +34,11 @@
 #include "commands/edit_messages.h"
 #include "commands/failure_text.h"
 #include "commands/folder_messages.h"
+#include "commands/mod_game_messages.h"
 #include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
+#include "game_folder.h"
 #include "pack/bundle_file.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
@@ -2191,6 +2193,190 @@ const CliCase kBundleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bundles, CliTest, ::testing::ValuesIn(kBundleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Mods installed into a game folder ---------------------------------------
+
+// The sample game folder as game-original, a copy with a texture of its PC
+// pack given other pixels, a texture of the bundle's GLOBAL pack renamed and
+// its text changed, the mod of that ("Game mod"), and another that gives the
+// PC pack's texture yet other pixels ("Other mod"); made once.
+void MakeGameModFixtures(const fs::path& dir) {
+  if (fs::exists(dir / "game-mod" / "mod.json")) return;
+  test_support::WriteGameFolder(dir / "game-original");
+  for (const char* copy : {"game-changed", "game-other"}) {
+    fs::remove_all(dir / copy);
+    fs::copy(dir / "game-original", dir / copy, fs::copy_options::recursive);
+  }
+  WriteFile(dir / "game-pixels.png", PngPicture(32, 32, test_support::AlphaCase::kOpaque));
+  WriteFile(dir / "game-pixels-2.png",
+            test_support::Png(test_support::FewColours(32, 32, 5), test_support::PngColour::kRgb));
+  Cli(dir, {"import", "{dir}/game-changed/CARS/TEXTURES.BIN", "0", "{dir}/game-pixels.png", "-o",
+            "{dir}/game-changed/CARS/TEXTURES.BIN"});
+  Cli(dir, {"rename", "{dir}/game-changed/GLOBAL/GLOBALB.BUN", "2", "--name", "RENAMED", "--hash", "0x0BADF00D",
+            "-o", "{dir}/game-changed/GLOBAL/GLOBALB.BUN", "--pack", "GLOBAL"});
+  std::ofstream(dir / "game-changed" / "README.TXT", std::ios::app) << "changed\n";
+  Cli(dir, {"import", "{dir}/game-other/CARS/TEXTURES.BIN", "0", "{dir}/game-pixels-2.png", "-o",
+            "{dir}/game-other/CARS/TEXTURES.BIN"});
+  Cli(dir, {"make-mod", "--game", "{dir}/game-original", "{dir}/game-changed", "-o", "{dir}/game-mod", "--name",
+            "Game mod"});
+  Cli(dir, {"make-mod", "--game", "{dir}/game-original", "{dir}/game-other", "-o", "{dir}/other-mod", "--name",
+            "Other mod"});
+}
+
+// A fresh copy of game-original as `name`, with the mods named installed.
+std::function<void(const fs::path&)> FreshGame(std::string name, std::vector<std::string> mods = {}) {
+  return [name, mods](const fs::path& dir) {
+    MakeGameModFixtures(dir);
+    fs::remove_all(dir / name);
+    fs::copy(dir / "game-original", dir / name, fs::copy_options::recursive);
+    for (const std::string& mod : mods) Cli(dir, {"install", "{dir}/" + name, "{dir}/" + mod, "--force"});
+  };
+}
+
+// The game mod with its first file's path replaced.
+std::function<void(const fs::path&)> ModWithPath(std::string mod, std::string path) {
+  return [mod, path](const fs::path& dir) {
+    FreshGame("game-paths")(dir);
+    fs::remove_all(dir / mod);
+    fs::copy(dir / "game-mod", dir / mod, fs::copy_options::recursive);
+    std::string text = ReadText(dir / mod / "mod.json");
+    const std::string from = "\"path\": \"CARS/TEXTURES.BIN\"";
+    text.replace(text.find(from), from.size(), "\"path\": \"" + path + "\"");
+    WriteFile(dir / mod / "mod.json", ByteArray(text.begin(), text.end()));
+  };
+}
+
+void ExpectSameGamePacks(const fs::path& dir, const std::string& a, const std::string& b) {
+  ExpectSamePacks(dir, a + "/CARS/TEXTURES.BIN", b + "/CARS/TEXTURES.BIN");
+  for (const char* pack : {"FRONTEND", "GLOBAL"}) {
+    const RunResult diff = RunCli({"diff", Expanded("{dir}/" + a + "/GLOBAL/GLOBALB.BUN", dir),
+                                   Expanded("{dir}/" + b + "/GLOBAL/GLOBALB.BUN", dir), "--pack", pack},
+                                  dir, Program().path);
+    EXPECT_EQ(diff.exitCode, 0) << pack << diff.out;
+  }
+}
+
+const std::string kGameModChecks =
+    "CARS/TEXTURES.BIN\n  replace  DXT1_CHECKER (0x22220001): will be replaced\n"
+    "GLOBAL/GLOBALB.BUN, pack GLOBAL\n  rename   DXT2_PREMULTIPLIED (0xA2220003): will be renamed\n";
+
+const CliCase kGameModCases[] = {
+    {"MakeModOfAGameFolderSaysWhatItCompared",
+     {"make-mod", "--game", "{dir}/game-original", "{dir}/game-changed", "-o", "{dir}/game-mod-made"},
+     0,
+     "",
+     "compared CARS/TEXTURES.BIN: 1 change\ncompared GLOBAL/GLOBALB.BUN, pack GLOBAL: 1 change\n" +
+         msg::GameIgnoredNoPack("README.TXT") + "\nWrote a mod of 2 changes in 2 files into ",
+     [](const fs::path& dir) {
+       EXPECT_NE(ReadText(dir / "game-mod-made" / "mod.json").find("\"name\": \"game-changed\""),
+                 std::string::npos);
+     },
+     [](const fs::path& dir) {
+       MakeGameModFixtures(dir);
+       fs::remove_all(dir / "game-mod-made");
+     }},
+    {"InstallDryRunSaysWhatItWillDoAndWritesNothing",
+     {"install", "{dir}/game-dry", "{dir}/game-mod", "--dry-run"},
+     0,
+     "",
+     kGameModChecks + msg::InstallDryRun("Game mod", 2, 2) + "\n",
+     [](const fs::path& dir) {
+       EXPECT_FALSE(fs::exists(dir / "game-dry" / ".quillet"));
+       ExpectSamePacks(dir, "game-dry/CARS/TEXTURES.BIN", "game-original/CARS/TEXTURES.BIN");
+     },
+     FreshGame("game-dry")},
+    {"InstallChangesEveryFileOfTheMod",
+     {"install", "{dir}/game-installed", "{dir}/game-mod"},
+     0,
+     "",
+     kGameModChecks + msg::Installed("Game mod", 2, 2) + "\n",
+     [](const fs::path& dir) {
+       ExpectSameGamePacks(dir, "game-installed", "game-changed");
+       EXPECT_TRUE(fs::exists(dir / "game-installed" / ".quillet" / "mods" / "Game mod" / "journal.json"));
+       EXPECT_EQ(Bytes(dir / "game-installed" / "README.TXT"), Bytes(dir / "game-original" / "README.TXT"));
+     },
+     FreshGame("game-installed")},
+    {"ModsListsTheInstalledModsAndTheirConflicts",
+     {"mods", "{dir}/game-listed"},
+     0,
+     "",
+     "1. Game mod: 2 changes in 2 files\n   CARS/TEXTURES.BIN\n     replaced DXT1_CHECKER (0x22220001)\n"
+     "   GLOBAL/GLOBALB.BUN, pack GLOBAL\n     renamed  DXT2_PREMULTIPLIED (0xA2220003) to RENAMED (0x0BADF00D)\n"
+     "   " +
+         msg::ConflictsWithLater("Other mod") + "\n2. Other mod: 1 change in 1 file\n",
+     nullptr,
+     FreshGame("game-listed", {"game-mod", "other-mod"})},
+    {"ModsOfAFolderWithoutMods",
+     {"mods", "{dir}/game-original"},
+     0,
+     "",
+     "No mods are installed in ",
+     nullptr,
+     MakeGameModFixtures},
+    {"UninstallPutsBackWhatTheModReplaced",
+     {"uninstall", "{dir}/game-uninstalled", "game MOD"},
+     0,
+     "",
+     "Uninstalled Game mod: 2 changes taken back in 2 files.\n",
+     [](const fs::path& dir) {
+       ExpectSameGamePacks(dir, "game-uninstalled", "game-original");
+       EXPECT_FALSE(fs::exists(dir / "game-uninstalled" / ".quillet" / "mods" / "Game mod"));
+     },
+     FreshGame("game-uninstalled", {"game-mod"})},
+    {"UninstallWaitsForAModInstalledLater",
+     {"uninstall", "{dir}/game-later", "Game mod"},
+     1,
+     msg::UninstallLaterModsFirst("Other mod"),
+     "    " + msg::ChangedByLaterMod("Other mod") + "\n",
+     [](const fs::path& dir) {
+       EXPECT_TRUE(fs::exists(dir / "game-later" / ".quillet" / "mods" / "Game mod" / "journal.json"));
+     },
+     FreshGame("game-later", {"game-mod", "other-mod"})},
+    {"InstallOfAModOfOnePackIsRefused",
+     {"install", "{dir}/game-original", "{dir}/mod-fixture"},
+     1,
+     msg::InstallNeedsGameMod("Fixture"),
+     "",
+     [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "game-original" / ".quillet")); },
+     [](const fs::path& dir) {
+       MakeModFixtures(dir);
+       MakeGameModFixtures(dir);
+     }},
+    {"AGameModAppliesToOneOfItsPacks",
+     {"apply", "{dir}/game-original/CARS/TEXTURES.BIN", "{dir}/game-mod", "-o", "{dir}/game-applied.bin"},
+     0,
+     "",
+     "Made 1 change, saved as ",
+     [](const fs::path& dir) { ExpectSamePacks(dir, "game-applied.bin", "game-changed/CARS/TEXTURES.BIN"); },
+     MakeGameModFixtures},
+};
+
+INSTANTIATE_TEST_SUITE_P(GameMods, CliTest, ::testing::ValuesIn(kGameModCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Paths that lead out of the game folder, on either system: refused before
+// anything is written, naming the path.
+CliCase PathRow(const char* name, const char* mod, std::string path, std::string shown) {
+  return {name,
+          {"install", "{dir}/game-paths", "{dir}/" + std::string(mod)},
+          1,
+          "(files[0].path): " + msg::GamePathNotInside(shown),
+          "",
+          [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "game-paths" / ".quillet")); },
+          ModWithPath(mod, path)};
+}
+
+const CliCase kGamePathCases[] = {
+    PathRow("InstallRefusesAPathWithBackslashes", "mod-backslash", "CARS\\\\TEXTURES.BIN", "CARS\\TEXTURES.BIN"),
+    PathRow("InstallRefusesADriveLetter", "mod-drive", "C:/GAME/CARS/TEXTURES.BIN", "C:/GAME/CARS/TEXTURES.BIN"),
+    PathRow("InstallRefusesAPathUpAndOut", "mod-up", "../game-original/CARS/TEXTURES.BIN",
+            "../game-original/CARS/TEXTURES.BIN"),
+    PathRow("InstallRefusesAnAbsolutePath", "mod-absolute", "/CARS/TEXTURES.BIN", "/CARS/TEXTURES.BIN"),
+    PathRow("InstallRefusesADeviceName", "mod-device", "CARS/NUL.BIN", "CARS/NUL.BIN"),
+};
+
+INSTANTIATE_TEST_SUITE_P(GamePaths, CliTest, ::testing::ValuesIn(kGamePathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

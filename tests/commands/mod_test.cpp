@@ -89,7 +89,7 @@ TEST_P(Mods, MadeAppliedTwiceAndTakenBack) {
     ASSERT_TRUE(s.SetPackInfo({std::string("Modded"), std::nullopt, std::nullopt}).Done());
   });
   const Mod mod = Made(original, changed, folder, "mod");
-  ASSERT_EQ(mod.changes.size(), 5u);
+  ASSERT_EQ(mod.files[0].changes.size(), 5u);
 
   // Onto the original: the changed pack's textures and fields.
   const auto applied = Applied(original, mod, folder, "applied.bin");
@@ -152,7 +152,7 @@ TEST(ModsTogether, OtherModsChangesStayAndConflictsAreRefused) {
   const ModPlan conflict = PlanApply(withBoth.session, modC);
   ASSERT_EQ(conflict.steps.size(), 1u);
   EXPECT_EQ(conflict.steps[0].state, State::kConflict);
-  EXPECT_NE(conflict.steps[0].line.find(modC.changes[0].name), std::string::npos);
+  EXPECT_NE(conflict.steps[0].line.find(modC.files[0].changes[0].name), std::string::npos);
   EXPECT_FALSE(conflict.CanRun(false));
   EXPECT_EQ(withBoth.session.RunModPlan(conflict, false).outcome, Outcome::kRefused);
   EXPECT_FALSE(withBoth.session.AnyChanged());

@@ -105,7 +105,8 @@ TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
                                                        "-",
                                                        "&Preview|F5"}));
   EXPECT_EQ(items("mnuTool"),
-            (std::vector<std::string>{"&Fix Palette (Red <-> Blue)|", "&Export as BMP (A8R8G8B8/P8)|"}));
+            (std::vector<std::string>{"&Fix Palette (Red <-> Blue)|", "&Export as BMP (A8R8G8B8/P8)|", "-",
+                                      "Game Folder &Mods...|"}));
   EXPECT_EQ(items("mnuHacker"), (std::vector<std::string>{"Process|"}));
   EXPECT_EQ(items("mnuHelp"), (std::vector<std::string>{"&About|"}));
 }

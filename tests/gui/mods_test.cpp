@@ -1,6 +1,8 @@
 // Mods in the window: a mod made from the opened pack's changes, and a mod
 // applied after its summary, refused where a texture changed since unless
-// the box for those is ticked, and undone in one step.
+// the box for those is ticked, and undone in one step; mods installed into a
+// game folder and uninstalled after their checks, in Tools > Game Folder
+// Mods....
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -8,14 +10,20 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/mod_dialogs.h"
 #include "app/mod_texts.h"
+#include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "commands/folder_messages.h"
+#include "commands/mod_game_messages.h"
+#include "commands/mod_install.h"
 #include "commands/mod_plan.h"
+#include "commands/pack_compare.h"
+#include "game_folder.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 
@@ -74,7 +82,7 @@ TEST_F(Mods, MadeFromChangesAndAppliedToTheOriginal) {
   MakeModOfChanges("mod");
   ASSERT_TRUE(std::filesystem::exists(folder_ / "mod" / "mod.json"));
   const Mod mod = ReadModFolder(folder_ / "mod");
-  ASSERT_EQ(mod.changes.size(), 2u);
+  ASSERT_EQ(mod.files[0].changes.size(), 2u);
 
   OpenOriginal();
   QString summary;
@@ -113,7 +121,7 @@ TEST_F(Mods, AMissingOriginalIsSaidInTheOpenDialog) {
   Run("mnuTextureMakeMod");
   EXPECT_EQ(reason, app::Tr(app::text::kModOriginalNotFound).arg(missing).toStdString());
   EXPECT_TRUE(dialogs_.messages.empty());
-  EXPECT_EQ(ReadModFolder(folder_ / "mod").changes.size(), 1u);
+  EXPECT_EQ(ReadModFolder(folder_ / "mod").files[0].changes.size(), 1u);
 }
 
 TEST_F(Mods, ATextureChangedSinceIsChangedOnlyWhenTheBoxIsTicked) {
@@ -154,6 +162,146 @@ TEST_F(Mods, ABrokenModIsRefusedNamingWhere) {
   EXPECT_NE(dialogs_.messages[0].text.find("mod.json, line 2, column 2"), std::string::npos)
       << dialogs_.messages[0].text;
   EXPECT_TRUE(dialogs_.modalWindows.empty());
+}
+
+class Unshown : public Reporter {
+ public:
+  void ShowMessage(std::string_view, Icon) override {}
+  void SetStatus(std::string_view) override {}
+  void SetProgress(std::int64_t, std::int64_t) override {}
+};
+
+// A game folder, and mods of it that give a texture of its PC pack another
+// colour.
+class GameModsWindow : public MainWindowTest {
+ protected:
+  GameModsWindow() {
+    WriteGameFolder(original_);
+    std::filesystem::copy(original_, game_, std::filesystem::copy_options::recursive);
+  }
+
+  std::filesystem::path ModOf(const std::string& name, QColor colour) {
+    const auto changed = folder_ / (name + "-changed");
+    std::filesystem::copy(original_, changed, std::filesystem::copy_options::recursive);
+    const auto cars = changed / std::filesystem::path(kGameCars);
+    QImage image(16, 8, QImage::Format_ARGB32);
+    image.fill(colour);
+    const auto picture = folder_ / (name + ".png");
+    EXPECT_TRUE(image.save(app::PathToQString(picture), "PNG"));
+    Unshown reporter;
+    Session session(reporter);
+    EXPECT_TRUE(session.OpenFile(cars).Done());
+    EXPECT_TRUE(session.ImportFile(1, picture, {}).Done());
+    EXPECT_TRUE(session.SaveFile(cars).Done());
+    WriteModFolder(MakeGameMod(original_, changed, {name, "", "", ""}).mod, folder_ / name);
+    return folder_ / name;
+  }
+
+  // Tools > Game Folder Mods... on the game folder: `inside` acts in it, and
+  // `checks` answers the check of each install or uninstall.
+  void InGameMods(const std::function<void(app::GameModsDialog&)>& inside,
+                  const std::function<int(app::GameModCheckDialog&)>& checks) {
+    dialogs_.onModal = [&](QDialog& dialog) {
+      if (auto* check = dynamic_cast<app::GameModCheckDialog*>(&dialog)) return checks(*check);
+      auto& mods = dynamic_cast<app::GameModsDialog&>(dialog);
+      mods.GameField().setText(app::PathToQString(game_));
+      mods.Refresh();
+      inside(mods);
+      return static_cast<int>(QDialog::Rejected);
+    };
+    Run("mnuToolGameMods");
+  }
+
+  bool SamePacks(const std::filesystem::path& a, const std::filesystem::path& b) {
+    Unshown reporter;
+    Session x(reporter);
+    Session y(reporter);
+    return x.OpenFile(a).Done() && y.OpenFile(b).Done() &&
+           ComparePacks(*x.CurrentFile(), *y.CurrentFile()).Equal();
+  }
+
+  std::filesystem::path Cars(const std::filesystem::path& folder) {
+    return folder / std::filesystem::path(kGameCars);
+  }
+
+  std::filesystem::path original_ = folder_ / "original";
+  std::filesystem::path game_ = folder_ / "game";
+};
+
+TEST_F(GameModsWindow, InstallShowsItsChecksBeforeItWritesAndUninstallTakesItBack) {
+  const auto mod = ModOf("Red sky", QColor(220, 20, 20));
+  const ByteArray before = ReadFileBytes(Cars(game_));
+  QString installChecks;
+  QString installed;
+  int listedAfterUninstall = -1;
+  InGameMods(
+      [&](app::GameModsDialog& mods) {
+        EXPECT_EQ(mods.List().count(), 0);
+        EXPECT_EQ(mods.Note().text().toStdString(),
+                  msg::NoModsInstalled(app::PathToQString(game_).toStdString()));
+        EXPECT_FALSE(mods.UninstallButton().isEnabled());
+        dialogs_.answers.push_back(mod);
+        mods.InstallButton().click();
+        ASSERT_EQ(mods.List().count(), 1);
+        installed = mods.List().item(0)->text() + "\n" + mods.Details().toPlainText();
+        EXPECT_TRUE(mods.UninstallButton().isEnabled());
+        mods.UninstallButton().click();
+        listedAfterUninstall = mods.List().count();
+      },
+      [&](app::GameModCheckDialog& check) {
+        if (installChecks.isEmpty()) {
+          installChecks = check.Lines();
+          // Nothing is written while the checks are shown.
+          EXPECT_EQ(ReadFileBytes(Cars(game_)), before);
+          EXPECT_TRUE(check.ForceBox().isHidden());
+        }
+        EXPECT_TRUE(check.RunButton().isEnabled());
+        return static_cast<int>(QDialog::Accepted);
+      });
+  EXPECT_TRUE(installChecks.startsWith(QString::fromUtf8(kGameCars.data(), kGameCars.size()) + "\n"))
+      << installChecks.toStdString();
+  EXPECT_TRUE(installChecks.contains(QStringLiteral("will be replaced"))) << installChecks.toStdString();
+  EXPECT_TRUE(installed.startsWith(QStringLiteral("1. Red sky\n"))) << installed.toStdString();
+  EXPECT_TRUE(installed.contains(QStringLiteral("replaced DXT1_ALPHA (0x22220002)")))
+      << installed.toStdString();
+  EXPECT_EQ(listedAfterUninstall, 0);
+  EXPECT_TRUE(SamePacks(Cars(game_), Cars(original_)));
+  EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages[0].text;
+  // The folder comes back the next time.
+  EXPECT_EQ(app::ReadLastFolder("game"), app::PathToQString(game_));
+}
+
+TEST_F(GameModsWindow, AModOverAnotherIsInstalledOnlyWithTheBoxTicked) {
+  ASSERT_TRUE(InstallMod(game_, ModOf("Red sky", QColor(220, 20, 20)), {}).Done());
+  const auto green = ModOf("Green sky", QColor(20, 220, 20));
+  QString unticked;
+  QString ticked;
+  QString conflicts;
+  InGameMods(
+      [&](app::GameModsDialog& mods) {
+        dialogs_.answers.push_back(green);
+        mods.InstallButton().click();
+        ASSERT_EQ(mods.List().count(), 2);
+        mods.List().setCurrentRow(0);
+        conflicts = mods.Details().toPlainText();
+      },
+      [&](app::GameModCheckDialog& check) {
+        EXPECT_FALSE(check.ForceBox().isHidden());
+        EXPECT_FALSE(check.RunButton().isEnabled());
+        unticked = check.Lines();
+        check.ForceBox().setChecked(true);
+        EXPECT_TRUE(check.RunButton().isEnabled());
+        ticked = check.Lines();
+        return static_cast<int>(QDialog::Accepted);
+      });
+  EXPECT_TRUE(unticked.contains(app::ToQString(msg::kModChangedSince))) << unticked.toStdString();
+  EXPECT_TRUE(unticked.endsWith(app::Tr(app::text::kGameModNeedsBox))) << unticked.toStdString();
+  EXPECT_TRUE(unticked.contains(app::ToQString(msg::ChangedByInstalledMod("Red sky"))))
+      << unticked.toStdString();
+  EXPECT_TRUE(ticked.contains(app::ToQString(msg::ModChangedSinceForced("replaced"))))
+      << ticked.toStdString();
+  EXPECT_TRUE(conflicts.contains(app::ToQString(msg::ConflictsWithLater("Green sky"))))
+      << conflicts.toStdString();
 }
 
 }  // namespace
