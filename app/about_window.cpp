@@ -44,7 +44,7 @@ QString FoundReadme() {
 void ShowReadmePlace(QLabel& label) {
   const QString readme = FoundReadme();
   if (readme.isEmpty()) {
-    label.setText(Tr(text::kAboutQuestions).arg(ToQString(text::kReadmePlace)));
+    label.setText(Tr(text::kAboutQuestions).arg(Tr(text::kReadmePlace)));
     return;
   }
   const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
@@ -85,8 +85,8 @@ QGridLayout* InfoGrid(QWidget* window, bool withPreview) {
   labels->setRowMinimumHeight(2, 6);
   int row = 3;
   for (const auto& [caption, number] : {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutLicence, 3},
-                                        std::pair{std::string_view{}, 4}, std::pair{text::kAboutNoHelp, 5}}) {
-    QLabel* label = InfoLabel(ToQString(caption), number, window);
+                                        std::pair{TextTemplate{}, 4}, std::pair{text::kAboutNoHelp, 5}}) {
+    QLabel* label = InfoLabel(Tr(caption), number, window);
     if (number == 4) {
       labels->setRowMinimumHeight(row++, 6);
       ShowReadmePlace(*label);
@@ -104,15 +104,15 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
       dialogs_(dialogs),
       agreement_(agreement) {
   setObjectName("frmAbout");
-  setWindowTitle(ToQString(text::kAboutCaption));
+  setWindowTitle(Tr(text::kAboutCaption));
   setFont(WindowFont(font()));
   setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 
   QGridLayout* info = InfoGrid(this, withPreview);
-  viewAgreement_ = new QPushButton(ToQString(text::kViewAgreement), this);
+  viewAgreement_ = new QPushButton(Tr(text::kViewAgreement), this);
   viewAgreement_->setObjectName("cmdAgree");
   viewAgreement_->setAutoDefault(false);
-  auto* ok = new QPushButton(ToQString(text::kOk), this);
+  auto* ok = new QPushButton(Tr(text::kOk), this);
   ok->setObjectName("cmdOK");
   ok->setDefault(true);
 

@@ -64,7 +64,7 @@ QString Comparison::Summary() const {
     for (const std::string& field : result_.packFields) fields << ToQString(field);
     parts << Tr(text::kPackFieldsDiffer).arg(fields.join(QStringLiteral(", ")));
   }
-  if (parts.isEmpty()) parts << ToQString(text::kNoDifferences);
+  if (parts.isEmpty()) parts << Tr(text::kNoDifferences);
   return Tr(text::kComparedWith).arg(OtherName(), parts.join(QStringLiteral(", ")));
 }
 
@@ -87,7 +87,7 @@ QString DifferenceText(const TextureDifference& difference, const QString& other
   }
   if (difference.pixelsDiffer) {
     parts << (difference.psnr ? Tr(text::kPixelsDifferPsnr).arg(QString::number(*difference.psnr, 'f', 2))
-                              : ToQString(text::kPixelsDiffer));
+                              : Tr(text::kPixelsDiffer));
   }
   if (difference.moved) parts << WithOther(text::kMovedFrom, otherName, difference.indexA);
   return Tr(text::kDifferenceChanged).arg(otherName, parts.join(QStringLiteral("; ")));

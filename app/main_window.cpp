@@ -127,7 +127,7 @@ void MainWindow::CreateList() {
           &MainWindow::SelectionChanged);
 
   // Until a pack is open, the empty list says how to open one.
-  emptyHint_ = new QLabel(ToQString(text::kEmptyListHint), list_->viewport());
+  emptyHint_ = new QLabel(Tr(text::kEmptyListHint), list_->viewport());
   emptyHint_->setObjectName("lblEmptyList");
   emptyHint_->setAlignment(Qt::AlignCenter);
   emptyHint_->setWordWrap(true);
@@ -148,7 +148,7 @@ void MainWindow::CreateList() {
 void MainWindow::CreateFilter() {
   filter_ = new QLineEdit(this);
   filter_->setObjectName("txtFilter");
-  filter_->setPlaceholderText(ToQString(text::kFilterPlaceholder));
+  filter_->setPlaceholderText(Tr(text::kFilterPlaceholder));
   filter_->setClearButtonEnabled(true);
   auto* clear = new QAction(filter_);
   clear->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -252,7 +252,7 @@ void MainWindow::ShowOpenedPack(const CommandResult& opened) {
   list_->setCurrentIndex(sorted_->index(0, 0));
   list_->scrollToTop();
   // The pack's facts stay at the right end of the status bar.
-  status_->SetFacts(ToQString(PackStatusText(file)));
+  status_->SetFacts(Tr(PackStatusText(file)));
   status_->SetText({});
   ShowCount();
   ShowCaption();
@@ -266,7 +266,7 @@ void MainWindow::ShowOpenedPack(const CommandResult& opened) {
 
 void MainWindow::ShowCaption() {
   // "[*]" is where Qt shows the modified mark.
-  setWindowTitle(ToQString(session_.Caption()) + QStringLiteral("[*]"));
+  setWindowTitle(Tr(session_.Caption()) + QStringLiteral("[*]"));
 }
 
 void MainWindow::SelectionChanged() {

@@ -36,7 +36,7 @@ void MainWindow::AfterCommand(const CommandResult& result) {
   // Whatever changed the pack may have changed how it compares.
   if (result.Done() || result.listChanged || !result.changed.empty()) FollowComparison();
   if (result.select) SelectTexture(*result.select);
-  if (!result.note.empty()) status_->SetText(ToQString(result.note));
+  if (!result.note.empty()) status_->SetText(Tr(result.note));
   ShowChanges();
   UpdatePanel();
 }
@@ -47,7 +47,7 @@ void MainWindow::AfterSave(const CommandResult& result) {
     for (const std::int32_t index : result.changed) model_->SetChanged(index, false);
     const CTpkFile& file = *session_.CurrentFile();
     RememberPack(file.OriginalFilename);
-    status_->SetText(ToQString(result.savedLine));
+    status_->SetText(Tr(result.savedLine));
   }
   ShowChanges();
   UpdatePanel();
@@ -55,7 +55,7 @@ void MainWindow::AfterSave(const CommandResult& result) {
 
 void MainWindow::ShowChanges() {
   // Adding, copying and removing change the count of textures.
-  if (const CTpkFile* file = session_.CurrentFile()) status_->SetFacts(ToQString(PackStatusText(*file)));
+  if (const CTpkFile* file = session_.CurrentFile()) status_->SetFacts(Tr(PackStatusText(*file)));
   // Rows whose texture changed lost their thumbnails; they are made again.
   if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
   setWindowModified(session_.AnyChanged());

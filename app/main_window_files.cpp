@@ -34,8 +34,7 @@ void MainWindow::OpenRecent(const QString& path) {
     QStringList recent = ReadRecentPacks();
     recent.removeAll(path);
     WriteRecentPacks(recent);
-    reporter_.ShowMessage(Tr(text::kRecentPackGone).arg(QDir::toNativeSeparators(path)).toStdString(),
-                          Icon::Warning);
+    dialogs_.ShowMessage(this, Tr(text::kRecentPackGone).arg(QDir::toNativeSeparators(path)), Icon::Warning);
     return;
   }
   OpenFile(ToPath(path));

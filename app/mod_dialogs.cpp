@@ -19,7 +19,7 @@ namespace quillet::app {
 
 ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& plan) : QDialog(owner) {
   setObjectName("applyModDialog");
-  setWindowTitle(ToQString(text::kApplyModTitle));
+  setWindowTitle(Tr(text::kApplyModTitle));
   QString about = mod.author.empty() ? ToQString(mod.name)
                                      : Tr(text::kModByAuthor).arg(ToQString(mod.name), ToQString(mod.author));
   if (!mod.description.empty()) about += QStringLiteral("\n") + ToQString(mod.description);
@@ -30,8 +30,8 @@ ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& pl
   // box below asks for them to be changed too.
   const auto linesText = [plan](bool force) {
     QStringList lines;
-    for (const std::string& warning : plan.warnings) lines << ToQString(warning);
-    for (const ModStep& step : plan.steps) lines << ToQString(step.Line(force));
+    for (const Text& warning : plan.warnings) lines << Tr(warning);
+    for (const ModStep& step : plan.steps) lines << Tr(step.Line(force));
     return lines.join('\n');
   };
   auto* list = new QPlainTextEdit(linesText(false), this);
@@ -39,13 +39,13 @@ ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& pl
   list->setReadOnly(true);
   list->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  force_ = new QCheckBox(ToQString(text::kApplyModForce), this);
+  force_ = new QCheckBox(Tr(text::kApplyModForce), this);
   force_->setObjectName("chkForce");
   const bool conflicts = plan.CanRun(true) && !plan.CanRun(false);
   force_->setVisible(conflicts);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  apply_ = buttons->addButton(ToQString(text::kApplyModButton), QDialogButtonBox::AcceptRole);
+  apply_ = buttons->addButton(Tr(text::kApplyModButton), QDialogButtonBox::AcceptRole);
   apply_->setObjectName("btnApplyMod");
   const auto update = [this, plan, list, linesText] {
     apply_->setEnabled(plan.CanRun(Force()) && plan.ChangesAnything(Force()));
@@ -81,7 +81,7 @@ QHBoxLayout* WithBrowse(QLineEdit* field, QPushButton* browse) {
 MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QString& name, Chooser choose)
     : CommandDialog(owner) {
   setObjectName("makeModDialog");
-  setWindowTitle(ToQString(text::kMakeModTitle));
+  setWindowTitle(Tr(text::kMakeModTitle));
   original_ = new QLineEdit(original, this);
   original_->setObjectName("edtOriginal");
   name_ = new QLineEdit(name, this);
@@ -92,8 +92,8 @@ MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QStr
   description_->setObjectName("edtModDescription");
   folder_ = new QLineEdit(this);
   folder_->setObjectName("edtModFolder");
-  auto* browseOriginal = new QPushButton(ToQString(text::kEditorBrowse), this);
-  auto* browseFolder = new QPushButton(ToQString(text::kEditorBrowse), this);
+  auto* browseOriginal = new QPushButton(Tr(text::kEditorBrowse), this);
+  auto* browseFolder = new QPushButton(Tr(text::kEditorBrowse), this);
   connect(browseOriginal, &QPushButton::clicked, this, [this, choose] {
     if (const auto path = choose(true)) original_->setText(*path);
   });
@@ -102,11 +102,11 @@ MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QStr
   });
 
   auto* form = new QFormLayout;
-  form->addRow(ToQString(text::kModOriginalLabel), WithBrowse(original_, browseOriginal));
-  form->addRow(ToQString(text::kModNameLabel), name_);
-  form->addRow(ToQString(text::kModAuthorLabel), author_);
-  form->addRow(ToQString(text::kModDescriptionLabel), description_);
-  form->addRow(ToQString(text::kModFolderLabel), WithBrowse(folder_, browseFolder));
+  form->addRow(Tr(text::kModOriginalLabel), WithBrowse(original_, browseOriginal));
+  form->addRow(Tr(text::kModNameLabel), name_);
+  form->addRow(Tr(text::kModAuthorLabel), author_);
+  form->addRow(Tr(text::kModDescriptionLabel), description_);
+  form->addRow(Tr(text::kModFolderLabel), WithBrowse(folder_, browseFolder));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   const auto update = [this] {

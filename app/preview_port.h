@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "commands/text_template.h"
+
 class QWidget;
 
 namespace quillet {
@@ -18,7 +20,7 @@ namespace quillet::app {
 struct TexturePicture {
   QImage image;         // Format_ARGB32_Premultiplied; null when it cannot be shown
   int levels = 0;       // the levels the texture holds
-  std::string failure;  // why there is no image
+  Text failure;         // why there is no image
 };
 
 // Where the main window hands a texture to be shown. The edition with the

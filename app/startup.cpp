@@ -33,7 +33,7 @@ void FitAndCentreOnScreen(QWidget& window) {
 
 bool CodecLibraryReady(DialogService& dialogs, bool (*probe)()) {
   if (probe()) return true;
-  dialogs.ShowMessage(nullptr, msg::CodecMissing(CodecLibraryFileName()), Icon::Error);
+  dialogs.ShowMessage(nullptr, Tr(msg::CodecMissing(CodecLibraryFileName())), Icon::Error);
   return false;
 }
 

@@ -195,7 +195,7 @@ QVariant TextureListModel::data(const QModelIndex& index, int role) const {
 
 QVariant TextureListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
-  if (role == Qt::DisplayRole) return ToQString(text::kColumnHeadings[static_cast<std::size_t>(section)]);
+  if (role == Qt::DisplayRole) return Tr(text::kColumnHeadings[static_cast<std::size_t>(section)]);
   if (role == Qt::TextAlignmentRole) return Alignment(section);
   return {};
 }

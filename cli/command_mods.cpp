@@ -21,7 +21,7 @@ namespace {
 
 // Prints the plan; false, with the reason, when it cannot run.
 bool ShowPlan(const ModPlan& plan, bool force, Console& console) {
-  for (const std::string& warning : plan.warnings) console.err << warning << '\n';
+  for (const Text& warning : plan.warnings) console.err << warning << '\n';
   for (const ModStep& step : plan.steps) console.out << step.Line(force) << '\n';
   if (plan.CanRun(force)) return true;
   console.err << msg::ModRefused(plan.CanRun(true)) << '\n';
@@ -85,7 +85,7 @@ int RunMakeMod(Arguments arguments, Console& console) {
   if (info.name.empty()) info.name = changed.session.FileTitle();
   try {
     const MadeMod made = MakeMod(original.session, changed.session, info);
-    for (const std::string& note : made.notes) console.err << note << '\n';
+    for (const Text& note : made.notes) console.err << note << '\n';
     WriteModFolder(made.mod, PathFromArgument(out));
     console.out << msg::ModWritten(static_cast<std::int64_t>(made.mod.changes.size()), out) << '\n';
     return kExitOk;

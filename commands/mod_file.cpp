@@ -40,7 +40,7 @@ ModChange::Kind ReadKind(const JsonValue& value) {
   for (const KindName& entry : kKindNames) {
     if (entry.name == text) return entry.kind;
   }
-  value.Fail("expected one of replace, add, remove, rename, set-info");
+  value.Fail(msg::kJsonExpectedChangeKind);
 }
 
 std::optional<std::string> ContentDigestOrNothing(const CTpkTexture& texture) {
@@ -118,7 +118,7 @@ ModChange ReadChange(const JsonValue& item, const std::filesystem::path& folder,
       fields.OnlyMembers(TextureFieldNames());
       (void)ReadTextureFields(fields, platform, *texture, true);
       if (static_cast<std::uint32_t>(texture->Hash) != change.hash) {
-        fields.Member("hash").Fail("the hash differs from the change's \"texture\"");
+        fields.Member("hash").Fail(msg::kJsonHashNotTexture);
       }
       texture->DataIsDecompressed = true;
       const JsonValue file = item.Member("file");
@@ -152,7 +152,7 @@ Mod ReadModFolder(const std::filesystem::path& folder) {
   if (const auto pack = root.Find("pack")) mod.pack = pack->String();
   const JsonValue platform = root.Member("platform");
   mod.platform = static_cast<std::int32_t>(platform.Integer(0, INT32_MAX));
-  if (codes::FindPlatform(mod.platform) == nullptr) platform.Fail("expected 3 (Xbox), 4 or 5 (PC)");
+  if (codes::FindPlatform(mod.platform) == nullptr) platform.Fail(msg::kJsonExpectedModPlatform);
   for (const JsonValue& item : root.Member("changes").Items()) {
     mod.changes.push_back(ReadChange(item, folder, mod.platform));
   }

@@ -27,7 +27,7 @@ struct MadeMod {
   Mod mod;
   // What differs and a mod does not carry: textures moved in the list, the
   // pack's platform or link values.
-  std::vector<std::string> notes;
+  std::vector<Text> notes;
 };
 
 // The mod that changes the pack of `original` into that of `changed`.
@@ -45,10 +45,10 @@ struct ModStep {
   enum class Action { kNone, kCopyIn, kCopyReplacing, kRemove, kRename, kSetInfo };
   State state = State::kReady;
   Action action = Action::kNone;
-  std::string line;  // "replace SKY (0x22220001): its contents are replaced"
+  Text line;  // "replace  SKY (0x22220001): will be replaced"
   // kConflict: the line when the step is forced, which says what is done.
-  std::string forcedLine;
-  const std::string& Line(bool force) const { return state == State::kConflict && force ? forcedLine : line; }
+  Text forcedLine;
+  const Text& Line(bool force) const { return state == State::kConflict && force ? forcedLine : line; }
   std::uint32_t hash = 0;  // the texture acted on
   // kCopyIn and kCopyReplacing: the texture that goes in; after kCopyIn it
   // moves to `moveTo` when given (an added texture, or a removed one put
@@ -60,9 +60,9 @@ struct ModStep {
 };
 
 struct ModPlan {
-  std::string title;  // the undo step's name
+  Text title;  // the undo step's name
   std::vector<ModStep> steps;
-  std::vector<std::string> warnings;  // another platform, another target file
+  std::vector<Text> warnings;  // another platform, another target file
   // Whether it can run: no blocked step, and no conflict unless forced.
   bool CanRun(bool force) const;
   bool ChangesAnything(bool force) const;

@@ -13,16 +13,16 @@
 
 namespace quillet {
 
-std::string Session::Caption() const {
-  if (!currentFile_) return std::string(msg::kAppTitle);
-  const std::string title =
-      packs_ ? msg::PackCaption(fileTitle_, packs_->chosen, currentFile_->FileInfo.Identifier) : fileTitle_;
-  return FillText(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, title);
+Text Session::Caption() const {
+  if (!currentFile_) return Text::Verbatim(std::string(msg::kAppTitle));
+  const Text title = packs_ ? msg::PackCaption(fileTitle_, packs_->chosen, currentFile_->FileInfo.Identifier)
+                            : Text::Verbatim(fileTitle_);
+  return Text(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, title);
 }
 
-CommandResult Session::Show(Outcome outcome, std::string_view message, Icon icon) {
+CommandResult Session::Show(Outcome outcome, const Text& message, Icon icon) {
   reporter_.ShowMessage(message, icon);
-  return {outcome, std::string(message), {}, {}};
+  return {outcome, message, {}, {}};
 }
 
 CommandResult Session::OpenFile(const std::filesystem::path& path, const PackChooser& choose) {
@@ -41,7 +41,7 @@ CommandResult Session::OpenFile(const std::filesystem::path& path, const PackCho
   if (opened.bundle) return OpenBundle(std::move(opened.bundle), path, choose);
   LoadResult& loaded = opened.pack;
   if (!loaded) {
-    const std::string failure = LoadFailureText(loaded);
+    const Text failure = LoadFailureText(loaded);
     if (!failure.empty()) reporter_.ShowMessage(failure, LoadFailureIcon(loaded.failure));
     reporter_.SetStatus({});
     return {Outcome::kFailed, failure, {}, {}};
@@ -49,7 +49,7 @@ CommandResult Session::OpenFile(const std::filesystem::path& path, const PackCho
   if (loaded.file->TextureCount() == 0) {
     reporter_.ShowMessage(msg::kNoTextures, Icon::Warning);
     reporter_.SetStatus({});
-    return {Outcome::kRefused, std::string(msg::kNoTextures), {}, {}};
+    return {Outcome::kRefused, msg::kNoTextures, {}, {}};
   }
   if (choose && !choose({PackEntry{0, loaded.file->FileInfo.Identifier, loaded.file->FileInfo.Platform,
                                    loaded.file->TextureCount(), 0, false}})) {

@@ -59,8 +59,8 @@ std::optional<DxtSideChoice> DxtSides(std::int32_t format, std::int32_t width, s
 }
 
 // A pack text field holds its text and a terminating zero.
-std::optional<std::string> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
-                                           msg::PackField field) {
+std::optional<Text> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
+                                    msg::PackField field) {
   if (!text) return std::nullopt;
   if (DecodeWindows1252(EncodeWindows1252(*text)) != *text || text->find('\0') != std::string::npos) {
     return msg::PackFieldNotWindows1252(field);
@@ -73,18 +73,17 @@ std::optional<std::string> PackTextRefusal(const std::optional<std::string>& tex
 
 }  // namespace
 
-std::optional<std::string> Session::NameRefusal(std::string_view name,
-                                                std::optional<std::int32_t> self) const {
+std::optional<Text> Session::NameRefusal(std::string_view name, std::optional<std::int32_t> self) const {
   if (const auto refusal = CheckTextureName(name)) {
     switch (*refusal) {
       case quillet::NameRefusal::kEmpty:
-        return std::string(msg::kNameEmpty);
+        return msg::kNameEmpty;
       case quillet::NameRefusal::kTooLong:
         return msg::NameTooLong(name);
       case quillet::NameRefusal::kNotWindows1252:
         return msg::NameNotWindows1252(name);
       case quillet::NameRefusal::kControlCharacter:
-        return std::string(msg::kNameControlCharacter);
+        return msg::kNameControlCharacter;
     }
   }
   if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, Number(*other));
@@ -100,8 +99,9 @@ std::optional<std::uint32_t> Session::HashFor(const TextureNaming& naming, Comma
   if (naming.hash) return naming.hash;
   const auto hash = HashOfNewName(naming.name);
   if (!hash) {
-    std::string refusal = msg::HashNeeded(naming.name);
-    if (!naming.hashHint.empty()) refusal += " " + std::string(naming.hashHint);
+    Text refusal = msg::HashNeeded(naming.name);
+    if (!naming.hashHint.empty())
+      refusal = msg::TwoSentences(refusal, Text::Verbatim(std::string(naming.hashHint)));
     result = Show(Outcome::kRefused, refusal);
     return std::nullopt;
   }
@@ -151,10 +151,10 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
   import.resize = ResizeChoice::kRefuse;  // the texture has the picture's size
   if (const auto sides = DxtSides(format, facts.width, facts.height)) {
     if (options.import.resize != ResizeChoice::kScale) {
-      std::string refusal =
-          msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width, facts.height,
-                                       sides->lower, sides->upper, sides->nearest);
-      if (!options.import.resizeHint.empty()) refusal += " " + std::string(options.import.resizeHint);
+      Text refusal = msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width,
+                                                  facts.height, sides->lower, sides->upper, sides->nearest);
+      if (!options.import.resizeHint.empty())
+        refusal = msg::TwoSentences(refusal, Text::Verbatim(std::string(options.import.resizeHint)));
       return Show(Outcome::kRefused, refusal);
     }
     facts.width = sides->nearest.width;
@@ -199,7 +199,7 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
         Icon::Warning);
   }
   if (otherSize && !sizeBytes.set.empty()) {
-    const std::string set = msg::AddedSizeBytesSet(naming.name, SizeBytesText(sizeBytes.set));
+    const Text set = msg::AddedSizeBytesSet(naming.name, SizeBytesText(sizeBytes.set));
     result.note = result.note.empty() ? set : msg::TwoSentences(result.note, set);
   }
   if (currentFile_->BlocksCarryHeaderCopy())
@@ -224,7 +224,7 @@ CommandResult Session::DuplicateTexture(std::optional<std::int32_t> index, const
   const auto hash = HashFor(naming, result);
   if (!hash) return result;
   auto copy = std::make_unique<CTpkTexture>(*source);
-  if (!HoldPixelsForHeaderCopy(*copy)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  if (!HoldPixelsForHeaderCopy(*copy)) return {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
   copy->TexName = naming.name;
   copy->Hash = static_cast<std::int32_t>(*hash);
   if (!PlaceAtEnd(*currentFile_, *copy)) return Show(Outcome::kRefused, msg::kDataAreaFull);
@@ -363,7 +363,7 @@ CommandResult Session::RenameTexture(std::optional<std::int32_t> index, const Te
   WillChange(*index);
   // A failed decoding leaves the texture as it was.
   if (!HoldPixelsForHeaderCopy(*texture)) {
-    result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+    result = {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
   } else {
     texture->TexName = naming.name;
     texture->Hash = static_cast<std::int32_t>(*hash);
@@ -431,7 +431,7 @@ CommandResult Session::SetPackInfo(const PackInfoChange& change) {
   if (change.filePath) info.FilePath = *change.filePath;
   if (change.hash) info.Hash = static_cast<std::int32_t>(*change.hash);
   if (info == currentFile_->FileInfo) return {};
-  const StepScope step(*this, std::string(msg::kStepPackProperties));
+  const StepScope step(*this, msg::kStepPackProperties);
   if (openStep_ != nullptr) openStep_->edits.emplace_back(InfoEdit{currentFile_->FileInfo});
   currentFile_->FileInfo = std::move(info);
   return {};

@@ -218,7 +218,7 @@ bool OverwritesEarlier(const DataAreaRegions& regions, std::int32_t index) {
 class EntryNames {
  public:
   void Take(const JsonValue& entry, const CTpkTexture& texture, const CTpkFile& pack,
-            std::vector<std::string>& notes) {
+            std::vector<Text>& notes) {
     const std::int32_t index = pack.TextureCount();
     // Without texture headers no texture has a name.
     if (pack.KeepsTextureHeaders()) {
@@ -286,7 +286,7 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
     auto texture = std::make_unique<CTpkTexture>();
     if (!ReadTextureFields(entry, platform, *texture, pack.KeepsTextureHeaders()) &&
         !PlaceAtEnd(pack, *texture)) {
-      throw PackFolderError(std::string(msg::kPackFolderAreaFull));
+      throw PackFolderError(msg::kPackFolderAreaFull);
     }
     names.Take(entry, *texture, pack, built.notes);
     texture->DataIsDecompressed = true;
@@ -340,7 +340,7 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
     for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
       if (!OverwritesEarlier(regions, i)) continue;
       CTpkTexture& texture = pack.GetTexture(i);
-      if (!PlaceAtEnd(pack, texture)) throw PackFolderError(std::string(msg::kPackFolderAreaFull));
+      if (!PlaceAtEnd(pack, texture)) throw PackFolderError(msg::kPackFolderAreaFull);
       regions.Refresh(i);
       built.notes.push_back(msg::PlacedAfterOthers(i, texture.TexName));
     }

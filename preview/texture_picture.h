@@ -20,6 +20,6 @@ app::TexturePicture DecodePicture(const std::shared_ptr<D3DRoot>& root, const CT
 
 // What the preview says when the device refuses a texture of a side larger
 // than `maxSide`.
-std::string RefusalMessage(const D3DError& error, int maxSide);
+Text RefusalMessage(const D3DError& error, int maxSide);
 
 }  // namespace quillet::preview

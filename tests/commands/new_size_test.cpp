@@ -176,8 +176,9 @@ TEST_P(SizeBytesOfEveryPack, AreSetWhereThePackConfirmsThem) {
     const std::vector<SizeByte> kept = i == 0 ? std::vector<SizeByte>{} : std::vector<SizeByte>{confirmed[0]};
     std::vector<SizeByte> set = confirmed;
     if (i == 1) set.erase(set.begin());
-    EXPECT_EQ(result.note, msg::NewSizeTaken(after.TexName, msg::SizeText(size.width, size.height),
-                                             HeldLevels(after), SizeBytesText(set), SizeBytesText(kept), true));
+    EXPECT_EQ(result.note,
+              English(msg::NewSizeTaken(after.TexName, msg::SizeText(size.width, size.height),
+                                        HeldLevels(after), SizeBytesText(set), SizeBytesText(kept), true)));
   }
   const auto saved = folder / "saved.bin";
   ASSERT_EQ(pack.session.SaveFile(saved).outcome, Outcome::kDone);
@@ -216,8 +217,8 @@ TEST(SizeBytes, OfAPackOfSquaresFollowASquareSizeOnly) {
   const CommandResult wide = pack.session.ImportFile(1, folder / "wide.png", {ResizeChoice::kNewSize});
   ASSERT_TRUE(wide.Done());
   EXPECT_EQ(pack.Texture(1).TexF1, 4);
-  EXPECT_EQ(wide.note, msg::NewSizeTaken("SQUARE_16", msg::SizeText(256, 64), 1, "",
-                                         SizeBytesText(confirmed), true));
+  EXPECT_EQ(wide.note, English(msg::NewSizeTaken("SQUARE_16", msg::SizeText(256, 64), 1, Text(),
+                                                 SizeBytesText(confirmed), true)));
 }
 
 // A new texture takes the bytes that follow the size from its own size; the
@@ -234,7 +235,8 @@ TEST(SizeBytes, OfANewTextureFollowItsSize) {
   const CTpkTexture& made = pack.Texture(*added.select);
   EXPECT_EQ(made.TexF5, test_support::SizeFollowingValue(128, 32, true));
   EXPECT_EQ(made.FmtD2, 8);
-  EXPECT_NE(added.note.find(msg::AddedSizeBytesSet("NEW_WIDE", SizeBytesText(FindSizeBytes(pack.File())))),
+  EXPECT_NE(added.note.English().find(
+                English(msg::AddedSizeBytesSet("NEW_WIDE", SizeBytesText(FindSizeBytes(pack.File()))))),
             std::string::npos)
       << added.note;
 }
@@ -268,9 +270,10 @@ TEST(NewSize, SizesATextureMayNotTakeAreRefusedNamingTheNearest) {
     ASSERT_EQ(pack.reporter.messages.size(), 1u);
     const auto text = [](TextureSize s) { return msg::SizeText(s.width, s.height); };
     EXPECT_EQ(pack.reporter.messages[0].text,
-              msg::NewSizeRefused(c.picture.width, c.picture.height,
-                                  FormatDisplayName(before.FmtFormat, before.FmtAlphaChannel), SmallestNewSide(before.FmtFormat), 4096,
-                                  text(c.nearest.front()), c.nearest.size() > 1 ? text(c.nearest.back()) : ""));
+              English(msg::NewSizeRefused(c.picture.width, c.picture.height,
+                                          FormatDisplayName(before.FmtFormat, before.FmtAlphaChannel),
+                                          SmallestNewSide(before.FmtFormat), 4096, text(c.nearest.front()),
+                                          c.nearest.size() > 1 ? text(c.nearest.back()) : Text())));
     EXPECT_EQ(pack.Texture(c.texture).Header(), before.Header());
     EXPECT_EQ(pack.Texture(c.texture).GetData(true), before.GetData(true));
     EXPECT_FALSE(pack.session.IsChanged(c.texture));
@@ -352,19 +355,21 @@ TEST(NewSize, ImportAllAsksFirstThenGivesTexturesThePicturesSizes) {
   WritePicture(in / "XRGB.png", {4, 2});          // its own size
 
   const ImportAllReport asked = pack.session.ImportAll(in, {ResizeChoice::kAsk});
-  EXPECT_EQ(asked.question, msg::ImportAllSizeQuestion(2, "DXT3.png", "32 \xC3\x97 32", "DXT3", "16 \xC3\x97 16"));
+  EXPECT_EQ(asked.question, English(msg::ImportAllSizeQuestion(2, "DXT3.png", msg::SizeText(32, 32), "DXT3",
+                                                               msg::SizeText(16, 16))));
   EXPECT_TRUE(asked.offersNewSize);
   EXPECT_TRUE(asked.entries.empty());
   EXPECT_FALSE(pack.session.AnyChanged());
 
   const ImportAllReport report = pack.session.ImportAll(in, {ResizeChoice::kNewSize});
   std::vector<std::string> lines;
-  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line);
+  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line.English());
   const CTpkTexture& rings = pack.Texture(8);
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "DXT3.png: imported: " + NewSizeNote(pack.Texture(3), {}, {}),
-                       "P8_RINGS.png: refused: " + msg::NewSizeRefused(300, 200, "P8", 1, 4096, "256 \xC3\x97 128",
-                                                                        "512 \xC3\x97 256"),
+                       "DXT3.png: imported: " + NewSizeNote(pack.Texture(3), {}, {}).English(),
+                       "P8_RINGS.png: refused: " +
+                           English(msg::NewSizeRefused(300, 200, "P8", 1, 4096, msg::SizeText(256, 128),
+                                                       msg::SizeText(512, 256))),
                        "XRGB.png: imported",
                    }));
   EXPECT_EQ(pack.Texture(3).TexWidth, 32);

@@ -130,8 +130,9 @@ TEST_P(PackProperties, CopiesExportAsTheirSources) {
       // Xbox P8 bytes that no row order gives back (half a level of any
       // bytes) have no place in a plain pack, which keeps rows: refused with
       // nothing written.
-      const std::string refusal = msg::SaveTextureSwizzleChangesData(0).substr(9);  // after "texture 0"
-      EXPECT_NE(written.message.find(refusal), std::string::npos) << written.message;
+      const std::string refusal =
+          English(msg::SaveTextureSwizzleChangesData(0)).substr(9);  // after "texture 0"
+      EXPECT_NE(written.message.English().find(refusal), std::string::npos) << written.message;
       EXPECT_EQ(into.layout.storage, test_support::Storage::kPlain);
       EXPECT_FALSE(std::filesystem::exists(folder / "copied.bin"));
       continue;

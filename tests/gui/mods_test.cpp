@@ -132,15 +132,14 @@ TEST_F(Mods, ATextureChangedSinceIsChangedOnlyWhenTheBoxIsTicked) {
   QString summary;
   bool offered = true;
   ApplyMod("red-mod", false, &summary, &offered);
-  EXPECT_TRUE(summary.contains(app::ToQString(msg::kModChangedSince))) << summary.toStdString();
+  EXPECT_TRUE(summary.contains(app::Tr(msg::kModChangedSince))) << summary.toStdString();
   EXPECT_FALSE(offered);
   EXPECT_NE(Pixels(0), modded);
 
   // Ticked, the list says what is done to it.
   ApplyMod("red-mod", true, &summary, &offered);
   EXPECT_TRUE(offered);
-  EXPECT_TRUE(summary.contains(app::ToQString(msg::ModChangedSinceForced("replaced"))))
-      << summary.toStdString();
+  EXPECT_TRUE(summary.contains(app::ToQString(English(msg::kModReplaced.forced)))) << summary.toStdString();
   EXPECT_FALSE(summary.contains(QStringLiteral("left as it is"))) << summary.toStdString();
   EXPECT_EQ(Pixels(0), modded);
 }
