@@ -108,6 +108,10 @@ inline constexpr TextTemplate kCompressionReference =
     QUILLET_TEXT("MainWindow", "as the reference encoder (largest, byte for byte)");
 inline constexpr TextTemplate kCompressionSmaller = QUILLET_TEXT("MainWindow", "smaller");
 inline constexpr TextTemplate kCompressionSmallest = QUILLET_TEXT("MainWindow", "smallest");
+// The language of the windows.
+inline constexpr TextTemplate kLanguageLabel = QUILLET_TEXT("Preferences", "&Language:");
+inline constexpr TextTemplate kLanguageAtNextStart =
+    QUILLET_TEXT("Preferences", "Another language takes effect when Quillet is started again.");
 // The texture's name in %1, the editor's in %2.
 inline constexpr TextTemplate kEditingStatus = QUILLET_TEXT("MainWindow", "Editing %1 in %2");
 inline constexpr TextTemplate kEditorNotStarted =
@@ -230,6 +234,13 @@ inline constexpr TextTemplate kAboutNoHelp =
     QUILLET_TEXT("MainWindow", "(Only comments and suggestions, I can't provide help)");
 inline constexpr TextTemplate kViewAgreement = QUILLET_TEXT("MainWindow", "View User Agreement");
 inline constexpr TextTemplate kOk = QUILLET_TEXT("MainWindow", "OK");
+
+// Lists, joined item by item: "A, B, C"; the parts of a row's difference,
+// "TexF1, TexF2; pixels differ".
+inline constexpr TextTemplate kListJoin = QUILLET_TEXT("MainWindow", "%1, %2");
+inline constexpr TextTemplate kPartsJoin = QUILLET_TEXT("MainWindow", "%1; %2");
+// A pixel format that the pack names with a code Quillet does not know.
+inline constexpr TextTemplate kUnknownFormat = QUILLET_TEXT("MainWindow", "Unknown");
 
 // The button that stops long work.
 inline constexpr TextTemplate kCancel = QUILLET_TEXT("MainWindow", "Cancel");

@@ -43,7 +43,7 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
         Tr(text::kCopyItem)
             .arg(ToQString(texture.TexName), QString::number(texture.TexWidth),
                  QString::number(texture.TexHeight),
-                 ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+                 FormatNameText(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
         list_);
     item->setData(Qt::UserRole, i);
     if (thumbnail) {

@@ -50,7 +50,7 @@ QString NamesText(const CTpkFile& file, const std::vector<std::int32_t>& indexes
   for (std::size_t i = 0; i < indexes.size() && i < kNamed; ++i) {
     names << ToQString(file.GetTexture(indexes[i]).TexName);
   }
-  const QString text = names.join(QStringLiteral(", "));
+  const QString text = Joined(names, text::kListJoin);
   if (indexes.size() <= kNamed) return text;
   return Tr(text::kNamesAndMore, static_cast<qint64>(indexes.size() - kNamed)).arg(text);
 }

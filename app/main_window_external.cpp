@@ -115,15 +115,16 @@ bool MainWindow::MayCloseEdits() {
   if (edits_.empty()) return true;
   QStringList names;
   for (const auto& edit : edits_) names << edit->TextureName();
-  const QString question = Tr(text::kEditsOpenQuestion, names.size()).arg(names.join(QStringLiteral(", ")));
+  const QString question = Tr(text::kEditsOpenQuestion, names.size()).arg(Joined(names, text::kListJoin));
   return dialogs_.AskYesNo(this, question);
 }
 
 void MainWindow::CloseEdits() { edits_.clear(); }
 
 void MainWindow::PreferencesCommand() {
-  PreferencesDialog dialog(this, ReadEditorProgram(), session_.GetCompression());
+  PreferencesDialog dialog(this, ReadEditorProgram(), session_.GetCompression(), ReadLanguage());
   if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
+  WriteLanguage(dialog.ChosenLanguage());
   WriteEditorProgram(dialog.Editor());
   WriteSaveCompression(dialog.ChosenCompression());
   session_.SetCompression(dialog.ChosenCompression());

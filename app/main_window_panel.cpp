@@ -48,7 +48,8 @@ QString BlockText(const CTpkFile& file, const CTpkTexture& texture) {
 
 QStringList FactsOf(const CTpkFile& file, const CTpkTexture& texture, int levels) {
   return {
-      Tr(text::kPanelFormat).arg(ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+      Tr(text::kPanelFormat)
+          .arg(FormatNameText(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
       Tr(text::kPanelSize).arg(QString::number(texture.TexWidth), QString::number(texture.TexHeight)),
       Tr(text::kPanelLevels).arg(levels),
       Tr(text::kPanelDataSize, texture.TexLength),

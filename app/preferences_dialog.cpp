@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "app/app_texts.h"
+#include "app/language.h"
 #include "app/qt_text.h"
 
 namespace quillet::app {
@@ -25,7 +26,8 @@ constexpr Compression kOffered[] = {Compression::kReference, Compression::kDefau
 
 }  // namespace
 
-PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor, Compression compression)
+PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor, Compression compression,
+                                     const QString& language)
     : QDialog(owner) {
   setObjectName("preferencesDialog");
   setWindowTitle(Tr(text::kPreferencesTitle));
@@ -51,12 +53,23 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor, Comp
   const auto* const offered = std::find(std::begin(kOffered), std::end(kOffered), compression);
   compression_->setCurrentIndex(
       offered == std::end(kOffered) ? 1 : static_cast<int>(offered - std::begin(kOffered)));
+  language_ = new QComboBox(this);
+  language_->setObjectName("cboLanguage");
+  for (const LanguageChoice& choice : kLanguages) {
+    language_->addItem(Tr(choice.name), ToQString(choice.code));
+    if (ToQString(choice.code) == language) language_->setCurrentIndex(language_->count() - 1);
+  }
+  auto* restart = new QLabel(Tr(text::kLanguageAtNextStart), this);
+  restart->setObjectName("lblLanguageAtNextStart");
+  restart->setWordWrap(true);
   auto* form = new QFormLayout;
   // A label of its own: a form row of a layout gets no buddy for its key.
   auto* label = new QLabel(Tr(text::kEditorLabel), this);
   label->setBuddy(editor_);
   form->addRow(label, row);
   form->addRow(Tr(text::kCompressionLabel), compression_);
+  form->addRow(Tr(text::kLanguageLabel), language_);
+  form->addRow(QString(), restart);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -67,6 +80,8 @@ PreferencesDialog::PreferencesDialog(QWidget* owner, const QString& editor, Comp
 }
 
 QString PreferencesDialog::Editor() const { return editor_->text().trimmed(); }
+
+QString PreferencesDialog::ChosenLanguage() const { return language_->currentData().toString(); }
 
 Compression PreferencesDialog::ChosenCompression() const {
   return kOffered[std::clamp(compression_->currentIndex(), 0, static_cast<int>(std::size(kOffered)) - 1)];

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include "app/app_texts.h"
+#include "pack/pack_codes.h"
+
 namespace quillet::app {
 
 QString FillQtPattern(const QString& pattern, const QStringList& values) {
@@ -19,6 +22,17 @@ QString FillQtPattern(const QString& pattern, const QStringList& values) {
     }
   }
   return filled;
+}
+
+QString Joined(const QStringList& items, TextTemplate join) {
+  if (items.isEmpty()) return {};
+  QString joined = items.front();
+  for (qsizetype i = 1; i < items.size(); ++i) joined = FillQtPattern(Tr(join), {joined, items[i]});
+  return joined;
+}
+
+QString FormatNameText(std::string_view displayName) {
+  return displayName == codes::kUnknownFormatName ? Tr(text::kUnknownFormat) : ToQString(displayName);
 }
 
 QString Tr(const Text& text) {

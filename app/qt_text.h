@@ -35,6 +35,12 @@ inline QString Tr(PluralTemplate text, qint64 count) {
 // (a value is never read again as a place); a verbatim value as it is.
 QString Tr(const Text& text);
 
+// Items joined by `join`, a template of two places ("%1, %2").
+QString Joined(const QStringList& items, TextTemplate join);
+// A pixel format's display name; the name of a format Quillet does not know
+// in the window's language.
+QString FormatNameText(std::string_view displayName);
+
 // `pattern` with %1 to %9 replaced by `values` in one pass, as FillPattern
 // does it for the English templates.
 QString FillQtPattern(const QString& pattern, const QStringList& values);

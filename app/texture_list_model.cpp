@@ -37,7 +37,7 @@ TextureListModel::Row TextureListModel::MakeRow(std::int32_t index, const Textur
   // keeps only three characters.
   return Row{ToQString(row.key),
              {NumberText(index, numberDigits_), ToQString(row.name), ToQString(row.hash),
-              ToQString(row.width), ToQString(row.height), ToQString(row.format)},
+              ToQString(row.width), ToQString(row.height), FormatNameText(row.format)},
              false,
              {},
              {}};

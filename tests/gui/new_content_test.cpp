@@ -342,7 +342,7 @@ TEST_F(NewContent, TheStatusBarCountsTheTexturesAfterEachEdit) {
 
 // Labels show their access keys as keys, and the hash field its whole hint.
 TEST_F(NewContent, LabelsAndHintsShowWhole) {
-  app::PreferencesDialog preferences(nullptr, {}, Compression::kReference);
+  app::PreferencesDialog preferences(nullptr, {}, Compression::kReference, {});
   bool editorLabel = false;
   for (const QLabel* label : preferences.findChildren<QLabel*>()) {
     if (label->text() != app::Tr(app::text::kEditorLabel)) continue;
