@@ -1364,7 +1364,7 @@
     </message>
     <message>
         <source>View User Agreement</source>
-        <translation>Пользовательское соглашение</translation>
+        <translation>Показать соглашение</translation>
     </message>
     <message>
         <source>OK</source>
