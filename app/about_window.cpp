@@ -106,8 +106,6 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
   setObjectName("frmAbout");
   setWindowTitle(Tr(text::kAboutCaption));
   setFont(WindowFont(font()));
-  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-
   QGridLayout* info = InfoGrid(this, withPreview);
   viewAgreement_ = new QPushButton(Tr(text::kViewAgreement), this);
   viewAgreement_->setObjectName("cmdAgree");
@@ -125,6 +123,9 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
   layout->addLayout(info);
   layout->addStretch(1);
   layout->addLayout(buttons);
+  // Its size as it always was, wider where a language's lines need it.
+  setFixedSize(QSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips))
+                   .expandedTo(layout->totalSizeHint()));
 
   connect(viewAgreement_, &QPushButton::clicked, this, &AboutWindow::ViewAgreementPressed);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -76,8 +76,6 @@ AgreementWindow::AgreementWindow(DialogService& dialogs, QWidget* parent)
   setObjectName("frmAgreement");
   setWindowTitle(Tr(text::kAgreementCaption));
   setFont(WindowFont(font()));
-  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-
   auto* heading = new QLabel(Tr(text::kReadCarefully), this);
   heading->setObjectName("lblInfo0");
   heading->setFont(HeadingFont(heading->font()));
@@ -101,6 +99,9 @@ AgreementWindow::AgreementWindow(DialogService& dialogs, QWidget* parent)
   layout->addWidget(heading);
   layout->addWidget(agreement, 1);
   layout->addLayout(buttons);
+  // Its size as it always was, wider where a language's captions need it.
+  setFixedSize(QSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips))
+                   .expandedTo(layout->totalMinimumSize()));
 
   connect(continue_, &QPushButton::clicked, this, &AgreementWindow::ContinuePressed);
   connect(exit_, &QPushButton::clicked, this, &AgreementWindow::ExitPressed);

@@ -116,8 +116,10 @@ void MainWindow::CreateList() {
   header->setSectionsClickable(true);
   header->setSectionsMovable(false);
   header->setSortIndicatorShown(false);
+  // Each heading shows whole, in every language.
   for (int column = 0; column < TextureListModel::kColumnCount; ++column) {
-    header->resizeSection(column, TwipsToPixels(kColumnTwips[static_cast<std::size_t>(column)]));
+    header->resizeSection(column, std::max(TwipsToPixels(kColumnTwips[static_cast<std::size_t>(column)]),
+                                           header->sectionSizeHint(column)));
   }
   connect(header, &QHeaderView::sectionClicked, this, &MainWindow::ColumnClicked);
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {

@@ -93,7 +93,7 @@ MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QStr
   folder_ = new QLineEdit(this);
   folder_->setObjectName("edtModFolder");
   auto* browseOriginal = new QPushButton(Tr(text::kEditorBrowse), this);
-  auto* browseFolder = new QPushButton(Tr(text::kEditorBrowse), this);
+  auto* browseFolder = new QPushButton(Tr(text::kModBrowseFolder), this);
   connect(browseOriginal, &QPushButton::clicked, this, [this, choose] {
     if (const auto path = choose(true)) original_->setText(*path);
   });

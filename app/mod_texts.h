@@ -23,6 +23,9 @@ inline constexpr TextTemplate kModOriginalLabel = QUILLET_TEXT("Mods", "Original
 inline constexpr TextTemplate kModNameLabel = QUILLET_TEXT("Mods", "Name:");
 inline constexpr TextTemplate kModAuthorLabel = QUILLET_TEXT("Mods", "Author:");
 inline constexpr TextTemplate kModDescriptionLabel = QUILLET_TEXT("Mods", "Description:");
+// The second of the dialog's two Browse buttons, beside the folder: a key of
+// its own.
+inline constexpr TextTemplate kModBrowseFolder = QUILLET_TEXT("Mods", "Br&owse...");
 inline constexpr TextTemplate kModFolderLabel = QUILLET_TEXT("Mods", "Folder:");
 // The path typed or chosen for the original pack, where no file is.
 inline constexpr TextTemplate kModOriginalNotFound = QUILLET_TEXT(

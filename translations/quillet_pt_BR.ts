@@ -2040,6 +2040,10 @@ Texturas DXTn não podem ser exportadas como arquivos BMP.</translation>
         <source>Folder:</source>
         <translation>Pasta:</translation>
     </message>
+    <message>
+        <source>Br&amp;owse...</source>
+        <translation>Pro&amp;curar...</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>

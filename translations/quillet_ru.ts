@@ -2078,6 +2078,10 @@ DXTn textures cannot be exported as BMP files.</source>
         <source>Folder:</source>
         <translation>Папка:</translation>
     </message>
+    <message>
+        <source>Br&amp;owse...</source>
+        <translation>Об&amp;зор...</translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
