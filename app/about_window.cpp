@@ -44,7 +44,11 @@ QString FoundReadme() {
 void ShowReadmePlace(QLabel& label) {
   const QString readme = FoundReadme();
   if (readme.isEmpty()) {
-    label.setText(Tr(text::kAboutQuestions).arg(Tr(text::kReadmePlace)));
+#ifdef _WIN32
+    label.setText(Tr(text::kAboutQuestions).arg(Tr(text::kReadmeBesideProgram)));
+#else
+    label.setText(Tr(text::kAboutQuestions).arg(ToQString(text::kInstalledReadme)));
+#endif
     return;
   }
   const QString link = QStringLiteral("<a href=\"%1\">%2</a>")

@@ -225,11 +225,9 @@ inline constexpr TextTemplate kAboutQuestions = QUILLET_TEXT("About", "Questions
 // place it should be.
 inline constexpr std::string_view kReadmeName = "README.md";
 inline constexpr std::string_view kInstalledReadme = QUILLET_DOC_DIR "/README.md";
-#ifdef _WIN32
-inline constexpr TextTemplate kReadmePlace = QUILLET_TEXT("MainWindow", "README.md beside the program");
-#else
-inline constexpr TextTemplate kReadmePlace = {"MainWindow", kInstalledReadme};
-#endif
+// Where it should be on Windows; elsewhere the place it is installed.
+inline constexpr TextTemplate kReadmeBesideProgram =
+    QUILLET_TEXT("MainWindow", "README.md beside the program");
 inline constexpr TextTemplate kAboutNoHelp =
     QUILLET_TEXT("MainWindow", "(Only comments and suggestions, I can't provide help)");
 inline constexpr TextTemplate kViewAgreement = QUILLET_TEXT("MainWindow", "View User Agreement");

@@ -12,8 +12,8 @@
 
 namespace quillet::bench {
 
-void NoDialogs::ShowMessage(QWidget*, std::string_view text, Icon) {
-  std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
+void NoDialogs::ShowMessage(QWidget*, const QString& text, Icon) {
+  std::fprintf(stderr, "unexpected message: %s\n", text.toUtf8().constData());
   std::abort();
 }
 

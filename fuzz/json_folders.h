@@ -21,8 +21,8 @@ namespace quillet::fuzz {
 
 class QuietReporter : public Reporter {
  public:
-  void ShowMessage(std::string_view, Icon) override {}
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const Text&, Icon) override {}
+  void SetStatus(const Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 

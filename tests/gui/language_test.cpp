@@ -250,6 +250,23 @@ TEST_F(Languages, TheAgreementShowsItsTextsWhole) {
   EXPECT_TRUE(shown);
 }
 
+// The window translates a command's template and every text among its
+// values before it fills the places, once each: a value is never read again
+// as a place.
+TEST(Translation, FillsTheTranslatedTemplateWithTranslatedValuesInOnePass) {
+  QTranslator russian;
+  ASSERT_TRUE(russian.load(QStringLiteral("quillet_ru"),
+                           QCoreApplication::applicationDirPath() + QStringLiteral("/../translations")));
+  QCoreApplication::installTranslator(&russian);
+  EXPECT_EQ(app::Tr(msg::SaveFailed("%2.bin", msg::CannotWrite("%1", msg::kLinkLoop))),
+            QString::fromUtf8("Не удалось сохранить пак в %2.bin. Файл не изменён.\n"
+                              "Не удаётся записать %1: его символические ссылки образуют петлю."));
+  EXPECT_EQ(app::Tr(Text::Verbatim("Loading...")), QStringLiteral("Loading..."));
+  QCoreApplication::removeTranslator(&russian);
+  EXPECT_EQ(app::FillQtPattern(QStringLiteral("%2 %1 %3 100%"), {QStringLiteral("%2"), QStringLiteral("b")}),
+            QStringLiteral("b %2 %3 100%"));
+}
+
 // Russian counts take one of three forms: 1 and 21 текстура, 2 текстуры,
 // 5 текстур.
 TEST(RussianPlurals, CountsTakeTheirThreeForms) {
