@@ -44,7 +44,11 @@ QString FoundReadme() {
 void ShowReadmePlace(QLabel& label) {
   const QString readme = FoundReadme();
   if (readme.isEmpty()) {
-    label.setText(Tr(text::kAboutQuestions).arg(ToQString(text::kReadmePlace)));
+#ifdef _WIN32
+    label.setText(Tr(text::kAboutQuestions).arg(Tr(text::kReadmeBesideProgram)));
+#else
+    label.setText(Tr(text::kAboutQuestions).arg(ToQString(text::kInstalledReadme)));
+#endif
     return;
   }
   const QString link = QStringLiteral("<a href=\"%1\">%2</a>")
@@ -85,8 +89,8 @@ QGridLayout* InfoGrid(QWidget* window, bool withPreview) {
   labels->setRowMinimumHeight(2, 6);
   int row = 3;
   for (const auto& [caption, number] : {std::pair{text::kAboutCredit, 2}, std::pair{text::kAboutLicence, 3},
-                                        std::pair{std::string_view{}, 4}, std::pair{text::kAboutNoHelp, 5}}) {
-    QLabel* label = InfoLabel(ToQString(caption), number, window);
+                                        std::pair{TextTemplate{}, 4}, std::pair{text::kAboutNoHelp, 5}}) {
+    QLabel* label = InfoLabel(Tr(caption), number, window);
     if (number == 4) {
       labels->setRowMinimumHeight(row++, 6);
       ShowReadmePlace(*label);
@@ -104,15 +108,13 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
       dialogs_(dialogs),
       agreement_(agreement) {
   setObjectName("frmAbout");
-  setWindowTitle(ToQString(text::kAboutCaption));
+  setWindowTitle(Tr(text::kAboutCaption));
   setFont(WindowFont(font()));
-  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-
   QGridLayout* info = InfoGrid(this, withPreview);
-  viewAgreement_ = new QPushButton(ToQString(text::kViewAgreement), this);
+  viewAgreement_ = new QPushButton(Tr(text::kViewAgreement), this);
   viewAgreement_->setObjectName("cmdAgree");
   viewAgreement_->setAutoDefault(false);
-  auto* ok = new QPushButton(ToQString(text::kOk), this);
+  auto* ok = new QPushButton(Tr(text::kOk), this);
   ok->setObjectName("cmdOK");
   ok->setDefault(true);
 
@@ -125,6 +127,9 @@ AboutWindow::AboutWindow(DialogService& dialogs, AgreementWindow& agreement, boo
   layout->addLayout(info);
   layout->addStretch(1);
   layout->addLayout(buttons);
+  // Its size as it always was, wider where a language's lines need it.
+  setFixedSize(QSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips))
+                   .expandedTo(layout->totalSizeHint()));
 
   connect(viewAgreement_, &QPushButton::clicked, this, &AboutWindow::ViewAgreementPressed);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

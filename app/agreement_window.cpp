@@ -74,19 +74,17 @@ class AgreementText : public QTextEdit {
 AgreementWindow::AgreementWindow(DialogService& dialogs, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), dialogs_(dialogs) {
   setObjectName("frmAgreement");
-  setWindowTitle(ToQString(text::kAgreementCaption));
+  setWindowTitle(Tr(text::kAgreementCaption));
   setFont(WindowFont(font()));
-  setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-
-  auto* heading = new QLabel(ToQString(text::kReadCarefully), this);
+  auto* heading = new QLabel(Tr(text::kReadCarefully), this);
   heading->setObjectName("lblInfo0");
   heading->setFont(HeadingFont(heading->font()));
   auto* agreement = new AgreementText(this);
-  dontShowAgain_ = new QCheckBox(ToQString(text::kDontShowAgain), this);
+  dontShowAgain_ = new QCheckBox(Tr(text::kDontShowAgain), this);
   dontShowAgain_->setObjectName("chkDontShowAgain");
-  continue_ = new QPushButton(ToQString(text::kContinue), this);
+  continue_ = new QPushButton(Tr(text::kContinue), this);
   continue_->setObjectName("cmdContinue");
-  exit_ = new QPushButton(ToQString(text::kExit), this);
+  exit_ = new QPushButton(Tr(text::kExit), this);
   exit_->setObjectName("cmdExit");
   exit_->setDefault(true);
 
@@ -101,6 +99,9 @@ AgreementWindow::AgreementWindow(DialogService& dialogs, QWidget* parent)
   layout->addWidget(heading);
   layout->addWidget(agreement, 1);
   layout->addLayout(buttons);
+  // Its size as it always was, wider where a language's captions need it.
+  setFixedSize(QSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips))
+                   .expandedTo(layout->totalMinimumSize()));
 
   connect(continue_, &QPushButton::clicked, this, &AgreementWindow::ContinuePressed);
   connect(exit_, &QPushButton::clicked, this, &AgreementWindow::ExitPressed);

@@ -14,7 +14,7 @@ namespace quillet::app {
 CompareBar::CompareBar(QAction& endComparison, QWidget* parent)
     : QWidget(parent),
       summary_(new QLabel(this)),
-      onlyDifferences_(new QCheckBox(ToQString(text::kShowOnlyDifferences), this)) {
+      onlyDifferences_(new QCheckBox(Tr(text::kShowOnlyDifferences), this)) {
   setObjectName("compareBar");
   summary_->setObjectName("lblCompareSummary");
   summary_->setTextFormat(Qt::PlainText);

@@ -8,16 +8,16 @@
 // The texts of comparing the open pack with another pack file.
 namespace quillet::app::text {
 
-inline constexpr std::string_view kFileCompare = "&Compare with...";
-inline constexpr std::string_view kFileEndComparison = "&End Comparison";
-inline constexpr std::string_view kShowOnlyDifferences = "Show only &differences";
+inline constexpr TextTemplate kFileCompare = QUILLET_TEXT("Compare", "&Compare with...");
+inline constexpr TextTemplate kFileEndComparison = QUILLET_TEXT("Compare", "&End Comparison");
+inline constexpr TextTemplate kShowOnlyDifferences = QUILLET_TEXT("Compare", "Show only &differences");
 
 // The other pack's file name, and why it did not load.
 inline constexpr TextTemplate kCompareLoadFailed = QUILLET_TEXT("Compare", "%1 cannot be compared: %2");
 
 // The bar above the list: the other pack's file name, and the counts.
 inline constexpr TextTemplate kComparedWith = QUILLET_TEXT("Compare", "Compared with %1: %2");
-inline constexpr std::string_view kNoDifferences = "no differences";
+inline constexpr TextTemplate kNoDifferences = QUILLET_TEXT("Compare", "no differences");
 inline constexpr PluralTemplate kCountChanged = QUILLET_TEXT_N("Compare", "%n changed", "%n changed");
 inline constexpr PluralTemplate kCountAdded = QUILLET_TEXT_N("Compare", "%n added", "%n added");
 inline constexpr PluralTemplate kCountRemoved = QUILLET_TEXT_N("Compare", "%n removed", "%n removed");
@@ -30,7 +30,7 @@ inline constexpr TextTemplate kDifferenceAdded = QUILLET_TEXT("Compare", "Added:
 inline constexpr TextTemplate kDifferenceRemoved = QUILLET_TEXT("Compare", "Removed: only in %1, as #%2");
 inline constexpr TextTemplate kDifferenceMoved = QUILLET_TEXT("Compare", "Moved: #%2 in %1");
 inline constexpr TextTemplate kDifferenceChanged = QUILLET_TEXT("Compare", "Differs from %1: %2");
-inline constexpr std::string_view kPixelsDiffer = "pixels differ";
+inline constexpr TextTemplate kPixelsDiffer = QUILLET_TEXT("Compare", "pixels differ");
 // The top level's PSNR with two decimals.
 inline constexpr TextTemplate kPixelsDifferPsnr = QUILLET_TEXT("Compare", "pixels differ (PSNR %1 dB)");
 inline constexpr TextTemplate kMovedFrom = QUILLET_TEXT("Compare", "moved, #%2 in %1");
@@ -40,7 +40,7 @@ inline constexpr TextTemplate kMovedFrom = QUILLET_TEXT("Compare", "moved, #%2 i
 namespace quillet::app {
 
 inline FileDialogRequest ComparePackRequest() {
-  return {"Compare with",
+  return {QUILLET_TEXT("FileDialogs", "Compare with"),
           dialogs::kPackFilterName,
           dialogs::kPackFilterPattern,
           "bin",

@@ -1,7 +1,9 @@
 #include "app/comparison.h"
 
+#include <QLocale>
 #include <QStringList>
 
+#include "app/app_texts.h"
 #include "app/compare_texts.h"
 #include "app/qt_text.h"
 #include "commands/texture_snapshot.h"
@@ -62,10 +64,10 @@ QString Comparison::Summary() const {
   if (!result_.packFields.empty()) {
     QStringList fields;
     for (const std::string& field : result_.packFields) fields << ToQString(field);
-    parts << Tr(text::kPackFieldsDiffer).arg(fields.join(QStringLiteral(", ")));
+    parts << Tr(text::kPackFieldsDiffer).arg(Joined(fields, text::kListJoin));
   }
-  if (parts.isEmpty()) parts << ToQString(text::kNoDifferences);
-  return Tr(text::kComparedWith).arg(OtherName(), parts.join(QStringLiteral(", ")));
+  if (parts.isEmpty()) parts << Tr(text::kNoDifferences);
+  return Tr(text::kComparedWith).arg(OtherName(), Joined(parts, text::kListJoin));
 }
 
 QString DifferenceText(const TextureDifference& difference, const QString& otherName) {
@@ -83,14 +85,14 @@ QString DifferenceText(const TextureDifference& difference, const QString& other
   if (!difference.fields.empty()) {
     QStringList fields;
     for (const std::string& field : difference.fields) fields << ToQString(field);
-    parts << fields.join(QStringLiteral(", "));
+    parts << Joined(fields, text::kListJoin);
   }
   if (difference.pixelsDiffer) {
-    parts << (difference.psnr ? Tr(text::kPixelsDifferPsnr).arg(QString::number(*difference.psnr, 'f', 2))
-                              : ToQString(text::kPixelsDiffer));
+    parts << (difference.psnr ? Tr(text::kPixelsDifferPsnr).arg(QLocale().toString(*difference.psnr, 'f', 2))
+                              : Tr(text::kPixelsDiffer));
   }
   if (difference.moved) parts << WithOther(text::kMovedFrom, otherName, difference.indexA);
-  return Tr(text::kDifferenceChanged).arg(otherName, parts.join(QStringLiteral("; ")));
+  return Tr(text::kDifferenceChanged).arg(otherName, Joined(parts, text::kPartsJoin));
 }
 
 }  // namespace quillet::app

@@ -32,7 +32,7 @@ QImage OnBackground(const QImage& thumbnail, const QColor& background) {
 CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, const Thumbnail& thumbnail)
     : CommandDialog(owner) {
   setObjectName("copyDialog");
-  setWindowTitle(ToQString(text::kCopyTitle));
+  setWindowTitle(Tr(text::kCopyTitle));
   list_ = new QListWidget(this);
   list_->setObjectName("lstCopy");
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -43,7 +43,7 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
         Tr(text::kCopyItem)
             .arg(ToQString(texture.TexName), QString::number(texture.TexWidth),
                  QString::number(texture.TexHeight),
-                 ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+                 FormatNameText(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
         list_);
     item->setData(Qt::UserRole, i);
     if (thumbnail) {
@@ -52,7 +52,7 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
         item->setIcon(QIcon(QPixmap::fromImage(OnBackground(image, list_->palette().base().color()))));
     }
   }
-  replace_ = new QCheckBox(ToQString(text::kCopyReplace), this);
+  replace_ = new QCheckBox(Tr(text::kCopyReplace), this);
   replace_->setObjectName("chkReplace");
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
@@ -63,7 +63,7 @@ CopyTexturesDialog::CopyTexturesDialog(QWidget* owner, const CTpkFile& from, con
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(ToQString(text::kCopyHint), this));
+  layout->addWidget(new QLabel(Tr(text::kCopyHint), this));
   layout->addWidget(list_);
   layout->addWidget(replace_);
   layout->addWidget(RefusalLabel());

@@ -27,8 +27,8 @@ namespace {
 
 // The name already carries its pattern in brackets, which is Qt's form; one
 // that does not gets it appended.
-QString QtFilterOf(std::string_view name, std::string_view pattern) {
-  QString filter = ToQString(name);
+QString QtFilterOf(TextTemplate name, std::string_view pattern) {
+  QString filter = Tr(name);
   const QString qtPattern = ToQString(pattern);
   if (!filter.contains(QLatin1Char('(') + qtPattern + QLatin1Char(')'))) filter += " (" + qtPattern + ")";
   return filter;
@@ -44,7 +44,7 @@ QString QtFilter(const FileDialogRequest& request) {
 
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request,
                                             FileDialogKind kind, const QString& folder) {
-  auto dialog = std::make_unique<QFileDialog>(owner, ToQString(request.title), folder);
+  auto dialog = std::make_unique<QFileDialog>(owner, Tr(request.title), folder);
   const bool open = kind == FileDialogKind::kOpen;
   dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -70,9 +70,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequ
   return dialog;
 }
 
-std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt,
-                                              const QString& folder) {
-  auto dialog = std::make_unique<QFileDialog>(owner, ToQString(prompt), folder);
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, const QString& prompt, const QString& folder) {
+  auto dialog = std::make_unique<QFileDialog>(owner, prompt, folder);
   // Options before the mode: Qt applies them when the mode is set.
   dialog->setOption(QFileDialog::ShowDirsOnly, true);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -80,9 +79,9 @@ std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view p
   return dialog;
 }
 
-void QtDialogService::ShowMessage(QWidget* owner, std::string_view text, Icon icon) {
+void QtDialogService::ShowMessage(QWidget* owner, const QString& text, Icon icon) {
   QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::Warning,
-                  ToQString(msg::kAppTitle), ToQString(text), QMessageBox::Ok, owner);
+                  ToQString(msg::kAppTitle), text, QMessageBox::Ok, owner);
   box.exec();
 }
 
@@ -117,20 +116,21 @@ std::optional<QString> QtDialogService::ChooseFileToSave(QWidget* owner, const F
   return RunFileDialog(*MakeFileDialog(owner, request, FileDialogKind::kSave, folder));
 }
 
-std::optional<QString> QtDialogService::ChooseFolder(QWidget* owner, std::string_view prompt,
+std::optional<QString> QtDialogService::ChooseFolder(QWidget* owner, const QString& prompt,
                                                      const QString& folder) {
   return RunFileDialog(*MakeFolderDialog(owner, prompt, folder));
 }
 
-bool DialogService::AskYesNo(QWidget* owner, std::string_view question) {
-  QMessageBox box(QMessageBox::Question, ToQString(msg::kAppTitle), ToQString(question),
+bool DialogService::AskYesNo(QWidget* owner, const QString& question) {
+  QMessageBox box(QMessageBox::Question, ToQString(msg::kAppTitle), question,
                   QMessageBox::Yes | QMessageBox::No, owner);
   box.setObjectName("question");
   return RunModal(box) == QMessageBox::Yes;
 }
 
-SizeAnswer DialogService::AskAboutSize(QWidget* owner, std::string_view question, const QString& newSizeCaption) {
-  QMessageBox box(QMessageBox::Question, ToQString(msg::kAppTitle), ToQString(question),
+SizeAnswer DialogService::AskAboutSize(QWidget* owner, const QString& question,
+                                       const QString& newSizeCaption) {
+  QMessageBox box(QMessageBox::Question, ToQString(msg::kAppTitle), question,
                   QMessageBox::Yes | QMessageBox::No, owner);
   box.setObjectName("question");
   QPushButton* newSize = nullptr;

@@ -33,7 +33,7 @@ class DialogService {
   virtual ~DialogService() = default;
 
   // A message box titled "Quillet" with an OK button, owned by `owner`.
-  virtual void ShowMessage(QWidget* owner, std::string_view text, Icon icon) = 0;
+  virtual void ShowMessage(QWidget* owner, const QString& text, Icon icon) = 0;
 
   // A question with the buttons Save, Discard and Cancel; closing it is Cancel.
   virtual SaveAnswer AskToSave(QWidget* owner, const QString& question) = 0;
@@ -46,7 +46,7 @@ class DialogService {
   virtual std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request,
                                                   const QString& folder) = 0;
   // A folder; nullopt when cancelled.
-  virtual std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt,
+  virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& prompt,
                                               const QString& folder) = 0;
 
   // Shows `dialog` modally; returns its result code once it has closed.
@@ -54,11 +54,11 @@ class DialogService {
 
   // A question titled "Quillet" with Yes and No (object name "question"),
   // shown through RunModal; true for Yes.
-  virtual bool AskYesNo(QWidget* owner, std::string_view question);
+  virtual bool AskYesNo(QWidget* owner, const QString& question);
   // The question of a picture of another size: as AskYesNo, with a third
   // button (object name "cmdNewSize") captioned `newSizeCaption` where that
   // is not empty.
-  virtual SizeAnswer AskAboutSize(QWidget* owner, std::string_view question, const QString& newSizeCaption);
+  virtual SizeAnswer AskAboutSize(QWidget* owner, const QString& question, const QString& newSizeCaption);
 
   // Ends the program at once: nothing is saved or asked.
   virtual void EndProgram() = 0;
@@ -67,14 +67,13 @@ class DialogService {
 // The dialogs of the platform, through Qt.
 class QtDialogService : public DialogService {
  public:
-  void ShowMessage(QWidget* owner, std::string_view text, Icon icon) override;
+  void ShowMessage(QWidget* owner, const QString& text, Icon icon) override;
   SaveAnswer AskToSave(QWidget* owner, const QString& question) override;
   std::optional<QString> ChooseFileToOpen(QWidget* owner, const FileDialogRequest& request,
                                           const QString& folder) override;
   std::optional<QString> ChooseFileToSave(QWidget* owner, const FileDialogRequest& request,
                                           const QString& folder) override;
-  std::optional<QString> ChooseFolder(QWidget* owner, std::string_view prompt,
-                                      const QString& folder) override;
+  std::optional<QString> ChooseFolder(QWidget* owner, const QString& prompt, const QString& folder) override;
   int RunModal(QDialog& dialog) override;
   void EndProgram() override;
 };
@@ -84,7 +83,7 @@ class QtDialogService : public DialogService {
 enum class FileDialogKind { kOpen, kSave };
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* owner, const FileDialogRequest& request,
                                             FileDialogKind kind, const QString& folder = {});
-std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, std::string_view prompt,
+std::unique_ptr<QFileDialog> MakeFolderDialog(QWidget* owner, const QString& prompt,
                                               const QString& folder = {});
 // The save question as QtDialogService shows it.
 std::unique_ptr<QMessageBox> MakeSaveQuestion(QWidget* owner, const QString& question);

@@ -43,15 +43,15 @@ std::optional<std::filesystem::path> FileChoices::FileToSave(const FileDialogReq
   return AsPath(chosen);
 }
 
-std::optional<std::filesystem::path> FileChoices::Folder(std::string_view prompt) {
+std::optional<std::filesystem::path> FileChoices::Folder(const QString& prompt) {
   const auto chosen = dialogs_.ChooseFolder(&owner_, prompt, StartFolder(kFolderKind));
   RememberFolder(kFolderKind, chosen, true);
   return AsPath(chosen);
 }
 
-bool FileChoices::YesOrNo(std::string_view question) { return dialogs_.AskYesNo(&owner_, question); }
+bool FileChoices::YesOrNo(const QString& question) { return dialogs_.AskYesNo(&owner_, question); }
 
-SizeAnswer FileChoices::AboutSize(std::string_view question, const QString& newSizeCaption) {
+SizeAnswer FileChoices::AboutSize(const QString& question, const QString& newSizeCaption) {
   return dialogs_.AskAboutSize(&owner_, question, newSizeCaption);
 }
 

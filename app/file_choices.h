@@ -23,9 +23,9 @@ class FileChoices {
 
   std::optional<std::filesystem::path> FileToOpen(const FileDialogRequest& request);
   std::optional<std::filesystem::path> FileToSave(const FileDialogRequest& request);
-  std::optional<std::filesystem::path> Folder(std::string_view prompt);
-  bool YesOrNo(std::string_view question);
-  SizeAnswer AboutSize(std::string_view question, const QString& newSizeCaption);
+  std::optional<std::filesystem::path> Folder(const QString& prompt);
+  bool YesOrNo(const QString& question);
+  SizeAnswer AboutSize(const QString& question, const QString& newSizeCaption);
 
  private:
   QString StartFolder(std::string_view kind) const;

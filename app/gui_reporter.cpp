@@ -3,21 +3,18 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
+#include "app/app_texts.h"
 #include "app/qt_text.h"
 #include "commands/messages.h"
 
 namespace quillet::app {
 
-void GuiReporter::ShowMessage(std::string_view text, Icon icon) {
+void GuiReporter::ShowMessage(const Text& text, Icon icon) {
   if (held_ != nullptr) {
-    held_->push_back({std::string(text), icon});
+    held_->push_back({text, icon});
     return;
   }
-  if (frame_) {
-    dialogs_.ShowMessage(&owner_, frame_(ToQString(text)).toStdString(), icon);
-    return;
-  }
-  dialogs_.ShowMessage(&owner_, text, icon);
+  dialogs_.ShowMessage(&owner_, frame_ ? frame_(Tr(text)) : Tr(text), icon);
 }
 
 GuiReporter::MessageFrame::MessageFrame(GuiReporter& reporter, std::function<QString(const QString&)> frame)
@@ -33,11 +30,12 @@ GuiReporter::MessageHold::MessageHold(GuiReporter& reporter) : reporter_(reporte
 
 GuiReporter::MessageHold::~MessageHold() { reporter_.held_ = nullptr; }
 
-void GuiReporter::SetStatus(std::string_view text) {
-  status_.SetText(ToQString(text));
+void GuiReporter::SetStatus(const Text& text) {
+  const QString shown = Tr(text);
+  status_.SetText(shown);
   // The progress window says what the status bar says.
-  if (!text.empty()) {
-    label_ = ToQString(text);
+  if (!shown.isEmpty()) {
+    label_ = shown;
     if (cancelWindow_) cancelWindow_->setLabelText(label_);
   }
 }
@@ -61,8 +59,8 @@ bool GuiReporter::CancelRequested() {
   if (total_ <= 0) return false;
   constexpr int kSteps = 1000;
   if (!cancelWindow_) {
-    cancelWindow_ = std::make_unique<QProgressDialog>(label_.isEmpty() ? ToQString(msg::kConverting) : label_,
-                                                      QObject::tr("Cancel"), 0, kSteps, &owner_);
+    cancelWindow_ = std::make_unique<QProgressDialog>(label_.isEmpty() ? Tr(msg::kConverting) : label_,
+                                                      Tr(text::kCancel), 0, kSteps, &owner_);
     cancelWindow_->setObjectName("progress");
     cancelWindow_->setWindowTitle(ToQString(msg::kAppTitle));
     cancelWindow_->setWindowModality(Qt::WindowModal);

@@ -22,8 +22,8 @@ class GuiReporter : public Reporter {
   GuiReporter(QWidget& owner, DialogService& dialogs, StatusPanel& status);
   ~GuiReporter() override;
 
-  void ShowMessage(std::string_view text, Icon icon) override;
-  void SetStatus(std::string_view text) override;
+  void ShowMessage(const Text& text, Icon icon) override;
+  void SetStatus(const Text& text) override;
   void SetProgress(std::int64_t done, std::int64_t total) override;
   // Work that can be stopped asks this between its steps: the first time a
   // window with the progress and a Cancel button comes up (after half a
@@ -48,7 +48,7 @@ class GuiReporter : public Reporter {
   // command shows a refusal itself, and the warnings of a command that ran
   // come when it has closed.
   struct HeldMessage {
-    std::string text;
+    Text text;
     Icon icon;
   };
   class MessageHold {

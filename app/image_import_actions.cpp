@@ -10,8 +10,8 @@
 namespace quillet::app {
 namespace {
 
-QAction* MakeAction(QWidget& owner, const char* name, std::string_view caption) {
-  auto* action = new QAction(ToQString(caption), &owner);
+QAction* MakeAction(QWidget& owner, const char* name, TextTemplate caption) {
+  auto* action = new QAction(Tr(caption), &owner);
   action->setObjectName(name);
   return action;
 }

@@ -20,9 +20,9 @@ constexpr int kListWidthChars = 90;
 constexpr int kListHeightLines = 16;
 
 QString SummaryText(const ImportAllReport& report) {
-  std::string text = msg::ImportAllSummary(report.imported, report.unchanged, report.skipped, report.refused);
-  if (report.cancelled) text += ' ' + msg::ImportAllCancelled(report.notTried);
-  return ToQString(text);
+  const Text counts =
+      msg::ImportAllSummary(report.imported, report.unchanged, report.skipped, report.refused);
+  return Tr(report.cancelled ? msg::TwoSentences(counts, msg::ImportAllCancelled(report.notTried)) : counts);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ QStringList ImportAllResultLines(const ImportAllReport& report) {
   QStringList refused;
   QStringList others;
   for (const ImportAllEntry& entry : report.entries) {
-    (entry.result == ImportAllEntry::Result::kRefused ? refused : others).append(ToQString(entry.line));
+    (entry.result == ImportAllEntry::Result::kRefused ? refused : others).append(Tr(entry.line));
   }
   return refused + others;
 }

@@ -116,8 +116,10 @@ void MainWindow::CreateList() {
   header->setSectionsClickable(true);
   header->setSectionsMovable(false);
   header->setSortIndicatorShown(false);
+  // Each heading shows whole, in every language.
   for (int column = 0; column < TextureListModel::kColumnCount; ++column) {
-    header->resizeSection(column, TwipsToPixels(kColumnTwips[static_cast<std::size_t>(column)]));
+    header->resizeSection(column, std::max(TwipsToPixels(kColumnTwips[static_cast<std::size_t>(column)]),
+                                           header->sectionSizeHint(column)));
   }
   connect(header, &QHeaderView::sectionClicked, this, &MainWindow::ColumnClicked);
   connect(list_, &QAbstractItemView::doubleClicked, this, [this] {
@@ -127,7 +129,7 @@ void MainWindow::CreateList() {
           &MainWindow::SelectionChanged);
 
   // Until a pack is open, the empty list says how to open one.
-  emptyHint_ = new QLabel(ToQString(text::kEmptyListHint), list_->viewport());
+  emptyHint_ = new QLabel(Tr(text::kEmptyListHint), list_->viewport());
   emptyHint_->setObjectName("lblEmptyList");
   emptyHint_->setAlignment(Qt::AlignCenter);
   emptyHint_->setWordWrap(true);
@@ -148,7 +150,7 @@ void MainWindow::CreateList() {
 void MainWindow::CreateFilter() {
   filter_ = new QLineEdit(this);
   filter_->setObjectName("txtFilter");
-  filter_->setPlaceholderText(ToQString(text::kFilterPlaceholder));
+  filter_->setPlaceholderText(Tr(text::kFilterPlaceholder));
   filter_->setClearButtonEnabled(true);
   auto* clear = new QAction(filter_);
   clear->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -251,7 +253,7 @@ void MainWindow::ShowOpenedPack(const CommandResult& opened) {
   list_->setCurrentIndex(sorted_->index(0, 0));
   list_->scrollToTop();
   // The pack's facts stay at the right end of the status bar.
-  status_->SetFacts(ToQString(PackStatusText(file)));
+  status_->SetFacts(Tr(PackStatusText(file)));
   status_->SetText({});
   ShowCount();
   ShowCaption();
@@ -267,16 +269,16 @@ void MainWindow::ShowOpenedPack(const CommandResult& opened) {
 void MainWindow::UpdateEmptyHint() {
   const CTpkFile* file = session_.CurrentFile();
   if (file == nullptr) {
-    emptyHint_->setText(ToQString(text::kEmptyListHint));
+    emptyHint_->setText(Tr(text::kEmptyListHint));
   } else if (file->TextureCount() == 0) {
-    emptyHint_->setText(Tr(text::kNewPackEmptyHint).arg(ToQString(session_.Title())));
+    emptyHint_->setText(Tr(text::kNewPackEmptyHint).arg(Tr(session_.Title())));
   }
   emptyHint_->setVisible(file == nullptr || file->TextureCount() == 0);
 }
 
 void MainWindow::ShowCaption() {
   // "[*]" is where Qt shows the modified mark.
-  setWindowTitle(ToQString(session_.Caption()) + QStringLiteral("[*]"));
+  setWindowTitle(Tr(session_.Caption()) + QStringLiteral("[*]"));
 }
 
 void MainWindow::SelectionChanged() {

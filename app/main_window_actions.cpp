@@ -14,16 +14,15 @@
 namespace quillet::app {
 namespace {
 
-QAction* MakeAction(QObject* owner, const char* name, std::string_view caption,
-                    const char* shortcut = nullptr) {
-  auto* action = new QAction(ToQString(caption), owner);
+QAction* MakeAction(QObject* owner, const char* name, TextTemplate caption, const char* shortcut = nullptr) {
+  auto* action = new QAction(Tr(caption), owner);
   action->setObjectName(name);
   if (shortcut != nullptr) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
   return action;
 }
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, std::string_view caption) {
-  QMenu* menu = bar->addMenu(ToQString(caption));
+QMenu* AddMenu(QMenuBar* bar, const char* name, TextTemplate caption) {
+  QMenu* menu = bar->addMenu(Tr(caption));
   menu->setObjectName(name);
   menu->menuAction()->setObjectName(name);
   return menu;
@@ -63,7 +62,7 @@ void MainWindow::CreateMenus() {
   QMenuBar* bar = menuBar();
   QMenu* file = AddMenu(bar, "mnuFile", text::kMenuFile);
   file->addActions({actions_.newPack, actions_.open});
-  recentMenu_ = file->addMenu(ToQString(text::kFileRecent));
+  recentMenu_ = file->addMenu(Tr(text::kFileRecent));
   recentMenu_->setObjectName("mnuFileRecent");
   recentMenu_->menuAction()->setObjectName("mnuFileRecent");
   connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);

@@ -36,7 +36,7 @@ void MainWindow::AfterCommand(const CommandResult& result) {
   // Whatever changed the pack may have changed how it compares.
   if (result.Done() || result.listChanged || !result.changed.empty()) FollowComparison();
   if (result.select) SelectTexture(*result.select);
-  if (!result.note.empty()) status_->SetText(ToQString(result.note));
+  if (!result.note.empty()) status_->SetText(Tr(result.note));
   ShowChanges();
   UpdatePanel();
 }
@@ -47,7 +47,7 @@ void MainWindow::AfterSave(const CommandResult& result) {
     for (const std::int32_t index : result.changed) model_->SetChanged(index, false);
     const CTpkFile& file = *session_.CurrentFile();
     RememberPack(file.OriginalFilename);
-    status_->SetText(ToQString(result.savedLine));
+    status_->SetText(Tr(result.savedLine));
   }
   ShowChanges();
   UpdatePanel();
@@ -55,7 +55,7 @@ void MainWindow::AfterSave(const CommandResult& result) {
 
 void MainWindow::ShowChanges() {
   // Adding, copying and removing change the count of textures.
-  if (const CTpkFile* file = session_.CurrentFile()) status_->SetFacts(ToQString(PackStatusText(*file)));
+  if (const CTpkFile* file = session_.CurrentFile()) status_->SetFacts(Tr(PackStatusText(*file)));
   // Rows whose texture changed lost their thumbnails; they are made again.
   if (thumbnailMaker_ != nullptr && thumbnailMaker_->Wanted()) thumbnailMaker_->Start();
   setWindowModified(session_.AnyChanged());
@@ -68,11 +68,13 @@ bool MainWindow::MayDiscardChanges() {
   if (!MayCloseEdits()) return false;
   if (!session_.AnyChanged() || session_.CurrentFile() == nullptr) return true;
   // A new pack has no file to name.
-  const QString name = session_.IsNewPack() ? ToQString(session_.Title())
-                                            : PathToQString(session_.CurrentFile()->OriginalFilename.filename());
+  const QString name = session_.IsNewPack()
+                           ? Tr(session_.Title())
+                           : PathToQString(session_.CurrentFile()->OriginalFilename.filename());
   const std::size_t packs = session_.ChangedPacks().size();
-  const QString question = packs > 1 ? Tr(text::kSavePacksChangesQuestion, static_cast<qint64>(packs)).arg(name)
-                                     : Tr(text::kSaveChangesQuestion).arg(name);
+  const QString question = packs > 1
+                               ? Tr(text::kSavePacksChangesQuestion, static_cast<qint64>(packs)).arg(name)
+                               : Tr(text::kSaveChangesQuestion).arg(name);
   switch (dialogs_.AskToSave(this, question)) {
     case SaveAnswer::kDiscard:
       return true;

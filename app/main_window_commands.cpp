@@ -49,7 +49,7 @@ void MainWindow::ExportCommand(ExportKind kind) {
   const std::optional<std::int32_t> index = SelectedTexture();
   const CTpkFile* file = session_.CurrentFile();
   if (!index || file == nullptr) return;
-  if (const std::string refusal = session_.ExportRefusal(*index, kind); !refusal.empty()) {
+  if (const Text refusal = session_.ExportRefusal(*index, kind); !refusal.empty()) {
     reporter_.ShowMessage(refusal, Icon::Warning);
     return;
   }
@@ -89,15 +89,15 @@ void MainWindow::ExportAllCommand(ExportKind kind) {
 }
 
 void MainWindow::ExportTexturesCommand(const std::vector<std::int32_t>& indexes, ExportKind kind) {
-  if (const auto folder = choices_.Folder(text::kSelectExportFolder)) {
+  if (const auto folder = choices_.Folder(Tr(text::kSelectExportFolder))) {
     const CommandResult result = session_.ExportTextures(indexes, *folder, kind);
     AfterCommand(result);
     // What was done stays in the status bar until the next command.
     if (result.Done()) {
       status_->SetText(
-          ToQString(msg::FilesWritten(static_cast<std::int64_t>(indexes.size()), DisplayPath(*folder))));
+          Tr(msg::FilesWritten(static_cast<std::int64_t>(indexes.size()), DisplayPath(*folder))));
     } else if (result.outcome == Outcome::kCancelled) {
-      status_->SetText(ToQString(result.message));
+      status_->SetText(Tr(result.message));
     }
   }
 }
@@ -108,7 +108,7 @@ CommandResult MainWindow::ImportInto(std::int32_t index, const std::filesystem::
     const QString newSize =
         result.newSize ? Tr(text::kUsePictureSize).arg(result.newSize->width).arg(result.newSize->height)
                        : QString();
-    if (const auto choice = ResizeChoiceOf(choices_.AboutSize(result.question, newSize))) {
+    if (const auto choice = ResizeChoiceOf(choices_.AboutSize(Tr(result.question), newSize))) {
       result = session_.ImportFile(index, path, {*choice, false});
     }
   }
@@ -124,14 +124,14 @@ void MainWindow::ImportCommand() {
 
 void MainWindow::ImportAllCommand() {
   if (session_.CurrentFile() == nullptr) return;
-  const auto folder = choices_.Folder(text::kSelectImportFolder);
+  const auto folder = choices_.Folder(Tr(text::kSelectImportFolder));
   if (!folder) return;
   ImportAllReport report;
   try {
     report = session_.ImportAll(*folder, {ResizeChoice::kAsk, false});
     if (!report.question.empty()) {
-      const QString newSize = report.offersNewSize ? ToQString(text::kUsePicturesSizes) : QString();
-      const auto choice = ResizeChoiceOf(choices_.AboutSize(report.question, newSize));
+      const QString newSize = report.offersNewSize ? Tr(text::kUsePicturesSizes) : QString();
+      const auto choice = ResizeChoiceOf(choices_.AboutSize(Tr(report.question), newSize));
       report = session_.ImportAll(*folder, {choice.value_or(ResizeChoice::kRefuse), false});
     }
   } catch (const FileError& error) {

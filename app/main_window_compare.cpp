@@ -21,8 +21,8 @@
 namespace quillet::app {
 namespace {
 
-std::string CannotCompare(const std::filesystem::path& other, std::string_view why) {
-  return Tr(text::kCompareLoadFailed).arg(PathToQString(other.filename()), ToQString(why)).toStdString();
+Text CannotCompare(const std::filesystem::path& other, const Text& why) {
+  return Text(text::kCompareLoadFailed, PathToQString(other.filename()).toStdString(), why);
 }
 
 RowDifference RowKind(TextureDifference::Kind kind) {

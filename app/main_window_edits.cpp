@@ -33,9 +33,9 @@
 namespace quillet::app {
 namespace {
 
-QAction* EditAction(QObject* owner, const char* name, std::string_view caption,
+QAction* EditAction(QObject* owner, const char* name, TextTemplate caption,
                     const QKeySequence& shortcut = {}) {
-  auto* action = new QAction(ToQString(caption), owner);
+  auto* action = new QAction(Tr(caption), owner);
   action->setObjectName(name);
   action->setShortcut(shortcut);
   return action;
@@ -51,7 +51,7 @@ QString NamesText(const CTpkFile& file, const std::vector<std::int32_t>& indexes
   for (std::size_t i = 0; i < indexes.size() && i < kNamed; ++i) {
     names << ToQString(file.GetTexture(indexes[i]).TexName);
   }
-  const QString text = names.join(QStringLiteral(", "));
+  const QString text = Joined(names, text::kListJoin);
   if (indexes.size() <= kNamed) return text;
   return Tr(text::kNamesAndMore, static_cast<qint64>(indexes.size() - kNamed)).arg(text);
 }
@@ -106,13 +106,13 @@ void MainWindow::CreateEditActions() {
 
 void MainWindow::UpdateUndoActions() {
   // A texture's name may hold "&", which a menu item would take for its key.
-  const auto stepName = [](const std::string& name) {
-    return ToQString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  const auto stepName = [](const Text& name) {
+    return Tr(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
   };
   actions_.undo->setText(session_.CanUndo() ? Tr(text::kEditUndoStep).arg(stepName(session_.UndoName()))
-                                            : ToQString(text::kEditUndo));
+                                            : Tr(text::kEditUndo));
   actions_.redo->setText(session_.CanRedo() ? Tr(text::kEditRedoStep).arg(stepName(session_.RedoName()))
-                                            : ToQString(text::kEditRedo));
+                                            : Tr(text::kEditRedo));
   actions_.undo->setEnabled(session_.CanUndo());
   actions_.redo->setEnabled(session_.CanRedo());
 }
@@ -157,7 +157,7 @@ void MainWindow::NewPackCommand() {
       dialog, [&] { return session_.StartNewPack(templ.SharedFile(), templ.Title(), dialog.Answer()); });
   if (!started || !started->Done()) return;
   ShowOpenedPack(*started);
-  if (!started->note.empty()) status_->SetText(ToQString(started->note));
+  if (!started->note.empty()) status_->SetText(Tr(started->note));
 }
 
 void MainWindow::AddCommand() {
@@ -174,8 +174,8 @@ std::optional<CommandResult> MainWindow::RunCommandDialog(CommandDialog& dialog,
     CommandResult attempted = command();
     std::vector<GuiReporter::HeldMessage> held = hold.Take();
     if (attempted.outcome == Outcome::kRefused || attempted.outcome == Outcome::kFailed) {
-      if (!attempted.message.empty() || held.empty()) return ToQString(attempted.message);
-      return ToQString(held.back().text);
+      if (!attempted.message.empty() || held.empty()) return Tr(attempted.message);
+      return Tr(held.back().text);
     }
     result = std::move(attempted);
     warnings = std::move(held);
@@ -235,7 +235,7 @@ void MainWindow::RemoveCommand() {
   const CTpkFile* file = session_.CurrentFile();
   if (indexes.empty() || file == nullptr) return;
   const QString question = Tr(text::kRemoveQuestion).arg(NamesText(*file, indexes));
-  if (!dialogs_.AskYesNo(this, question.toStdString())) return;
+  if (!dialogs_.AskYesNo(this, question)) return;
   AfterCommand(session_.RemoveTextures(indexes));
 }
 

@@ -21,7 +21,7 @@ namespace quillet::app {
 namespace {
 
 QString ProgramName(const QString& program) {
-  return program.isEmpty() ? ToQString(text::kSystemEditor) : QFileInfo(program).fileName();
+  return program.isEmpty() ? Tr(text::kSystemEditor) : QFileInfo(program).fileName();
 }
 
 }  // namespace
@@ -65,8 +65,7 @@ void MainWindow::EditExternallyCommand() {
       },
       Qt::QueuedConnection);
   if (!edit->Open(program)) {
-    reporter_.ShowMessage(Tr(text::kEditorNotStarted).arg(name, ProgramName(program)).toStdString(),
-                          Icon::Warning);
+    dialogs_.ShowMessage(this, Tr(text::kEditorNotStarted).arg(name, ProgramName(program)), Icon::Warning);
     return;
   }
   edits_.push_back(std::move(edit));
@@ -109,22 +108,23 @@ void MainWindow::ExternalEnded(std::uint64_t textureId, const EditEndMessage& me
   if (found == edits_.end()) return;
   const QString filled = message((*found)->TextureName(), ProgramName((*found)->Program()));
   edits_.erase(found);
-  reporter_.ShowMessage(filled.toStdString(), Icon::Warning);
+  dialogs_.ShowMessage(this, filled, Icon::Warning);
 }
 
 bool MainWindow::MayCloseEdits() {
   if (edits_.empty()) return true;
   QStringList names;
   for (const auto& edit : edits_) names << edit->TextureName();
-  const QString question = Tr(text::kEditsOpenQuestion, names.size()).arg(names.join(QStringLiteral(", ")));
-  return dialogs_.AskYesNo(this, question.toStdString());
+  const QString question = Tr(text::kEditsOpenQuestion, names.size()).arg(Joined(names, text::kListJoin));
+  return dialogs_.AskYesNo(this, question);
 }
 
 void MainWindow::CloseEdits() { edits_.clear(); }
 
 void MainWindow::PreferencesCommand() {
-  PreferencesDialog dialog(this, ReadEditorProgram(), session_.GetCompression());
+  PreferencesDialog dialog(this, ReadEditorProgram(), session_.GetCompression(), ReadLanguage());
   if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
+  WriteLanguage(dialog.ChosenLanguage());
   WriteEditorProgram(dialog.Editor());
   WriteSaveCompression(dialog.ChosenCompression());
   session_.SetCompression(dialog.ChosenCompression());

@@ -34,8 +34,7 @@ void MainWindow::OpenRecent(const QString& path) {
     QStringList recent = ReadRecentPacks();
     recent.removeAll(path);
     WriteRecentPacks(recent);
-    reporter_.ShowMessage(Tr(text::kRecentPackGone).arg(QDir::toNativeSeparators(path)).toStdString(),
-                          Icon::Warning);
+    dialogs_.ShowMessage(this, Tr(text::kRecentPackGone).arg(QDir::toNativeSeparators(path)), Icon::Warning);
     return;
   }
   OpenFile(ToPath(path));
@@ -75,7 +74,8 @@ const QAbstractItemView* MainWindow::ShownView() const {
 
 bool MainWindow::OverTextures(const QPoint& windowPosition) const {
   const QAbstractItemView* view = ShownView();
-  return view != nullptr && view->viewport()->rect().contains(view->viewport()->mapFrom(this, windowPosition));
+  return view != nullptr &&
+         view->viewport()->rect().contains(view->viewport()->mapFrom(this, windowPosition));
 }
 
 std::optional<std::int32_t> MainWindow::TextureAt(const QPoint& windowPosition) const {

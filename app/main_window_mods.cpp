@@ -21,7 +21,7 @@
 namespace quillet::app {
 void MainWindow::ApplyModCommand() {
   if (session_.CurrentFile() == nullptr) return;
-  const auto folder = dialogs_.ChooseFolder(this, text::kChooseModFolder, {});
+  const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseModFolder), {});
   if (!folder) return;
   Mod mod;
   try {
@@ -30,7 +30,7 @@ void MainWindow::ApplyModCommand() {
     reporter_.ShowMessage(FailureText(error), Icon::Error);
     return;
   }
-  std::string refusal;
+  Text refusal;
   const ModFile* file = ModFileFor(session_, mod, refusal);
   if (file == nullptr) {
     reporter_.ShowMessage(refusal, Icon::Warning);
@@ -54,7 +54,7 @@ void MainWindow::MakeModCommand() {
       const auto path = choices_.FileToOpen(dialogs::OpenPack());
       return path ? std::optional<QString>(shown(*path)) : std::nullopt;
     }
-    const auto folder = dialogs_.ChooseFolder(this, text::kChooseNewModFolder, {});
+    const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseNewModFolder), {});
     return folder ? std::optional<QString>(QDir::toNativeSeparators(*folder)) : std::nullopt;
   };
   MakeModDialog dialog(this, opened, QFileInfo(opened).completeBaseName(), choose);
@@ -75,14 +75,14 @@ void MainWindow::MakeModCommand() {
     const GuiReporter::MessageHold hold(reporter_);
     Session original(reporter_);
     const CommandResult loaded = original.OpenFile(ToPath(dialog.Original()), counterpart);
-    if (!loaded.Done()) return ToQString(loaded.message);
+    if (!loaded.Done()) return Tr(loaded.message);
     ModInfo info = dialog.Info();
     if (session_.InBundle()) info.pack = identifier;
     try {
       made = MakeMod(original, session_, info);
       WriteModFolder(made.mod, ToPath(dialog.Folder()));
     } catch (const std::exception& error) {
-      return ToQString(FailureText(error));
+      return Tr(FailureText(error));
     }
     return std::nullopt;
   };
@@ -90,15 +90,15 @@ void MainWindow::MakeModCommand() {
   if (dialogs_.RunModal(dialog) != QDialog::Accepted) return;
   if (!dialog.Attempted()) {  // accepted other than by its OK
     if (const auto refused = make()) {
-      reporter_.ShowMessage(refused->toStdString(), Icon::Warning);
+      dialogs_.ShowMessage(this, *refused, Icon::Warning);
       return;
     }
   }
   // What a mod cannot carry is said; what was done stays in the status bar.
-  std::string notes;
-  for (const std::string& note : made.notes) notes += (notes.empty() ? "" : "\n") + note;
-  if (!notes.empty()) reporter_.ShowMessage(notes, Icon::Warning);
-  status_->SetText(ToQString(msg::ModWritten(made.mod.ChangeCount(), dialog.Folder().toStdString())));
+  QStringList notes;
+  for (const Text& note : made.notes) notes << Tr(note);
+  if (!notes.isEmpty()) dialogs_.ShowMessage(this, notes.join(u'\n'), Icon::Warning);
+  status_->SetText(Tr(msg::ModWritten(made.mod.ChangeCount(), dialog.Folder().toStdString())));
 }
 
 // The game folder chosen last comes back.

@@ -42,7 +42,7 @@ void MainWindow::ShowChosenPack() {
   DropComparison();
   RefillList();
   // The pack's facts stay at the right end of the status bar.
-  status_->SetFacts(ToQString(PackStatusText(*session_.CurrentFile())));
+  status_->SetFacts(Tr(PackStatusText(*session_.CurrentFile())));
   status_->SetText({});
   ShowCaption();
   UpdatePackChooser();

@@ -31,24 +31,25 @@ namespace {
 constexpr int kPanelWidth = 280;
 
 QString BlockText(const CTpkFile& file, const CTpkTexture& texture) {
-  if (!file.CompressedData) return ToQString(text::kBlockNone);
-  if (texture.DataIsDecompressed) return ToQString(text::kBlockDecoded);
+  if (!file.CompressedData) return Tr(text::kBlockNone);
+  if (texture.DataIsDecompressed) return Tr(text::kBlockDecoded);
   switch (KindOfBlock(texture.CmpDataView())) {
     case BlockKind::Lz:
       return ToQString(text::kBlockLz);
     case BlockKind::Huffman:
       return ToQString(text::kBlockHuffman);
     case BlockKind::Stored:
-      return ToQString(text::kBlockStored);
+      return Tr(text::kBlockStored);
     case BlockKind::Unknown:
       break;
   }
-  return ToQString(text::kBlockUnknown);
+  return Tr(text::kBlockUnknown);
 }
 
 QStringList FactsOf(const CTpkFile& file, const CTpkTexture& texture, int levels) {
   return {
-      Tr(text::kPanelFormat).arg(ToQString(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
+      Tr(text::kPanelFormat)
+          .arg(FormatNameText(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel))),
       Tr(text::kPanelSize).arg(QString::number(texture.TexWidth), QString::number(texture.TexHeight)),
       Tr(text::kPanelLevels).arg(levels),
       Tr(text::kPanelDataSize, texture.TexLength),
@@ -79,13 +80,13 @@ namespace {
 ShownPicture PictureOf(PreviewPort& preview, const DecodedTexture& decoded, int level) {
   ShownPicture shown;
   if (!decoded.texture) {
-    shown.failure = ToQString(decoded.failure);
+    shown.failure = Tr(decoded.failure);
     return shown;
   }
   TexturePicture picture = preview.Picture(*decoded.texture, level);
   if (picture.image.isNull() && level > 0) picture = preview.Picture(*decoded.texture, 0);
   shown.image = picture.image;
-  shown.failure = ToQString(picture.failure);
+  shown.failure = Tr(picture.failure);
   shown.levels = std::max(1, picture.levels);
   shown.level = picture.image.isNull() ? 0 : std::min(level, shown.levels - 1);
   return shown;
@@ -216,8 +217,8 @@ void MainWindow::ShowPanel(std::uint64_t ticket, std::uint64_t generation, const
     return;
   }
   PanelContent content = ContentOf(*file, file->GetTexture(*selected), pictures.shown);
-  content.facts += QLatin1Char('\n') +
-                   ToQString(session_.IsChanged(*selected) ? text::kPanelChanged : text::kPanelUnchanged);
+  content.facts +=
+      QLatin1Char('\n') + Tr(session_.IsChanged(*selected) ? text::kPanelChanged : text::kPanelUnchanged);
   if (comparison_ != nullptr) AddComparisonToPanel(*selected, pictures, content);
   panel_->Show(content);
 }

@@ -22,7 +22,7 @@ namespace quillet::app {
 
 ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& plan) : QDialog(owner) {
   setObjectName("applyModDialog");
-  setWindowTitle(ToQString(text::kApplyModTitle));
+  setWindowTitle(Tr(text::kApplyModTitle));
   QString about = mod.author.empty() ? ToQString(mod.name)
                                      : Tr(text::kModByAuthor).arg(ToQString(mod.name), ToQString(mod.author));
   if (!mod.description.empty()) about += QStringLiteral("\n") + ToQString(mod.description);
@@ -33,8 +33,8 @@ ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& pl
   // box below asks for them to be changed too.
   const auto linesText = [plan](bool force) {
     QStringList lines;
-    for (const std::string& warning : plan.warnings) lines << ToQString(warning);
-    for (const ModStep& step : plan.steps) lines << ToQString(step.Line(force));
+    for (const Text& warning : plan.warnings) lines << Tr(warning);
+    for (const ModStep& step : plan.steps) lines << Tr(step.Line(force));
     return lines.join('\n');
   };
   auto* list = new QPlainTextEdit(linesText(false), this);
@@ -42,13 +42,13 @@ ApplyModDialog::ApplyModDialog(QWidget* owner, const Mod& mod, const ModPlan& pl
   list->setReadOnly(true);
   list->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  force_ = new QCheckBox(ToQString(text::kApplyModForce), this);
+  force_ = new QCheckBox(Tr(text::kApplyModForce), this);
   force_->setObjectName("chkForce");
   const bool conflicts = plan.CanRun(true) && !plan.CanRun(false);
   force_->setVisible(conflicts);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-  apply_ = buttons->addButton(ToQString(text::kApplyModButton), QDialogButtonBox::AcceptRole);
+  apply_ = buttons->addButton(Tr(text::kApplyModButton), QDialogButtonBox::AcceptRole);
   apply_->setObjectName("btnApplyMod");
   const auto update = [this, plan, list, linesText] {
     apply_->setEnabled(plan.CanRun(Force()) && plan.ChangesAnything(Force()));
@@ -84,7 +84,7 @@ QHBoxLayout* WithBrowse(QLineEdit* field, QPushButton* browse) {
 MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QString& name, Chooser choose)
     : CommandDialog(owner) {
   setObjectName("makeModDialog");
-  setWindowTitle(ToQString(text::kMakeModTitle));
+  setWindowTitle(Tr(text::kMakeModTitle));
   original_ = new QLineEdit(original, this);
   original_->setObjectName("edtOriginal");
   name_ = new QLineEdit(name, this);
@@ -95,8 +95,8 @@ MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QStr
   description_->setObjectName("edtModDescription");
   folder_ = new QLineEdit(this);
   folder_->setObjectName("edtModFolder");
-  auto* browseOriginal = new QPushButton(ToQString(text::kEditorBrowse), this);
-  auto* browseFolder = new QPushButton(ToQString(text::kEditorBrowse), this);
+  auto* browseOriginal = new QPushButton(Tr(text::kEditorBrowse), this);
+  auto* browseFolder = new QPushButton(Tr(text::kModBrowseFolder), this);
   connect(browseOriginal, &QPushButton::clicked, this, [this, choose] {
     if (const auto path = choose(true)) original_->setText(*path);
   });
@@ -105,11 +105,11 @@ MakeModDialog::MakeModDialog(QWidget* owner, const QString& original, const QStr
   });
 
   auto* form = new QFormLayout;
-  form->addRow(ToQString(text::kModOriginalLabel), WithBrowse(original_, browseOriginal));
-  form->addRow(ToQString(text::kModNameLabel), name_);
-  form->addRow(ToQString(text::kModAuthorLabel), author_);
-  form->addRow(ToQString(text::kModDescriptionLabel), description_);
-  form->addRow(ToQString(text::kModFolderLabel), WithBrowse(folder_, browseFolder));
+  form->addRow(Tr(text::kModOriginalLabel), WithBrowse(original_, browseOriginal));
+  form->addRow(Tr(text::kModNameLabel), name_);
+  form->addRow(Tr(text::kModAuthorLabel), author_);
+  form->addRow(Tr(text::kModDescriptionLabel), description_);
+  form->addRow(Tr(text::kModFolderLabel), WithBrowse(folder_, browseFolder));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   const auto update = [this] {
@@ -169,10 +169,10 @@ QString GameModCheckDialog::Lines() const { return lines_->toPlainText(); }
 void GameModCheckDialog::Show(const GameModReport& report) {
   QStringList lines;
   for (const auto* part : {&report.recovered, &report.warnings, &report.lines}) {
-    for (const std::string& line : *part) lines << ToQString(line);
+    for (const Text& line : *part) lines << Tr(line);
   }
   // The command line's refusal names its option; the window has the box.
-  lines << (report.needsForce ? Tr(text::kGameModNeedsBox) : ToQString(report.message));
+  lines << (report.needsForce ? Tr(text::kGameModNeedsBox) : Tr(report.message));
   lines_->setPlainText(lines.join('\n'));
   run_->setEnabled(report.outcome == Outcome::kDone && report.changes > 0);
 }
@@ -183,7 +183,7 @@ GameModsDialog::GameModsDialog(QWidget* owner, DialogService& dialogs, const QSt
   setWindowTitle(Tr(text::kGameModsTitle));
   game_ = new QLineEdit(game, this);
   game_->setObjectName("edtGameFolder");
-  auto* browse = new QPushButton(ToQString(text::kEditorBrowse), this);
+  auto* browse = new QPushButton(Tr(text::kEditorBrowse), this);
   browse->setObjectName("btnBrowseGame");
   list_ = new QListWidget(this);
   list_->setObjectName("lstGameMods");
@@ -204,7 +204,7 @@ GameModsDialog::GameModsDialog(QWidget* owner, DialogService& dialogs, const QSt
   uninstall_->setObjectName("btnUninstallMod");
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(browse, &QPushButton::clicked, this, [this] {
-    if (const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseGameFolder).toStdString(), Game())) {
+    if (const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseGameFolder), Game())) {
       game_->setText(*folder);
       Refresh();
     }
@@ -241,10 +241,9 @@ void GameModsDialog::Refresh() {
   } else {
     listed_ = ListInstalledMods(ToPath(game));
     QStringList note;
-    for (const std::string& line : listed_.recovered) note << ToQString(line);
-    if (!listed_.failure.empty()) note << ToQString(listed_.failure);
-    if (listed_.failure.empty() && listed_.mods.empty())
-      note << ToQString(msg::NoModsInstalled(game.toStdString()));
+    for (const Text& line : listed_.recovered) note << Tr(line);
+    if (!listed_.failure.empty()) note << Tr(listed_.failure);
+    if (listed_.failure.empty() && listed_.mods.empty()) note << Tr(msg::NoModsInstalled(game.toStdString()));
     note_->setText(note.join('\n'));
   }
   for (const InstalledMod& mod : listed_.mods) {
@@ -263,9 +262,7 @@ void GameModsDialog::ShowSelected() {
     return;
   }
   QStringList lines;
-  for (const std::string& line : InstalledModLines(listed_.mods[static_cast<std::size_t>(row)])) {
-    lines << ToQString(line);
-  }
+  for (const Text& line : InstalledModLines(listed_.mods[static_cast<std::size_t>(row)])) lines << Tr(line);
   details_->setPlainText(lines.join('\n'));
 }
 
@@ -284,17 +281,16 @@ void GameModsDialog::CheckThenRun(TextTemplate title, TextTemplate button, TextT
   const GameModReport report = run(options);
   Refresh();
   if (report.outcome == Outcome::kDone) {
-    note_->setText(ToQString(report.message));
+    note_->setText(Tr(report.message));
   } else {
-    dialogs_.ShowMessage(this, report.message, Icon::Warning);
+    dialogs_.ShowMessage(this, Tr(report.message), Icon::Warning);
   }
 }
 
 // The folder picker starts where the last mod was chosen.
 void GameModsDialog::Install() {
   constexpr std::string_view kModFolders = "game-mod";
-  const auto folder =
-      dialogs_.ChooseFolder(this, Tr(text::kChooseGameMod).toStdString(), ReadLastFolder(kModFolders));
+  const auto folder = dialogs_.ChooseFolder(this, Tr(text::kChooseGameMod), ReadLastFolder(kModFolders));
   if (!folder) return;
   WriteLastFolder(kModFolders, QFileInfo(*folder).absolutePath());
   const std::filesystem::path game = ToPath(Game());

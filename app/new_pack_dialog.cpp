@@ -27,13 +27,13 @@ NewPackDialog::NewPackDialog(QWidget* owner, Session& templ) : CommandDialog(own
   pack_ = new QComboBox(this);
   pack_->setObjectName("cboTemplatePack");
   for (const PackEntry& pack : templ_.Packs())
-    pack_->addItem(ToQString(msg::PackChoice(pack.index, pack.identifier, pack.textureCount)));
+    pack_->addItem(Tr(msg::PackChoice(pack.index, pack.identifier, pack.textureCount)));
   pack_->setCurrentIndex(templ_.ChosenPack());
   identifier_ = new QLineEdit(this);
   identifier_->setObjectName("edtIdentifier");
   hash_ = new QLineEdit(this);
   hash_->setObjectName("edtPackHash");
-  hash_->setPlaceholderText(ToQString(text::kHashPlaceholder));
+  hash_->setPlaceholderText(Tr(text::kHashPlaceholder));
   hash_->setMinimumWidth(hash_->fontMetrics().horizontalAdvance(hash_->placeholderText()) +
                          4 * hash_->fontMetrics().averageCharWidth());
   auto* explained = new QLabel(Tr(text::kNewPackExplained), this);
@@ -73,7 +73,7 @@ NewPackDialog::NewPackDialog(QWidget* owner, Session& templ) : CommandDialog(own
 }
 
 void NewPackDialog::ShowTemplate() {
-  template_->setText(ToQString(templ_.Title()));
+  template_->setText(Tr(templ_.Title()));
   const codes::PlatformInfo* platform = codes::FindPlatform(templ_.CurrentFile()->FileInfo.Platform);
   // The field keeps a terminating zero.
   if (platform != nullptr) identifier_->setMaxLength(static_cast<int>(platform->identifierWidth) - 1);
@@ -91,11 +91,11 @@ void NewPackDialog::IdentifierEdited() {
 void NewPackDialog::UpdateOk() {
   const bool hashOk = hash_->text().trimmed().isEmpty() || ParseHashText(hash_->text());
   ok_->setEnabled(!identifier_->text().isEmpty() && hashOk);
-  hash_->setToolTip(hashOk ? QString() : ToQString(text::kHashNotValid));
+  hash_->setToolTip(hashOk ? QString() : Tr(text::kHashNotValid));
   // Said before OK: the template gives no hash of the identifier.
   const bool needsHash = hash_->text().trimmed().isEmpty() && !identifier_->text().isEmpty() &&
                          !HashOfNewIdentifier(*templ_.CurrentFile(), identifier_->text().toStdString());
-  ShowNote(needsHash ? ToQString(msg::NewPackHashNeeded(identifier_->text().toStdString())) : QString());
+  ShowNote(needsHash ? Tr(msg::NewPackHashNeeded(identifier_->text().toStdString())) : QString());
 }
 
 NewPackNaming NewPackDialog::Answer() const {

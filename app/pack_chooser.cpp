@@ -15,7 +15,7 @@ PackChooserBar::PackChooserBar(QWidget* parent) : QWidget(parent), choices_(new 
   setObjectName("packChooser");
   choices_->setObjectName("cboPack");
   choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  auto* label = new QLabel(ToQString(text::kPackChooserLabel), this);
+  auto* label = new QLabel(Tr(text::kPackChooserLabel), this);
   label->setObjectName("lblPack");
   label->setBuddy(choices_);
   connect(choices_, &QComboBox::activated, this, [this](int row) {
@@ -34,7 +34,7 @@ void PackChooserBar::Show(const std::vector<PackEntry>& packs, std::int32_t chos
   const QSignalBlocker blocker(choices_);
   choices_->clear();
   for (const PackEntry& pack : packs) {
-    choices_->addItem(ToQString(msg::PackChoice(pack.index, pack.identifier, pack.textureCount)));
+    choices_->addItem(Tr(msg::PackChoice(pack.index, pack.identifier, pack.textureCount)));
     QFont font = choices_->font();
     font.setBold(pack.changed);
     choices_->setItemData(choices_->count() - 1, font, Qt::FontRole);

@@ -14,7 +14,7 @@ namespace quillet::app {
 
 PackPropertiesDialog::PackPropertiesDialog(QWidget* owner, const CTpkFileInfo& info) : QDialog(owner) {
   setObjectName("propertiesDialog");
-  setWindowTitle(ToQString(text::kPropertiesTitle));
+  setWindowTitle(Tr(text::kPropertiesTitle));
   identifier_ = new QLineEdit(ToQString(info.Identifier), this);
   identifier_->setObjectName("edtIdentifier");
   path_ = new QLineEdit(ToQString(info.FilePath), this);
@@ -22,9 +22,9 @@ PackPropertiesDialog::PackPropertiesDialog(QWidget* owner, const CTpkFileInfo& i
   hash_ = new QLineEdit(HashFieldText(static_cast<std::uint32_t>(info.Hash)), this);
   hash_->setObjectName("edtPackHash");
   auto* form = new QFormLayout;
-  form->addRow(ToQString(text::kIdentifierLabel), identifier_);
-  form->addRow(ToQString(text::kFilePathLabel), path_);
-  form->addRow(ToQString(text::kPackHashLabel), hash_);
+  form->addRow(Tr(text::kIdentifierLabel), identifier_);
+  form->addRow(Tr(text::kFilePathLabel), path_);
+  form->addRow(Tr(text::kPackHashLabel), hash_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

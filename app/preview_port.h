@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "commands/text_template.h"
+
 class QWidget;
 
 namespace quillet {
@@ -16,9 +18,9 @@ namespace quillet::app {
 // One level of a texture as a picture, for the panel beside the list and the
 // thumbnails.
 struct TexturePicture {
-  QImage image;         // Format_ARGB32_Premultiplied; null when it cannot be shown
-  int levels = 0;       // the levels the texture holds
-  std::string failure;  // why there is no image
+  QImage image;    // Format_ARGB32_Premultiplied; null when it cannot be shown
+  int levels = 0;  // the levels the texture holds
+  Text failure;    // why there is no image
 };
 
 // Where the main window hands a texture to be shown. The edition with the

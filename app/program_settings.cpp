@@ -70,6 +70,12 @@ void WriteLastFolder(std::string_view kind, const QString& folder) {
   ProgramSettings().setValue(kFoldersGroup + ToQString(kind), folder);
 }
 
+QString ReadLanguage() { return ProgramSettings().value(QStringLiteral("Interface/Language")).toString(); }
+
+void WriteLanguage(const QString& language) {
+  ProgramSettings().setValue(QStringLiteral("Interface/Language"), language);
+}
+
 QString ReadEditorProgram() { return ProgramSettings().value(QStringLiteral("Editor/Program")).toString(); }
 
 void WriteEditorProgram(const QString& program) {

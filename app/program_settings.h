@@ -53,6 +53,11 @@ void WriteLastFolder(std::string_view kind, const QString& folder);
 QString ReadEditorProgram();
 void WriteEditorProgram(const QString& program);
 
+// The language chosen in Preferences ("ru", "pt_BR", "en"); empty for the
+// system's.
+QString ReadLanguage();
+void WriteLanguage(const QString& language);
+
 // How saves compress the blocks they make anew, where the user chose it
 // (else the session's own: the reference for texture blocks, the default
 // level for files compressed whole).

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <string_view>
 
@@ -28,6 +29,21 @@ inline QString Tr(PluralTemplate text, qint64 count) {
     english = text.For(count).data();
   return QCoreApplication::translate(context, english, text.singular.data(), static_cast<int>(count));
 }
+
+// A text of the commands in the window's language: its template translated
+// first, each text among its values too, then its places filled in one pass
+// (a value is never read again as a place); a verbatim value as it is.
+QString Tr(const Text& text);
+
+// Items joined by `join`, a template of two places ("%1, %2").
+QString Joined(const QStringList& items, TextTemplate join);
+// A pixel format's display name; the name of a format Quillet does not know
+// in the window's language.
+QString FormatNameText(std::string_view displayName);
+
+// `pattern` with %1 to %9 replaced by `values` in one pass, as FillPattern
+// does it for the English templates.
+QString FillQtPattern(const QString& pattern, const QStringList& values);
 
 // A path as the file system names it, and back; names that are not valid
 // UTF-8 survive the round trip on POSIX systems.

@@ -6,7 +6,9 @@
 #include "app/agreement_window.h"
 #include "app/app_icon.h"
 #include "app/dialog_service.h"
+#include "app/language.h"
 #include "app/main_window.h"
+#include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "app/window_placement.h"
 #include "app/window_style.h"
@@ -33,7 +35,7 @@ void FitAndCentreOnScreen(QWidget& window) {
 
 bool CodecLibraryReady(DialogService& dialogs, bool (*probe)()) {
   if (probe()) return true;
-  dialogs.ShowMessage(nullptr, msg::CodecMissing(CodecLibraryFileName()), Icon::Error);
+  dialogs.ShowMessage(nullptr, Tr(msg::CodecMissing(CodecLibraryFileName())), Icon::Error);
   return false;
 }
 
@@ -75,6 +77,8 @@ int RunProgram(int argc, char** argv, Edition edition, const PreviewFactory& mak
 #endif
   QApplication::setOrganizationName(ToQString(msg::kAppTitle));
   QApplication::setApplicationName(ToQString(msg::kAppTitle));
+  // The language is the one of the start: Preferences' choice takes effect at the next.
+  InstallTranslations(WindowLanguage(ReadLanguage()));
   QtDialogService dialogs;
   if (!CodecLibraryReady(dialogs, &ProbeCodecLibrary)) return 1;
   QApplication::setWindowIcon(AppIcon());  // the icon of every window of the program

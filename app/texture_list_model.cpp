@@ -37,7 +37,7 @@ TextureListModel::Row TextureListModel::MakeRow(std::int32_t index, const Textur
   // keeps only three characters.
   return Row{ToQString(row.key),
              {NumberText(index, numberDigits_), ToQString(row.name), ToQString(row.hash),
-              ToQString(row.width), ToQString(row.height), ToQString(row.format)},
+              ToQString(row.width), ToQString(row.height), FormatNameText(row.format)},
              false,
              {},
              {}};
@@ -195,7 +195,7 @@ QVariant TextureListModel::data(const QModelIndex& index, int role) const {
 
 QVariant TextureListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
-  if (role == Qt::DisplayRole) return ToQString(text::kColumnHeadings[static_cast<std::size_t>(section)]);
+  if (role == Qt::DisplayRole) return Tr(text::kColumnHeadings[static_cast<std::size_t>(section)]);
   if (role == Qt::TextAlignmentRole) return Alignment(section);
   return {};
 }

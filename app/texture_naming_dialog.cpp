@@ -29,31 +29,31 @@ QString HashFieldText(std::uint32_t hash) {
   return QStringLiteral("0x%1").arg(QString::number(hash, 16).toUpper().rightJustified(8, QLatin1Char('0')));
 }
 
-TextureNamingDialog::TextureNamingDialog(QWidget* owner, std::string_view title, const QString& name,
+TextureNamingDialog::TextureNamingDialog(QWidget* owner, TextTemplate title, const QString& name,
                                          bool withFormat, NameHashRule nameHash)
     : CommandDialog(owner), nameHash_(std::move(nameHash)) {
   setObjectName("namingDialog");
-  setWindowTitle(ToQString(title));
+  setWindowTitle(Tr(title));
   auto* form = new QFormLayout;
   name_ = new QLineEdit(name, this);
   name_->setObjectName("edtName");
   name_->setMaxLength(23);
   hash_ = new QLineEdit(this);
   hash_->setObjectName("edtHash");
-  hash_->setPlaceholderText(ToQString(text::kHashPlaceholder));
+  hash_->setPlaceholderText(Tr(text::kHashPlaceholder));
   // Wide enough for its hint, with room for the field's frame and margins.
   hash_->setMinimumWidth(hash_->fontMetrics().horizontalAdvance(hash_->placeholderText()) +
                          4 * hash_->fontMetrics().averageCharWidth());
-  form->addRow(ToQString(text::kNameLabel), name_);
-  form->addRow(ToQString(text::kHashLabel), hash_);
+  form->addRow(Tr(text::kNameLabel), name_);
+  form->addRow(Tr(text::kHashLabel), hash_);
   if (withFormat) {
     format_ = new QComboBox(this);
     format_->setObjectName("cboFormat");
-    format_->addItem(ToQString(text::kFormatAutomatic), 0);
+    format_->addItem(Tr(text::kFormatAutomatic), 0);
     for (const codes::PixelFormatInfo& format : codes::kPixelFormats) {
       if (!format.premultiplied) format_->addItem(ToQString(format.name), format.code);
     }
-    form->addRow(ToQString(text::kFormatLabel), format_);
+    form->addRow(Tr(text::kFormatLabel), format_);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   ok_ = buttons->button(QDialogButtonBox::Ok);
@@ -82,11 +82,11 @@ void TextureNamingDialog::NameEdited() {
 void TextureNamingDialog::UpdateOk() {
   const bool hashOk = hash_->text().trimmed().isEmpty() || ParseHashText(hash_->text());
   ok_->setEnabled(!name_->text().isEmpty() && hashOk);
-  hash_->setToolTip(hashOk ? QString() : ToQString(text::kHashNotValid));
+  hash_->setToolTip(hashOk ? QString() : Tr(text::kHashNotValid));
   // Said before OK: a name of this pack gets no hash of its own.
   const bool needsHash = hash_->text().trimmed().isEmpty() && !name_->text().isEmpty() &&
                          !(nameHash_ && nameHash_(name_->text().toStdString()));
-  ShowNote(needsHash ? ToQString(msg::HashNeeded(name_->text().toStdString())) : QString());
+  ShowNote(needsHash ? Tr(msg::HashNeeded(name_->text().toStdString())) : QString());
 }
 
 NamingAnswer TextureNamingDialog::Answer() const {

@@ -34,7 +34,7 @@ class TextureNamingDialog : public CommandDialog {
   Q_OBJECT
 
  public:
-  TextureNamingDialog(QWidget* owner, std::string_view title, const QString& name, bool withFormat,
+  TextureNamingDialog(QWidget* owner, TextTemplate title, const QString& name, bool withFormat,
                       NameHashRule nameHash);
 
   NamingAnswer Answer() const;

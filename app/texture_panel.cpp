@@ -69,7 +69,7 @@ TexturePanel::TexturePanel(QWidget* parent)
   auto* controls = new QHBoxLayout;
   controls->addWidget(actualSize_);
   controls->addStretch(1);
-  controls->addWidget(new QLabel(ToQString(text::kPanelLevel), this));
+  controls->addWidget(new QLabel(Tr(text::kPanelLevel), this));
   controls->addWidget(level_);
 
   auto* layout = new QVBoxLayout(this);
@@ -114,7 +114,7 @@ void TexturePanel::Show(const PanelContent& content) {
 void TexturePanel::ShowName(const QString& name) { name_->setText(name); }
 
 void TexturePanel::Clear() {
-  Show(PanelContent{ToQString(text::kPanelNoTexture), {}, {}, {}, 1, 0, {}});
+  Show(PanelContent{Tr(text::kPanelNoTexture), {}, {}, {}, 1, 0, {}});
   level_->setEnabled(false);
 }
 

@@ -46,10 +46,8 @@ constexpr std::uint32_t kLeaf = 0x00034110;
 
 class QuietReporter : public Reporter {
  public:
-  void ShowMessage(std::string_view text, Icon) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  }
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const Text& text, Icon) override { std::fprintf(stderr, "%s\n", text.English().c_str()); }
+  void SetStatus(const Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 

@@ -289,8 +289,8 @@ void TimeTheFolder(const fs::path& scratch) {
   WriteOutputFile(scratch / "folder.bin", test_support::PackBytes(layout));
 
   struct Silent : Reporter {
-    void ShowMessage(std::string_view, Icon) override {}
-    void SetStatus(std::string_view) override {}
+    void ShowMessage(const Text&, Icon) override {}
+    void SetStatus(const Text&) override {}
     void SetProgress(std::int64_t, std::int64_t) override {}
   } reporter;
   Session session(reporter);

@@ -33,8 +33,8 @@ constexpr int kRuns = 3;
 // Shows only messages, on standard error.
 class QuietReporter : public Reporter {
  public:
-  void ShowMessage(std::string_view text, Icon) override { std::fprintf(stderr, "%.*s\n", int(text.size()), text.data()); }
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const Text& text, Icon) override { std::fprintf(stderr, "%s\n", text.English().c_str()); }
+  void SetStatus(const Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 
@@ -43,7 +43,9 @@ void EmptyFolder(const fs::path& folder) {
   fs::create_directories(folder);
 }
 
-double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 double ExportAll(const fs::path& pack, const fs::path& folder) {
   EmptyFolder(folder);
@@ -55,7 +57,8 @@ double ExportAll(const fs::path& pack, const fs::path& folder) {
   return Seconds(start);
 }
 
-double WritePlainFiles(const std::vector<std::pair<fs::path, std::uintmax_t>>& files, const fs::path& folder) {
+double WritePlainFiles(const std::vector<std::pair<fs::path, std::uintmax_t>>& files,
+                       const fs::path& folder) {
   EmptyFolder(folder);
   std::uintmax_t largest = 0;
   for (const auto& file : files) largest = std::max(largest, file.second);
@@ -102,7 +105,8 @@ void Report(const char* title, const fs::path& work, test_support::Storage stora
 
 int main() {
   using namespace quillet;
-  const auto work = std::filesystem::temp_directory_path() / ("quillet-export-bench-" + std::to_string(getpid()));
+  const auto work =
+      std::filesystem::temp_directory_path() / ("quillet-export-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(work);
   bench::Report("Plain pack", work, test_support::Storage::kPlain, test_support::BlockKind::kStored);
   bench::Report("Compressed pack (LZ blocks)", work, test_support::Storage::kCompressed,

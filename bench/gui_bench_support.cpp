@@ -12,8 +12,8 @@
 
 namespace quillet::bench {
 
-void NoDialogs::ShowMessage(QWidget*, std::string_view text, Icon) {
-  std::fprintf(stderr, "unexpected message: %.*s\n", static_cast<int>(text.size()), text.data());
+void NoDialogs::ShowMessage(QWidget*, const QString& text, Icon) {
+  std::fprintf(stderr, "unexpected message: %s\n", text.toUtf8().constData());
   std::abort();
 }
 
@@ -29,7 +29,8 @@ const std::filesystem::path& WindowPack() {
     layout.storage = test_support::Storage::kCompressed;
     for (int i = 0; i < kWindowPackTextures; ++i) {
       char name[24];
-      std::snprintf(name, sizeof name, "TEXTURE_%05d", (i * 7919) % kWindowPackTextures);  // names out of order
+      std::snprintf(name, sizeof name, "TEXTURE_%05d",
+                    (i * 7919) % kWindowPackTextures);  // names out of order
       layout.textures.push_back(test_support::MakeTexture(
           name, 0x9E3779B9u * static_cast<std::uint32_t>(i + 1), test_support::PixelFormat::kDxt1, 8, 8));
     }

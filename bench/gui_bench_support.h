@@ -15,7 +15,7 @@ inline constexpr int kWindowPackTextures = 10000;
 // Answers no dialog; a message or a question means the benchmark is wrong.
 class NoDialogs : public app::DialogService {
  public:
-  void ShowMessage(QWidget*, std::string_view text, Icon) override;
+  void ShowMessage(QWidget*, const QString& text, Icon) override;
   app::SaveAnswer AskToSave(QWidget*, const QString& question) override;
   std::optional<QString> ChooseFileToOpen(QWidget*, const FileDialogRequest&, const QString&) override {
     return std::nullopt;
@@ -23,7 +23,9 @@ class NoDialogs : public app::DialogService {
   std::optional<QString> ChooseFileToSave(QWidget*, const FileDialogRequest&, const QString&) override {
     return std::nullopt;
   }
-  std::optional<QString> ChooseFolder(QWidget*, std::string_view, const QString&) override { return std::nullopt; }
+  std::optional<QString> ChooseFolder(QWidget*, const QString&, const QString&) override {
+    return std::nullopt;
+  }
   int RunModal(QDialog&) override { return 0; }
   void EndProgram() override {}
 };

@@ -68,10 +68,8 @@ void MakeFolder(const fs::path& work) {
 
 class Silent : public Reporter {
  public:
-  void ShowMessage(std::string_view text, Icon) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  }
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const Text& text, Icon) override { std::fprintf(stderr, "%s\n", text.English().c_str()); }
+  void SetStatus(const Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 

@@ -56,10 +56,8 @@ constexpr double kTargetMs = 100.0;
 // Messages go to the error output; no dialog is ever asked for.
 class ConsoleReporter : public Reporter {
  public:
-  void ShowMessage(std::string_view text, Icon) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  }
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const Text& text, Icon) override { std::fprintf(stderr, "%s\n", text.English().c_str()); }
+  void SetStatus(const Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 
@@ -111,9 +109,8 @@ int Run() {
   owner.show();
   QCoreApplication::processEvents();
   std::shared_ptr<preview::D3DRoot> root = preview::InitPreviewDevice(owner);
-  preview::PreviewWindow window(root, owner, [](std::string_view text) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  });
+  preview::PreviewWindow window(
+      root, owner, [](const Text& text) { std::fprintf(stderr, "%s\n", text.English().c_str()); });
   // Meanwhile a user opens a pack and chooses a texture: the memory the
   // window makes ready beside the start-up is there by the first preview.
   window.WaitUntilReady();

@@ -1,11 +1,20 @@
 #pragma once
 
-#include <iosfwd>
+#include <ostream>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "commands/text_template.h"
+
+namespace quillet {
+
+// The command line shows every text in English, its template filled.
+inline std::ostream& operator<<(std::ostream& out, const Text& text) { return out << text.English(); }
+
+}  // namespace quillet
 
 namespace quillet::cli {
 

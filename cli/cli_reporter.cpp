@@ -10,14 +10,15 @@ void CliReporter::ClearProgressLine() {
   progressShown_ = false;
 }
 
-void CliReporter::ShowMessage(std::string_view text, Icon /*icon*/) {
+void CliReporter::ShowMessage(const Text& message, Icon /*icon*/) {
   ClearProgressLine();
+  const std::string text = message.English();
   // A message that names the file itself needs no name before it.
   if (!file_.empty() && !text.starts_with(file_)) console_.err << file_ << ": ";
   console_.err << text << '\n';
 }
 
-void CliReporter::SetStatus(std::string_view text) { status_ = text; }
+void CliReporter::SetStatus(const Text& text) { status_ = text.English(); }
 
 void CliReporter::SetProgress(std::int64_t done, std::int64_t total) {
   if (!console_.errIsTerminal) return;

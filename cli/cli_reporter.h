@@ -14,11 +14,11 @@ class CliReporter : public Reporter {
  public:
   explicit CliReporter(Console& console) : console_(console) {}
 
-  void ShowMessage(std::string_view text, Icon icon) override;
+  void ShowMessage(const Text& text, Icon icon) override;
   // Messages from now on name the file they are about ("demo.bin: ...")
   // unless they begin with its name; an empty name ends that.
   void SetFileNamed(std::string name) { file_ = std::move(name); }
-  void SetStatus(std::string_view text) override;
+  void SetStatus(const Text& text) override;
   void SetProgress(std::int64_t done, std::int64_t total) override;
 
  private:

@@ -23,9 +23,9 @@ GameModOptions TakeGameModOptions(std::vector<std::string>& args) {
 // What the command finished or rolled back first, its lines, and its last
 // line: on standard output where it was done, else on standard error.
 int Print(const GameModReport& report, Console& console) {
-  for (const std::string& line : report.recovered) console.out << line << '\n';
-  for (const std::string& warning : report.warnings) console.err << warning << '\n';
-  for (const std::string& line : report.lines) console.out << line << '\n';
+  for (const Text& line : report.recovered) console.out << line << '\n';
+  for (const Text& warning : report.warnings) console.err << warning << '\n';
+  for (const Text& line : report.lines) console.out << line << '\n';
   (report.outcome == Outcome::kDone ? console.out : console.err) << report.message << '\n';
   return ExitStatus(report.outcome);
 }
@@ -48,7 +48,7 @@ int RunUninstall(Arguments arguments, Console& console) {
   if (report.outcome == Outcome::kRefused && !report.laterMods.empty()) {
     std::string names;
     for (const std::string& name : report.laterMods) names += (names.empty() ? "" : ", ") + name;
-    report.message = msg::UninstallLaterModsFirst(names);
+    report.message = Text::Verbatim(msg::UninstallLaterModsFirst(names));
   }
   return Print(report, console);
 }
@@ -57,14 +57,14 @@ int RunMods(Arguments arguments, Console& console) {
   std::vector<std::string> args(arguments.begin(), arguments.end());
   ExpectCount(args, 1);
   const InstalledMods listed = ListInstalledMods(PathFromArgument(args[0]));
-  for (const std::string& line : listed.recovered) console.out << line << '\n';
+  for (const Text& line : listed.recovered) console.out << line << '\n';
   if (!listed.failure.empty()) {
     console.err << listed.failure << '\n';
     return kExitFailed;
   }
   if (listed.mods.empty()) console.out << msg::NoModsInstalled(args[0]) << '\n';
   for (const InstalledMod& mod : listed.mods) {
-    for (const std::string& line : InstalledModLines(mod)) console.out << line << '\n';
+    for (const Text& line : InstalledModLines(mod)) console.out << line << '\n';
   }
   return kExitOk;
 }

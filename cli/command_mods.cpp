@@ -12,8 +12,8 @@
 #include "commands/folder_messages.h"
 #include "commands/json_document.h"
 #include "commands/messages.h"
-#include "commands/mod_plan.h"
 #include "commands/mod_game_messages.h"
+#include "commands/mod_plan.h"
 #include "commands/pack_folder.h"
 #include "commands/texture_lookup.h"
 #include "common/file_io.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Prints the plan; false, with the reason, when it cannot run.
 bool ShowPlan(const ModPlan& plan, bool force, Console& console) {
-  for (const std::string& warning : plan.warnings) console.err << warning << '\n';
+  for (const Text& warning : plan.warnings) console.err << warning << '\n';
   for (const ModStep& step : plan.steps) console.out << step.Line(force) << '\n';
   if (plan.CanRun(force)) return true;
   console.err << msg::ModRefused(plan.CanRun(true)) << '\n';
@@ -79,7 +79,7 @@ std::string PackOfMod(const Mod& mod, const std::string& fileArgument) {
 
 // The changes of the mod for the opened pack; null after saying why none fit.
 const ModFile* FileOfMod(PackSession& pack, const Mod& mod, Console& console) {
-  std::string refusal;
+  Text refusal;
   const ModFile* file = ModFileFor(pack.session, mod, refusal);
   if (file == nullptr) console.err << refusal << '\n';
   return file;
@@ -98,8 +98,8 @@ int MakeGameFolderMod(const std::string& original, const std::string& changed, c
   }
   try {
     const MadeGameMod made = MakeGameMod(PathFromArgument(original), PathFromArgument(changed), info);
-    for (const std::string& line : made.lines) console.out << line << '\n';
-    for (const std::string& note : made.notes) console.err << note << '\n';
+    for (const Text& line : made.lines) console.out << line << '\n';
+    for (const Text& note : made.notes) console.err << note << '\n';
     if (made.mod.files.empty()) {
       console.err << msg::GameNoDifference(original, changed) << '\n';
       return kExitFailed;
@@ -136,7 +136,7 @@ int RunMakeMod(Arguments arguments, Console& console) {
   if (info.name.empty()) info.name = changed.session.FileTitle();
   try {
     const MadeMod made = MakeMod(original.session, changed.session, info);
-    for (const std::string& note : made.notes) console.err << note << '\n';
+    for (const Text& note : made.notes) console.err << note << '\n';
     WriteModFolder(made.mod, PathFromArgument(out));
     console.out << msg::ModWritten(made.mod.ChangeCount(), out) << '\n';
     return kExitOk;

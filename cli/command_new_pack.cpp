@@ -44,7 +44,8 @@ int RunNewPack(Arguments arguments, Console& console) {
     throw UsageError(msg::IdentifierRequired());
   NewPackNaming naming;
   naming.identifier = TakeOption(args, "--identifier");
-  if (const std::string hash = TakeOption(args, "--hash"); !hash.empty()) naming.hash = ParseHashArgument(hash);
+  if (const std::string hash = TakeOption(args, "--hash"); !hash.empty())
+    naming.hash = ParseHashArgument(hash);
   naming.hashHint = "(--hash 0x1A2B3C4D)";
   const ImportOptions options = TakeImportOptions(args);
   const std::optional<Compression> compression = TakeCompression(args);
@@ -53,7 +54,7 @@ int RunNewPack(Arguments arguments, Console& console) {
 
   PackSession templ(console);
   if (!templ.Open(like)) return kExitFailed;
-  const std::string title = templ.session.Title();
+  const Text title = templ.session.Title();
   PackSession pack(console, compression);
   const CommandResult started = pack.session.StartNewPack(templ.session.SharedFile(), title, naming);
   if (!started.Done()) return ExitStatus(started);
@@ -73,7 +74,7 @@ int RunNewPack(Arguments arguments, Console& console) {
   }
   const CommandResult saved = pack.Save(out);
   if (saved.Done()) {
-    console.out << msg::NewPackMade(pack.session.CurrentFile()->TextureCount(), title, out) << '\n';
+    console.out << msg::NewPackMade(pack.session.CurrentFile()->TextureCount(), title.English(), out) << '\n';
   }
   return ExitStatus(saved);
 }

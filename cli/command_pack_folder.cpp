@@ -24,7 +24,7 @@ int RunUnpack(Arguments arguments, Console& console) {
   try {
     const UnpackResult result =
         UnpackPack(pack.session, PathFromArgument(args[1]), png ? ExportKind::kPng : ExportKind::kDds);
-    for (const std::string& note : result.notes) console.err << note << '\n';
+    for (const Text& note : result.notes) console.err << note << '\n';
     console.out << msg::Unpacked(result.textures, args[1]) << '\n';
     return kExitOk;
   } catch (const std::exception& error) {
@@ -61,7 +61,7 @@ int RunPack(Arguments arguments, Console& console) {
     console.err << FailureText(error) << '\n';
     return kExitFailed;
   }
-  for (const std::string& note : built.notes) console.err << note << '\n';
+  for (const Text& note : built.notes) console.err << note << '\n';
   const std::int32_t count = built.file->TextureCount();
   PackSession pack(console, compression);
   if (into.empty()) {

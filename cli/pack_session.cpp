@@ -45,7 +45,7 @@ bool PackSession::OpenChoosing(const std::string& fileArgument, const std::strin
   };
   const CommandResult opened = session.OpenFile(PathFromArgument(fileArgument), choose);
   reporter.SetFileNamed({});
-  failure = opened.Done() ? std::string() : opened.message;
+  failure = opened.Done() ? std::string() : opened.message.English();
   return opened.Done();
 }
 

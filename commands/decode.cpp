@@ -51,10 +51,10 @@ std::optional<CTpkTexture> DecodedCopy(const CTpkTexture& texture, bool withHead
 DecodedTexture Session::Decode(std::int32_t index) const {
   if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};
   const CTpkTexture& texture = currentFile_->GetTexture(index);
-  if (texture.FmtFormatUnknown) return {nullptr, std::string(msg::kPreviewUnknownFormat)};
+  if (texture.FmtFormatUnknown) return {nullptr, msg::kPreviewUnknownFormat};
   if (!NeedsDecoding(*currentFile_, texture)) return {Itself(texture), {}};
   std::optional<CTpkTexture> decoded = DecodedCopy(*currentFile_, texture);
-  if (!decoded) return {nullptr, std::string(msg::kDecompressFailed)};
+  if (!decoded) return {nullptr, msg::kDecompressFailed};
   return {std::make_shared<const CTpkTexture>(std::move(*decoded)), {}};
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "commands/text_template.h"
 #include "pack/tpk_file.h"
 #include "pack/tpk_texture.h"
 
@@ -43,7 +44,7 @@ using Edit = std::variant<TextureStateEdit, PresenceEdit, MoveEdit, InfoEdit>;
 
 // One command's edits in the order it made them, undone in reverse.
 struct EditStep {
-  std::string name;
+  Text name;
   std::int32_t pack = 0;  // of the file's packs, the one it changed
   std::vector<Edit> edits;
   // The bytes of texture data it holds.

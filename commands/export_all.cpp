@@ -117,7 +117,7 @@ CommandResult Session::ExportTextures(const std::vector<std::int32_t>& indexes,
       if (made.failure) std::rethrow_exception(made.failure);
       if (made.undecodable) {
         reporter_.ShowMessage(msg::kDecompressFailed, Icon::Warning);
-        result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+        result = {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
         break;
       }
       if (made.paletteMissing) reporter_.ShowMessage(msg::kP8WithoutPalette, Icon::Warning);

@@ -45,15 +45,15 @@ TextTemplate ContentsText(WrittenPackDifference::Contents contents) {
   return {};
 }
 
-std::string WriteFailureText(const WriteError& error) {
+Text WriteFailureText(const WriteError& error) {
   const std::int64_t index = error.TextureIndex();
   switch (error.Failure()) {
     case WriteFailure::kUnsupportedPlatform:
-      return std::string(msg::kSaveUnsupportedPlatform);
+      return msg::kSaveUnsupportedPlatform;
     case WriteFailure::kChunkListEnded:
-      return std::string(msg::kSaveChunkListEnded);
+      return msg::kSaveChunkListEnded;
     case WriteFailure::kCompressedInfoMissing:
-      return std::string(msg::kSaveCompressedInfoMissing);
+      return msg::kSaveCompressedInfoMissing;
     case WriteFailure::kTextureWithoutBlock:
       return msg::SaveTextureWithoutBlock(index);
     case WriteFailure::kDataBeforeArea:
@@ -65,16 +65,16 @@ std::string WriteFailureText(const WriteError& error) {
     case WriteFailure::kSwizzleDropsPixels:
       return msg::SaveTextureSwizzleDropsPixels(index, error.TextureName());
     case WriteFailure::kTooLarge:
-      return std::string(msg::kSaveTooLarge);
+      return msg::kSaveTooLarge;
     case WriteFailure::kReadBackBroken:
     case WriteFailure::kReadBackDiffers:
       return msg::SaveReadBackDiffers(error.Difference() ? WrittenPackDifferenceText(*error.Difference())
-                                                         : std::string(msg::kReadBackDiffers));
+                                                         : msg::kReadBackDiffers);
   }
   return {};
 }
 
-std::string FileErrorText(const FileError& error) {
+Text FileErrorText(const FileError& error) {
   switch (error.Failure()) {
     case FileFailure::kOpen:
       return msg::CannotOpen(error.Path());
@@ -92,7 +92,7 @@ std::string FileErrorText(const FileError& error) {
     case FileCause::kUnknown:
       return msg::CannotWrite(error.Path());
     case FileCause::kSystem:
-      return msg::CannotWrite(error.Path(), error.Detail());
+      return msg::CannotWrite(error.Path(), Text::Verbatim(error.Detail()));
     case FileCause::kFolderMissing:
       return msg::CannotWrite(error.Path(), msg::FolderMissing(error.Detail()));
     case FileCause::kLinkLoop:
@@ -101,7 +101,7 @@ std::string FileErrorText(const FileError& error) {
   return {};
 }
 
-std::string ImageDamageText(const ImageError& error) {
+Text ImageDamageText(const ImageError& error) {
   switch (error.Damage()) {
     case ImageDamage::kHuffmanTableTooLarge:
       return msg::ImageDamaged(msg::kImageHuffmanTableTooLarge);
@@ -110,38 +110,39 @@ std::string ImageDamageText(const ImageError& error) {
     case ImageDamage::kDecoder:
       break;
   }
-  return msg::ImageDamaged(error.Detail().empty() ? msg::kImageReasonUnknown : error.Detail());
+  return msg::ImageDamaged(error.Detail().empty() ? Text(msg::kImageReasonUnknown)
+                                                  : Text::Verbatim(error.Detail()));
 }
 
-std::string ImageErrorText(const ImageError& error) {
+Text ImageErrorText(const ImageError& error) {
   switch (error.Failure()) {
     case ImageFailure::kUnknownKind:
-      return std::string(msg::kImageUnknownKind);
+      return msg::kImageUnknownKind;
     case ImageFailure::kDamaged:
       return ImageDamageText(error);
     case ImageFailure::kFileTooLarge:
-      return std::string(msg::kImageFileTooLarge);
+      return msg::kImageFileTooLarge;
     case ImageFailure::kTooLarge:
       return msg::ImageTooLarge(error.Width(), error.Height(), kMaxImageSide);
     case ImageFailure::kEmpty:
-      return std::string(msg::kImageEmpty);
+      return msg::kImageEmpty;
     case ImageFailure::kDdsNotValid:
-      return std::string(msg::kDdsNotValid);
+      return msg::kDdsNotValid;
     case ImageFailure::kDdsHeaderTruncated:
-      return std::string(msg::kDdsHeaderTruncated);
+      return msg::kDdsHeaderTruncated;
     case ImageFailure::kDdsDataTruncated:
-      return std::string(msg::kDdsDataTruncated);
+      return msg::kDdsDataTruncated;
     case ImageFailure::kDdsUnsupported:
-      return std::string(msg::kDdsSourceUnsupported);
+      return msg::kDdsSourceUnsupported;
     case ImageFailure::kUnknownTextureFormat:
-      return std::string(msg::kPngUnsupportedFormat);
+      return msg::kPngUnsupportedFormat;
     case ImageFailure::kTextureDataShort:
-      return std::string(msg::kPngDataShort);
+      return msg::kPngDataShort;
   }
   return {};
 }
 
-std::string_view ConversionFailureText(ConversionFailure failure) {
+TextTemplate ConversionFailureText(ConversionFailure failure) {
   switch (failure) {
     case ConversionFailure::kNoLevelCount:
       return msg::kTextureNoLevelCount;
@@ -161,37 +162,37 @@ std::string_view ConversionFailureText(ConversionFailure failure) {
 
 }  // namespace
 
-std::string LoadFailureText(LoadFailure failure, std::int64_t value) {
+Text LoadFailureText(LoadFailure failure, std::int64_t value) {
   switch (failure) {
     case LoadFailure::kNone:
       return {};
     case LoadFailure::kFileNotFound:
-      return std::string(msg::kFileNotFound);
+      return msg::kFileNotFound;
     case LoadFailure::kFileUnreadable:
-      return std::string(msg::kFileUnreadable);
+      return msg::kFileUnreadable;
     case LoadFailure::kFileTooLarge:
-      return std::string(msg::kFileTooLarge);
+      return msg::kFileTooLarge;
     case LoadFailure::kNotTextureFile:
-      return std::string(msg::kNotTextureFile);
+      return msg::kNotTextureFile;
     case LoadFailure::kUnsupportedPlatform:
       return msg::UnsupportedPlatform(value);
     case LoadFailure::kDamagedChunk:
-      return std::string(msg::kDamagedChunk);
+      return msg::kDamagedChunk;
     case LoadFailure::kNestedTooDeep:
-      return std::string(msg::kNestedTooDeep);
+      return msg::kNestedTooDeep;
     case LoadFailure::kDamagedOversized:
-      return std::string(msg::kDamagedOversized);
+      return msg::kDamagedOversized;
     case LoadFailure::kTextureDataError:
-      return std::string(msg::kTextureDataError);
+      return msg::kTextureDataError;
     case LoadFailure::kCodecUnavailable:
       return msg::CodecMissing(CodecLibraryFileName());
     case LoadFailure::kNotEnoughMemory:
-      return std::string(msg::kNotEnoughMemoryToLoad);
+      return msg::kNotEnoughMemoryToLoad;
   }
   return {};
 }
 
-std::string LoadFailureText(const LoadResult& result) {
+Text LoadFailureText(const LoadResult& result) {
   return LoadFailureText(result.failure, result.failureValue);
 }
 
@@ -207,7 +208,7 @@ Icon LoadFailureIcon(LoadFailure failure) {
   }
 }
 
-std::string WrittenPackDifferenceText(const WrittenPackDifference& difference) {
+Text WrittenPackDifferenceText(const WrittenPackDifference& difference) {
   using What = WrittenPackDifference::What;
   switch (difference.what) {
     case What::kUnreadable:
@@ -217,9 +218,9 @@ std::string WrittenPackDifferenceText(const WrittenPackDifference& difference) {
     case What::kTextureCount:
       return msg::ReadBackTextureCount(difference.found, difference.expected);
     case What::kPlatform:
-      return std::string(msg::kReadBackPlatform);
+      return msg::kReadBackPlatform;
     case What::kListKind:
-      return std::string(msg::kReadBackKind);
+      return msg::kReadBackKind;
     case What::kTextureField:
       return msg::ReadBackTexture(difference.texture, FieldText(difference.field));
     case What::kTextureContents:
@@ -229,7 +230,7 @@ std::string WrittenPackDifferenceText(const WrittenPackDifference& difference) {
   return {};
 }
 
-std::string_view DdsRefusalText(DdsRefusal refusal) {
+TextTemplate DdsRefusalText(DdsRefusal refusal) {
   switch (refusal) {
     case DdsRefusal::kNotDds:
       return msg::kDdsNotValid;
@@ -253,10 +254,10 @@ std::string_view DdsRefusalText(DdsRefusal refusal) {
   return {};
 }
 
-std::string BundleFailureText(const BundleError& error, std::string_view file) {
+Text BundleFailureText(const BundleError& error, std::string_view file) {
   switch (error.Failure()) {
     case BundleFailure::kNotTextureFile:
-      return std::string(msg::kNotTextureFile);
+      return msg::kNotTextureFile;
     case BundleFailure::kChunkCutShort:
       return msg::BundleChunkCutShort(file, error.Offset());
     case BundleFailure::kPackCutShort:
@@ -280,7 +281,7 @@ std::string BundleFailureText(const BundleError& error, std::string_view file) {
   return {};
 }
 
-std::string FailureText(const std::exception& error) {
+Text FailureText(const std::exception& error) {
   if (const auto* file = dynamic_cast<const FileError*>(&error)) return FileErrorText(*file);
   if (const auto* bundle = dynamic_cast<const BundleError*>(&error)) return BundleFailureText(*bundle, {});
   if (const auto* pack = dynamic_cast<const PackWriteError*>(&error)) {
@@ -291,15 +292,16 @@ std::string FailureText(const std::exception& error) {
   }
   if (const auto* image = dynamic_cast<const ImageError*>(&error)) return ImageErrorText(*image);
   if (const auto* conversion = dynamic_cast<const ConversionError*>(&error)) {
-    return std::string(ConversionFailureText(conversion->Failure()));
+    return ConversionFailureText(conversion->Failure());
   }
   if (const auto* swizzle = dynamic_cast<const SwizzleError*>(&error)) {
     return msg::SwizzleNoLevelCount(swizzle->Width(), swizzle->Height());
   }
-  if (dynamic_cast<const CodecRefused*>(&error) != nullptr) return std::string(msg::kCodecCouldNotCompress);
+  if (dynamic_cast<const CodecRefused*>(&error) != nullptr) return msg::kCodecCouldNotCompress;
   if (dynamic_cast<const CodecUnavailable*>(&error) != nullptr)
     return msg::CodecMissing(CodecLibraryFileName());
-  return error.what();
+  if (const auto* text = dynamic_cast<const TextError*>(&error)) return text->GetText();
+  return Text::Verbatim(error.what());
 }
 
 }  // namespace quillet

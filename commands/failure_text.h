@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands/reporter.h"
+#include "commands/text_template.h"
 #include "pack/bundle_error.h"
 #include "pack/load_error.h"
 #include "pack/tpk_loader.h"
@@ -17,22 +18,22 @@
 // conversions'.
 namespace quillet {
 
-std::string LoadFailureText(LoadFailure failure, std::int64_t value = 0);
-std::string LoadFailureText(const LoadResult& result);
+Text LoadFailureText(LoadFailure failure, std::int64_t value = 0);
+Text LoadFailureText(const LoadResult& result);
 Icon LoadFailureIcon(LoadFailure failure);
 
 // "it holds 0 textures instead of 3": what reading a written pack back found.
-std::string WrittenPackDifferenceText(const WrittenPackDifference& difference);
+Text WrittenPackDifferenceText(const WrittenPackDifference& difference);
 
-std::string_view DdsRefusalText(DdsRefusal refusal);
+TextTemplate DdsRefusalText(DdsRefusal refusal);
 
 // Why a file holding packs among other chunks, or compressed whole, cannot be
 // opened (naming `file`) or saved.
-std::string BundleFailureText(const BundleError& error, std::string_view file);
+Text BundleFailureText(const BundleError& error, std::string_view file);
 
 // The text of any exception: the failures of the lower layers in their
 // wording (FileError, BundleError, WriteError, SwizzleError, CodecRefused, ImageError,
-// ConversionError), any other exception by what().
-std::string FailureText(const std::exception& error);
+// ConversionError) in their wording, a TextError by its text, any other exception by what().
+Text FailureText(const std::exception& error);
 
 }  // namespace quillet

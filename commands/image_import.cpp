@@ -23,7 +23,7 @@
 namespace quillet {
 namespace {
 
-ImportResult Refused(std::string message) { return {Outcome::kRefused, std::move(message), {}}; }
+ImportResult Refused(Text message) { return {Outcome::kRefused, std::move(message), {}}; }
 
 // A DDS file that the plain import takes as it is: its header names exactly
 // the texture's size, levels and format.
@@ -55,7 +55,7 @@ ImportResult NewSizeRefusal(const CTpkTexture& texture, TextureSize size) {
   return Refused(msg::NewSizeRefused(
       size.width, size.height, FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel),
       SmallestNewSide(texture.FmtFormat), kLargestNewSide, text(nearest.front()),
-      nearest.size() > 1 ? text(nearest.back()) : std::string()));
+      nearest.size() > 1 ? text(nearest.back()) : Text()));
 }
 
 // The picture at the texture's size, or the result that ends the import;
@@ -79,8 +79,9 @@ std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarge
     return std::nullopt;
   }
   if (options.resize == ResizeChoice::kRefuse) {
-    std::string refusal = msg::ImageSizeMismatch(image.width, image.height, target.width, target.height);
-    if (!options.resizeHint.empty()) refusal += " " + std::string(options.resizeHint);
+    Text refusal = msg::ImageSizeMismatch(image.width, image.height, target.width, target.height);
+    if (!options.resizeHint.empty())
+      refusal = msg::TwoSentences(refusal, Text::Verbatim(std::string(options.resizeHint)));
     return Refused(std::move(refusal));
   }
   image = ScaleImage(image, target.width, target.height);
@@ -92,10 +93,10 @@ std::optional<ImportResult> FitToTexture(RgbaImage& image, const ConversionTarge
 ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture& texture,
                      const ImportOptions& options, const ImportProgress& progress) {
   ConversionTarget target = TargetOf(texture);
-  if (!CanConvertTo(target.format)) return Refused(std::string(msg::kTextureFormatNotConvertible));
+  if (!CanConvertTo(target.format)) return Refused(msg::kTextureFormatNotConvertible);
   // Its indexes would point into a palette that the pack has no room for.
   if (target.format == codes::kFormatP8 && texture.TexPaletteLength <= 0) {
-    return Refused(std::string(msg::kTextureNoPalette));
+    return Refused(msg::kTextureNoPalette);
   }
   RgbaImage image = read ? std::move(*read) : ReadPicture(file);
   // The file's bytes are not needed once it is read: the conversion has the
@@ -120,7 +121,7 @@ ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture&
   std::optional<ConvertedSurface> converted =
       ConvertImage(std::move(image), target, {options.fast, options.threads}, step);
   if (progress.step) progress.step(0, 0);
-  if (!converted) return {Outcome::kCancelled, std::string(msg::kConversionCancelled), {}};
+  if (!converted) return {Outcome::kCancelled, msg::kConversionCancelled, {}};
 
   // As in the DDS import: the pixel data first, whose store is the only step
   // that could still fail, then the palette. A texture at a new size takes
@@ -129,7 +130,7 @@ ImportResult Convert(ByteArray file, std::optional<RgbaImage> read, CTpkTexture&
   if (resized) texture.Header() = resized->Header();
   texture.SetData(std::move(converted->data), false);
   if (!converted->palette.empty()) texture.SetPalette(std::move(converted->palette));
-  if (madeOpaque) return {Outcome::kDone, std::string(msg::kP8MadeOpaque), {}};
+  if (madeOpaque) return {Outcome::kDone, msg::kP8MadeOpaque, {}};
   return {};
 }
 
@@ -173,7 +174,7 @@ ImportResult TakeBytes(ByteArray file, CTpkTexture& texture, const ImportOptions
     // without palette keeps the one it shows.
     const ByteArray palette = texture.GetPalette();
     if (const auto refusal = ImportDDS(ByteSpan(file), texture)) {
-      return Refused(std::string(DdsRefusalText(*refusal)));
+      return Refused(DdsRefusalText(*refusal));
     }
     if (texture.TexPaletteLength <= 0) texture.SetPalette(palette);
     return {};
@@ -197,7 +198,7 @@ std::optional<ImportResult> ImportDdsAtItsSize(const std::filesystem::path& path
   CTpkTexture resized = texture.WithPixels({}, {});
   TakeNewSize(resized, size);
   if (!IsExactDds(head, resized)) return std::nullopt;
-  if (const auto refusal = ImportDDS(path, resized)) return Refused(std::string(DdsRefusalText(*refusal)));
+  if (const auto refusal = ImportDDS(path, resized)) return Refused(DdsRefusalText(*refusal));
   texture.Header() = resized.Header();
   texture.CopyDataFrom(resized);
   if (!resized.PaletteView().empty() && texture.TexPaletteLength > 0)
@@ -271,7 +272,7 @@ ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> 
   } catch (const ConversionError& error) {
     return {Outcome::kFailed, FailureText(error), {}};
   } catch (const std::bad_alloc&) {
-    return {Outcome::kFailed, std::string(msg::kNotEnoughMemory), {}};
+    return {Outcome::kFailed, msg::kNotEnoughMemory, {}};
   }
 }
 

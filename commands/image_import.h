@@ -20,12 +20,12 @@ class CTpkTexture;
 // not (empty when it did). `question` as CommandResult's.
 struct ImportResult {
   ImportResult() = default;
-  ImportResult(Outcome outcome, std::string message, std::string question = {})
+  ImportResult(Outcome outcome, Text message, Text question = {})
       : outcome(outcome), message(std::move(message)), question(std::move(question)) {}
 
   Outcome outcome = Outcome::kDone;
-  std::string message;
-  std::string question;
+  Text message;
+  Text question;
   // With the question: the picture's size, where the texture may take it
   // instead (ResizeChoice::kNewSize).
   std::optional<TextureSize> newSize;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/text_template.h"
+
 namespace quillet {
 
 // What to do with a picture of another size than the texture.
@@ -33,7 +35,7 @@ struct ImportAllEntry {
   enum class Result { kImported, kUnchanged, kSkipped, kRefused };
   std::string file;  // the file's name, UTF-8
   Result result = Result::kImported;
-  std::string line;  // "NAME (HASH).png: imported", as the user is shown it
+  Text line;  // "NAME (HASH).png: imported", as the user is shown it
 };
 
 struct ImportAllReport {
@@ -49,7 +51,7 @@ struct ImportAllReport {
   // the question to ask, nothing imported; on an answer the front end runs
   // Import All again with kScale, kNewSize (offered where one of the
   // textures may take its file's size) or kRefuse.
-  std::string question;
+  Text question;
   bool offersNewSize = false;
   // Every file matched to a texture was imported (nothing was refused).
   bool AllMatchedImported() const { return refused == 0 && !cancelled; }

@@ -83,8 +83,7 @@ constexpr std::int64_t kStepsPerFile = 1000;
 // and asks whether the user wants to stop.
 constexpr std::chrono::milliseconds kWaitInterval{30};
 
-void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Result result,
-         std::string_view text) {
+void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Result result, const Text& text) {
   report.entries.push_back({file, result, msg::ImportAllLine(file, text)});
   switch (result) {
     case ImportAllEntry::Result::kImported:
@@ -178,9 +177,9 @@ ImportAllReport SizeQuestion(const CTpkFile& pack, const std::vector<fs::path>& 
   ImportAllReport report;
   std::int64_t differing = 0;
   std::string file;
-  std::string fileSize;
+  Text fileSize;
   std::string texture;
-  std::string textureSize;
+  Text textureSize;
   for (const fs::path& path : files) {
     const TextureLookup match = MatchFileName(pack, Utf8(path.stem()));
     if (!match.index) continue;
@@ -195,7 +194,8 @@ ImportAllReport SizeQuestion(const CTpkFile& pack, const std::vector<fs::path>& 
     }
     report.offersNewSize = report.offersNewSize || MayTakeSize(named.FmtFormat, *size);
   }
-  if (differing > 0) report.question = msg::ImportAllSizeQuestion(differing, file, fileSize, texture, textureSize);
+  if (differing > 0)
+    report.question = msg::ImportAllSizeQuestion(differing, file, fileSize, texture, textureSize);
   return report;
 }
 
@@ -222,10 +222,10 @@ class Session::ImportAllRun {
  private:
   void ImportHere(std::int64_t i, std::int32_t index);
   CTpkTexture* TextureToChange(std::int64_t i, std::int32_t index, bool& heldByBlock);
-  ImportResult ConvertHere(std::int64_t i, CTpkTexture& texture, std::string& note);
+  ImportResult ConvertHere(std::int64_t i, CTpkTexture& texture, Text& note);
   void TakeWorkersImport(std::int64_t i, std::int32_t index, FileImport& import);
   void FinishImport(std::int64_t i, std::int32_t index, bool heldByBlock, const ImportResult& result,
-                    bool cancelled, const std::string& note = {});
+                    bool cancelled, const Text& note = {});
   void PlanAhead(OrderedWork& work, std::deque<PlannedFile>& planned);
   void ShowFileStarts(std::int64_t i);
   std::int64_t Count() const { return static_cast<std::int64_t>(files_.size()); }
@@ -260,7 +260,7 @@ void Session::ImportAllRun::ImportHere(std::int64_t i, std::int32_t index) {
   CTpkTexture* const changing = TextureToChange(i, index, heldByBlock);
   if (changing == nullptr) return;
   CTpkTexture& texture = *changing;
-  std::string note;
+  Text note;
   const ImportResult result = ConvertHere(i, texture, note);
   FinishImport(i, index, heldByBlock, result,
                result.outcome == Outcome::kCancelled && session_.reporter_.CancelRequested(), note);
@@ -281,7 +281,7 @@ CTpkTexture* Session::ImportAllRun::TextureToChange(std::int64_t i, std::int32_t
   return &texture;
 }
 
-ImportResult Session::ImportAllRun::ConvertHere(std::int64_t i, CTpkTexture& texture, std::string& note) {
+ImportResult Session::ImportAllRun::ConvertHere(std::int64_t i, CTpkTexture& texture, Text& note) {
   Reporter& reporter = session_.reporter_;
   const std::int64_t count = Count();
   const ImportProgress progress{{}, [&reporter, i, count](std::int64_t done, std::int64_t total) {
@@ -308,7 +308,7 @@ void Session::ImportAllRun::TakeWorkersImport(std::int64_t i, std::int32_t index
   CTpkTexture& texture = *changing;
   Reporter& reporter = session_.reporter_;
   // The block the worker could not decode was decoded here after all.
-  std::string note;
+  Text note;
   if (import.undecodable) {
     const ImportResult result = ConvertHere(i, texture, note);
     return FinishImport(i, index, heldByBlock, result,
@@ -336,17 +336,17 @@ void Session::ImportAllRun::TakeWorkersImport(std::int64_t i, std::int32_t index
 }
 
 void Session::ImportAllRun::FinishImport(std::int64_t i, std::int32_t index, bool heldByBlock,
-                                         const ImportResult& result, bool cancelled, const std::string& note) {
+                                         const ImportResult& result, bool cancelled, const Text& note) {
   const std::string name = Utf8(files_[i].filename());
   CTpkTexture& texture = session_.currentFile_->GetTexture(index);
   if (result.outcome == Outcome::kDone && !cancelled) {
     // A warning of the import (a P8 texture made opaque), and what a texture
     // that took its picture's size is now, go with its line.
-    const std::string told = result.message.empty() ? note
-                             : note.empty()         ? result.message
-                                                    : msg::TwoSentences(result.message, note);
+    const Text told = result.message.empty() ? note
+                      : note.empty()         ? result.message
+                                             : msg::TwoSentences(result.message, note);
     Add(report_, name, ImportAllEntry::Result::kImported,
-        told.empty() ? std::string(msg::kImportedLine) : msg::ImportedWith(told));
+        told.empty() ? Text(msg::kImportedLine) : msg::ImportedWith(told));
   } else {
     if (heldByBlock) texture.RemoveDecompData();
     // The file the user stopped is one of those not tried, not a refusal.
@@ -441,7 +441,7 @@ ImportAllReport Session::ImportAll(const fs::path& folder, const ImportOptions& 
     if (!report.question.empty()) return report;
     run.resize = ResizeChoice::kRefuse;
   }
-  const StepScope step(*this, std::string(msg::kStepImportAll));
+  const StepScope step(*this, msg::kStepImportAll);
   report = ImportAllRun(*this, files, run).Run();
   reporter_.SetProgress(0, 0);
   reporter_.SetStatus({});

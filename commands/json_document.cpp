@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "commands/folder_messages.h"
 #include "common/file_io.h"
 
 namespace quillet {
@@ -36,8 +37,8 @@ class CountingIterator {
   std::size_t* taken_;
 };
 
-std::string PlaceText(const std::string& fileName, JsonPlace place) {
-  return fileName + ", line " + std::to_string(place.line) + ", column " + std::to_string(place.column);
+Text PlaceText(const std::string& fileName, JsonPlace place) {
+  return msg::JsonPlace(fileName, place.line, place.column);
 }
 
 // One open object or array while the text is parsed.
@@ -166,15 +167,16 @@ std::optional<std::size_t> EndOfValue(std::string_view text, std::string_view po
                       CountingIterator(text.data() + text.size(), &taken));
   } catch (const Json::parse_error& error) {
     const std::size_t offset = error.byte == 0 ? 0 : error.byte - 1;
-    throw JsonFileError(PlaceText(document.fileName, document.PlaceAt(offset)) +
-                        ": this is not valid JSON: " + ParserWords(error.what()));
+    throw JsonFileError(
+        msg::JsonNotValid(PlaceText(document.fileName, document.PlaceAt(offset)), ParserWords(error.what())));
   } catch (const Json::exception& error) {
     // A number too large for any type ("1e999") ends the parse where it was
     // read, with no place of its own.
-    throw JsonFileError(PlaceText(document.fileName, document.PlaceAt(taken == 0 ? 0 : taken - 1)) +
-                        ": this is not valid JSON: " + ParserWords(error.what()));
+    throw JsonFileError(
+        msg::JsonNotValid(PlaceText(document.fileName, document.PlaceAt(taken == 0 ? 0 : taken - 1)),
+                          ParserWords(error.what())));
   }
-  throw JsonFileError(document.fileName + ": this is not valid JSON");
+  throw JsonFileError(msg::JsonNotValid(document.fileName));
 }
 
 }  // namespace
@@ -198,7 +200,7 @@ JsonDocument ReadJsonDocument(const std::filesystem::path& path, std::uint64_t m
   const ByteArray bytes = ReadFileBytes(path, maxBytes + 1);
   const auto name = path.filename().u8string();
   std::string fileName(name.begin(), name.end());
-  if (bytes.size() > maxBytes) throw JsonFileError(fileName + ": the file is too large");
+  if (bytes.size() > maxBytes) throw JsonFileError(msg::JsonFileTooLarge(fileName));
   return ParseJsonDocument(std::string(bytes.begin(), bytes.end()), std::move(fileName));
 }
 
@@ -222,14 +224,16 @@ JsonPlace JsonValue::Place() const {
 
 std::string JsonValue::Path() const { return path_; }
 
-void JsonValue::Fail(std::string_view what) const {
-  std::string text = PlaceText(document_->fileName, Place());
-  if (!path_.empty()) text += " (" + path_ + ")";
-  throw JsonFileError(text + ": " + std::string(what));
+void JsonValue::Fail(const Text& what) const {
+  const JsonPlace place = Place();
+  throw JsonFileError(msg::JsonProblem(
+      path_.empty() ? PlaceText(document_->fileName, place)
+                    : msg::JsonFieldPlace(document_->fileName, place.line, place.column, path_),
+      what));
 }
 
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
-  if (!value_->is_object()) Fail("expected an object { ... }");
+  if (!value_->is_object()) Fail(msg::kJsonExpectedObject);
   const auto found = value_->find(key);
   if (found == value_->end()) return std::nullopt;
   std::string pointer = pointer_;
@@ -243,21 +247,21 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
 
 JsonValue JsonValue::Member(std::string_view key) const {
   std::optional<JsonValue> member = Find(key);
-  if (!member) Fail("the field \"" + std::string(key) + "\" is missing");
+  if (!member) Fail(msg::JsonFieldMissing(key));
   return *member;
 }
 
 void JsonValue::OnlyMembers(const std::vector<std::string_view>& known) const {
-  if (!value_->is_object()) Fail("expected an object { ... }");
+  if (!value_->is_object()) Fail(msg::kJsonExpectedObject);
   for (const auto& [key, member] : value_->items()) {
     bool listed = false;
     for (const std::string_view name : known) listed = listed || name == key;
-    if (!listed) Find(key)->Fail("unknown field \"" + key + "\"");
+    if (!listed) Find(key)->Fail(msg::JsonUnknownField(key));
   }
 }
 
 std::vector<JsonValue> JsonValue::Items() const {
-  if (!value_->is_array()) Fail("expected a list [ ... ]");
+  if (!value_->is_array()) Fail(msg::kJsonExpectedList);
   std::vector<JsonValue> items;
   items.reserve(value_->size());
   for (std::size_t i = 0; i < value_->size(); ++i) {
@@ -268,27 +272,27 @@ std::vector<JsonValue> JsonValue::Items() const {
 }
 
 std::string JsonValue::String() const {
-  if (!value_->is_string()) Fail("expected a text in double quotes");
+  if (!value_->is_string()) Fail(msg::kJsonExpectedText);
   return value_->get<std::string>();
 }
 
 bool JsonValue::Bool() const {
-  if (!value_->is_boolean()) Fail("expected true or false");
+  if (!value_->is_boolean()) Fail(msg::kJsonExpectedBool);
   return value_->get<bool>();
 }
 
 std::int64_t JsonValue::Integer(std::int64_t min, std::int64_t max) const {
-  const std::string range = " from " + std::to_string(min) + " to " + std::to_string(max);
+  const Text expected = msg::JsonExpectedWholeNumber(min, max);
   if (value_->is_number_unsigned()) {
     const auto value = value_->get<std::uint64_t>();
     if (value > static_cast<std::uint64_t>(max) || (min > 0 && value < static_cast<std::uint64_t>(min))) {
-      Fail("expected a whole number" + range);
+      Fail(expected);
     }
     return static_cast<std::int64_t>(value);
   }
-  if (!value_->is_number_integer()) Fail("expected a whole number" + range);
+  if (!value_->is_number_integer()) Fail(expected);
   const auto value = value_->get<std::int64_t>();
-  if (value < min || value > max) Fail("expected a whole number" + range);
+  if (value < min || value > max) Fail(expected);
   return value;
 }
 
@@ -304,7 +308,7 @@ std::optional<std::uint8_t> HexDigit(char c) {
 }  // namespace
 
 std::uint32_t JsonValue::Hex32() const {
-  constexpr std::string_view kExpected = "expected a hex number such as \"0x1A2B3C4D\"";
+  constexpr TextTemplate kExpected = msg::kJsonExpectedHex;
   if (!value_->is_string()) Fail(kExpected);
   const std::string text = value_->get<std::string>();
   if (text.size() < 3 || text.size() > 10 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) {
@@ -320,7 +324,7 @@ std::uint32_t JsonValue::Hex32() const {
 }
 
 ByteArray JsonValue::HexBytes(std::size_t length) const {
-  const std::string expected = "expected " + std::to_string(length * 2) + " hex digits";
+  const Text expected = msg::JsonExpectedHexDigits(static_cast<std::int64_t>(length * 2));
   if (!value_->is_string()) Fail(expected);
   const std::string text = value_->get<std::string>();
   if (text.size() != length * 2) Fail(expected);

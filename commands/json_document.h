@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/text_template.h"
 #include "common/byte_array.h"
 #include "common/file_io.h"
 
@@ -22,9 +23,9 @@ using Json = nlohmann::ordered_json;
 
 // A JSON file that cannot be taken: the message names the file, the place
 // and what is wrong ("pack.json, line 12, column 14 (textures[3].hash): ...").
-class JsonFileError : public std::runtime_error {
+class JsonFileError : public TextError {
  public:
-  using std::runtime_error::runtime_error;
+  using TextError::TextError;
 };
 
 struct JsonPlace {
@@ -81,7 +82,7 @@ class JsonValue {
 
   // "textures[3].hash"
   std::string Path() const;
-  [[noreturn]] void Fail(std::string_view what) const;
+  [[noreturn]] void Fail(const Text& what) const;
 
  private:
   JsonValue(const JsonDocument& document, const Json& value, std::string pointer, std::string path);

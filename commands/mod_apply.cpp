@@ -52,31 +52,31 @@ PackInfoChange InfoChangeTo(const CTpkFileInfo& info) {
   return {info.Identifier, info.FilePath, static_cast<std::uint32_t>(info.Hash)};
 }
 
-// The word a change is listed with.
-std::string_view KindWord(ModChange::Kind kind) {
+// The line a change is listed with.
+TextTemplate LineOf(ModChange::Kind kind) {
   switch (kind) {
     case ModChange::Kind::kReplace:
-      return "replace";
+      return msg::kModLineReplace;
     case ModChange::Kind::kAdd:
-      return "add";
+      return msg::kModLineAdd;
     case ModChange::Kind::kRemove:
-      return "remove";
+      return msg::kModLineRemove;
     case ModChange::Kind::kRename:
-      return "rename";
+      return msg::kModLineRename;
     case ModChange::Kind::kSetInfo:
-      return "set-info";
+      break;
   }
   return {};
 }
 
 // A step and its line; a step in conflict also gets the line of what
 // forcing it does (`forcedHow`).
-ModStep StepFor(const ModChange& change, State state, Action action, std::string_view how,
-                std::string_view forcedHow = {}) {
-  const auto line = [&change](std::string_view what) {
+ModStep StepFor(const ModChange& change, State state, Action action, const Text& how,
+                const Text& forcedHow = {}) {
+  const auto line = [&change](const Text& what) {
     return change.kind == ModChange::Kind::kSetInfo
-               ? msg::ModPackStepLine(KindWord(change.kind), what)
-               : msg::ModStepLine(KindWord(change.kind), change.name, change.hash, what);
+               ? msg::ModPackStepLine(what)
+               : msg::ModStepLine(LineOf(change.kind), change.name, change.hash, what);
   };
   ModStep step;
   step.state = state;
@@ -88,14 +88,14 @@ ModStep StepFor(const ModChange& change, State state, Action action, std::string
 }
 
 // How a step stands: "will be replaced", "already replaced", or changed since.
-std::string StateText(State state, std::string_view verb) {
+Text StateText(State state, const msg::ModStateTexts& verb) {
   switch (state) {
     case State::kReady:
-      return msg::ModWillBe(verb);
+      return verb.willBe;
     case State::kDone:
-      return msg::ModAlready(verb);
+      return verb.already;
     case State::kConflict:
-      return std::string(msg::kModChangedSince);
+      return msg::kModChangedSince;
     case State::kBlocked:
       break;
   }
@@ -104,13 +104,13 @@ std::string StateText(State state, std::string_view verb) {
 
 // A step whose line says how it stands, and, in conflict, that forcing it
 // does it all the same.
-ModStep StateStep(const ModChange& change, State state, Action action, std::string_view verb) {
-  return StepFor(change, state, action, StateText(state, verb), msg::ModChangedSinceForced(verb));
+ModStep StateStep(const ModChange& change, State state, Action action, const msg::ModStateTexts& verb) {
+  return StepFor(change, state, action, StateText(state, verb), verb.forced);
 }
 
 // The pack's own fields changed from `from` to `to`.
 ModStep InfoStep(const CTpkFile& pack, const ModChange& change, const CTpkFileInfo& from,
-                 const CTpkFileInfo& to, std::string_view verb) {
+                 const CTpkFileInfo& to, const msg::ModStateTexts& verb) {
   const State state = SameInfo(pack.FileInfo, to)     ? State::kDone
                       : SameInfo(pack.FileInfo, from) ? State::kReady
                                                       : State::kConflict;
@@ -135,7 +135,7 @@ std::shared_ptr<const CTpkTexture> Incoming(const CTpkFile& pack, const CTpkText
 
 // An add that copies another texture's fields: that texture with the mod's
 // name and hash and its file's pixels.
-std::optional<CTpkTexture> AddedLike(const CTpkFile& pack, const ModChange& change, std::string& failure) {
+std::optional<CTpkTexture> AddedLike(const CTpkFile& pack, const ModChange& change, Text& failure) {
   const auto like = TextureWithHash(pack, *change.like);
   if (!like) {
     failure = msg::ModLikeMissing(*change.like);
@@ -143,7 +143,7 @@ std::optional<CTpkTexture> AddedLike(const CTpkFile& pack, const ModChange& chan
   }
   std::optional<CTpkTexture> texture = DecodedCopy(pack, pack.GetTexture(*like));
   if (!texture) {
-    failure = std::string(msg::kDecompressFailed);
+    failure = msg::kDecompressFailed;
     return std::nullopt;
   }
   texture->TexName = change.name;
@@ -166,7 +166,7 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
       const State state = digest == change.result     ? State::kDone
                           : digest == change.original ? State::kReady
                                                       : State::kConflict;
-      ModStep step = StateStep(change, state, Action::kCopyReplacing, "replaced");
+      ModStep step = StateStep(change, state, Action::kCopyReplacing, msg::kModReplaced);
       step.texture = Incoming(pack, *change.texture, index);
       return step;
     }
@@ -174,7 +174,7 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
       std::shared_ptr<const CTpkTexture> texture = change.texture;
       std::string result = change.result;
       if (change.like) {
-        std::string failure;
+        Text failure;
         const std::optional<CTpkTexture> made = AddedLike(pack, change, failure);
         if (!made) return StepFor(change, State::kBlocked, Action::kNone, failure);
         texture = std::make_shared<const CTpkTexture>(*made);
@@ -184,7 +184,7 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
         const State state = digest == result ? State::kDone : State::kConflict;
         ModStep step =
             StepFor(change, state, Action::kCopyReplacing,
-                    state == State::kDone ? StateText(state, "added") : std::string(msg::kModHashTaken),
+                    state == State::kDone ? StateText(state, msg::kModAdded) : Text(msg::kModHashTaken),
                     msg::kModHashTakenForced);
         step.texture = Incoming(pack, *texture, index);
         return step;
@@ -192,29 +192,29 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
       if (const auto named = TextureNamed(pack, change.name)) {
         return StepFor(change, State::kBlocked, Action::kNone, msg::ModNameTaken(*named));
       }
-      ModStep step = StateStep(change, State::kReady, Action::kCopyIn, "added");
+      ModStep step = StateStep(change, State::kReady, Action::kCopyIn, msg::kModAdded);
       step.texture = Incoming(pack, *texture, std::nullopt);
       step.moveTo = change.place;
       return step;
     }
     case ModChange::Kind::kRemove: {
-      if (!index) return StateStep(change, State::kDone, Action::kRemove, "removed");
+      if (!index) return StateStep(change, State::kDone, Action::kRemove, msg::kModRemoved);
       const State state = digest == change.original ? State::kReady : State::kConflict;
-      return StateStep(change, state, Action::kRemove, "removed");
+      return StateStep(change, state, Action::kRemove, msg::kModRemoved);
     }
     case ModChange::Kind::kRename: {
       const auto renamed = TextureWithHash(pack, change.newHash);
       if (renamed && SameText(pack.GetTexture(*renamed).TexName, change.newName)) {
-        return StateStep(change, State::kDone, Action::kNone, "renamed");
+        return StateStep(change, State::kDone, Action::kNone, msg::kModRenamed);
       }
       if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
       const State state = digest == change.original ? State::kReady : State::kConflict;
-      ModStep step = StateStep(change, state, Action::kRename, "renamed");
+      ModStep step = StateStep(change, state, Action::kRename, msg::kModRenamed);
       step.naming = {change.newName, change.newHash};
       return step;
     }
     case ModChange::Kind::kSetInfo:
-      return InfoStep(pack, change, change.infoBefore, change.infoAfter, "set");
+      return InfoStep(pack, change, change.infoBefore, change.infoAfter, msg::kModSet);
   }
   return {};
 }
@@ -244,23 +244,23 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
       const State state = digest == original        ? State::kDone
                           : digest == change.result ? State::kReady
                                                     : State::kConflict;
-      ModStep step = StateStep(change, state, Action::kCopyReplacing, "put back");
+      ModStep step = StateStep(change, state, Action::kCopyReplacing, msg::kModPutBack);
       step.texture = before;
       return step;
     }
     case ModChange::Kind::kAdd: {
-      if (!index) return StateStep(change, State::kDone, Action::kRemove, "removed");
+      if (!index) return StateStep(change, State::kDone, Action::kRemove, msg::kModRemoved);
       const State state = !change.like && digest == change.result ? State::kReady : State::kConflict;
-      return StateStep(change, state, Action::kRemove, "removed");
+      return StateStep(change, state, Action::kRemove, msg::kModRemoved);
     }
     case ModChange::Kind::kRemove: {
-      if (index) return StateStep(change, State::kDone, Action::kNone, "put back");
+      if (index) return StateStep(change, State::kDone, Action::kNone, msg::kModPutBack);
       const std::shared_ptr<const CTpkTexture> before = decodedOriginal();
       if (!before) return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalMissing);
       if (ContentDigest(*before) != change.original) {
         return StepFor(change, State::kBlocked, Action::kNone, msg::kModOriginalDiffers);
       }
-      ModStep step = StateStep(change, State::kReady, Action::kCopyIn, "put back");
+      ModStep step = StateStep(change, State::kReady, Action::kCopyIn, msg::kModPutBack);
       step.texture = before;
       step.moveTo = originalIndex;
       return step;
@@ -269,18 +269,18 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
       const auto renamed = TextureWithHash(pack, change.newHash);
       if (!renamed || !SameText(pack.GetTexture(*renamed).TexName, change.newName)) {
         if (index && SameText(pack.GetTexture(*index).TexName, change.name)) {
-          return StateStep(change, State::kDone, Action::kNone, "renamed back");
+          return StateStep(change, State::kDone, Action::kNone, msg::kModRenamedBack);
         }
         return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
       }
       const State state = DigestAt(pack, renamed) == change.original ? State::kReady : State::kConflict;
-      ModStep step = StateStep(change, state, Action::kRename, "renamed back");
+      ModStep step = StateStep(change, state, Action::kRename, msg::kModRenamedBack);
       step.hash = change.newHash;
       step.naming = {change.name, change.hash};
       return step;
     }
     case ModChange::Kind::kSetInfo:
-      return InfoStep(pack, change, change.infoAfter, change.infoBefore, "set back");
+      return InfoStep(pack, change, change.infoAfter, change.infoBefore, msg::kModSetBack);
   }
   return {};
 }
@@ -302,7 +302,7 @@ void CheckPlatformAndTarget(const Session& session, const ModFile& file, ModPlan
 
 }  // namespace
 
-const ModFile* ModFileFor(const Session& session, const Mod& mod, std::string& refusal) {
+const ModFile* ModFileFor(const Session& session, const Mod& mod, Text& refusal) {
   if (mod.format == kModJsonFormat) return &mod.files.at(0);
   std::vector<const ModFile*> fitting;
   for (const ModFile& file : mod.files) {
@@ -360,7 +360,7 @@ ModPlan PlanUnapply(const Session& session, const Mod& mod, const ModFile& file,
 
 CommandResult Session::RunModPlan(const ModPlan& plan, bool force) {
   if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
-  if (!plan.CanRun(force)) return {Outcome::kRefused, std::string(msg::kModNotApplied), {}, {}};
+  if (!plan.CanRun(force)) return {Outcome::kRefused, msg::kModNotApplied, {}, {}};
   StepScope scope(*this, plan.title);
   CommandResult result;
   for (const ModStep& step : plan.steps) {
@@ -395,7 +395,7 @@ CommandResult Session::RunModPlan(const ModPlan& plan, bool force) {
     }
     if (!done.Done()) {
       scope.TakeBack(result);
-      return {done.outcome, done.message.empty() ? std::string(msg::kModNotApplied) : done.message, {}, {}};
+      return {done.outcome, done.message.empty() ? Text(msg::kModNotApplied) : done.message, {}, {}};
     }
     result.changed.insert(result.changed.end(), done.changed.begin(), done.changed.end());
     result.listChanged = result.listChanged || done.listChanged;

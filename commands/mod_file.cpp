@@ -45,7 +45,7 @@ ModChange::Kind ReadKind(const JsonValue& value) {
   for (const KindName& entry : kKindNames) {
     if (entry.name == text) return entry.kind;
   }
-  value.Fail("expected one of replace, add, remove, rename, set-info");
+  value.Fail(msg::kJsonExpectedChangeKind);
 }
 
 std::optional<std::string> ContentDigestOrNothing(const CTpkTexture& texture) {
@@ -123,7 +123,7 @@ ModChange ReadChange(const JsonValue& item, const std::filesystem::path& folder,
       fields.OnlyMembers(TextureFieldNames());
       (void)ReadTextureFields(fields, platform, *texture, true);
       if (static_cast<std::uint32_t>(texture->Hash) != change.hash) {
-        fields.Member("hash").Fail("the hash differs from the change's \"texture\"");
+        fields.Member("hash").Fail(msg::kJsonHashNotTexture);
       }
       texture->DataIsDecompressed = true;
       const JsonValue file = item.Member("file");
@@ -148,7 +148,7 @@ ModFile ReadFileChanges(const JsonValue& value, const std::filesystem::path& fol
   if (const auto pack = value.Find("pack")) file.pack = pack->String();
   const JsonValue platform = value.Member("platform");
   file.platform = static_cast<std::int32_t>(platform.Integer(0, INT32_MAX));
-  if (codes::FindPlatform(file.platform) == nullptr) platform.Fail("expected 3 (Xbox), 4 or 5 (PC)");
+  if (codes::FindPlatform(file.platform) == nullptr) platform.Fail(msg::kJsonExpectedModPlatform);
   for (const JsonValue& item : value.Member("changes").Items()) {
     file.changes.push_back(ReadChange(item, folder, file.platform));
   }

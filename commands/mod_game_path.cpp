@@ -12,7 +12,7 @@ namespace quillet {
 
 // A part is a name of its own where making it safe leaves it as it is: the
 // rule of the file names that exports make holds the parts of a mod's paths.
-std::optional<std::string> GamePathRefusal(std::string_view path) {
+std::optional<Text> GamePathRefusal(std::string_view path) {
   bool first = true;
   std::size_t start = 0;
   while (true) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/text_template.h"
+
 // The paths of a game folder's files that a mod names: relative to the game
 // folder, its folders parted by '/', and held inside it on Windows and Linux
 // alike, so that a mod never reaches a file outside the folder.
@@ -13,9 +15,9 @@ namespace quillet {
 
 // A game folder's mods cannot be installed, taken back or listed; the
 // message names the file or mod and says why.
-class GameModError : public std::runtime_error {
+class GameModError : public TextError {
  public:
-  using std::runtime_error::runtime_error;
+  using TextError::TextError;
 };
 
 // The folder of a game folder that holds the journals of its mods.
@@ -27,7 +29,7 @@ inline constexpr std::string_view kGameModsFolder = ".quillet";
 // Windows forbids in names, no control character, no name Windows takes for
 // a device, nor one ending in a dot or blank), and it may not lead into the
 // folder of the journals.
-std::optional<std::string> GamePathRefusal(std::string_view path);
+std::optional<Text> GamePathRefusal(std::string_view path);
 
 // The file `path` names inside the game folder `game`, with every symbolic
 // link on the way followed: it must be a regular file that stays inside the

@@ -53,7 +53,7 @@ struct Planned {
 // The pack of the open file that `changes` name: by identifier (or the one
 // pack of a file that holds one). Nothing, with the reason, where none fits.
 std::optional<std::int32_t> PackFor(const std::vector<PackEntry>& packs, const ModFile& changes,
-                                    std::string& refusal) {
+                                    Text& refusal) {
   if (changes.pack) {
     for (const PackEntry& pack : packs) {
       if (SameNameIgnoringCase(pack.identifier, *changes.pack)) return pack.index;
@@ -68,20 +68,20 @@ std::optional<std::int32_t> PackFor(const std::vector<PackEntry>& packs, const M
 }
 
 // Where the report's lines say a file's changes begin.
-std::string Heading(const ModFile& changes) {
-  return changes.pack ? msg::GameFilePackHeading(changes.path, *changes.pack) : changes.path;
+Text Heading(const ModFile& changes) {
+  return changes.pack ? msg::GameFilePackHeading(changes.path, *changes.pack) : Text::Verbatim(changes.path);
 }
 
 // Opens the file `changes` names (or takes it where it is open already),
 // chooses its pack and plans its changes. Null, with the refusal in
 // `refusal`, where the file or pack cannot be had.
 const PackPlan* PlanChanges(const fs::path& game, const Mod& mod, const ModFile& changes, Planned& planned,
-                            std::string& refusal) {
+                            Text& refusal) {
   fs::path target;
   try {
     target = GameFileTarget(game, changes.path);
   } catch (const GameModError& error) {
-    refusal = error.what();
+    refusal = error.GetText();
     return nullptr;
   }
   auto found = std::find_if(planned.files.begin(), planned.files.end(),
@@ -127,7 +127,7 @@ struct ChangedBy {
   std::function<std::vector<std::string>(std::string_view file, const std::optional<std::string>& pack,
                                          std::uint32_t hash)>
       mods;
-  std::function<std::string(std::string_view mod)> line;
+  std::function<Text(std::string_view mod)> line;
 };
 
 // Plans every change of every file, with a line for each: the lines say what
@@ -138,21 +138,21 @@ Planned PlanMod(const fs::path& game, const Mod& mod, bool force, const ChangedB
   Planned planned;
   for (const ModFile& changes : mod.files) {
     report.lines.push_back(Heading(changes));
-    std::string refusal;
+    Text refusal;
     const PackPlan* pack = PlanChanges(game, mod, changes, planned, refusal);
     if (pack == nullptr) {
-      report.lines.push_back("  " + refusal);
+      report.lines.push_back(msg::Indented("  ", refusal));
       planned.blocked = true;
       continue;
     }
     const ModPlan& plan = pack->plan;
     report.warnings.insert(report.warnings.end(), plan.warnings.begin(), plan.warnings.end());
     for (const ModStep& step : plan.steps) {
-      report.lines.push_back("  " + step.Line(force));
+      report.lines.push_back(msg::Indented("  ", step.Line(force)));
       report.changes += step.Runs(force) ? 1 : 0;
       if (step.state != ModStep::State::kConflict && step.state != ModStep::State::kBlocked) continue;
       for (const std::string& other : changedBy.mods(pack->file, changes.pack, step.hash)) {
-        report.lines.push_back("    " + changedBy.line(other));
+        report.lines.push_back(msg::Indented("    ", changedBy.line(other)));
       }
     }
     planned.blocked = planned.blocked || !plan.CanRun(true);
@@ -198,8 +198,7 @@ std::vector<ModFile> WriteNewFiles(const std::vector<FilePlan*>& files, bool for
       }
       const TakeBack kept(file.session, pack.plan, force);
       const CommandResult ran = file.session.RunModPlan(pack.plan, force);
-      if (!ran.Done())
-        throw GameModError(ran.message.empty() ? std::string(msg::kModNotApplied) : ran.message);
+      if (!ran.Done()) throw GameModError(ran.message.empty() ? Text(msg::kModNotApplied) : ran.message);
       ModFile& back = takeBack.emplace_back();
       back.path = file.file;
       if (file.session.InBundle()) back.pack = file.session.CurrentFile()->FileInfo.Identifier;
@@ -216,7 +215,7 @@ std::vector<ModFile> WriteNewFiles(const std::vector<FilePlan*>& files, bool for
 
 // A file of the game folder's that lies where a step puts its new or old
 // contents; the message names it. Nothing where all is free.
-std::optional<std::string> InTheWay(const Planned& planned, const fs::path& game) {
+std::optional<Text> InTheWay(const Planned& planned, const fs::path& game) {
   for (const auto& file : planned.files) {
     for (const fs::path& beside : {NewBeside(file->target), OldBeside(file->target)}) {
       std::error_code error;
@@ -237,7 +236,7 @@ std::optional<std::string> InTheWay(const Planned& planned, const fs::path& game
 bool RunStep(const fs::path& game, const fs::path& folder, Journal journal, const Planned& planned,
              bool force, const GameModOptions& options, const std::function<void(std::vector<ModFile>)>& keep,
              GameModReport& report) {
-  const auto fail = [&report](std::string message) {
+  const auto fail = [&report](Text message) {
     report.outcome = Outcome::kFailed;
     report.message = std::move(message);
     return false;

@@ -33,12 +33,12 @@ struct GameModOptions {
 struct GameModReport {
   Outcome outcome = Outcome::kDone;
   // What the command found stopped in the middle and finished or rolled back.
-  std::vector<std::string> recovered;
+  std::vector<Text> recovered;
   // Each file's heading and its changes' lines, as apply prints them.
-  std::vector<std::string> lines;
-  std::vector<std::string> warnings;  // of another platform, say
+  std::vector<Text> lines;
+  std::vector<Text> warnings;  // of another platform, say
   // The last line: what was done (or would be); or why nothing was.
-  std::string message;
+  Text message;
   // Refused only for textures changed since, which `force` changes too.
   bool needsForce = false;
   // Uninstall refused for textures that mods installed later changed: their
@@ -67,7 +67,7 @@ GameModReport UninstallMod(const std::filesystem::path& game, const std::string&
 struct InstalledChange {
   std::string file;  // its path in the game folder
   std::optional<std::string> pack;
-  std::string line;  // "replaced SKY (0x22220001)"
+  Text line;  // "replaced SKY (0x22220001)"
   // The hashes it goes by before and after the mod (a rename has two);
   // nothing for the pack's own fields.
   std::vector<std::uint32_t> hashes;
@@ -88,15 +88,15 @@ struct InstalledMod {
 };
 
 struct InstalledMods {
-  std::vector<std::string> recovered;
+  std::vector<Text> recovered;
   std::vector<InstalledMod> mods;  // in the order they were installed
-  std::string failure;             // the folder could not be read, or recovered
+  Text failure;                    // the folder could not be read, or recovered
 };
 
 InstalledMods ListInstalledMods(const std::filesystem::path& game);
 
 // The lines `mods` prints of an installed mod: its name, its files and
 // textures, and what it would conflict with.
-std::vector<std::string> InstalledModLines(const InstalledMod& mod);
+std::vector<Text> InstalledModLines(const InstalledMod& mod);
 
 }  // namespace quillet

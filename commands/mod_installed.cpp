@@ -165,26 +165,26 @@ InstalledMods ListInstalledMods(const fs::path& game) {
   return listed;
 }
 
-std::vector<std::string> InstalledModLines(const InstalledMod& mod) {
-  std::vector<std::string> lines;
+std::vector<Text> InstalledModLines(const InstalledMod& mod) {
+  std::vector<Text> lines;
   const auto changes = static_cast<std::int64_t>(mod.changes.size());
   lines.push_back(mod.author.empty()
                       ? msg::InstalledHeading(mod.order, mod.name, changes, FileCount(mod))
                       : msg::InstalledHeadingBy(mod.order, mod.name, mod.author, changes, FileCount(mod)));
-  if (!mod.description.empty()) lines.push_back("   " + mod.description);
+  if (!mod.description.empty()) lines.push_back(msg::Indented("   ", Text::Verbatim(mod.description)));
   const InstalledChange* place = nullptr;
   for (const InstalledChange& change : mod.changes) {
     if (place == nullptr || !SamePlace(*place, change)) {
       place = &change;
-      lines.push_back("   " +
-                      (change.pack ? msg::GameFilePackHeading(change.file, *change.pack) : change.file));
+      lines.push_back(msg::Indented("   ", change.pack ? msg::GameFilePackHeading(change.file, *change.pack)
+                                                       : Text::Verbatim(change.file)));
     }
-    lines.push_back("     " + change.line);
+    lines.push_back(msg::Indented("     ", change.line));
   }
   if (!mod.laterConflicts.empty())
-    lines.push_back("   " + msg::ConflictsWithLater(NameList(mod.laterConflicts)));
+    lines.push_back(msg::Indented("   ", msg::ConflictsWithLater(NameList(mod.laterConflicts))));
   if (!mod.earlierConflicts.empty()) {
-    lines.push_back("   " + msg::ConflictsWithEarlier(NameList(mod.earlierConflicts)));
+    lines.push_back(msg::Indented("   ", msg::ConflictsWithEarlier(NameList(mod.earlierConflicts))));
   }
   return lines;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "commands/content_digest.h"
+#include "commands/failure_text.h"
 #include "commands/json_document.h"
 #include "commands/mod_game_messages.h"
 #include "commands/mod_game_path.h"
@@ -127,12 +128,12 @@ Journal ReadJournal(const fs::path& folder) {
   const JsonValue operation = step->Member("operation");
   const auto named = std::find_if(std::begin(kOperations), std::end(kOperations),
                                   [&](const OperationName& o) { return o.name == operation.String(); });
-  if (named == std::end(kOperations)) operation.Fail("expected install or uninstall");
+  if (named == std::end(kOperations)) operation.Fail(msg::kJournalExpectedOperation);
   journal.operation = named->operation;
   const JsonValue phase = step->Member("phase");
   const auto phaseNamed = std::find_if(std::begin(kPhases), std::end(kPhases),
                                        [&](const PhaseName& p) { return p.name == phase.String(); });
-  if (phaseNamed == std::end(kPhases)) phase.Fail("expected writing or replacing");
+  if (phaseNamed == std::end(kPhases)) phase.Fail(msg::kJournalExpectedPhase);
   journal.phase = phaseNamed->phase;
   for (const JsonValue& item : step->Member("files").Items()) {
     item.OnlyMembers({"file", "before", "after"});
@@ -244,8 +245,8 @@ void RollBackStep(const fs::path& game, const fs::path& folder, Journal journal)
   WriteJournal(folder, journal);
 }
 
-std::vector<std::string> RecoverGameFolder(const fs::path& game) {
-  std::vector<std::string> lines;
+std::vector<Text> RecoverGameFolder(const fs::path& game) {
+  std::vector<Text> lines;
   std::error_code error;
   // Uninstalls that had ended.
   if (fs::is_directory(RemovingFolder(game), error)) {
@@ -277,7 +278,8 @@ std::vector<std::string> RecoverGameFolder(const fs::path& game) {
     try {
       journal = ReadJournal(folder);
     } catch (const std::exception& error) {
-      throw GameModError(msg::JournalUnreadable(DisplayPath(folder / Utf8Path(kJournalName)), error.what()));
+      throw GameModError(
+          msg::JournalUnreadable(DisplayPath(folder / Utf8Path(kJournalName)), FailureText(error)));
     }
     if (journal.operation == Journal::Operation::kNone) continue;
     const bool install = journal.operation == Journal::Operation::kInstall;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/text_template.h"
+
 // The journal of a mod installed into a game folder, and how a command that
 // was stopped in the middle is finished or rolled back.
 //
@@ -96,6 +98,6 @@ void RollBackStep(const std::filesystem::path& game, const std::filesystem::path
 // Finishes or rolls back whatever a stop left in the middle in the game
 // folder, as above; one line for each. Throws GameModError where it can do
 // neither.
-std::vector<std::string> RecoverGameFolder(const std::filesystem::path& game);
+std::vector<Text> RecoverGameFolder(const std::filesystem::path& game);
 
 }  // namespace quillet

@@ -39,8 +39,8 @@ ModChange TextureChange(ModChange::Kind kind, const CTpkTexture& texture) {
 std::shared_ptr<const CTpkTexture> DecodedCopyOf(const Session& session, std::int32_t index) {
   DecodedTexture decoded = session.Decode(index);
   if (!decoded.texture) {
-    throw std::runtime_error(msg::ModTextureUndecodable(session.FileTitle(), index,
-                                                        session.CurrentFile()->GetTexture(index).TexName));
+    throw TextError(msg::ModTextureUndecodable(session.FileTitle(), index,
+                                               session.CurrentFile()->GetTexture(index).TexName));
   }
   return std::make_shared<const CTpkTexture>(*decoded.texture);
 }
@@ -51,8 +51,8 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
   // A mod's textures and fields describe packs of one platform: one made
   // across two would apply to neither.
   if (a.FileInfo.Platform != b.FileInfo.Platform) {
-    throw std::runtime_error(msg::ModAcrossPlatforms(original.FileTitle(), a.FileInfo.Platform,
-                                                     changed.FileTitle(), b.FileInfo.Platform));
+    throw TextError(msg::ModAcrossPlatforms(original.FileTitle(), a.FileInfo.Platform, changed.FileTitle(),
+                                            b.FileInfo.Platform));
   }
   const PackComparison comparison = ComparePacks(a, b);
   MadeMod made;
@@ -77,7 +77,7 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
   }
   if (infoA.HeadLinkNull1 != infoB.HeadLinkNull1 || infoA.HeadLinkNull2 != infoB.HeadLinkNull2 ||
       infoA.HeadLinkUnk1 != infoB.HeadLinkUnk1) {
-    made.notes.push_back(std::string(msg::kModLeavesPackFields));
+    made.notes.push_back(msg::kModLeavesPackFields);
   }
 
   std::vector<const TextureDifference*> removed;

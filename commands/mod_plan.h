@@ -31,7 +31,7 @@ struct MadeMod {
   Mod mod;  // of one file
   // What differs and a mod does not carry: textures moved in the list, the
   // pack's platform or link values.
-  std::vector<std::string> notes;
+  std::vector<Text> notes;
 };
 
 // Texture `index` of the session's pack as decoding shows it, a copy of its
@@ -48,9 +48,9 @@ MadeMod MakeMod(const Session& original, const Session& changed, const ModInfo& 
 struct MadeGameMod {
   Mod mod;  // of a game folder: a file for each pack that differs
   // One line for each file or pack compared, and each ignored with why.
-  std::vector<std::string> lines;
-  std::vector<std::string> notes;  // what differs and a mod does not carry
-  std::int64_t sameFiles = 0;      // files whose bytes are the same in both
+  std::vector<Text> lines;
+  std::vector<Text> notes;     // what differs and a mod does not carry
+  std::int64_t sameFiles = 0;  // files whose bytes are the same in both
 };
 
 // The mod of a game folder that changes the packs of the files of
@@ -73,10 +73,10 @@ struct ModStep {
   enum class Action { kNone, kCopyIn, kCopyReplacing, kRemove, kRename, kSetInfo };
   State state = State::kReady;
   Action action = Action::kNone;
-  std::string line;  // "replace SKY (0x22220001): its contents are replaced"
+  Text line;  // "replace  SKY (0x22220001): will be replaced"
   // kConflict: the line when the step is forced, which says what is done.
-  std::string forcedLine;
-  const std::string& Line(bool force) const { return state == State::kConflict && force ? forcedLine : line; }
+  Text forcedLine;
+  const Text& Line(bool force) const { return state == State::kConflict && force ? forcedLine : line; }
   // Whether running the plan carries it out.
   bool Runs(bool force) const { return state == State::kReady || (state == State::kConflict && force); }
   std::uint32_t hash = 0;  // the texture acted on
@@ -90,9 +90,9 @@ struct ModStep {
 };
 
 struct ModPlan {
-  std::string title;  // the undo step's name
+  Text title;  // the undo step's name
   std::vector<ModStep> steps;
-  std::vector<std::string> warnings;  // another platform, another target file
+  std::vector<Text> warnings;  // another platform, another target file
   // Whether it can run: no blocked step, and no conflict unless forced.
   bool CanRun(bool force) const;
   bool ChangesAnything(bool force) const;
@@ -103,7 +103,7 @@ struct ModPlan {
 // the session's file name (ignoring case) and, in a file of several packs,
 // whose pack is the chosen one (or its one file, whatever its name). Null,
 // with the reason in `refusal`, where no file or more than one fits.
-const ModFile* ModFileFor(const Session& session, const Mod& mod, std::string& refusal);
+const ModFile* ModFileFor(const Session& session, const Mod& mod, Text& refusal);
 
 // Checks every change of `file`, one of `mod`'s, against the session's pack.
 ModPlan PlanApply(const Session& session, const Mod& mod, const ModFile& file);

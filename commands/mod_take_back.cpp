@@ -16,7 +16,7 @@ using Action = ModStep::Action;
 // The digest of the texture of `hash` as the session's pack now holds it.
 std::string DigestNow(const Session& session, std::uint32_t hash, std::int32_t& index) {
   const auto found = TextureWithHash(*session.CurrentFile(), hash);
-  if (!found) throw std::runtime_error(std::string(msg::kModTextureMissing));
+  if (!found) throw TextError(msg::kModTextureMissing);
   index = *found;
   return ContentDigest(*DecodedCopyOf(session, index));
 }

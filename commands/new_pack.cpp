@@ -15,8 +15,8 @@ namespace quillet {
 namespace {
 
 // A pack text field holds its text and a terminating zero.
-std::optional<std::string> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
-                                           msg::PackField field) {
+std::optional<Text> PackTextRefusal(const std::optional<std::string>& text, std::size_t width,
+                                    msg::PackField field) {
   if (!text) return std::nullopt;
   if (DecodeWindows1252(EncodeWindows1252(*text)) != *text || text->find('\0') != std::string::npos) {
     return msg::PackFieldNotWindows1252(field);
@@ -40,7 +40,7 @@ constexpr std::size_t kLongestName = static_cast<std::size_t>(codes::kTextureNam
 
 }  // namespace
 
-std::optional<std::string> PackInfoRefusal(std::int32_t platform, const PackInfoChange& change) {
+std::optional<Text> PackInfoRefusal(std::int32_t platform, const PackInfoChange& change) {
   const codes::PlatformInfo* facts = codes::FindPlatform(platform);
   if (facts == nullptr) return msg::UnsupportedPlatform(platform);
   if (auto refusal = PackTextRefusal(change.identifier, facts->identifierWidth, msg::PackField::kIdentifier))
@@ -48,10 +48,10 @@ std::optional<std::string> PackInfoRefusal(std::int32_t platform, const PackInfo
   return PackTextRefusal(change.filePath, facts->filePathWidth, msg::PackField::kFilePath);
 }
 
-std::optional<std::string> TemplateRefusal(const CTpkFile& templ, std::string_view title) {
+std::optional<Text> TemplateRefusal(const CTpkFile& templ, const Text& title) {
   if (!templ.KeepsTextureHeaders()) return msg::TemplateWithoutHeaders(title);
   // A texture to copy the values of unknown meaning from.
-  if (templ.TextureCount() == 0) return std::string(msg::kNoTextures);
+  if (templ.TextureCount() == 0) return msg::kNoTextures;
   return std::nullopt;
 }
 
@@ -76,7 +76,8 @@ std::unique_ptr<CTpkFile> EmptyPackLike(const CTpkFile& templ, const std::string
 }
 
 std::optional<std::uint32_t> HashOfNewIdentifier(const CTpkFile& templ, std::string_view identifier) {
-  if (static_cast<std::uint32_t>(templ.FileInfo.Hash) != NameHash(templ.FileInfo.Identifier)) return std::nullopt;
+  if (static_cast<std::uint32_t>(templ.FileInfo.Hash) != NameHash(templ.FileInfo.Identifier))
+    return std::nullopt;
   return NameHash(identifier);
 }
 
@@ -85,7 +86,8 @@ NameFromFile TextureNameFromFile(std::string_view stem, const std::set<std::stri
   // Each character kept is one byte of the code page in the name's field.
   std::vector<std::string> characters;
   for (std::size_t at = 0; at < stem.size();) {
-    const std::size_t length = std::min(SequenceLength(static_cast<unsigned char>(stem[at])), stem.size() - at);
+    const std::size_t length =
+        std::min(SequenceLength(static_cast<unsigned char>(stem[at])), stem.size() - at);
     const std::string character(stem.substr(at, length));
     at += length;
     const bool fits = EncodeWindows1252(character).size() == 1 && !CheckTextureName(character);
@@ -112,7 +114,7 @@ bool Session::IsNewPack() const {
   return currentFile_ && templates_ && currentFile_->OriginalFilename.empty();
 }
 
-CommandResult Session::StartNewPack(std::shared_ptr<const CTpkFile> templ, std::string templateTitle,
+CommandResult Session::StartNewPack(std::shared_ptr<const CTpkFile> templ, Text templateTitle,
                                     const NewPackNaming& naming) {
   if (!templ) return {Outcome::kCancelled, {}, {}, {}};
   if (const auto refusal = TemplateRefusal(*templ, templateTitle)) return Show(Outcome::kRefused, *refusal);
@@ -124,8 +126,9 @@ CommandResult Session::StartNewPack(std::shared_ptr<const CTpkFile> templ, std::
   if (!hash) {
     hash = HashOfNewIdentifier(*templ, naming.identifier);
     if (!hash) {
-      std::string refusal = msg::NewPackHashNeeded(naming.identifier);
-      if (!naming.hashHint.empty()) (refusal += ' ') += naming.hashHint;
+      Text refusal = msg::NewPackHashNeeded(naming.identifier);
+      if (!naming.hashHint.empty())
+        refusal = msg::TwoSentences(refusal, Text::Verbatim(std::string(naming.hashHint)));
       return Show(Outcome::kRefused, refusal);
     }
     result.note = msg::NewPackHashOfIdentifier(naming.identifier, *hash);

@@ -17,12 +17,12 @@ namespace quillet {
 
 // Why the pack's own fields cannot take the change: a platform the program
 // does not know, or a text its field cannot hold. Nothing where they can.
-std::optional<std::string> PackInfoRefusal(std::int32_t platform, const PackInfoChange& change);
+std::optional<Text> PackInfoRefusal(std::int32_t platform, const PackInfoChange& change);
 
 // Why `templ` cannot be a new pack's template (`title` names it): it keeps no
 // texture headers, so a pack made like it could keep no names or sizes, or
 // it has no texture to copy values from. Nothing where it can.
-std::optional<std::string> TemplateRefusal(const CTpkFile& templ, std::string_view title);
+std::optional<Text> TemplateRefusal(const CTpkFile& templ, const Text& title);
 
 // A pack without textures, with `templ`'s platform, file path, link values,
 // layout (blocks or plain data, texture header chunk or header copies, the

@@ -10,30 +10,30 @@
 namespace quillet {
 namespace {
 
-std::string FactsText(const std::vector<SizeFact>& facts) {
-  std::string text;
+Text FactsText(const std::vector<SizeFact>& facts) {
+  Text text;
   for (const SizeFact fact : facts) {
-    const std::string_view name = fact == SizeFact::kLog2Width    ? msg::kFollowsLog2Width
-                                  : fact == SizeFact::kLog2Height ? msg::kFollowsLog2Height
-                                                                  : msg::kFollowsLevelCount;
-    text = text.empty() ? std::string(name) : msg::EitherFact(text, name);
+    const TextTemplate name = fact == SizeFact::kLog2Width    ? msg::kFollowsLog2Width
+                              : fact == SizeFact::kLog2Height ? msg::kFollowsLog2Height
+                                                              : msg::kFollowsLevelCount;
+    text = text.empty() ? Text(name) : msg::EitherFact(text, name);
   }
   return text;
 }
 
 }  // namespace
 
-std::string SizeBytesText(const std::vector<SizeByte>& bytes) {
-  std::string text;
+Text SizeBytesText(const std::vector<SizeByte>& bytes) {
+  Text text;
   for (const SizeByte& size : bytes) {
-    const std::string one = msg::SizeByteText(size.value->name, size.byte, FactsText(size.facts));
+    const Text one = msg::SizeByteText(size.value->name, size.byte, FactsText(size.facts));
     text = text.empty() ? one : msg::SizeByteList(text, one);
   }
   return text;
 }
 
-std::string NewSizeNote(const CTpkTexture& texture, const std::vector<SizeByte>& confirmed,
-                        const SizeBytesFollowed& followed) {
+Text NewSizeNote(const CTpkTexture& texture, const std::vector<SizeByte>& confirmed,
+                 const SizeBytesFollowed& followed) {
   return msg::NewSizeTaken(texture.TexName, msg::SizeText(texture.TexWidth, texture.TexHeight),
                            HeldLevels(texture), SizeBytesText(followed.set), SizeBytesText(followed.kept),
                            !confirmed.empty());
@@ -41,8 +41,9 @@ std::string NewSizeNote(const CTpkTexture& texture, const std::vector<SizeByte>&
 
 ImportResult Session::ImportIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                         const ImportOptions& options, const ImportProgress& progress,
-                                        std::string& note) {
-  if (options.resize != ResizeChoice::kNewSize) return ImportFileIntoTexture(path, texture, options, progress);
+                                        Text& note) {
+  if (options.resize != ResizeChoice::kNewSize)
+    return ImportFileIntoTexture(path, texture, options, progress);
   CTpkTexture made = texture.WithPixels({}, {});
   ImportResult imported = ImportFileIntoTexture(path, made, options, progress);
   if (!imported.Done()) return imported;
@@ -50,7 +51,7 @@ ImportResult Session::ImportIntoTexture(const std::filesystem::path& path, CTpkT
   return taken.Done() ? imported : taken;
 }
 
-ImportResult Session::TakeImport(CTpkTexture& texture, const CTpkTexture& made, std::string& note) {
+ImportResult Session::TakeImport(CTpkTexture& texture, const CTpkTexture& made, Text& note) {
   const bool newSize = made.TexWidth != texture.TexWidth || made.TexHeight != texture.TexHeight;
   if (newSize && !currentFile_->KeepsTextureHeaders()) {
     return {Outcome::kRefused, msg::NewSizeWithoutHeaders(texture.TexName)};

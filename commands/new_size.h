@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/text_template.h"
 #include "pack/size_bytes.h"
 #include "pack/tpk_texture.h"
 
@@ -11,11 +12,11 @@ namespace quillet {
 
 // The bytes as a list: "TexF5 byte 0 (log2 of the width); TexF5 byte 1
 // (log2 of the height)".
-std::string SizeBytesText(const std::vector<SizeByte>& bytes);
+Text SizeBytesText(const std::vector<SizeByte>& bytes);
 
 // What `texture` is after it took its new size, and what became of the bytes
 // that the pack confirms (`confirmed`) to follow the size.
-std::string NewSizeNote(const CTpkTexture& texture, const std::vector<SizeByte>& confirmed,
-                        const SizeBytesFollowed& followed);
+Text NewSizeNote(const CTpkTexture& texture, const std::vector<SizeByte>& confirmed,
+                 const SizeBytesFollowed& followed);
 
 }  // namespace quillet

@@ -52,7 +52,7 @@ std::optional<DxtSideChoice> DxtSides(std::int32_t format, std::int32_t width, s
       {down(width), down(height)}, {up(width), up(height)}, {nearest(width), nearest(height)}};
 }
 
-MadeTexture Ended(Outcome outcome, std::string message) {
+MadeTexture Ended(Outcome outcome, Text message) {
   MadeTexture made;
   made.outcome = outcome;
   made.message = std::move(message);
@@ -67,12 +67,12 @@ msg::TemplateDifference DifferenceOf(bool otherFormat, bool otherSize) {
 
 }  // namespace
 
-std::optional<std::string> TextureNameRefusal(std::string_view name) {
+std::optional<Text> TextureNameRefusal(std::string_view name) {
   const auto refusal = CheckTextureName(name);
   if (!refusal) return std::nullopt;
   switch (*refusal) {
     case NameRefusal::kEmpty:
-      return std::string(msg::kNameEmpty);
+      return msg::kNameEmpty;
     case NameRefusal::kTooLong:
       return msg::NameTooLong(name);
     case NameRefusal::kNotWindows1252:
@@ -80,7 +80,7 @@ std::optional<std::string> TextureNameRefusal(std::string_view name) {
     case NameRefusal::kControlCharacter:
       break;
   }
-  return std::string(msg::kNameControlCharacter);
+  return msg::kNameControlCharacter;
 }
 
 std::optional<std::uint32_t> HashOfNewName(const CTpkFile& templates, std::string_view name) {
@@ -102,20 +102,20 @@ MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pa
   } catch (const ImageError& error) {
     return Ended(Outcome::kRefused, FailureText(error));
   } catch (const std::bad_alloc&) {
-    return Ended(Outcome::kFailed, std::string(msg::kNotEnoughMemory));
+    return Ended(Outcome::kFailed, msg::kNotEnoughMemory);
   }
   const std::int32_t format = FormatForPicture(templates, spec, facts);
   if (!PlatformTakesFormat(templates.FileInfo.Platform, format)) {
-    return Ended(Outcome::kRefused, std::string(msg::kFormatNotOnPlatform));
+    return Ended(Outcome::kRefused, msg::kFormatNotOnPlatform);
   }
   ImportOptions import = spec.import;
   import.resize = ResizeChoice::kRefuse;  // the texture has the picture's size
   if (const auto sides = DxtSides(format, facts.width, facts.height)) {
     if (spec.import.resize != ResizeChoice::kScale) {
-      std::string refusal =
-          msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width, facts.height,
-                                       sides->lower, sides->upper, sides->nearest);
-      if (!spec.import.resizeHint.empty()) refusal += " " + std::string(spec.import.resizeHint);
+      Text refusal = msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width,
+                                                  facts.height, sides->lower, sides->upper, sides->nearest);
+      if (!spec.import.resizeHint.empty())
+        refusal = msg::TwoSentences(refusal, Text::Verbatim(std::string(spec.import.resizeHint)));
       return Ended(Outcome::kRefused, std::move(refusal));
     }
     facts.width = sides->nearest.width;
@@ -128,20 +128,22 @@ MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pa
   const CTpkTexture& templ = templates.GetTexture(made.templateIndex);
   const NewTextureShape shape{spec.name, spec.hash, format, facts.width, facts.height, !facts.opaque};
   std::optional<CTpkTexture> shaped = TextureLike(pack, templ, shape);
-  if (!shaped) return Ended(Outcome::kRefused, std::string(msg::kDataAreaFull));
+  if (!shaped) return Ended(Outcome::kRefused, msg::kDataAreaFull);
   auto texture = std::make_unique<CTpkTexture>(std::move(*shaped));
   // The bytes that follow the size in the template's pack, from the new
   // texture's size.
   const SizeBytesFollowed sizeBytes = FollowSize(FindSizeBytes(templates), templ, *texture);
 
   bool unchanged = false;
-  const ImportResult imported = ImportFileBytes(path, std::move(file), *texture, nullptr, import, unchanged, progress);
+  const ImportResult imported =
+      ImportFileBytes(path, std::move(file), *texture, nullptr, import, unchanged, progress);
   if (imported.outcome != Outcome::kDone) return Ended(imported.outcome, imported.message);
   if (!imported.message.empty()) made.warnings.push_back(imported.message);
   const bool otherFormat = templ.FmtFormat != format;
   const bool otherSize = templ.TexWidth != facts.width || templ.TexHeight != facts.height;
   if (otherFormat || otherSize) {
-    made.warnings.push_back(msg::TemplateDiffers(templ.TexName, TextureNumber(made.templateIndex, numberAsRows),
+    made.warnings.push_back(msg::TemplateDiffers(templ.TexName,
+                                                 TextureNumber(made.templateIndex, numberAsRows),
                                                  DifferenceOf(otherFormat, otherSize)));
   }
   if (otherSize && !sizeBytes.set.empty()) made.sizeBytesSet = SizeBytesText(sizeBytes.set);

@@ -9,6 +9,7 @@
 
 #include "commands/image_import.h"
 #include "commands/session.h"
+#include "commands/text_template.h"
 #include "pack/tpk_file.h"
 #include "pack/tpk_texture.h"
 
@@ -32,15 +33,15 @@ struct NewTextureSpec {
 
 struct MadeTexture {
   Outcome outcome = Outcome::kDone;
-  std::string message;  // why not, where it was refused or failed
+  Text message;  // why not, where it was refused or failed
   std::unique_ptr<CTpkTexture> texture;
   std::int32_t templateIndex = 0;  // of `templates`
   // What the user is warned of: the import's warning, a template of another
   // format or size.
-  std::vector<std::string> warnings;
+  std::vector<Text> warnings;
   // The bytes that follow the size in `templates`, set from the new size
   // (where the template had another size); empty where none were.
-  std::string sizeBytesSet;
+  Text sizeBytesSet;
 
   bool Done() const { return outcome == Outcome::kDone; }
 };
@@ -57,7 +58,7 @@ MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pa
 
 // Why `name` cannot be a texture's name (empty, too long, a character the
 // field cannot hold); nothing where it can.
-std::optional<std::string> TextureNameRefusal(std::string_view name);
+std::optional<Text> TextureNameRefusal(std::string_view name);
 
 // The hash a new name gets without one given: the hash of the name, where
 // the textures of `templates` confirm that formula; else nothing.

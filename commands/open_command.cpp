@@ -13,20 +13,21 @@
 
 namespace quillet {
 
-std::string Session::Title() const {
+Text Session::Title() const {
   if (!currentFile_) return {};
   if (IsNewPack()) return msg::NewPackTitle(currentFile_->FileInfo.Identifier, templateTitle_);
-  return packs_ ? msg::PackCaption(fileTitle_, packs_->chosen, currentFile_->FileInfo.Identifier) : fileTitle_;
+  return packs_ ? msg::PackCaption(fileTitle_, packs_->chosen, currentFile_->FileInfo.Identifier)
+                : Text::Verbatim(fileTitle_);
 }
 
-std::string Session::Caption() const {
-  if (!currentFile_) return std::string(msg::kAppTitle);
-  return FillText(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, Title());
+Text Session::Caption() const {
+  if (!currentFile_) return Text::Verbatim(std::string(msg::kAppTitle));
+  return Text(QUILLET_TEXT("Messages", "%1 - [%2]"), msg::kAppTitle, Title());
 }
 
-CommandResult Session::Show(Outcome outcome, std::string_view message, Icon icon) {
+CommandResult Session::Show(Outcome outcome, const Text& message, Icon icon) {
   reporter_.ShowMessage(message, icon);
-  return {outcome, std::string(message), {}, {}};
+  return {outcome, message, {}, {}};
 }
 
 CommandResult Session::OpenFile(const std::filesystem::path& path, const PackChooser& choose) {
@@ -45,7 +46,7 @@ CommandResult Session::OpenFile(const std::filesystem::path& path, const PackCho
   if (opened.bundle) return OpenBundle(std::move(opened.bundle), path, choose);
   LoadResult& loaded = opened.pack;
   if (!loaded) {
-    const std::string failure = LoadFailureText(loaded);
+    const Text failure = LoadFailureText(loaded);
     if (!failure.empty()) reporter_.ShowMessage(failure, LoadFailureIcon(loaded.failure));
     reporter_.SetStatus({});
     return {Outcome::kFailed, failure, {}, {}};
@@ -53,7 +54,7 @@ CommandResult Session::OpenFile(const std::filesystem::path& path, const PackCho
   if (loaded.file->TextureCount() == 0) {
     reporter_.ShowMessage(msg::kNoTextures, Icon::Warning);
     reporter_.SetStatus({});
-    return {Outcome::kRefused, std::string(msg::kNoTextures), {}, {}};
+    return {Outcome::kRefused, msg::kNoTextures, {}, {}};
   }
   if (choose && !choose({PackEntry{0, loaded.file->FileInfo.Identifier, loaded.file->FileInfo.Platform,
                                    loaded.file->TextureCount(), 0, false}})) {
@@ -75,7 +76,7 @@ void Session::TakeOpenedPack(std::shared_ptr<CTpkFile> file, const std::filesyst
   currentFile_ = std::move(file);
   packs_.reset();
   templates_.reset();
-  templateTitle_.clear();
+  templateTitle_ = {};
   serials_.clear();
   TakeAsSaved();
   if (history_) history_->Clear();

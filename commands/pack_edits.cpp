@@ -8,9 +8,9 @@
 #include "commands/messages.h"
 #include "commands/new_pack.h"
 #include "commands/new_texture.h"
-#include "commands/size_messages.h"
 #include "commands/session.h"
 #include "commands/session_step.h"
+#include "commands/size_messages.h"
 #include "commands/texture_lookup.h"
 #include "pack/block_contents.h"
 #include "pack/pack_codes.h"
@@ -20,8 +20,7 @@
 
 namespace quillet {
 
-std::optional<std::string> Session::NameRefusal(std::string_view name,
-                                                std::optional<std::int32_t> self) const {
+std::optional<Text> Session::NameRefusal(std::string_view name, std::optional<std::int32_t> self) const {
   if (auto refusal = TextureNameRefusal(name)) return refusal;
   if (const auto other = TextureNamed(*currentFile_, name, self)) return msg::NameTaken(name, Number(*other));
   return std::nullopt;
@@ -36,8 +35,9 @@ std::optional<std::uint32_t> Session::HashFor(const TextureNaming& naming, Comma
   if (naming.hash) return naming.hash;
   const auto hash = HashOfNewName(naming.name);
   if (!hash) {
-    std::string refusal = templates_ ? msg::HashNeededLikeTemplate(naming.name) : msg::HashNeeded(naming.name);
-    if (!naming.hashHint.empty()) refusal += " " + std::string(naming.hashHint);
+    Text refusal = templates_ ? msg::HashNeededLikeTemplate(naming.name) : msg::HashNeeded(naming.name);
+    if (!naming.hashHint.empty())
+      refusal = msg::TwoSentences(refusal, Text::Verbatim(std::string(naming.hashHint)));
     result = Show(Outcome::kRefused, refusal);
     return std::nullopt;
   }
@@ -80,23 +80,24 @@ CommandResult Session::AddTexture(const std::filesystem::path& path, const Textu
                                   reporter_.SetProgress(done, total);
                                   return total <= 0 || !reporter_.CancelRequested();
                                 }};
-  MadeTexture made = MakeTextureFromPicture(templates, *currentFile_, path,
-                                            {naming.name, *hash, options.format, options.like, options.import},
-                                            progress, numberAsRows_);
+  MadeTexture made = MakeTextureFromPicture(
+      templates, *currentFile_, path, {naming.name, *hash, options.format, options.like, options.import},
+      progress, numberAsRows_);
   reporter_.SetStatus({});
   if (!made.Done()) {
     if (!made.message.empty()) reporter_.ShowMessage(made.message, Icon::Warning);
     return {made.outcome, made.message, {}, {}};
   }
-  for (const std::string& warning : made.warnings) reporter_.ShowMessage(warning, Icon::Warning);
+  for (const Text& warning : made.warnings) reporter_.ShowMessage(warning, Icon::Warning);
   if (!made.sizeBytesSet.empty()) {
-    const std::string set = msg::AddedSizeBytesSet(naming.name, made.sizeBytesSet);
+    const Text set = msg::AddedSizeBytesSet(naming.name, made.sizeBytesSet);
     result.note = result.note.empty() ? set : msg::TwoSentences(result.note, set);
   }
   WarnOfSharedHash(*hash, std::nullopt);
 
   const StepScope step(*this, msg::StepAdd(naming.name));
-  const std::int32_t index = InsertTexture(currentFile_->TextureCount(), std::move(made.texture), nextSerial_++);
+  const std::int32_t index =
+      InsertTexture(currentFile_->TextureCount(), std::move(made.texture), nextSerial_++);
   result.changed = {index};
   result.listChanged = true;
   result.select = index;
@@ -112,7 +113,7 @@ CommandResult Session::DuplicateTexture(std::optional<std::int32_t> index, const
   const auto hash = HashFor(naming, result);
   if (!hash) return result;
   auto copy = std::make_unique<CTpkTexture>(*source);
-  if (!HoldPixelsForHeaderCopy(*copy)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  if (!HoldPixelsForHeaderCopy(*copy)) return {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
   copy->TexName = naming.name;
   copy->Hash = static_cast<std::int32_t>(*hash);
   if (!PlaceAtEnd(*currentFile_, *copy)) return Show(Outcome::kRefused, msg::kDataAreaFull);
@@ -251,7 +252,7 @@ CommandResult Session::RenameTexture(std::optional<std::int32_t> index, const Te
   WillChange(*index);
   // A failed decoding leaves the texture as it was.
   if (!HoldPixelsForHeaderCopy(*texture)) {
-    result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+    result = {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
   } else {
     texture->TexName = naming.name;
     texture->Hash = static_cast<std::int32_t>(*hash);
@@ -310,7 +311,7 @@ CommandResult Session::SetPackInfo(const PackInfoChange& change) {
   if (change.filePath) info.FilePath = *change.filePath;
   if (change.hash) info.Hash = static_cast<std::int32_t>(*change.hash);
   if (info == currentFile_->FileInfo) return {};
-  const StepScope step(*this, std::string(msg::kStepPackProperties));
+  const StepScope step(*this, msg::kStepPackProperties);
   if (openStep_ != nullptr) openStep_->edits.emplace_back(InfoEdit{currentFile_->FileInfo});
   currentFile_->FileInfo = std::move(info);
   return {};

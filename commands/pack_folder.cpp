@@ -221,7 +221,7 @@ bool OverwritesEarlier(const DataAreaRegions& regions, std::int32_t index) {
 class EntryNames {
  public:
   void Take(const JsonValue& entry, const std::string& name, std::uint32_t hash, const CTpkFile& pack,
-            std::vector<std::string>& notes) {
+            std::vector<Text>& notes) {
     const std::int32_t index = pack.TextureCount();
     // Without texture headers no texture has a name.
     if (pack.KeepsTextureHeaders()) {
@@ -302,8 +302,8 @@ NewTextureSpec ShortEntrySpec(const JsonValue& entry, const CTpkFile& templ, con
 
 // A pack.json without "layout": each entry a picture or DDS file made into a
 // new texture as add makes one, with the template's values.
-BuiltPack BuildShortPack(const std::filesystem::path& folder, const JsonValue& root, const ImportOptions& options,
-                         const PackTemplate& templ) {
+BuiltPack BuildShortPack(const std::filesystem::path& folder, const JsonValue& root,
+                         const ImportOptions& options, const PackTemplate& templ) {
   if (templ.pack == nullptr) root.Fail(msg::ShortPackJsonNeedsTemplate());
   if (const auto refusal = TemplateRefusal(*templ.pack, templ.title)) throw PackFolderError(*refusal);
   root.OnlyMembers({"format", "pack", "textures"});
@@ -323,7 +323,7 @@ BuiltPack BuildShortPack(const std::filesystem::path& folder, const JsonValue& r
     const JsonValue file = entry.Member("file");
     MadeTexture made = MakeTextureFromPicture(*templ.pack, pack, FolderFile(folder, file), spec, {}, false);
     if (!made.Done()) file.Fail(made.message);
-    for (const std::string& warning : made.warnings) built.notes.push_back(msg::AboutTexture(spec.name, warning));
+    for (const Text& warning : made.warnings) built.notes.push_back(msg::AboutTexture(spec.name, warning));
     if (!made.sizeBytesSet.empty())
       built.notes.push_back(msg::AddedSizeBytesSet(spec.name, made.sizeBytesSet));
     pack.InsertTexture(pack.TextureCount(), std::move(made.texture));
@@ -367,7 +367,7 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
     auto texture = std::make_unique<CTpkTexture>();
     if (!ReadTextureFields(entry, platform, *texture, pack.KeepsTextureHeaders()) &&
         !PlaceAtEnd(pack, *texture)) {
-      throw PackFolderError(std::string(msg::kPackFolderAreaFull));
+      throw PackFolderError(msg::kPackFolderAreaFull);
     }
     names.Take(entry, texture->TexName, static_cast<std::uint32_t>(texture->Hash), pack, built.notes);
     texture->DataIsDecompressed = true;
@@ -421,7 +421,7 @@ BuiltPack BuildPackFromFolder(const std::filesystem::path& folder, const ImportO
     for (std::int32_t i = 0; i < pack.TextureCount(); ++i) {
       if (!OverwritesEarlier(regions, i)) continue;
       CTpkTexture& texture = pack.GetTexture(i);
-      if (!PlaceAtEnd(pack, texture)) throw PackFolderError(std::string(msg::kPackFolderAreaFull));
+      if (!PlaceAtEnd(pack, texture)) throw PackFolderError(msg::kPackFolderAreaFull);
       regions.Refresh(i);
       built.notes.push_back(msg::PlacedAfterOthers(i, texture.TexName));
     }

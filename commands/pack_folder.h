@@ -24,14 +24,14 @@ inline constexpr std::int64_t kPackJsonFormat = 1;
 
 // A folder that cannot be unpacked into or packed from; the message names
 // the file or folder and what is wrong.
-class PackFolderError : public std::runtime_error {
+class PackFolderError : public TextError {
  public:
-  using std::runtime_error::runtime_error;
+  using TextError::TextError;
 };
 
 struct UnpackResult {
   std::int32_t textures = 0;
-  std::vector<std::string> notes;  // textures written as raw data, or only as their block
+  std::vector<Text> notes;  // textures written as raw data, or only as their block
 };
 
 // Writes the opened pack of `session` into `folder`, which must not exist or
@@ -45,13 +45,13 @@ UnpackResult UnpackPack(const Session& session, const std::filesystem::path& fol
 // ("demo.bin", "demo.bun, pack 1: GLOBAL").
 struct PackTemplate {
   const CTpkFile* pack = nullptr;
-  std::string title;
+  Text title;
 };
 
 struct BuiltPack {
   std::unique_ptr<CTpkFile> file;
   std::int32_t blocksKept = 0;  // stored blocks taken as they are
-  std::vector<std::string> notes;
+  std::vector<Text> notes;
 };
 
 // The pack that `folder` describes. A DDS file of exactly the texture's

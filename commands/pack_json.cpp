@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "commands/edit_messages.h"
+#include "commands/folder_messages.h"
 #include "common/text_1252.h"
 #include "pack/pack_codes.h"
 
@@ -30,8 +31,7 @@ std::string ReadFieldText(const JsonValue& in, std::string_view key, std::size_t
   const JsonValue value = in.Member(key);
   std::string text = value.String();
   if (DecodeFixedString(EncodeFixedString(text, width)) != text) {
-    value.Fail("the text must be at most " + std::to_string(width) +
-               " characters of Windows-1252 (Western European) without NUL");
+    value.Fail(msg::JsonTextTooLong(static_cast<std::int64_t>(width)));
   }
   return text;
 }
@@ -70,7 +70,7 @@ std::int32_t ReadFormat(const JsonValue& value) {
     }
     if (text.rfind("0x", 0) == 0) return static_cast<std::int32_t>(value.Hex32());
   }
-  value.Fail("expected a format (A8R8G8B8, X8R8G8B8, P8, DXT1 to DXT5) or a code such as \"0x00000015\"");
+  value.Fail(msg::kJsonExpectedFormat);
 }
 
 std::vector<std::string_view> TextureFieldNames() {
@@ -95,7 +95,7 @@ void ReadPackFields(const JsonValue& in, CTpkFile& pack) {
   const JsonValue platform = in.Member("platform");
   info.Platform = static_cast<std::int32_t>(platform.Integer(kInt32Min, kInt32Max));
   const codes::PlatformInfo* facts = codes::FindPlatform(info.Platform);
-  if (facts == nullptr) platform.Fail("expected a platform of a pack: 3 (Xbox), 4 or 5 (PC)");
+  if (facts == nullptr) platform.Fail(msg::kJsonExpectedPackPlatform);
   info.Identifier = ReadFieldText(in, "identifier", facts->identifierWidth);
   info.FilePath = ReadFieldText(in, "filePath", facts->filePathWidth);
   info.Hash = ReadHex(in, "hash");
@@ -139,8 +139,7 @@ bool ReadTextureFields(const JsonValue& in, std::int32_t platform, CTpkTexture& 
     texture.FmtFormat = codes::FormatFromXbox(texture.FmtFormatXBOX);
     const JsonValue format = in.Member("format");
     if (ReadFormat(format) != texture.FmtFormat) {
-      format.Fail("the format does not match xboxFormat, which is the one the pack keeps: " +
-                  FormatText(texture.FmtFormat));
+      format.Fail(msg::JsonFormatNotXboxFormat(FormatText(texture.FmtFormat)));
     }
   } else {
     texture.FmtFormat = ReadFormat(in.Member("format"));

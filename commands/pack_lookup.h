@@ -16,7 +16,7 @@ namespace quillet {
 // its identifier (ignoring the case of ASCII letters).
 struct PackLookup {
   std::optional<std::int32_t> index;  // the pack, when exactly one fits
-  std::string refusal;                // else why not, naming `file`
+  Text refusal;                       // else why not, naming `file`
 };
 
 PackLookup FindPackByArgument(const std::vector<PackEntry>& packs, std::string_view argument,
@@ -27,7 +27,7 @@ PackLookup FindPackByArgument(const std::vector<PackEntry>& packs, std::string_v
 // the same identifier, else the one at the same index, else the first.
 struct CounterpartPack {
   std::shared_ptr<CTpkFile> file;  // null when it cannot be loaded
-  std::string failure;             // then why, as the user is told
+  Text failure;                    // then why, as the user is told
   Icon icon = Icon::Warning;
 };
 CounterpartPack LoadCounterpartPack(const std::filesystem::path& path, std::string_view identifier,

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/text_template.h"
+
 namespace quillet {
 
 // How a message box presents a message: a refused action or file, or a
@@ -19,10 +21,10 @@ class Reporter {
   virtual ~Reporter() = default;
 
   // A message box with an OK button; returns when the user has closed it.
-  virtual void ShowMessage(std::string_view text, Icon icon) = 0;
+  virtual void ShowMessage(const Text& text, Icon icon) = 0;
 
   // The status bar's text; empty clears it.
-  virtual void SetStatus(std::string_view text) = 0;
+  virtual void SetStatus(const Text& text) = 0;
 
   // Progress of long work: `done` of `total` steps; a total of 0 ends it.
   virtual void SetProgress(std::int64_t done, std::int64_t total) = 0;
@@ -35,8 +37,8 @@ class Reporter {
 // it reports in its own result.
 class SilentReporter : public Reporter {
  public:
-  void ShowMessage(std::string_view, Icon) override {}
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const Text&, Icon) override {}
+  void SetStatus(const Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 

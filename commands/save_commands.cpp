@@ -31,14 +31,14 @@ std::optional<std::uint64_t> FileSizeOf(const std::filesystem::path& path) {
 
 // A texture whose data cannot be put back into a block; the save stops before
 // anything is written.
-class BlockImageError : public std::runtime_error {
+class BlockImageError : public TextError {
  public:
-  using std::runtime_error::runtime_error;
+  using TextError::TextError;
 };
 
 // The refusal of a texture whose pixel data do not fill the room before its
 // palette.
-std::string PixelDataDoNotFit(std::int32_t index, const CTpkTexture& texture) {
+Text PixelDataDoNotFit(std::int32_t index, const CTpkTexture& texture) {
   const std::int64_t room = std::int64_t{texture.TexPaletteOffset} - texture.TexMemStart;
   return msg::PixelDataDoNotFit(index, texture.TexName, static_cast<std::int64_t>(texture.DataView().size()),
                                 std::max<std::int64_t>(room, 0));
@@ -58,10 +58,10 @@ CommandResult Session::Save() {
 CommandResult Session::SaveFile(const std::filesystem::path& path) {
   if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
   if (currentFile_->TextureCount() == 0) return Show(Outcome::kRefused, msg::EmptyPackNotSaved());
-  std::string failure;
+  Text failure;
   std::error_code ignored;
   const bool targetExisted = std::filesystem::exists(path, ignored);
-  std::string note;
+  Text note;
   try {
     if (packs_) {
       note = SaveBundle(path);
@@ -73,7 +73,7 @@ CommandResult Session::SaveFile(const std::filesystem::path& path) {
   } catch (const CodecUnavailable&) {
     failure = msg::CodecMissing(CodecLibraryFileName());
   } catch (const std::bad_alloc&) {
-    failure = std::string(msg::kNotEnoughMemory);
+    failure = msg::kNotEnoughMemory;
   } catch (const std::exception& error) {
     failure = FailureText(error);
   }

@@ -35,21 +35,20 @@ enum class Outcome {
 // when it showed none), and the textures whose saved form it changed.
 struct CommandResult {
   CommandResult() = default;
-  CommandResult(Outcome outcome, std::string message, std::vector<std::int32_t> changed = {},
-                std::string question = {})
+  CommandResult(Outcome outcome, Text message, std::vector<std::int32_t> changed = {}, Text question = {})
       : outcome(outcome),
         message(std::move(message)),
         changed(std::move(changed)),
         question(std::move(question)) {}
 
   Outcome outcome = Outcome::kDone;
-  std::string message;
+  Text message;
   std::vector<std::int32_t> changed;
   // An import of a picture of another size with ResizeChoice::kAsk: the
   // question to ask ("Scale the image to W x H?"); on Yes the front end runs
   // the import again with ResizeChoice::kScale (or, offered by `newSize`,
   // kNewSize). Nothing was changed.
-  std::string question;
+  Text question;
   // With the question: the picture's size, where the texture may take it
   // instead (the answer ResizeChoice::kNewSize).
   std::optional<TextureSize> newSize;
@@ -59,11 +58,11 @@ struct CommandResult {
   std::optional<std::int32_t> select;
   // What the user is told besides ("NAME gets the hash 0x..."), not shown by
   // the command: the front end prints it or puts it in the status bar.
-  std::string note;
+  Text note;
   // A save's line for the status bar: the file's name, its textures, its size
   // and its size before, and the note of what moved in a file of packs among
   // other chunks.
-  std::string savedLine;
+  Text savedLine;
   // The commands now work on another pack of the file (chosen, or the one an
   // undo step belongs to): every row is another.
   bool otherPack = false;
@@ -125,7 +124,7 @@ enum class ExportKind { kDds, kPng, kBmp };
 // Null with the reason when it cannot be decoded.
 struct DecodedTexture {
   std::shared_ptr<const CTpkTexture> texture;
-  std::string failure;
+  Text failure;
 };
 
 // The opened pack and every command that works on it: the part of the main
@@ -162,10 +161,10 @@ class Session {
   std::shared_ptr<const CTpkFile> SharedFile() const { return currentFile_; }
 
   // The window caption: "Quillet", or "Quillet - [title]" once a file is open.
-  std::string Caption() const;
+  Text Caption() const;
   // What the caption names: the file (and the pack of a file of several),
   // or a new pack before its first save.
-  std::string Title() const;
+  Text Title() const;
   // The open pack's file name, as Save As proposes it.
   const std::string& FileTitle() const { return fileTitle_; }
 
@@ -187,7 +186,7 @@ class Session {
   // of unknown meaning, the hashes of their names and the bytes that follow
   // their size as the template's textures confirm them, for as long as it
   // is open. Refused for a template that keeps no texture headers.
-  CommandResult StartNewPack(std::shared_ptr<const CTpkFile> templ, std::string templateTitle,
+  CommandResult StartNewPack(std::shared_ptr<const CTpkFile> templ, Text templateTitle,
                              const NewPackNaming& naming);
   // Whether the open pack is a new one not saved yet.
   bool IsNewPack() const;
@@ -200,7 +199,7 @@ class Session {
                               ExportKind kind);
   // Why texture `index` cannot be exported as `kind` (BMP takes some formats
   // only), before a file is chosen; empty when it can.
-  std::string ExportRefusal(std::int32_t index, ExportKind kind) const;
+  Text ExportRefusal(std::int32_t index, ExportKind kind) const;
   // Every texture as "NAME (HASH).dds" (or .png) into `folder`, stopping at
   // the first that cannot be written.
   CommandResult ExportAll(const std::filesystem::path& folder, ExportKind kind);
@@ -297,8 +296,8 @@ class Session {
   bool CanRedo() const;
   // The name of the step Undo or Redo would take back or do again ("Import
   // into CAR_SKIN"); empty when there is none.
-  std::string UndoName() const;
-  std::string RedoName() const;
+  Text UndoName() const;
+  Text RedoName() const;
   CommandResult Undo();
   CommandResult Redo();
 
@@ -352,7 +351,7 @@ class Session {
   CommandResult OpenBundle(std::shared_ptr<const BundleFile> bundle, const std::filesystem::path& path,
                            const PackChooser& choose);
   // Writes every changed pack of the file; the message for what moved.
-  std::string SaveBundle(const std::filesystem::path& path);
+  Text SaveBundle(const std::filesystem::path& path);
   // The texture decoded for reading (with the status "Decompressing data..."
   // while it is, unless `quietStatus`); the failure shown. Null on failure.
   std::shared_ptr<const CTpkTexture> DecodeForReading(const CTpkTexture& texture, bool quietStatus = false);
@@ -381,7 +380,7 @@ class Session {
   void FlipStep(EditStep& step, bool undo, CommandResult& result);
   // The refusal of a new name (invalid, or another texture's), or nothing;
   // `self` is a texture that may keep its own name.
-  std::optional<std::string> NameRefusal(std::string_view name, std::optional<std::int32_t> self) const;
+  std::optional<Text> NameRefusal(std::string_view name, std::optional<std::int32_t> self) const;
   // The new name's hash: the user's, or HashOfNewName with a note; nothing
   // after showing why not.
   std::optional<std::uint32_t> HashFor(const TextureNaming& naming, CommandResult& result);
@@ -401,16 +400,15 @@ class Session {
   // its pixel data and palette. Refused (nothing shown, the texture as it
   // was) where the data area has no room for it, or the pack keeps no
   // texture headers.
-  ImportResult TakeImport(CTpkTexture& texture, const CTpkTexture& made, std::string& note);
+  ImportResult TakeImport(CTpkTexture& texture, const CTpkTexture& made, Text& note);
   // ImportFileIntoTexture into a texture of the pack; with
   // ResizeChoice::kNewSize into a copy of its values, then TakeImport.
   ImportResult ImportIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
-                                 const ImportOptions& options, const ImportProgress& progress,
-                                 std::string& note);
+                                 const ImportOptions& options, const ImportProgress& progress, Text& note);
   // After a texture held by its block was decoded for saving.
   void HasBeenDecoded(std::int32_t index, CommandResult& result);
   // Shows `message` and returns it as the result of a command that ended so.
-  CommandResult Show(Outcome outcome, std::string_view message, Icon icon = Icon::Warning);
+  CommandResult Show(Outcome outcome, const Text& message, Icon icon = Icon::Warning);
   bool DecodingStep(CTpkTexture& texture);
   // New blocks for the textures of `file` decoded since it was loaded, made
   // on the cores at the compression the session is set to.
@@ -418,7 +416,7 @@ class Session {
   // The size of the pack's file as it was opened or last saved, for the
   // save's status line.
   void NoteFileSize(const std::filesystem::path& path);
-  bool WriteExport(const std::filesystem::path& path, ByteSpan bytes, std::string& failure);
+  bool WriteExport(const std::filesystem::path& path, ByteSpan bytes, Text& failure);
 
   Reporter& reporter_;
   std::shared_ptr<CTpkFile> currentFile_;
@@ -442,7 +440,7 @@ class Session {
   std::unique_ptr<FilePacks> packs_;  // null for a pack file alone
   // A new pack's template, and what names it; null for a pack that was opened.
   std::shared_ptr<const CTpkFile> templates_;
-  std::string templateTitle_;
+  Text templateTitle_;
 };
 
 }  // namespace quillet

@@ -154,7 +154,7 @@ CommandResult Session::Revert(std::optional<std::int32_t> index) {
 
 // ---- Undo steps ---------------------------------------------------------
 
-Session::StepScope::StepScope(Session& session, std::string name) : session_(session) {
+Session::StepScope::StepScope(Session& session, Text name) : session_(session) {
   if (session_.history_ == nullptr || session_.openStep_ != nullptr) return;
   step_ = std::make_unique<EditStep>();
   step_->name = std::move(name);
@@ -186,8 +186,8 @@ void Session::KeepUndoSteps(std::int64_t byteLimit) { history_ = std::make_uniqu
 
 bool Session::CanUndo() const { return history_ != nullptr && history_->NextUndo() != nullptr; }
 bool Session::CanRedo() const { return history_ != nullptr && history_->NextRedo() != nullptr; }
-std::string Session::UndoName() const { return CanUndo() ? history_->NextUndo()->name : std::string(); }
-std::string Session::RedoName() const { return CanRedo() ? history_->NextRedo()->name : std::string(); }
+Text Session::UndoName() const { return CanUndo() ? history_->NextUndo()->name : Text(); }
+Text Session::RedoName() const { return CanRedo() ? history_->NextRedo()->name : Text(); }
 
 // A step of another pack of the file chooses that pack first.
 CommandResult Session::Undo() {

@@ -175,7 +175,7 @@ void Session::ReplaceChosenPack(std::unique_ptr<CTpkFile> file) {
   RewriteChosenPack();
 }
 
-std::string Session::SaveBundle(const std::filesystem::path& path) {
+Text Session::SaveBundle(const std::filesystem::path& path) {
   FilePacks& packs = *packs_;
   std::vector<PackRewrite> rewrites;
   if (ChosenPackChanged() || packs.rewrite.contains(packs.chosen)) {
@@ -207,12 +207,13 @@ std::string Session::SaveBundle(const std::filesystem::path& path) {
     it = HistoryHolds(it->first) ? std::next(it) : packs.kept.erase(it);
   }
 
-  std::string note;
+  Text note;
   for (const BundleMove& move : saved.moves) {
-    note += (note.empty() ? "" : " ") + msg::BundleMoved(move.pack, move.distance, move.chunks);
+    const Text moved = msg::BundleMoved(move.pack, move.distance, move.chunks);
+    note = note.empty() ? moved : msg::TwoSentences(note, moved);
   }
   if (note.empty()) note = msg::kBundleNothingMoved;
-  if (huffmanAsLz) note += " " + msg::BundleHuffmanSavedAsLz(DisplayPath(path.filename()));
+  if (huffmanAsLz) note = msg::TwoSentences(note, msg::BundleHuffmanSavedAsLz(DisplayPath(path.filename())));
   return note;
 }
 

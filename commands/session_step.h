@@ -14,7 +14,7 @@ namespace quillet {
 // the step that is open.
 class Session::StepScope {
  public:
-  StepScope(Session& session, std::string name);
+  StepScope(Session& session, Text name);
   ~StepScope();
   StepScope(const StepScope&) = delete;
   StepScope& operator=(const StepScope&) = delete;

@@ -4,20 +4,20 @@
 #include <string>
 #include <string_view>
 
-#include "commands/text_template.h"
+#include "commands/messages.h"
 
 // The texts of textures that take a new size.
 namespace quillet::msg {
 
 // "300 × 200"
-inline std::string SizeText(std::int64_t width, std::int64_t height) {
-  return FillText(QUILLET_TEXT("SizeMessages", "%1 \xC3\x97 %2"), std::to_string(width), std::to_string(height));
+inline Text SizeText(std::int64_t width, std::int64_t height) {
+  return Text(QUILLET_TEXT("SizeMessages", "%1 \xC3\x97 %2"), width, height);
 }
 
 // A picture whose size the texture may not take; the nearest sizes it may.
-inline std::string NewSizeRefused(std::int64_t imageWidth, std::int64_t imageHeight, std::string_view format,
-                                  std::int64_t smallestSide, std::int64_t largestSide,
-                                  std::string_view nearest, std::string_view otherNearest) {
+inline Text NewSizeRefused(std::int64_t imageWidth, std::int64_t imageHeight, std::string_view format,
+                           std::int64_t smallestSide, std::int64_t largestSide, const Text& nearest,
+                           const Text& otherNearest) {
   constexpr TextTemplate kOne = QUILLET_TEXT(
       "Messages",
       "The image is %1 pixels, but the sides of a %2 texture are powers of two from %3 to %4, so it cannot "
@@ -26,30 +26,30 @@ inline std::string NewSizeRefused(std::int64_t imageWidth, std::int64_t imageHei
       "Messages",
       "The image is %1 pixels, but the sides of a %2 texture are powers of two from %3 to %4, so it cannot "
       "take that size. The nearest sizes it may take are %5 and %6.");
-  return FillText(otherNearest.empty() ? kOne : kTwo, SizeText(imageWidth, imageHeight), format, smallestSide,
-                  largestSide, nearest, otherNearest);
+  return Text(otherNearest.empty() ? kOne : kTwo, SizeText(imageWidth, imageHeight), format, smallestSide,
+              largestSide, nearest, otherNearest);
 }
 
 // One byte of the values of unknown meaning: "TexF5 byte 0 (log2 of the
 // width)"; `follows` is one of the facts below, or two joined by kOr.
-inline std::string SizeByteText(std::string_view value, std::int64_t byte, std::string_view follows) {
-  return FillText(QUILLET_TEXT("SizeMessages", "%1 byte %2 (%3)"), value, std::to_string(byte), follows);
+inline Text SizeByteText(std::string_view value, std::int64_t byte, const Text& follows) {
+  return Text(QUILLET_TEXT("SizeMessages", "%1 byte %2 (%3)"), value, byte, follows);
 }
-inline constexpr std::string_view kFollowsLog2Width = "log2 of the width";
-inline constexpr std::string_view kFollowsLog2Height = "log2 of the height";
-inline constexpr std::string_view kFollowsLevelCount = "the level count";
-inline std::string EitherFact(std::string_view first, std::string_view second) {
-  return FillText(QUILLET_TEXT("SizeMessages", "%1 or %2"), first, second);
+inline constexpr TextTemplate kFollowsLog2Width = QUILLET_TEXT("SizeMessages", "log2 of the width");
+inline constexpr TextTemplate kFollowsLog2Height = QUILLET_TEXT("SizeMessages", "log2 of the height");
+inline constexpr TextTemplate kFollowsLevelCount = QUILLET_TEXT("SizeMessages", "the level count");
+inline Text EitherFact(const Text& first, const Text& second) {
+  return Text(QUILLET_TEXT("SizeMessages", "%1 or %2"), first, second);
 }
-inline std::string SizeByteList(std::string_view list, std::string_view next) {
-  return FillText(QUILLET_TEXT("SizeMessages", "%1; %2"), list, next);
+inline Text SizeByteList(const Text& list, const Text& next) {
+  return Text(QUILLET_TEXT("SizeMessages", "%1; %2"), list, next);
 }
 
 // What a texture that took a new size is now, and what became of its bytes
 // that follow the size: %1 its name, %2 its size, %n its levels, %3 the bytes
 // set, %4 those kept.
-inline std::string NewSizeTaken(std::string_view name, std::string_view size, std::int64_t levels,
-                                std::string_view set, std::string_view kept, bool packConfirmsAny) {
+inline Text NewSizeTaken(std::string_view name, const Text& size, std::int64_t levels, const Text& set,
+                         const Text& kept, bool packConfirmsAny) {
   constexpr PluralTemplate kNoneConfirmed = QUILLET_TEXT_N(
       "Messages",
       "%1 is %2 pixels now, with %n levels. Its values of unknown meaning were kept as they were: this pack "
@@ -82,32 +82,26 @@ inline std::string NewSizeTaken(std::string_view name, std::string_view size, st
                                : kept.empty()   ? kAllSet
                                : set.empty()    ? kAllKept
                                                 : kSomeKept;
-  return FillText(text, levels, name, size, set, kept);
+  return Text(text, levels, name, size, set, kept);
 }
 
 // A texture that cannot take its new size.
-inline std::string NewSizeNoRoom(std::string_view name) {
-  return FillText(
-      QUILLET_TEXT("SizeMessages",
-                   "The pack has no room for %1 at its new size: its data area would pass 2 GiB."),
-      name);
+inline Text NewSizeNoRoom(std::string_view name) {
+  return Text(QUILLET_TEXT("SizeMessages",
+                           "The pack has no room for %1 at its new size: its data area would pass 2 GiB."),
+              name);
 }
-inline std::string NewSizeWithoutHeaders(std::string_view name) {
-  return FillText(
+inline Text NewSizeWithoutHeaders(std::string_view name) {
+  return Text(
       QUILLET_TEXT("SizeMessages",
                    "This pack keeps no texture headers (names, sizes, formats), only hashes and data: %1 "
                    "cannot take another size in it."),
       name);
 }
 
-// An import's warning and what the texture is now, in one line.
-inline std::string TwoSentences(std::string_view first, std::string_view second) {
-  return FillText(QUILLET_TEXT("SizeMessages", "%1 %2"), first, second);
-}
-
 // A new texture whose bytes that follow the size were set from its own size.
-inline std::string AddedSizeBytesSet(std::string_view name, std::string_view set) {
-  return FillText(
+inline Text AddedSizeBytesSet(std::string_view name, const Text& set) {
+  return Text(
       QUILLET_TEXT("SizeMessages",
                    "%1 takes the values of unknown meaning that follow the size in this pack from its "
                    "own size: %2."),
@@ -117,15 +111,15 @@ inline std::string AddedSizeBytesSet(std::string_view name, std::string_view set
 // Import All's question before it begins (the window asks it), where files
 // have another size than their textures: %n files, %1 the first of them, %2
 // its size, %3 its texture, %4 the texture's size.
-inline std::string ImportAllSizeQuestion(std::int64_t files, std::string_view file, std::string_view fileSize,
-                                         std::string_view texture, std::string_view textureSize) {
+inline Text ImportAllSizeQuestion(std::int64_t files, std::string_view file, const Text& fileSize,
+                                  std::string_view texture, const Text& textureSize) {
   constexpr PluralTemplate kQuestion = QUILLET_TEXT_N(
       "Messages",
       "%n of the files have another size than their textures, such as %1 (%2 pixels) for %3 (%4). Scale "
       "them to their textures' sizes?",
       "%n of the files has another size than its texture: %1 (%2 pixels) for %3 (%4). Scale it to its "
       "texture's size?");
-  return FillText(kQuestion, files, file, fileSize, texture, textureSize);
+  return Text(kQuestion, files, file, fileSize, texture, textureSize);
 }
 
 }  // namespace quillet::msg

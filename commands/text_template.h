@@ -3,8 +3,11 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Texts as whole templates: one string a translator sees whole, its places
 // numbered (%1 to %9) and filled in one pass, so that a filled-in value is
@@ -25,6 +28,7 @@ namespace quillet {
 struct TextTemplate {
   std::string_view context;
   std::string_view source;
+  friend constexpr bool operator==(const TextTemplate&, const TextTemplate&) = default;
 };
 
 struct PluralTemplate {
@@ -34,20 +38,21 @@ struct PluralTemplate {
 
   // The English form for `count`.
   constexpr std::string_view For(std::int64_t count) const { return count == 1 ? singular : plural; }
+  friend constexpr bool operator==(const PluralTemplate&, const PluralTemplate&) = default;
 };
 
 // `pattern` with %1 to %9 replaced by `values` (the first by %1) and %n by
 // `count`, in one pass. A % before anything else, or a place without a
 // value, stays as it is.
-inline std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> values,
-                               std::string_view count = {}) {
+inline std::string FillPattern(std::string_view pattern, const std::string_view* values,
+                               std::size_t valueCount, std::string_view count = {}) {
   std::string filled;
   filled.reserve(pattern.size() + 32);
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const char c = pattern[i];
     const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    if (c == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
-      filled += values.begin()[next - '1'];
+    if (c == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < valueCount) {
+      filled += values[next - '1'];
       ++i;
     } else if (c == '%' && next == 'n' && !count.empty()) {
       filled += count;
@@ -57,6 +62,10 @@ inline std::string FillPattern(std::string_view pattern, std::initializer_list<s
     }
   }
   return filled;
+}
+inline std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> values,
+                               std::string_view count = {}) {
+  return FillPattern(pattern, values.begin(), values.size(), count);
 }
 
 // A value as a template shows it: integers in decimal, texts as they are.
@@ -82,5 +91,107 @@ template <typename... Values>
 std::string FillText(PluralTemplate text, std::int64_t count, const Values&... values) {
   return FillPattern(text.For(count), {std::string_view(PlaceText(values))...}, std::to_string(count));
 }
+
+// A text as the user is shown it: its template and the values of its
+// places, kept apart until it is shown, so that each front end words it
+// itself. The command line shows English(), the English template filled; the
+// window translates the template, and each text among the values, before it
+// fills the places (app/qt_text.h). A value that is not a text of ours (a
+// file or texture name, a number, a hash, a system's error) is verbatim:
+// shown as it is in every language.
+class Text {
+ public:
+  // No text: a command that showed none.
+  Text() = default;
+  Text(TextTemplate text) : kind_(Kind::kTemplate), template_(text) {}
+  template <typename... Values>
+  requires(sizeof...(Values) > 0) Text(TextTemplate text, const Values&... values)
+      : kind_(Kind::kTemplate), template_(text), places_{Place(values)...} {}
+  template <typename... Values>
+  Text(PluralTemplate text, std::int64_t count, const Values&... values)
+      : kind_(Kind::kPlural), plural_(text), count_(count), places_{Place(values)...} {}
+
+  static Text Verbatim(std::string value) {
+    Text text;
+    text.kind_ = Kind::kVerbatim;
+    text.verbatim_ = std::move(value);
+    return text;
+  }
+
+  bool empty() const {
+    switch (kind_) {
+      case Kind::kNone:
+        return true;
+      case Kind::kVerbatim:
+        return verbatim_.empty();
+      case Kind::kTemplate:
+        return template_.source.empty();
+      case Kind::kPlural:
+        return false;
+    }
+    return true;
+  }
+
+  std::string English() const {
+    switch (kind_) {
+      case Kind::kNone:
+        return {};
+      case Kind::kVerbatim:
+        return verbatim_;
+      case Kind::kTemplate:
+      case Kind::kPlural:
+        break;
+    }
+    std::vector<std::string> english;
+    english.reserve(places_.size());
+    for (const Text& place : places_) english.push_back(place.English());
+    const std::vector<std::string_view> values(english.begin(), english.end());
+    if (kind_ == Kind::kTemplate) return FillPattern(template_.source, values.data(), values.size());
+    return FillPattern(plural_.For(count_), values.data(), values.size(), std::to_string(count_));
+  }
+
+  // What the window translates: a verbatim value, or a template (plural,
+  // with its count) and its places.
+  bool IsVerbatim() const { return kind_ == Kind::kVerbatim; }
+  bool IsPlural() const { return kind_ == Kind::kPlural; }
+  const std::string& VerbatimText() const { return verbatim_; }
+  TextTemplate Template() const { return template_; }
+  PluralTemplate Plural() const { return plural_; }
+  std::int64_t Count() const { return count_; }
+  const std::vector<Text>& Places() const { return places_; }
+
+  friend bool operator==(const Text& a, const Text& b) {
+    return a.kind_ == b.kind_ && a.verbatim_ == b.verbatim_ && a.template_ == b.template_ &&
+           a.plural_ == b.plural_ && a.count_ == b.count_ && a.places_ == b.places_;
+  }
+
+ private:
+  enum class Kind { kNone, kVerbatim, kTemplate, kPlural };
+
+  static Text Place(const Text& text) { return text; }
+  static Text Place(TextTemplate text) { return text; }
+  template <typename Value>
+  static Text Place(const Value& value) {
+    return Verbatim(std::string(PlaceText(value)));
+  }
+
+  Kind kind_ = Kind::kNone;
+  std::string verbatim_;
+  TextTemplate template_;
+  PluralTemplate plural_;
+  std::int64_t count_ = 0;
+  std::vector<Text> places_;
+};
+
+// A failure that carries its text, for the front end to word: what() is its
+// English.
+class TextError : public std::runtime_error {
+ public:
+  explicit TextError(Text text) : std::runtime_error(text.English()), text_(std::move(text)) {}
+  const Text& GetText() const { return text_; }
+
+ private:
+  Text text_;
+};
 
 }  // namespace quillet

@@ -74,7 +74,7 @@ CTpkTexture* Session::FindTexture(std::optional<std::int32_t> index) {
 // leaves any file of that name as it was. Exports are copies that can be made
 // again, so they are not waited for until they reach the disk: Export All of a
 // large pack would otherwise wait for every one of thousands of files.
-bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes, std::string& failure) {
+bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes, Text& failure) {
   try {
     WriteOutputFile(path, bytes, Durability::kUnsynced);
     return true;
@@ -84,10 +84,10 @@ bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes, std
   }
 }
 
-std::string Session::ExportRefusal(std::int32_t index, ExportKind kind) const {
+Text Session::ExportRefusal(std::int32_t index, ExportKind kind) const {
   if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};
   if (kind == ExportKind::kBmp && !HasBmpForm(currentFile_->GetTexture(index).FmtFormat)) {
-    return std::string(msg::kBmpWrongFormat);
+    return msg::kBmpWrongFormat;
   }
   return {};
 }
@@ -96,15 +96,15 @@ CommandResult Session::ExportTexture(std::optional<std::int32_t> index, const st
                                      ExportKind kind) {
   const CTpkTexture* texture = FindTexture(index);
   if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
-  if (const std::string refusal = ExportRefusal(*index, kind); !refusal.empty()) {
+  if (const Text refusal = ExportRefusal(*index, kind); !refusal.empty()) {
     return Show(Outcome::kRefused, refusal);
   }
   const std::shared_ptr<const CTpkTexture> decoded = DecodeForReading(*texture);
-  if (!decoded) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  if (!decoded) return {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
   reporter_.SetStatus(msg::kExporting);
   CommandResult result;
   try {
-    std::string failure;
+    Text failure;
     if (!WriteExport(path, ExportBytes(*decoded, kind, reporter_), failure))
       result = Show(Outcome::kFailed, failure);
   } catch (const ConversionError& error) {
@@ -122,7 +122,7 @@ CommandResult Session::FixPalette(std::optional<std::int32_t> index) {
   if (texture->FmtFormat != codes::kFormatP8) return Show(Outcome::kRefused, msg::kOnlyP8HasPalette);
   const StepScope step(*this, msg::StepFixPalette(texture->TexName));
   WillChange(*index);
-  if (!DecodingStep(*texture)) return {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+  if (!DecodingStep(*texture)) return {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
   reporter_.SetStatus(msg::kFixingPalette);
   // Red and blue are the first and third byte of each 4-byte entry; only the
   // entries the palette really holds are swapped.
@@ -145,7 +145,7 @@ CommandResult Session::ImportFile(std::optional<std::int32_t> index, const std::
   const bool heldByBlock = currentFile_->CompressedData && !texture->DataIsDecompressed;
   CommandResult result;
   if (!DecodingStep(*texture)) {
-    result = {Outcome::kFailed, std::string(msg::kDecompressFailed), {}, {}};
+    result = {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
   } else {
     reporter_.SetStatus(msg::kImporting);
     const ImportProgress progress{[this] { reporter_.SetStatus(msg::kConverting); },

@@ -93,7 +93,7 @@ std::filesystem::path FolderFile(const std::filesystem::path& folder, const Json
   bool inside =
       !text.empty() && relative.is_relative() && !relative.has_root_name() && !relative.has_root_directory();
   for (const auto& part : relative) inside = inside && part != "..";
-  if (!inside) value.Fail("expected the name of a file inside the folder");
+  if (!inside) value.Fail(msg::kJsonExpectedFileInside);
   return folder / relative;
 }
 

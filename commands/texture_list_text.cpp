@@ -47,7 +47,7 @@ std::vector<TextureListRow> FillTextureList(CTpkFile& file) {
   return rows;
 }
 
-std::string PackStatusText(const CTpkFile& file) {
+Text PackStatusText(const CTpkFile& file) {
   return msg::PackStatus(file.TextureCount(), PlatformLabel(file.FileInfo.Platform));
 }
 

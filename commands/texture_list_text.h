@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/text_template.h"
 #include "pack/format_names.h"
 #include "pack/tpk_file.h"
 
@@ -30,7 +31,7 @@ std::vector<TextureListRow> FillTextureList(CTpkFile& file);
 
 // "Textures: 12   Platform: PC (NFSU)", as the status bar shows it after a
 // file was opened.
-std::string PackStatusText(const CTpkFile& file);
+Text PackStatusText(const CTpkFile& file);
 
 // Decimal text right-aligned in `width` characters, of which a longer text
 // keeps only the last `width`.

@@ -42,7 +42,7 @@ std::optional<std::int64_t> Number(std::string_view digits) {
 
 // A refusal for a text of 8 hexadecimal digits that names no texture, but is
 // the hash of one written without its "0x": says which, and how to write it.
-std::string WithHashHint(const CTpkFile& file, std::string_view argument, std::string refusal) {
+Text WithHashHint(const CTpkFile& file, std::string_view argument, Text refusal) {
   if (argument.size() != 8) return refusal;
   const std::optional<std::uint32_t> hash = ParseHexDigits(argument);
   if (!hash) return refusal;

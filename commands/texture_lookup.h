@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "commands/text_template.h"
+
 namespace quillet {
 
 class CTpkFile;
@@ -15,7 +17,7 @@ class CTpkFile;
 // hexadecimal digits that are a texture's hash says so.
 struct TextureLookup {
   std::optional<std::int32_t> index;  // the texture, when exactly one fits
-  std::string refusal;                // else why not, as the user is told
+  Text refusal;                       // else why not, as the user is told
   bool ambiguous = false;             // refused because several textures fit
 };
 

@@ -47,10 +47,10 @@ TextureSnapshot TextureSnapshot::Shared(std::shared_ptr<const CTpkFile> file, st
 
 DecodedTexture TextureSnapshot::Decode() const {
   if (texture_ == nullptr) return {};
-  if (texture_->FmtFormatUnknown) return {nullptr, std::string(msg::kPreviewUnknownFormat)};
+  if (texture_->FmtFormatUnknown) return {nullptr, msg::kPreviewUnknownFormat};
   if (!heldByBlock_) return {texture_, {}};
   std::optional<CTpkTexture> decoded = DecodedCopy(*texture_, withHeaderCopy_);
-  if (!decoded) return {nullptr, std::string(msg::kDecompressFailed)};
+  if (!decoded) return {nullptr, msg::kDecompressFailed};
   return {std::make_shared<const CTpkTexture>(std::move(*decoded)), {}};
 }
 

@@ -113,13 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::bad_alloc&) {
     return 0;
   } catch (const std::exception& error) {
-    Broken(std::string("pack ended in ") + quillet::FailureText(error));
+    Broken(std::string("pack ended in ") + quillet::FailureText(error).English());
   }
   Session packed(reporter);
   packed.OpenBuilt(std::move(built.file), Folder() / "packed.bin");
   const quillet::CommandResult saved = packed.SaveFile(Folder() / "packed.bin");
   if (!saved.Done()) {
-    if (fs::exists(Folder() / "packed.bin")) Broken("a refused save wrote its file: " + saved.message);
+    if (fs::exists(Folder() / "packed.bin"))
+      Broken("a refused save wrote its file: " + saved.message.English());
     return 0;
   }
   if (Bytes(Folder() / "packed.bin") != Bytes(Folder() / "saved.bin")) {

@@ -22,10 +22,10 @@
 #include "commands/messages.h"
 #include "commands/session.h"
 #include "fuzz/save_reload_property.h"
-#include "pack/tpk_loader.h"
 #include "pack/pack_codes.h"
-#include "pack/tpk_writer.h"
 #include "pack/texture_resize.h"
+#include "pack/tpk_loader.h"
+#include "pack/tpk_writer.h"
 #include "texture/dds_export.h"
 #include "texture/png_export.h"
 
@@ -39,8 +39,8 @@ constexpr std::int64_t kLargestDecoded = std::int64_t{64} << 20;
 
 class QuietReporter : public quillet::Reporter {
  public:
-  void ShowMessage(std::string_view, quillet::Icon) override {}
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const quillet::Text&, quillet::Icon) override {}
+  void SetStatus(const quillet::Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 
@@ -159,7 +159,7 @@ std::string DecodingDifference(const Session& held, const Session& saved) {
 // The writer's own refusal of what it wrote: the edits left a pack it cannot
 // hold consistently.
 bool ReadBackFailed(const std::string& message) {
-  return message.find(quillet::msg::SaveReadBackDiffers("").substr(0, 40)) != std::string::npos;
+  return message.find(quillet::msg::SaveReadBackDiffers({}).English().substr(0, 40)) != std::string::npos;
 }
 
 }  // namespace
@@ -217,8 +217,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path out = Folder() / "out.bin";
   const quillet::CommandResult result = session.SaveFile(out);
   if (!result.Done()) {
-    if (!ReadBackFailed(result.message)) return 0;
-    std::fprintf(stderr, "the edited pack was not written consistently: %s\n", result.message.c_str());
+    if (!ReadBackFailed(result.message.English())) return 0;
+    std::fprintf(stderr, "the edited pack was not written consistently: %s\n",
+                 result.message.English().c_str());
     std::abort();
   }
   const quillet::LoadResult saved = quillet::LoadPackFile(out);

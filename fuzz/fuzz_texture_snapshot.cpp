@@ -25,7 +25,7 @@ constexpr std::int64_t kLargestDecoded = std::int64_t{64} << 20;
 struct Shown {
   quillet::ByteArray pixels;
   quillet::ByteArray palette;
-  std::string failure;
+  quillet::Text failure;
   bool operator==(const Shown&) const = default;
 };
 
@@ -36,11 +36,11 @@ Shown ShownOf(const quillet::DecodedTexture& decoded) {
 
 // What decoding the pack's own texture shows.
 Shown Expected(const quillet::CTpkFile& file, const quillet::CTpkTexture& texture) {
-  if (texture.FmtFormatUnknown) return {{}, {}, std::string(quillet::msg::kPreviewUnknownFormat)};
+  if (texture.FmtFormatUnknown) return {{}, {}, quillet::msg::kPreviewUnknownFormat};
   if (!file.CompressedData || texture.DataIsDecompressed)
     return {texture.GetData(true), texture.GetPalette(), {}};
   const std::optional<quillet::CTpkTexture> decoded = quillet::DecodedCopy(file, texture);
-  if (!decoded) return {{}, {}, std::string(quillet::msg::kDecompressFailed)};
+  if (!decoded) return {{}, {}, quillet::msg::kDecompressFailed};
   return {decoded->GetData(true), decoded->GetPalette(), {}};
 }
 

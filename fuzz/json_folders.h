@@ -14,11 +14,11 @@
 #include <string_view>
 
 #include "commands/mod_plan.h"
-#include "commands/texture_files.h"
-#include "game_folder.h"
 #include "commands/pack_folder.h"
 #include "commands/session.h"
+#include "commands/texture_files.h"
 #include "common/file_io.h"
+#include "game_folder.h"
 #include "pack/format_names.h"
 #include "pack/texture_names.h"
 #include "pack/tpk_loader.h"
@@ -29,8 +29,8 @@ namespace quillet::fuzz {
 
 class QuietReporter : public Reporter {
  public:
-  void ShowMessage(std::string_view, Icon) override {}
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const Text&, Icon) override {}
+  void SetStatus(const Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 
@@ -40,16 +40,17 @@ inline std::filesystem::path ProcessFolder(std::string_view purpose) {
   const std::filesystem::path inMemory("/dev/shm");
   const std::filesystem::path root =
       std::filesystem::is_directory(inMemory, unknown) ? inMemory : std::filesystem::temp_directory_path();
-  std::filesystem::path made = root / ("quillet-fuzz-" + std::string(purpose) + "-" + std::to_string(getpid()));
+  std::filesystem::path made =
+      root / ("quillet-fuzz-" + std::string(purpose) + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(made, unknown);
   std::filesystem::create_directories(made);
   return made;
 }
 
 inline std::filesystem::path WriteSamplePack(const std::filesystem::path& folder, char which) {
-  const auto layout = which == 'a' ? test_support::SamplePack(5, test_support::Storage::kAffix,
-                                                              test_support::BlockKind::kLz)
-                                   : test_support::SamplePack(4, test_support::Storage::kPlain);
+  const auto layout =
+      which == 'a' ? test_support::SamplePack(5, test_support::Storage::kAffix, test_support::BlockKind::kLz)
+                   : test_support::SamplePack(4, test_support::Storage::kPlain);
   const auto path = folder / (std::string(1, which) + ".bin");
   WriteOutputFile(path, test_support::PackBytes(layout), Durability::kUnsynced);
   return path;
@@ -70,7 +71,8 @@ inline void MakePackFolders(const std::filesystem::path& root) {
 // whose textures confirm bytes that follow their size, 'x' a compressed Xbox
 // pack that confirms neither.
 inline test_support::PackLayout ShortTemplateLayout(char which) {
-  if (which == 'x') return test_support::SamplePack(3, test_support::Storage::kCompressed, test_support::BlockKind::kLz);
+  if (which == 'x')
+    return test_support::SamplePack(3, test_support::Storage::kCompressed, test_support::BlockKind::kLz);
   test_support::PackLayout layout = test_support::SizeFollowingPack(5, test_support::Storage::kCompressed);
   for (auto& texture : layout.textures) texture.hash = NameHash(texture.name);
   layout.identifier = "TEMPLATE";
@@ -144,7 +146,8 @@ inline void MakeGameModFolder(const std::filesystem::path& root) {
   test_support::WriteGameFolder(root / "game");
   test_support::WriteGameFolder(root / "game-changed");
   QuietReporter reporter;
-  const auto edit = [&](std::string_view file, std::int32_t pack, const std::function<void(Session&)>& change) {
+  const auto edit = [&](std::string_view file, std::int32_t pack,
+                        const std::function<void(Session&)>& change) {
     Session session(reporter);
     const auto path = root / "game-changed" / Utf8Path(file);
     session.OpenFile(path, [pack](const std::vector<PackEntry>&) { return std::optional(pack); });
@@ -154,8 +157,9 @@ inline void MakeGameModFolder(const std::filesystem::path& root) {
   edit(test_support::kGameCars, 0, [](Session& s) { s.FixPalette(8); });
   edit(test_support::kGameBundle, 1, [](Session& s) { s.FixPalette(8); });
   edit(test_support::kGameBundle, 0, [](Session& s) { s.RenameTexture(2, {"RENAMED", 0x0BADF00Du}); });
-  edit(test_support::kGameFrontEnd, 0,
-       [](Session& s) { s.SetPackInfo({std::string("Modded"), std::nullopt, std::nullopt}); });
+  edit(test_support::kGameFrontEnd, 0, [](Session& s) {
+    s.SetPackInfo({std::string("Modded"), std::nullopt, std::nullopt});
+  });
   WriteModFolder(MakeGameMod(root / "game", root / "game-changed", {"Fuzz game", "", "", ""}).mod,
                  root / "game-mod");
 }

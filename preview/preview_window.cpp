@@ -93,7 +93,7 @@ void PreviewWindow::Show(const CTpkTexture& texture) {
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void PreviewWindow::Refuse(std::string_view message) {
+void PreviewWindow::Refuse(const Text& message) {
   hide();
   if (refuse_) refuse_(message);
 }

@@ -25,7 +25,7 @@ class PreviewWindow : public QWidget, public app::PreviewPort {
 
  public:
   // Where the window says why it cannot show a texture.
-  using RefusalSink = std::function<void(std::string_view message)>;
+  using RefusalSink = std::function<void(const Text& message)>;
 
   // The preview of `owner`, hidden, drawing through `root`'s device.
   PreviewWindow(std::shared_ptr<D3DRoot> root, QWidget& owner, RefusalSink refuse);
@@ -70,7 +70,7 @@ class PreviewWindow : public QWidget, public app::PreviewPort {
   int DevicePixelsPerTexel() const;
   void PlaceOnOwnerOnce();
   void RenderTick();
-  void Refuse(std::string_view message);
+  void Refuse(const Text& message);
 
   std::shared_ptr<D3DRoot> root_;
   QWidget& owner_;

@@ -42,16 +42,16 @@ QImage ToImage(const SpriteImage& decoded) {
 
 }  // namespace
 
-std::string RefusalMessage(const D3DError& error, int maxSide) {
+Text RefusalMessage(const D3DError& error, int maxSide) {
   switch (error.Failure()) {
     case D3DFailure::kInvalidSize:
-      return std::string(msg::kPreviewBadSize);
+      return msg::kPreviewBadSize;
     case D3DFailure::kTooLarge:
       return msg::PreviewTooLarge(maxSide);
     case D3DFailure::kOutOfMemory:
-      return std::string(msg::kPreviewNoMemory);
+      return msg::kPreviewNoMemory;
     default:
-      return std::string(msg::kPreviewRefused);
+      return msg::kPreviewRefused;
   }
 }
 
@@ -71,16 +71,16 @@ app::TexturePicture DecodePicture(const std::shared_ptr<D3DRoot>& root, const CT
     device.SetData(bytes);
     picture.levels = LevelsHeld(device.Texture(), bytes.size());
     if (level < 0 || level >= picture.levels) {
-      picture.failure = std::string(msg::kPreviewRefused);
+      picture.failure = msg::kPreviewRefused;
       return picture;
     }
     picture.image = ToImage(DecodeForSprite(device.Texture()[static_cast<std::size_t>(level)]));
   } catch (const D3DError& error) {
     picture.failure = RefusalMessage(error, root->Direct3D().MaxSurfaceSide());
   } catch (const SwizzleError&) {
-    picture.failure = std::string(msg::kPreviewBadSize);
+    picture.failure = msg::kPreviewBadSize;
   } catch (const std::bad_alloc&) {
-    picture.failure = std::string(msg::kPreviewNoMemory);
+    picture.failure = msg::kPreviewNoMemory;
   }
   return picture;
 }

@@ -16,10 +16,11 @@ class D3DRoot;
 // palette (top level only), colours multiplied by alpha. `levels` counts the
 // levels whose bytes the texture holds whole (at least one). A texture the
 // device refuses, or a level it does not hold, gives no image and the reason.
-app::TexturePicture DecodePicture(const std::shared_ptr<D3DRoot>& root, const CTpkTexture& texture, int level);
+app::TexturePicture DecodePicture(const std::shared_ptr<D3DRoot>& root, const CTpkTexture& texture,
+                                  int level);
 
 // What the preview says when the device refuses a texture of a side larger
 // than `maxSide`.
-std::string RefusalMessage(const D3DError& error, int maxSide);
+Text RefusalMessage(const D3DError& error, int maxSide);
 
 }  // namespace quillet::preview

@@ -13,6 +13,7 @@
 
 #include "commands/messages.h"
 #include "common/file_io.h"
+#include "english_text.h"
 #include "pack/codec_glue.h"
 #include "pack_builder.h"
 #include "temp_folder.h"
@@ -105,7 +106,8 @@ TEST(CliProgram, NamesTheCodecLibraryItCannotFind) {
                  {"block", "encode", (folder / "in.raw").string(), (folder / "out.vrak").string()}, err)),
       1);
   const ByteArray text = ReadFileBytes(err);
-  EXPECT_EQ(std::string(text.begin(), text.end()), msg::CodecMissing(CodecLibraryFileName()) + "\n");
+  EXPECT_EQ(std::string(text.begin(), text.end()),
+            msg::CodecMissing(CodecLibraryFileName()).English() + "\n");
   EXPECT_FALSE(fs::exists(folder / "out.vrak"));
 }
 

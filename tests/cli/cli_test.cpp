@@ -34,10 +34,11 @@
 #include "commands/edit_messages.h"
 #include "commands/failure_text.h"
 #include "commands/folder_messages.h"
-#include "commands/mod_game_messages.h"
 #include "commands/messages.h"
+#include "commands/mod_game_messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
+#include "english_text.h"
 #include "game_folder.h"
 #include "pack/bundle_file.h"
 #include "pack/codec_glue.h"
@@ -484,7 +485,8 @@ TEST_P(CliTest, Runs) {
   if (!keep.empty()) KeepOutputs(keep, c.name, before, dir_, run.out, run.err);
 }
 
-std::string Text(std::string_view text) { return std::string(text); }
+std::string Said(std::string_view text) { return std::string(text); }
+std::string Said(const quillet::Text& text) { return text.English(); }
 
 // Runs the program for a row's preparation; it must succeed.
 void Cli(const fs::path& dir, const std::vector<std::string>& args);
@@ -548,11 +550,11 @@ const CliCase kCases[] = {
      0,
      "",
      "\"format\": \"P8\", \"format_code\": 41, \"length\": 683, \"palette_length\": 1024}\n  ]\n}\n"},
-    {"InfoFileNotFound", {"info", "{dir}/missing.bin"}, 1, Text(msg::kFileNotFound), ""},
-    {"InfoNotAPack", {"info", "{dir}/notpack.bin"}, 1, Text(msg::kNotTextureFile), ""},
-    {"InfoDamagedChunk", {"info", "{dir}/damaged.bin"}, 1, Text(msg::kDamagedChunk), ""},
-    {"InfoDamagedTextureData", {"info", "{dir}/texdata.bin"}, 1, Text(msg::kTextureDataError), ""},
-    {"InfoNoTextures", {"info", "{dir}/empty.bin"}, 1, Text(msg::kNoTextures), ""},
+    {"InfoFileNotFound", {"info", "{dir}/missing.bin"}, 1, Said(msg::kFileNotFound), ""},
+    {"InfoNotAPack", {"info", "{dir}/notpack.bin"}, 1, Said(msg::kNotTextureFile), ""},
+    {"InfoDamagedChunk", {"info", "{dir}/damaged.bin"}, 1, Said(msg::kDamagedChunk), ""},
+    {"InfoDamagedTextureData", {"info", "{dir}/texdata.bin"}, 1, Said(msg::kTextureDataError), ""},
+    {"InfoNoTextures", {"info", "{dir}/empty.bin"}, 1, Said(msg::kNoTextures), ""},
     {"InfoWithoutPack", {"info"}, 2, "Usage: quillet-cli info", ""},
     {"InfoTwoPacks", {"info", "{dir}/pc4.bin", "{dir}/xbox.bin"}, 2, "Usage:", ""},
     {"InfoUnknownOption", {"info", "{dir}/pc4.bin", "--yaml"}, 2, "unknown option --yaml", ""},
@@ -621,7 +623,9 @@ const CliCase kCases[] = {
      0,
      "",
      "",
-     [](const fs::path& dir) { EXPECT_EQ(Bytes(dir / "xbox-odd-decoded.bin"), Bytes(dir / "xbox-odd.bin")); }},
+     [](const fs::path& dir) {
+       EXPECT_EQ(Bytes(dir / "xbox-odd-decoded.bin"), Bytes(dir / "xbox-odd.bin"));
+     }},
     {"SaveAtBestIsSmallerWithTheSameTextures",
      {"save", "{dir}/affix.bin", "-o", "{dir}/best.bin", "--decode-all", "--compress", "best"},
      0,
@@ -652,13 +656,13 @@ const CliCase kCases[] = {
     {"SaveRefusedByTheWriterWritesNothing",
      {"save", "{dir}/noblock.bin", "-o", "{dir}/refused.bin"},
      1,
-     Text(msg::SaveRefused("")),
+     Said(English(msg::SaveRefused({}))),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "refused.bin")); }},
     {"SaveDamagedPackWritesNothing",
      {"save", "{dir}/damaged.bin", "-o", "{dir}/nothing.bin"},
      1,
-     Text(msg::kDamagedChunk),
+     Said(msg::kDamagedChunk),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "nothing.bin")); }},
     {"SaveIntoAMissingFolder",
@@ -800,7 +804,7 @@ const CliCase kCases[] = {
     {"ExportPngOfEveryTexture",
      {"export", "{dir}/xbox.bin", "{dir}/png-all", "--png"},
      1,
-     Text(msg::kPngUnsupportedFormat),
+     Said(msg::kPngUnsupportedFormat),
      "",
      [](const fs::path& dir) {
        // The fifth texture has an unknown format; the four before it are written.
@@ -838,7 +842,7 @@ const CliCase kCases[] = {
     {"ExportBmpRefusesDxt",
      {"export-bmp", "{dir}/pc4.bin", "0", "{dir}/dxt.bmp"},
      1,
-     Text(msg::kBmpWrongFormat),
+     Said(msg::kBmpWrongFormat),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "dxt.bmp")); }},
     {"ExportAll",
@@ -892,7 +896,7 @@ const CliCase kCases[] = {
     {"ImportRefusedLeavesTheOutputAsItWas",
      {"import", "{dir}/pc4.bin", "1", "{dir}/t0.dds", "-o", "{dir}/keep.bin"},
      1,
-     msg::ImageSizeMismatch(32, 32, 16, 8),
+     English(msg::ImageSizeMismatch(32, 32, 16, 8)),
      "",
      [](const fs::path& dir) {
        EXPECT_EQ(Bytes(dir / "keep.bin"), (ByteArray{'k', 'e', 'e', 'p'}));
@@ -904,14 +908,14 @@ const CliCase kCases[] = {
     {"ImportOfAFileOfNoKnownKind",
      {"import", "{dir}/pc4.bin", "0", "{dir}/picture.bmp", "-o", "{dir}/notdds.bin"},
      1,
-     Text(msg::kImageUnknownKind),
+     Said(msg::kImageUnknownKind),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "notdds.bin")); },
      [](const fs::path& dir) { WriteFile(dir / "picture.bmp", ByteArray(200, 'B')); }},
     {"ImportOfATruncatedDdsFile",
      {"import", "{dir}/pc4.bin", "0", "{dir}/notpack.bin", "-o", "{dir}/notdds.bin"},
      1,
-     Text(msg::kDdsHeaderTruncated),
+     Said(msg::kDdsHeaderTruncated),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "notdds.bin")); }},
     {"ImportWithoutOutput",
@@ -936,7 +940,7 @@ const CliCase kCases[] = {
     {"FixPaletteRefusesDxt",
      {"fix-palette", "{dir}/pc4.bin", "0", "-o", "{dir}/unfixed.bin"},
      1,
-     Text(msg::kOnlyP8HasPalette),
+     Said(msg::kOnlyP8HasPalette),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "unfixed.bin")); }},
 
@@ -1029,7 +1033,7 @@ const CliCase kCases[] = {
     {"ImportPngOfAnotherSizeWritesNothing",
      {"import", "{dir}/pc4.bin", "0", "{dir}/small.png", "-o", "{dir}/small.bin"},
      1,
-     msg::ImageSizeMismatch(8, 8, 32, 32),
+     English(msg::ImageSizeMismatch(8, 8, 32, 32)),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "small.bin")); },
      [](const fs::path& dir) {
@@ -1038,7 +1042,7 @@ const CliCase kCases[] = {
     {"ImportDamagedPngWritesNothing",
      {"import", "{dir}/pc4.bin", "0", "{dir}/damaged.png", "-o", "{dir}/damaged-png.bin"},
      1,
-     Text(TemplateLead(msg::kImageDamaged)),
+     Said(TemplateLead(msg::kImageDamaged)),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "damaged-png.bin")); },
      [](const fs::path& dir) {
@@ -1059,13 +1063,13 @@ const CliCase kCases[] = {
     {"ImportAllSavesNothingWhenAFileIsRefused",
      {"import-all", "{dir}/twins.bin", "{dir}/folder-bad", "-o", "{dir}/all-bad.bin"},
      1,
-     Text(msg::kImportAllNotSaved),
-     "22220004.png: refused: " + msg::ImageSizeMismatch(4, 4, 16, 16) +
+     Said(msg::kImportAllNotSaved),
+     "22220004.png: refused: " + English(msg::ImageSizeMismatch(4, 4, 16, 16)) +
          " (--resize scales it; --new-size gives the texture its size.)\n"
          "DXT1_CHECKER (22220001).png: imported\n"
          "notes.png: skipped: no such texture\n"
          "twin.png: refused: " +
-         msg::TextureNameShared("twin", "4, 5") +
+         English(msg::TextureNameShared("twin", "4, 5")) +
          "\n"
          "xrgb.bmp: imported\n"
          "2 imported, 0 unchanged, 1 skipped, 2 refused.\n",
@@ -1112,7 +1116,8 @@ const CliCase kCases[] = {
      {"import", "{dir}/pc4.bin", "DXT1_CHECKER", "{dir}/wide.png", "-o", "{dir}/new-size.bin", "--new-size"},
      0,
      "",
-     "DXT1_CHECKER is 64 \xC3\x97 16 pixels now, with 7 levels. Its values of unknown meaning were kept as they "
+     "DXT1_CHECKER is 64 \xC3\x97 16 pixels now, with 7 levels. Its values of unknown meaning were kept as "
+     "they "
      "were: this pack confirms no byte of them that follows the size.\n"
      "DXT1_CHECKER (texture 0, #1, 64 \xC3\x97 16) imported from ",
      [](const fs::path& dir) {
@@ -1127,7 +1132,8 @@ const CliCase kCases[] = {
      {"import", "{dir}/follows.bin", "1", "{dir}/big.png", "-o", "{dir}/follows-out.bin", "--new-size"},
      0,
      "",
-     "DXT5_WIDE is 256 \xC3\x97 64 pixels now, with 9 levels. Its values of unknown meaning that follow the size "
+     "DXT5_WIDE is 256 \xC3\x97 64 pixels now, with 9 levels. Its values of unknown meaning that follow the "
+     "size "
      "in this pack were set: TexF5 byte 0 (log2 of the width); TexF5 byte 1 (log2 of the height); TexF5 byte "
      "2 (the level count); FmtD2 byte 0 (the level count).\n",
      [](const fs::path& dir) {
@@ -1141,7 +1147,8 @@ const CliCase kCases[] = {
     {"ImportWithNewSizeRefusesASizeNotAllowed",
      {"import", "{dir}/pc4.bin", "P8_RINGS", "{dir}/odd-size.png", "-o", "{dir}/odd-size.bin", "--new-size"},
      1,
-     "The image is 300 \xC3\x97 200 pixels, but the sides of a P8 texture are powers of two from 1 to 4096, so it "
+     "The image is 300 \xC3\x97 200 pixels, but the sides of a P8 texture are powers of two from 1 to 4096, "
+     "so it "
      "cannot take that size. The nearest sizes it may take are 256 \xC3\x97 128 and 512 \xC3\x97 256.",
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "odd-size.bin")); },
@@ -1157,7 +1164,8 @@ const CliCase kCases[] = {
      {"import-all", "{dir}/pc4.bin", "{dir}/larger", "-o", "{dir}/larger.bin", "--new-size"},
      0,
      "",
-     "DXT3.png: imported: DXT3 is 32 \xC3\x97 32 pixels now, with 6 levels. Its values of unknown meaning were "
+     "DXT3.png: imported: DXT3 is 32 \xC3\x97 32 pixels now, with 6 levels. Its values of unknown meaning "
+     "were "
      "kept as they were: this pack confirms no byte of them that follows the size.\n"
      "XRGB.png: imported\n"
      "2 imported, 0 unchanged, 0 skipped, 0 refused.\n",
@@ -1177,7 +1185,7 @@ const CliCase kCases[] = {
     {"ALoadFailureNamesTheFile",
      {"info", "{dir}/notpack.bin"},
      1,
-     "notpack.bin: " + Text(msg::kNotTextureFile),
+     "notpack.bin: " + Said(msg::kNotTextureFile),
      ""},
     {"ImportAllOfAMissingFolder",
      {"import-all", "{dir}/pc4.bin", "{dir}/no-such-folder", "-o", "{dir}/none.bin"},
@@ -1269,7 +1277,8 @@ const CliCase kCases[] = {
      .err = "Could not find supporting file",
      .check =
          [](const fs::path& dir) {
-           EXPECT_EQ(ReadText(dir / "stderr.txt"), msg::CodecMissing(ProgramLibraryFileName()) + "\n");
+           EXPECT_EQ(ReadText(dir / "stderr.txt"),
+                     English(msg::CodecMissing(ProgramLibraryFileName())) + "\n");
            EXPECT_FALSE(fs::exists(dir / "lonely.vrak"));
          },
      .setup = [](const fs::path& dir) { WriteFile(dir / "plain.raw", ByteArray(10, 1)); },
@@ -1338,7 +1347,7 @@ const CliCase kEditCases[] = {
      {"add", "{dir}/pc4.bin", "{dir}/new.png", "--name", "NEW_DECAL", "--hash", "0x0000ABCD", "--format",
       "a8r8g8b8", "-o", "{dir}/added.bin"},
      0,
-     msg::TemplateDiffers("ARGB_Caf\xC3\xA9", 6, msg::TemplateDifference::kSize),
+     English(msg::TemplateDiffers("ARGB_Caf\xC3\xA9", 6, msg::TemplateDifference::kSize)),
      "NEW_DECAL (texture 9, #10, 16 \xC3\x97 8) added from",
      [](const fs::path& dir) {
        const auto pack = LoadPack(dir / "added.bin");
@@ -1368,7 +1377,7 @@ const CliCase kEditCases[] = {
     {"AddWithoutHashWherePackHashesAreNotOfNames",
      {"add", "{dir}/pc4.bin", "{dir}/new2.png", "--name", "NEW", "-o", "{dir}/nohash.bin"},
      1,
-     msg::HashNeeded("NEW") + " (--hash 0x1A2B3C4D)",
+     English(msg::HashNeeded("NEW")) + " (--hash 0x1A2B3C4D)",
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "nohash.bin")); },
      [](const fs::path& dir) {
@@ -1392,7 +1401,7 @@ const CliCase kEditCases[] = {
      {"add", "{dir}/pc4.bin", "{dir}/odd.png", "--name", "ODD", "--hash", "0x0000ABCF", "--format", "DXT1",
       "-o", "{dir}/odd.bin"},
      1,
-     msg::DxtSidesNotMultiplesOf4("DXT1", 100, 50, {100, 48}, {100, 52}, {100, 52}) +
+     English(msg::DxtSidesNotMultiplesOf4("DXT1", 100, 50, {100, 48}, {100, 52}, {100, 52})) +
          " (--resize scales it.)",
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "odd.bin")); },
@@ -1403,7 +1412,7 @@ const CliCase kEditCases[] = {
      {"add", "{dir}/pc4.bin", "{dir}/odd.png", "--name", "ODD", "--hash", "0x0000ABCF", "--format", "DXT1",
       "--resize", "-o", "{dir}/odd-scaled.bin"},
      0,
-     msg::TemplateDiffers("DXT1_CHECKER", 0, msg::TemplateDifference::kSize),
+     English(msg::TemplateDiffers("DXT1_CHECKER", 0, msg::TemplateDifference::kSize)),
      "ODD (texture 9, #10, 100 \xC3\x97 52) added from",
      nullptr,
      [](const fs::path& dir) {
@@ -1412,14 +1421,14 @@ const CliCase kEditCases[] = {
     {"RenameRefusesAControlCharacter",
      {"rename", "{dir}/pc4.bin", "0", "--name", "TAB\tNAME", "--hash", "0x0BADF00D", "-o", "{dir}/tab.bin"},
      1,
-     Text(msg::kNameControlCharacter),
+     Said(msg::kNameControlCharacter),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "tab.bin")); }},
     {"CopyRefusesATextureNamedTwice",
      {"copy", "{dir}/xbox-plain.bin", "0", "ROAD_P8", "--into", "{dir}/xbox.bin", "-o", "{dir}/twice.bin",
       "--replace"},
      1,
-     msg::CopiedTwice("ROAD_P8", 0),
+     English(msg::CopiedTwice("ROAD_P8", 0)),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "twice.bin")); }},
     {"AddRefusesAnUnknownFormatName",
@@ -1445,7 +1454,7 @@ const CliCase kEditCases[] = {
     {"CopyRefusesANameTaken",
      {"copy", "{dir}/xbox-plain.bin", "0", "--into", "{dir}/xbox.bin", "-o", "{dir}/copied.bin"},
      1,
-     msg::CopyNameTaken("ROAD_P8", 0),
+     English(msg::CopyNameTaken("ROAD_P8", 0)),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "copied.bin")); }},
     {"CopyReplacing",
@@ -1458,7 +1467,7 @@ const CliCase kEditCases[] = {
     {"CopyFromAnotherPlatform",
      {"copy", "{dir}/pc4.bin", "0", "--into", "{dir}/xbox.bin", "-o", "{dir}/mixed.bin"},
      1,
-     Text(msg::kOtherPlatform),
+     Said(msg::kOtherPlatform),
      ""},
     {"Rename",
      {"rename", "{dir}/pc4.bin", "0", "--name", "RENAMED", "--hash", "0x0BADF00D", "-o", "{dir}/renamed.bin"},
@@ -1470,7 +1479,7 @@ const CliCase kEditCases[] = {
      {"rename", "{dir}/pc4.bin", "0", "--name", "NAME_OF_TWENTY_FOUR_CHRS", "--hash", "0x0BADF00D", "-o",
       "{dir}/long.bin"},
      1,
-     msg::NameTooLong("NAME_OF_TWENTY_FOUR_CHRS"),
+     English(msg::NameTooLong("NAME_OF_TWENTY_FOUR_CHRS")),
      ""},
     {"RenameWithoutName",
      {"rename", "{dir}/pc4.bin", "0", "-o", "{dir}/long.bin"},
@@ -1497,7 +1506,7 @@ const CliCase kEditCases[] = {
     {"RemoveEveryTexture",
      {"remove", "{dir}/pc4.bin", "0", "1", "2", "3", "4", "5", "6", "7", "8", "-o", "{dir}/none.bin"},
      1,
-     Text(msg::kLastTexture),
+     Said(msg::kLastTexture),
      ""},
     {"Move",
      {"move", "{dir}/pc4.bin", "P8_RINGS", "0", "-o", "{dir}/moved.bin"},
@@ -1518,7 +1527,7 @@ const CliCase kEditCases[] = {
     {"MoveOutOfTheList",
      {"move", "{dir}/pc4.bin", "0", "9", "-o", "{dir}/moved9.bin"},
      1,
-     msg::NoSuchPlace(9, 9),
+     English(msg::NoSuchPlace(9, 9)),
      ""},
     {"SetInfo",
      {"set-info", "{dir}/pc4.bin", "--identifier", "MY_MOD", "--hash", "0xCAFEBABE", "-o", "{dir}/info.bin"},
@@ -1535,7 +1544,7 @@ const CliCase kEditCases[] = {
      {"info", "{dir}/hashed.bin"},
      0,
      "",
-     "OTHER                     0BADF00D*     8       8  DXT1\n" + std::string(msg::kHashNotOfName) + "\n",
+     "OTHER                     0BADF00D*     8       8  DXT1\n" + English(msg::kHashNotOfName) + "\n",
      nullptr,
      [](const fs::path& dir) {
        PackLayout layout;
@@ -1570,11 +1579,11 @@ const CliCase kEditCases[] = {
      {"diff", "{dir}/pc4.bin", "{dir}/notpack.bin", "--json"},
      2,
      "notpack.bin",
-     "{\n  \"error\": \"" + std::string(msg::kNotTextureFile) + "\",\n  \"file\": \""},
+     "{\n  \"error\": \"" + English(msg::kNotTextureFile) + "\",\n  \"file\": \""},
     {"SetInfoTooLong",
      {"set-info", "{dir}/pc4.bin", "--identifier", std::string(28, 'I'), "-o", "{dir}/info2.bin"},
      1,
-     msg::PackFieldTooLong(msg::PackField::kIdentifier, 27),
+     English(msg::PackFieldTooLong(msg::PackField::kIdentifier, 27)),
      ""},
 };
 
@@ -1771,7 +1780,7 @@ const CliCase kFolderCases[] = {
     {"MakeModRefusesPacksOfTwoPlatforms",
      {"make-mod", "{dir}/pc4.bin", "{dir}/xbox.bin", "-o", "{dir}/cross-mod"},
      1,
-     msg::ModAcrossPlatforms("pc4.bin", 4, "xbox.bin", 3),
+     English(msg::ModAcrossPlatforms("pc4.bin", 4, "xbox.bin", 3)),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "cross-mod")); }},
     {"ApplyDryRunSaysWhatItWillDo",
@@ -1779,7 +1788,7 @@ const CliCase kFolderCases[] = {
      0,
      "",
      "rename   DXT3 (0x22220004): will be renamed\nreplace  DXT1_CHECKER (0x22220001): will be replaced\n" +
-         msg::ModDryRun(2) + "\n",
+         English(msg::ModDryRun(2)) + "\n",
      nullptr,
      MakeModFixtures},
     {"ApplyGivesTheChangedPack",
@@ -1800,14 +1809,14 @@ const CliCase kFolderCases[] = {
      {"apply", "{dir}/elsewise.bin", "{dir}/mod-fixture", "-o", "{dir}/forced.bin", "--force"},
      0,
      "The mod is made for pc4.bin, not for elsewise.bin.",
-     "replace  DXT1_CHECKER (0x22220001): " + msg::ModChangedSinceForced("replaced") + "\n",
+     "replace  DXT1_CHECKER (0x22220001): " + English(msg::kModReplaced.forced) + "\n",
      [](const fs::path& dir) { ExpectSamePacks(dir, "modded.bin", "forced.bin"); },
      MakeModFixtures},
     {"ApplyRefusesATextureChangedSince",
      {"apply", "{dir}/elsewise.bin", "{dir}/mod-fixture", "-o", "{dir}/conflict.bin"},
      1,
-     msg::ModRefused(true),
-     "replace  DXT1_CHECKER (0x22220001): " + std::string(msg::kModChangedSince),
+     English(msg::ModRefused(true)),
+     "replace  DXT1_CHECKER (0x22220001): " + English(msg::kModChangedSince),
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "conflict.bin")); },
      MakeModFixtures},
     {"UnapplyGivesTheOriginalBack",
@@ -2108,13 +2117,13 @@ const CliCase kBundleCases[] = {
      {"rename", "{dir}/two.bun", "2", "--name", "RENAMED", "--hash", "0x0BADF00D", "-o", "{dir}/renamed.bun",
       "--pack", "1"},
      0,
-     std::string(msg::kBundleNothingMoved),
+     English(msg::kBundleNothingMoved),
      "saved as ",
      [](const fs::path& dir) { ExpectKept(dir / "two.bun", dir / "renamed.bun", 1); }},
     {"APackFollowedByChunksKeepsThemOnSave",
      {"remove", "{dir}/first.bun", "0", "-o", "{dir}/first-out.bun"},
      0,
-     std::string(msg::kBundleNothingMoved),
+     English(msg::kBundleNothingMoved),
      "",
      [](const fs::path& dir) { ExpectKept(dir / "first.bun", dir / "first-out.bun", 0); }},
     {"AddToAPackThatOutgrowsItsRoomSaysWhatMoved",
@@ -2126,7 +2135,7 @@ const CliCase kBundleCases[] = {
     {"SaveOfALzFileIsALzBlockAgain",
      {"save", "{dir}/two.lzc", "-o", "{dir}/saved.lzc"},
      0,
-     std::string(msg::kBundleNothingMoved),
+     English(msg::kBundleNothingMoved),
      "",
      [](const fs::path& dir) {
        EXPECT_EQ(KindOfBlock(Bytes(dir / "saved.lzc")), quillet::BlockKind::Lz);
@@ -2139,7 +2148,7 @@ const CliCase kBundleCases[] = {
     {"PackIntoABundleGivesWhatSaveWrites",
      {"pack", "{dir}/unpacked-one", "--into", "{dir}/two.bun", "-o", "{dir}/packed.bun", "--pack", "1"},
      0,
-     std::string(msg::kBundleNothingMoved),
+     English(msg::kBundleNothingMoved),
      "Packed 9 textures",
      [](const fs::path& dir) {
        Cli(dir, {"save", "{dir}/two.bun", "-o", "{dir}/resaved.bun", "--pack", "1"});
@@ -2157,7 +2166,7 @@ const CliCase kBundleCases[] = {
     {"AModOfABundleAppliesToItsPack",
      {"apply", "{dir}/two.bun", "{dir}/bundle-mod", "-o", "{dir}/applied.bun"},
      0,
-     std::string(msg::kBundleNothingMoved),
+     English(msg::kBundleNothingMoved),
      "",
      [](const fs::path& dir) {
        const auto applied = BundleOf(dir / "applied.bun");
@@ -2213,15 +2222,15 @@ void MakeGameModFixtures(const fs::path& dir) {
             test_support::Png(test_support::FewColours(32, 32, 5), test_support::PngColour::kRgb));
   Cli(dir, {"import", "{dir}/game-changed/CARS/TEXTURES.BIN", "0", "{dir}/game-pixels.png", "-o",
             "{dir}/game-changed/CARS/TEXTURES.BIN"});
-  Cli(dir, {"rename", "{dir}/game-changed/GLOBAL/GLOBALB.BUN", "2", "--name", "RENAMED", "--hash", "0x0BADF00D",
-            "-o", "{dir}/game-changed/GLOBAL/GLOBALB.BUN", "--pack", "GLOBAL"});
+  Cli(dir, {"rename", "{dir}/game-changed/GLOBAL/GLOBALB.BUN", "2", "--name", "RENAMED", "--hash",
+            "0x0BADF00D", "-o", "{dir}/game-changed/GLOBAL/GLOBALB.BUN", "--pack", "GLOBAL"});
   std::ofstream(dir / "game-changed" / "README.TXT", std::ios::app) << "changed\n";
   Cli(dir, {"import", "{dir}/game-other/CARS/TEXTURES.BIN", "0", "{dir}/game-pixels-2.png", "-o",
             "{dir}/game-other/CARS/TEXTURES.BIN"});
-  Cli(dir, {"make-mod", "--game", "{dir}/game-original", "{dir}/game-changed", "-o", "{dir}/game-mod", "--name",
-            "Game mod"});
-  Cli(dir, {"make-mod", "--game", "{dir}/game-original", "{dir}/game-other", "-o", "{dir}/other-mod", "--name",
-            "Other mod"});
+  Cli(dir, {"make-mod", "--game", "{dir}/game-original", "{dir}/game-changed", "-o", "{dir}/game-mod",
+            "--name", "Game mod"});
+  Cli(dir, {"make-mod", "--game", "{dir}/game-original", "{dir}/game-other", "-o", "{dir}/other-mod",
+            "--name", "Other mod"});
 }
 
 // A fresh copy of game-original as `name`, with the mods named installed.
@@ -2302,7 +2311,8 @@ const CliCase kGameModCases[] = {
      0,
      "",
      "1. Game mod: 2 changes in 2 files\n   CARS/TEXTURES.BIN\n     replaced DXT1_CHECKER (0x22220001)\n"
-     "   GLOBAL/GLOBALB.BUN, pack GLOBAL\n     renamed  DXT2_PREMULTIPLIED (0xA2220003) to RENAMED (0x0BADF00D)\n"
+     "   GLOBAL/GLOBALB.BUN, pack GLOBAL\n     renamed  DXT2_PREMULTIPLIED (0xA2220003) to RENAMED "
+     "(0x0BADF00D)\n"
      "   " +
          msg::ConflictsWithLater("Other mod") + "\n2. Other mod: 1 change in 1 file\n",
      nullptr,
@@ -2336,7 +2346,7 @@ const CliCase kGameModCases[] = {
     {"InstallOfAModOfOnePackIsRefused",
      {"install", "{dir}/game-original", "{dir}/mod-fixture"},
      1,
-     msg::InstallNeedsGameMod("Fixture"),
+     English(msg::InstallNeedsGameMod("Fixture")),
      "",
      [](const fs::path& dir) { EXPECT_FALSE(fs::exists(dir / "game-original" / ".quillet")); },
      [](const fs::path& dir) {
@@ -2368,8 +2378,10 @@ CliCase PathRow(const char* name, const char* mod, std::string path, std::string
 }
 
 const CliCase kGamePathCases[] = {
-    PathRow("InstallRefusesAPathWithBackslashes", "mod-backslash", "CARS\\\\TEXTURES.BIN", "CARS\\TEXTURES.BIN"),
-    PathRow("InstallRefusesADriveLetter", "mod-drive", "C:/GAME/CARS/TEXTURES.BIN", "C:/GAME/CARS/TEXTURES.BIN"),
+    PathRow("InstallRefusesAPathWithBackslashes", "mod-backslash", "CARS\\\\TEXTURES.BIN",
+            "CARS\\TEXTURES.BIN"),
+    PathRow("InstallRefusesADriveLetter", "mod-drive", "C:/GAME/CARS/TEXTURES.BIN",
+            "C:/GAME/CARS/TEXTURES.BIN"),
     PathRow("InstallRefusesAPathUpAndOut", "mod-up", "../game-original/CARS/TEXTURES.BIN",
             "../game-original/CARS/TEXTURES.BIN"),
     PathRow("InstallRefusesAnAbsolutePath", "mod-absolute", "/CARS/TEXTURES.BIN", "/CARS/TEXTURES.BIN"),

@@ -248,7 +248,7 @@ TEST(BundleSession, SaveSaysWhatMoved) {
   const std::int64_t distance = BundleAt(file.folder / "two.bun")->Place(1).offset - before;
   EXPECT_EQ(distance % 2048, 0);
   EXPECT_GT(distance, 0);
-  EXPECT_EQ(saved.note, msg::BundleMoved(0, distance, 2));
+  EXPECT_EQ(saved.note, English(msg::BundleMoved(0, distance, 2)));
 
   // The file the save left, in parts of the old bytes and the new pack, is
   // saved again: pack 1 is written at its new place, pack 0 kept.
@@ -269,7 +269,8 @@ TEST(BundleSession, HuffmanFileIsSavedAsLzAndSaysSo) {
   Opened opened(folder / "h.lzc", 0);
   const CommandResult saved = opened.session.SaveFile(folder / "h.lzc");
   ASSERT_EQ(saved.outcome, Outcome::kDone);
-  EXPECT_EQ(saved.note, std::string(msg::kBundleNothingMoved) + " " + msg::BundleHuffmanSavedAsLz("h.lzc"));
+  EXPECT_EQ(saved.note,
+            English(msg::kBundleNothingMoved) + " " + English(msg::BundleHuffmanSavedAsLz("h.lzc")));
   EXPECT_EQ(KindOfBlock(ReadFileBytes(folder / "h.lzc")), BlockKind::Lz);
 }
 
@@ -310,10 +311,10 @@ TEST(BundleSession, RefusesDamagedFilesNamingThemAndWritesNothing) {
     ByteArray bytes;
     std::string message;
   } cases[] = {
-      {"nopack.bun", BundleBuilder().Leaf(kLeaf, 8).Take(), msg::BundleHoldsNoPack(noPack)},
+      {"nopack.bun", BundleBuilder().Leaf(kLeaf, 8).Take(), English(msg::BundleHoldsNoPack(noPack))},
       {"cut.bun",
        BundleBuilder().PackBytes(pack).Leaf(kLeaf, 8).Raw(ByteArray{1, 0, 0, 0, 50, 0, 0, 0}).Take(),
-       msg::BundleChunkCutShort(cut, static_cast<std::int64_t>(pack.size()) + 16)},
+       English(msg::BundleChunkCutShort(cut, static_cast<std::int64_t>(pack.size()) + 16))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -346,9 +347,9 @@ TEST(BundleSession, SaveNamesThePackItCannotWrite) {
   opened.reporter.Clear();
   EXPECT_EQ(opened.session.SaveFile(folder / "x.bun").outcome, Outcome::kFailed);
   EXPECT_EQ(opened.reporter.MessageTexts(),
-            std::vector<std::string>{msg::SaveFailed(
+            std::vector<std::string>{English(msg::SaveFailed(
                 DisplayPath(folder / "x.bun"),
-                msg::BundlePackNotSaved(1, msg::SaveTextureSwizzleChangesData(index, "PARTIAL_P8")))});
+                msg::BundlePackNotSaved(1, msg::SaveTextureSwizzleChangesData(index, "PARTIAL_P8"))))});
   EXPECT_TRUE(Same(ReadFileBytes(folder / "x.bun"), bytes));
 }
 

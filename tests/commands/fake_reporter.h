@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/reporter.h"
+#include "english_text.h"
 
 namespace quillet::test_support {
 
@@ -21,10 +22,8 @@ class FakeReporter : public Reporter {
   std::vector<std::pair<std::int64_t, std::int64_t>> progress;  // every progress figure, in order
   std::int64_t cancelAfterProgress = -1;  // asked to cancel after this many progress figures
 
-  void ShowMessage(std::string_view text, Icon icon) override {
-    messages.push_back({std::string(text), icon});
-  }
-  void SetStatus(std::string_view text) override { statuses.emplace_back(text); }
+  void ShowMessage(const Text& text, Icon icon) override { messages.push_back({text.English(), icon}); }
+  void SetStatus(const Text& text) override { statuses.push_back(text.English()); }
   void SetProgress(std::int64_t done, std::int64_t total) override { progress.emplace_back(done, total); }
   bool CancelRequested() override {
     return cancelAfterProgress >= 0 && static_cast<std::int64_t>(progress.size()) > cancelAfterProgress;

@@ -74,16 +74,17 @@ ByteArray DdsOfFormat(std::uint32_t fourCc) {
 
 TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
   const RefusalCase cases[] = {
-      {"another size", PngOf(16, 8), kChecker, Outcome::kRefused, msg::ImageSizeMismatch(16, 8, 32, 32)},
-      {"unknown kind", ByteArray(300, 'x'), kChecker, Outcome::kRefused, std::string(msg::kImageUnknownKind)},
+      {"another size", PngOf(16, 8), kChecker, Outcome::kRefused,
+       English(msg::ImageSizeMismatch(16, 8, 32, 32))},
+      {"unknown kind", ByteArray(300, 'x'), kChecker, Outcome::kRefused, English(msg::kImageUnknownKind)},
       {"damaged picture", DamagedPng(), kChecker, Outcome::kRefused,
        std::string(TemplateLead(msg::kImageDamaged))},
       {"too large", test_support::Png(test_support::TestPicture(1, 1, AlphaCase::kOpaque), PngColour::kRgb),
-       kChecker, Outcome::kRefused, msg::ImageTooLarge(20000, 1, kMaxImageSide)},
+       kChecker, Outcome::kRefused, English(msg::ImageTooLarge(20000, 1, kMaxImageSide))},
       {"DDS of a format no reader knows", DdsOfFormat(0x30315844), kChecker, Outcome::kRefused,
-       std::string(msg::kDdsSourceUnsupported)},
+       English(msg::kDdsSourceUnsupported)},
       {"DDS ending inside its pixels", DdsOfFormat(static_cast<std::uint32_t>(codes::kFormatDxt5)), kChecker,
-       Outcome::kRefused, std::string(msg::kDdsDataTruncated)},
+       Outcome::kRefused, English(msg::kDdsDataTruncated)},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,7 +171,7 @@ TEST(ImportFile, ATextureOfUnknownFormatTakesNoPicture) {
   Write(folder / "in.png", PngOf(8, 8));
   EXPECT_EQ(pack.session.ImportFile(4, folder / "in.png", {}).outcome, Outcome::kRefused);  // ODD_FORMAT
   EXPECT_EQ(pack.reporter.MessageTexts(),
-            std::vector<std::string>{std::string(msg::kTextureFormatNotConvertible)});
+            std::vector<std::string>{English(msg::kTextureFormatNotConvertible)});
 }
 
 // ---- Scaling and cancelling ---------------------------------------------------------
@@ -195,7 +196,7 @@ TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
   EXPECT_EQ(asked.question,
             "The image is 64 \xC3\x97 40 pixels and the texture " + pack.Texture(kChecker).TexName +
                 " is 32 \xC3\x97 32. Scale the image to 32 \xC3\x97 32? Its proportions will change.");
-  EXPECT_EQ(msg::ScaleImageQuestion(64, 64, "T", 32, 32),
+  EXPECT_EQ(English(msg::ScaleImageQuestion(64, 64, "T", 32, 32)),
             "The image is 64 \xC3\x97 64 pixels and the texture T is 32 \xC3\x97 32. Scale the image to "
             "32 \xC3\x97 32? Its proportions stay as they are.");
   EXPECT_TRUE(pack.reporter.messages.empty());
@@ -209,7 +210,7 @@ TEST(ImportFile, CancellingLeavesTheTextureAsItWas) {
   const ByteArray before = pack.Texture(kChecker).GetData(true);
   pack.reporter.cancelAfterProgress = 0;
   EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}).outcome, Outcome::kCancelled);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kConversionCancelled)});
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kConversionCancelled)});
   EXPECT_EQ(pack.Texture(kChecker).GetData(true), before);
 }
 
@@ -246,7 +247,7 @@ TEST_P(PicturesIntoEveryPack, PicturesGoInAndSurviveASave) {
     ASSERT_EQ(pack.session.ImportFile(i, png, {}).outcome, Outcome::kDone);
     // P8 textures are opaque: the picture's transparency is said to be lost.
     const std::vector<std::string> warned = texture.FmtFormat == codes::kFormatP8
-                                                ? std::vector<std::string>{std::string(msg::kP8MadeOpaque)}
+                                                ? std::vector<std::string>{English(msg::kP8MadeOpaque)}
                                                 : std::vector<std::string>{};
     EXPECT_EQ(pack.reporter.MessageTexts(), warned);
     pack.reporter.Clear();
@@ -303,16 +304,16 @@ TEST(TextureLookup, FindsByIndexNameOrHash) {
   const Case cases[] = {
       {"2", 2, ""},
       {"008", 8, ""},
-      {"9", std::nullopt, msg::NoSuchTexture("9", 9)},
-      {"99999999999999999999", std::nullopt, msg::NoSuchTexture("99999999999999999999", 9)},
+      {"9", std::nullopt, English(msg::NoSuchTexture("9", 9))},
+      {"99999999999999999999", std::nullopt, English(msg::NoSuchTexture("99999999999999999999", 9))},
       {"xrgb", 7, ""},
-      {"Arg", std::nullopt, msg::NoTextureNamed("Arg")},
+      {"Arg", std::nullopt, English(msg::NoTextureNamed("Arg"))},
       {"0x22220004", 3, ""},  // renamed, and still found by its hash
       {"0X22220008", 7, ""},
       {"0xa2220003", 2, ""},
-      {"0x12345678", std::nullopt, msg::NoTextureWithHash("0x12345678")},
-      {"0x2222", std::nullopt, msg::NoTextureNamed("0x2222")},  // not 8 digits: a name
-      {"DXT1_CHECKER", std::nullopt, msg::TextureNameShared("DXT1_CHECKER", "0, 3")},
+      {"0x12345678", std::nullopt, English(msg::NoTextureWithHash("0x12345678"))},
+      {"0x2222", std::nullopt, English(msg::NoTextureNamed("0x2222"))},  // not 8 digits: a name
+      {"DXT1_CHECKER", std::nullopt, English(msg::TextureNameShared("DXT1_CHECKER", "0, 3"))},
   };
   for (const Case& c : cases) {
     const TextureLookup lookup = FindTextureByArgument(pack.File(), c.argument);
@@ -343,13 +344,13 @@ TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
 
   const ImportAllReport report = pack.session.ImportAll(in, {});
   std::vector<std::string> lines;
-  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line);
+  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line.English());
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "22220004.bmp: imported",
-                       "DXT1_ALPHA.png: refused: " + msg::ImageSizeMismatch(3, 3, 16, 8),
+                       "DXT1_ALPHA.png: refused: " + English(msg::ImageSizeMismatch(3, 3, 16, 8)),
                        "Renamed (22220001).png: imported",
                        "nothing.png: skipped: no such texture",
-                       "twin.png: refused: " + msg::TextureNameShared("twin", "4, 5"),
+                       "twin.png: refused: " + English(msg::TextureNameShared("twin", "4, 5")),
                        "xrgb.TGA: imported",
                    }));
   EXPECT_EQ(report.imported, 3);
@@ -384,7 +385,7 @@ TEST(ImportAll, SaysWhereAP8TextureLostThePicturesTransparency) {
   Write(folder / (p8.TexName + ".png"), PngOf(p8.TexWidth, p8.TexHeight, AlphaCase::kCutOut));
   const ImportAllReport report = pack.session.ImportAll(folder.Path(), {});
   ASSERT_EQ(report.entries.size(), 1u);
-  EXPECT_EQ(report.entries[0].line, p8.TexName + ".png: imported: " + std::string(msg::kP8MadeOpaque));
+  EXPECT_EQ(report.entries[0].line, p8.TexName + ".png: imported: " + English(msg::kP8MadeOpaque));
   EXPECT_EQ(report.imported, 1);
 }
 
@@ -404,7 +405,7 @@ TEST(ExportAllPng, WritesEveryTextureAsNameAndHash) {
   OpenedPack pack(test_support::SamplePack(3, Storage::kCompressed, BlockKind::kLz), folder);
   // The pack's fifth texture has a format of no known layout: the export stops there.
   EXPECT_EQ(pack.session.ExportAll(folder.Path(), ExportKind::kPng).outcome, Outcome::kRefused);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kPngUnsupportedFormat)});
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kPngUnsupportedFormat)});
   const ByteArray road = ReadFileBytes(folder / "ROAD_P8 (11110001).png");
   EXPECT_EQ(ReadImage(road).rgba, TextureToImage(*pack.session.Decode(0).texture)->rgba);
 }

@@ -49,15 +49,15 @@ std::vector<FolderFile> MixedFolder() {
        "imported"},
       {"DXT1_ALPHA (22220002).png", PngOf(16, 8), 1, "imported"},
       {"DXT1_ALPHA.png", PngOf(16, 8, AlphaCase::kOpaque, true), 1, "imported"},
-      {"DXT1_CHECKER.png", damaged, -1, "refused: " + msg::ImageDamaged(msg::kImageChunkPastEnd)},
+      {"DXT1_CHECKER.png", damaged, -1, "refused: " + English(msg::ImageDamaged(msg::kImageChunkPastEnd))},
       {"DXT2_PREMULTIPLIED.png", PngOf(8, 16, AlphaCase::kSoft), 2, "imported"},
-      {"DXT3.png", PngOf(8, 8), -1, "refused: " + msg::ImageSizeMismatch(8, 8, 16, 16)},
+      {"DXT3.png", PngOf(8, 8), -1, "refused: " + English(msg::ImageSizeMismatch(8, 8, 16, 16))},
       {"DXT4.png", PngOf(4, 4, AlphaCase::kSoft), 4, "imported"},
       {"DXT5_GRADIENT_NAME_24_CH.png", PngOf(64, 16, AlphaCase::kSoft), 5, "imported"},
-      {"P8_RINGS.png", PngOf(32, 16, AlphaCase::kCutOut), 8, "imported: " + std::string(msg::kP8MadeOpaque)},
+      {"P8_RINGS.png", PngOf(32, 16, AlphaCase::kCutOut), 8, "imported: " + English(msg::kP8MadeOpaque)},
       {"XRGB (22220008).png", xrgb, 7, "imported"},
-      {"XRGB.png", xrgb, -1, std::string(msg::kUnchangedLine)},
-      {"nothing.png", PngOf(4, 4), -1, std::string(msg::kSkippedNoTexture)},
+      {"XRGB.png", xrgb, -1, English(msg::kUnchangedLine)},
+      {"nothing.png", PngOf(4, 4), -1, English(msg::kSkippedNoTexture)},
   };
 }
 
@@ -74,7 +74,7 @@ TEST_P(ImportAllInOrder, SaysAndSavesWhatImportingOneFileAfterTheOtherDoes) {
   OpenedPack all(layout, folder, "all.bin");
   const ImportAllReport report = all.session.ImportAll(in, {});
   std::vector<std::string> lines;
-  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line);
+  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line.English());
   std::vector<std::string> expected;
   for (const FolderFile& file : files) expected.push_back(std::string(file.name) + ": " + file.line);
   EXPECT_EQ(lines, expected);
@@ -130,14 +130,14 @@ TEST(ImportAllStop, StopsAtTheFirstConversionFromTheFileAskedAtAndKeepsWhatCameB
     const auto path = folder / "pack.bin";
     WriteOutputFile(
         path, test_support::PackBytes(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz)));
-    StopAtStatus reporter(msg::ImportingFile(c.askedAt, 4));
+    StopAtStatus reporter(English(msg::ImportingFile(c.askedAt, 4)));
     Session session(reporter);
     ASSERT_TRUE(session.OpenFile(path).Done());
     const ByteArray blockBefore = session.CurrentFile()->GetTexture(7).GetCmpData();
 
     const ImportAllReport report = session.ImportAll(in, {});
     std::vector<std::string> lines;
-    for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line);
+    for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line.English());
     EXPECT_EQ(lines, c.lines);
     EXPECT_TRUE(report.cancelled);
     EXPECT_EQ(report.notTried, c.notTried);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/texture_list_text.h"
+#include "english_text.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {

@@ -16,6 +16,7 @@
 #include "commands/mod_plan.h"
 #include "commands/texture_files.h"
 #include "common/file_io.h"
+#include "english_text.h"
 #include "game_folder.h"
 #include "session_test_util.h"
 
@@ -201,7 +202,8 @@ TEST_F(GameMods, MadeOfTheFilesThatDiffer) {
   EXPECT_EQ(made.sameFiles, 2);  // the front end's pack and the text
   const MadeGameMod ignored = MakeGameMod(original_, copy, info);
   EXPECT_TRUE(ignored.mod.files.empty());
-  EXPECT_EQ(ignored.lines, std::vector<std::string>{msg::GameIgnoredNoPack(test_support::kGameReadme)});
+  EXPECT_EQ(English(ignored.lines),
+            std::vector<std::string>{English(msg::GameIgnoredNoPack(test_support::kGameReadme))});
   // What others receive reads back.
   const Mod read = ReadModFolder(temp_ / "Red sky");
   EXPECT_EQ(read.format, kGameModJsonFormat);
@@ -295,7 +297,7 @@ TEST_F(GameMods, ADryRunSaysWhatItWouldDoAndWritesNothing) {
   EXPECT_EQ(report.message, msg::InstallDryRun("Red sky", 3, 2));
   ASSERT_GE(report.lines.size(), 2u);
   EXPECT_EQ(report.lines[0], test_support::kGameCars);
-  EXPECT_NE(report.lines[1].find("will be replaced"), std::string::npos) << report.lines[1];
+  EXPECT_NE(report.lines[1].English().find("will be replaced"), std::string::npos) << report.lines[1];
   EXPECT_EQ(Files(game_), before);
   EXPECT_FALSE(fs::exists(game_ / ".quillet"));
 
@@ -350,7 +352,7 @@ TEST_P(GameModStops, AreFinishedOrRolledBackByTheNextCommand) {
     return;
   }
   EXPECT_EQ(next.failure, "");
-  EXPECT_EQ(next.recovered, std::vector<std::string>{c.said("Red sky", test_support::kGameBundle)});
+  EXPECT_EQ(English(next.recovered), std::vector<std::string>{c.said("Red sky", test_support::kGameBundle)});
   EXPECT_EQ(next.mods.size(), c.installedAfter ? 1u : 0u);
   ExpectNothingBeside();
   if (c.tamperPending) {
@@ -366,14 +368,18 @@ TEST_P(GameModStops, AreFinishedOrRolledBackByTheNextCommand) {
   }
 }
 
-std::string Finished(std::string_view mod, std::string_view) { return msg::InstallFinished(mod); }
-std::string RolledBack(std::string_view mod, std::string_view) { return msg::InstallRolledBack(mod); }
-std::string UninstallFinished(std::string_view mod, std::string_view) { return msg::UninstallFinished(mod); }
+std::string Finished(std::string_view mod, std::string_view) { return English(msg::InstallFinished(mod)); }
+std::string RolledBack(std::string_view mod, std::string_view) {
+  return English(msg::InstallRolledBack(mod));
+}
+std::string UninstallFinished(std::string_view mod, std::string_view) {
+  return English(msg::UninstallFinished(mod));
+}
 std::string UninstallRolledBack(std::string_view mod, std::string_view) {
-  return msg::UninstallRolledBack(mod);
+  return English(msg::UninstallRolledBack(mod));
 }
 std::string RolledBackChanged(std::string_view mod, std::string_view file) {
-  return msg::InstallRolledBackChanged(mod, file);
+  return English(msg::InstallRolledBackChanged(mod, file));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -395,8 +401,8 @@ TEST_F(GameMods, TheFoldersOfTheFirstAndLastStepsAreRemoved) {
   WriteOutputFile(game_ / ".quillet" / "mods" / "Red sky" / "journal.json.quillet-1-2.tmp", ByteArray{'{'});
   fs::create_directories(game_ / ".quillet" / "removing" / "Blue sky" / "undo");
   const InstalledMods next = ListInstalledMods(game_);
-  EXPECT_EQ(next.recovered, (std::vector<std::string>{msg::UninstallEndFinished("Blue sky"),
-                                                      msg::InstallNeverBegan("Red sky")}));
+  EXPECT_EQ(English(next.recovered), (std::vector<std::string>{English(msg::UninstallEndFinished("Blue sky")),
+                                                               English(msg::InstallNeverBegan("Red sky"))}));
   EXPECT_TRUE(fs::is_empty(game_ / ".quillet" / "mods"));
   EXPECT_TRUE(fs::is_empty(game_ / ".quillet" / "removing"));
   EXPECT_EQ(Files(game_), Files(original_));
@@ -432,7 +438,7 @@ TEST_F(GameMods, AnInstallKilledBetweenTheReplacementsIsFinishedByTheNextCommand
 
   const GameModReport next = InstallMod(game_, b, {});
   ASSERT_TRUE(next.Done()) << next.message;
-  EXPECT_EQ(next.recovered, std::vector<std::string>{msg::InstallFinished("Red sky")});
+  EXPECT_EQ(English(next.recovered), std::vector<std::string>{English(msg::InstallFinished("Red sky"))});
   EXPECT_EQ(Digests(game_), Overlaid(Digests(original_), {changedA_, changedB_}));
   EXPECT_EQ(InstalledNames(), (std::vector<std::string>{"Red sky", "Blue sky"}));
 }
@@ -477,7 +483,7 @@ TEST_F(GameMods, PathsOutOfTheFolderAreRefusedNamingThem) {
       ADD_FAILURE() << "read";
     } catch (const JsonFileError& error) {
       const std::string expected =
-          c.journals ? msg::GamePathInJournals(c.path) : msg::GamePathNotInside(c.path);
+          English(c.journals ? msg::GamePathInJournals(c.path) : msg::GamePathNotInside(c.path));
       EXPECT_NE(std::string(error.what()).find("(files[0].path): " + expected), std::string::npos)
           << error.what();
     }

@@ -152,7 +152,7 @@ TEST(ModsTogether, OtherModsChangesStayAndConflictsAreRefused) {
   const ModPlan conflict = PlanApply(withBoth.session, modC);
   ASSERT_EQ(conflict.steps.size(), 1u);
   EXPECT_EQ(conflict.steps[0].state, State::kConflict);
-  EXPECT_NE(conflict.steps[0].line.find(modC.files[0].changes[0].name), std::string::npos);
+  EXPECT_NE(conflict.steps[0].line.English().find(modC.files[0].changes[0].name), std::string::npos);
   EXPECT_FALSE(conflict.CanRun(false));
   EXPECT_EQ(withBoth.session.RunModPlan(conflict, false).outcome, Outcome::kRefused);
   EXPECT_FALSE(withBoth.session.AnyChanged());
@@ -256,7 +256,7 @@ TEST(ModsTogether, UnapplyRefusesAnOriginalThatIsNotTheModsOwn) {
   const ModPlan plan = PlanUnapply(pack.session, mod, wrong.session.SharedFile());
   for (const ModStep& step : plan.steps) {
     EXPECT_EQ(step.state, State::kBlocked) << step.line;
-    EXPECT_NE(step.line.find(msg::kModOriginalDiffers), std::string::npos) << step.line;
+    EXPECT_NE(step.line.English().find(English(msg::kModOriginalDiffers)), std::string::npos) << step.line;
   }
 }
 
@@ -278,7 +278,7 @@ TEST(ModsTogether, AFileChangedInTheModFolderIsRefused) {
     ReadModFolder(folder / "mod");
     ADD_FAILURE() << "read";
   } catch (const JsonFileError& error) {
-    EXPECT_NE(std::string(error.what()).find("(changes[0].file): " + std::string(msg::kModFileNotRecorded)),
+    EXPECT_NE(std::string(error.what()).find("(changes[0].file): " + English(msg::kModFileNotRecorded)),
               std::string::npos)
         << error.what();
   }
@@ -293,7 +293,7 @@ TEST(ModsTogether, NoModIsMadeAcrossPlatforms) {
     MakeMod(pc.session, xbox.session, {"mod", "", "", "pc.bin"});
     ADD_FAILURE() << "made";
   } catch (const std::runtime_error& error) {
-    EXPECT_EQ(std::string(error.what()), msg::ModAcrossPlatforms("pc.bin", 4, "xbox.bin", 3));
+    EXPECT_EQ(std::string(error.what()), English(msg::ModAcrossPlatforms("pc.bin", 4, "xbox.bin", 3)));
   }
 }
 
@@ -323,9 +323,9 @@ TEST(ModsTogether, AddedTexturesGoToTheirPlaceAndForcedLinesSaySo) {
   const auto replace = std::find_if(plan.steps.begin(), plan.steps.end(),
                                     [](const ModStep& step) { return step.state == State::kConflict; });
   ASSERT_NE(replace, plan.steps.end());
-  EXPECT_NE(replace->Line(false).find(msg::kModChangedSince), std::string::npos);
-  EXPECT_NE(replace->Line(true).find(msg::ModChangedSinceForced("replaced")), std::string::npos);
-  EXPECT_EQ(replace->Line(true).find("left as it is"), std::string::npos);
+  EXPECT_NE(replace->Line(false).English().find(English(msg::kModChangedSince)), std::string::npos);
+  EXPECT_NE(replace->Line(true).English().find(English(msg::kModReplaced.forced)), std::string::npos);
+  EXPECT_EQ(replace->Line(true).English().find("left as it is"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // value comes from), its refusals with their line and field, a new pack
 // started empty and saved once it holds a texture, every layout as the
 // template, and texture names made of file names.
+#include "commands/new_pack.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,12 +12,12 @@
 #include "commands/edit_messages.h"
 #include "commands/folder_messages.h"
 #include "commands/json_document.h"
-#include "commands/new_pack.h"
 #include "commands/new_size.h"
 #include "commands/pack_folder.h"
 #include "commands/size_messages.h"
 #include "commands/texture_lookup.h"
 #include "common/file_io.h"
+#include "english_text.h"
 #include "pack/pack_codes.h"
 #include "pack/size_bytes.h"
 #include "pack/texture_names.h"
@@ -49,7 +51,8 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 }
 
 void WritePicture(const std::filesystem::path& path, int width, int height) {
-  WriteOutputFile(path, test_support::Png(test_support::FewColours(width, height, 6), test_support::PngColour::kRgb));
+  WriteOutputFile(
+      path, test_support::Png(test_support::FewColours(width, height, 6), test_support::PngColour::kRgb));
 }
 
 // A folder of pictures and the short pack.json given.
@@ -88,15 +91,15 @@ TEST(ShortPackJson, EachValueComesFromTheTemplate) {
     {"file": "c.png", "name": "LIKE_ARGB", "like": "ARGB_FLAT"}
   ]
 })");
-  const BuiltPack built = BuildPackFromFolder(dir, {}, {&t, "template.bin"});
+  const BuiltPack built = BuildPackFromFolder(dir, {}, {&t, Text::Verbatim("template.bin")});
   const CTpkFile& pack = *built.file;
 
   EXPECT_EQ(pack.FileInfo.Identifier, "NEW_PACK");
   EXPECT_EQ(static_cast<std::uint32_t>(pack.FileInfo.Hash), NameHash("NEW_PACK"));
   EXPECT_EQ(std::tie(pack.FileInfo.Platform, pack.FileInfo.FilePath, pack.FileInfo.HeadLinkNull1,
                      pack.FileInfo.HeadLinkNull2, pack.FileInfo.HeadLinkUnk1),
-            std::tie(t.FileInfo.Platform, t.FileInfo.FilePath, t.FileInfo.HeadLinkNull1, t.FileInfo.HeadLinkNull2,
-                     t.FileInfo.HeadLinkUnk1));
+            std::tie(t.FileInfo.Platform, t.FileInfo.FilePath, t.FileInfo.HeadLinkNull1,
+                     t.FileInfo.HeadLinkNull2, t.FileInfo.HeadLinkUnk1));
   EXPECT_EQ(std::tie(pack.CompressedData, pack.InnerMeta, pack.NullEndChunk),
             std::tie(t.CompressedData, t.InnerMeta, t.NullEndChunk));
   ASSERT_EQ(pack.ChunkCount(), t.ChunkCount());
@@ -121,15 +124,16 @@ TEST(ShortPackJson, EachValueComesFromTheTemplate) {
   EXPECT_EQ(static_cast<std::uint32_t>(likeArgb.Hash), NameHash("LIKE_ARGB"));
 
   const std::vector<std::string> expected = {
-      msg::AboutTexture("SAME_FORMAT", msg::TemplateDiffers("DXT1_FULL", 0, msg::TemplateDifference::kSize)),
-      msg::AddedSizeBytesSet("SAME_FORMAT", SizeBytesText(FindSizeBytes(t))),
-      msg::NameHashesTaken(2, "template.bin")};
-  EXPECT_EQ(built.notes, expected);
+      English(msg::AboutTexture("SAME_FORMAT",
+                                msg::TemplateDiffers("DXT1_FULL", 0, msg::TemplateDifference::kSize))),
+      English(msg::AddedSizeBytesSet("SAME_FORMAT", SizeBytesText(FindSizeBytes(t)))),
+      English(msg::NameHashesTaken(2, Text::Verbatim("template.bin")))};
+  EXPECT_EQ(English(built.notes), expected);
 
   // Saved, it opens with every texture showing its picture.
   test_support::FakeReporter reporter;
   Session session(reporter);
-  BuiltPack again = BuildPackFromFolder(dir, {}, {&t, "template.bin"});
+  BuiltPack again = BuildPackFromFolder(dir, {}, {&t, Text::Verbatim("template.bin")});
   session.OpenBuilt(std::move(again.file), folder / "new.bin");
   ASSERT_TRUE(session.SaveFile(folder / "new.bin").Done()) << reporter.MessageTexts().back();
   OpenedPack saved(folder / "new.bin");
@@ -152,14 +156,15 @@ TEST(ShortPackJson, AMissingHashIsRefusedNamingTheTexture) {
   "textures": [{"file": "a.png", "name": "HASHED", "hash": "0x00000002"},
     {"file": "b.png", "name": "UNHASHED"}]})",
        "pack.json, line 3, column 5 (textures[1]): " + msg::HashNeededLikeTemplate("UNHASHED")},
-      {"pack", R"({"pack": {"identifier": "P"}, "textures": [{"file": "a.png", "name": "A", "hash": "0x1"}]})",
+      {"pack",
+       R"({"pack": {"identifier": "P"}, "textures": [{"file": "a.png", "name": "A", "hash": "0x1"}]})",
        "(pack): " + msg::NewPackHashNeeded("P")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto dir = ShortFolder(folder, c.json);
     try {
-      BuildPackFromFolder(dir, {}, {&templ.File(), "template.bin"});
+      BuildPackFromFolder(dir, {}, {&templ.File(), Text::Verbatim("template.bin")});
       ADD_FAILURE() << "packed";
     } catch (const JsonFileError& error) {
       EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
@@ -182,13 +187,14 @@ TEST(ShortPackJson, BadValuesAreRefusedWithTheirLineAndField) {
       {"name too long", R"({"file": "a.png", "name": "A_NAME_OF_TWENTY_FOUR_CH"})",
        "(textures[0].name): " + msg::NameTooLong("A_NAME_OF_TWENTY_FOUR_CH"), nullptr},
       {"name of a control character", "{\"file\": \"a.png\", \"name\": \"TAB\\tNAME\"}",
-       "(textures[0].name): " + std::string(msg::kNameControlCharacter), nullptr},
+       "(textures[0].name): " + English(msg::kNameControlCharacter), nullptr},
       {"not a hash", R"({"file": "a.png", "name": "A", "hash": "0xG"})", "(textures[0].hash): expected a hex",
        nullptr},
       {"no such format", R"({"file": "a.png", "name": "A", "format": "DXT9"})",
        "(textures[0].format): expected a format", nullptr},
-      {"a format the platform lacks", R"({"file": "a.png", "name": "A", "hash": "0x1", "format": "A8R8G8B8"})",
-       "(textures[0].format): " + std::string(msg::kFormatNotOnPlatform), &xbox.File()},
+      {"a format the platform lacks",
+       R"({"file": "a.png", "name": "A", "hash": "0x1", "format": "A8R8G8B8"})",
+       "(textures[0].format): " + English(msg::kFormatNotOnPlatform), &xbox.File()},
       {"no such template texture", R"({"file": "a.png", "name": "A", "like": "NONE"})",
        "(textures[0].like): ", nullptr},
       {"a field of the full form", R"({"file": "a.png", "name": "A", "width": 32})",
@@ -202,10 +208,13 @@ TEST(ShortPackJson, BadValuesAreRefusedWithTheirLineAndField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto dir = ShortFolder(folder, "{\"pack\": {\"identifier\": \"NEW\", \"hash\": \"0x00000001\"},\n\"textures\": [\n" + c.entry + "\n]}");
+    const auto dir = ShortFolder(
+        folder, "{\"pack\": {\"identifier\": \"NEW\", \"hash\": \"0x00000001\"},\n\"textures\": [\n" +
+                    c.entry + "\n]}");
     WritePicture(dir / "odd.png", 6, 6);
     try {
-      BuildPackFromFolder(dir, {}, {c.templ != nullptr ? c.templ : &templ.File(), "template.bin"});
+      BuildPackFromFolder(dir, {},
+                          {c.templ != nullptr ? c.templ : &templ.File(), Text::Verbatim("template.bin")});
       ADD_FAILURE() << "packed";
     } catch (const JsonFileError& error) {
       const std::string message = error.what();
@@ -231,7 +240,7 @@ TEST(ShortPackJson, BadValuesAreRefusedWithTheirLineAndField) {
        R"({"pack": {"identifier": "N"}, "textures": [{"file": "a.png", "name": "A"}, {"file": "b.png", "name": "a"}]})",
        "(textures[1].name): " + msg::EntryNameTaken("a", 0), true},
       {"no texture", R"({"pack": {"identifier": "N"}, "textures": []})",
-       "(textures): " + std::string(msg::kPackJsonNoTextures), true},
+       "(textures): " + English(msg::kPackJsonNoTextures), true},
       {"no template", R"({"pack": {"identifier": "N"}, "textures": [{"file": "a.png", "name": "A"}]})",
        "pack.json, line 1, column 1: " + msg::ShortPackJsonNeedsTemplate(), false},
   };
@@ -239,7 +248,9 @@ TEST(ShortPackJson, BadValuesAreRefusedWithTheirLineAndField) {
     SCOPED_TRACE(c.name);
     const auto dir = ShortFolder(folder, c.json);
     try {
-      BuildPackFromFolder(dir, {}, c.withTemplate ? PackTemplate{&templ.File(), "template.bin"} : PackTemplate{});
+      BuildPackFromFolder(
+          dir, {},
+          c.withTemplate ? PackTemplate{&templ.File(), Text::Verbatim("template.bin")} : PackTemplate{});
       ADD_FAILURE() << "packed";
     } catch (const JsonFileError& error) {
       EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
@@ -250,10 +261,11 @@ TEST(ShortPackJson, BadValuesAreRefusedWithTheirLineAndField) {
   // layout.
   ASSERT_NO_THROW(UnpackPack(templ.session, folder / "full", ExportKind::kDds));
   try {
-    BuildPackFromFolder(folder / "full", {}, {&templ.File(), "template.bin"});
+    BuildPackFromFolder(folder / "full", {}, {&templ.File(), Text::Verbatim("template.bin")});
     ADD_FAILURE() << "packed";
   } catch (const JsonFileError& error) {
-    EXPECT_NE(std::string(error.what()).find("(layout): " + msg::FullPackJsonWithTemplate()), std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("(layout): " + msg::FullPackJsonWithTemplate()),
+              std::string::npos)
         << error.what();
   }
 }
@@ -267,13 +279,17 @@ TEST(NewPack, StartsEmptyAndSavesOnceItHoldsATexture) {
   WritePicture(folder / "a.png", 32, 32);
   test_support::FakeReporter reporter;
   Session session(reporter);
-  EXPECT_EQ(session.StartNewPack(templ.session.SharedFile(), "template.bin", {"", std::nullopt}).message,
-            msg::NewPackIdentifierEmpty());
-  const CommandResult started = session.StartNewPack(templ.session.SharedFile(), "template.bin", {"MINE", std::nullopt});
+  EXPECT_EQ(
+      session.StartNewPack(templ.session.SharedFile(), Text::Verbatim("template.bin"), {"", std::nullopt})
+          .message,
+      msg::NewPackIdentifierEmpty());
+  const CommandResult started = session.StartNewPack(templ.session.SharedFile(),
+                                                     Text::Verbatim("template.bin"), {"MINE", std::nullopt});
   ASSERT_TRUE(started.Done());
   EXPECT_EQ(started.note, msg::NewPackHashOfIdentifier("MINE", NameHash("MINE")));
   EXPECT_TRUE(session.IsNewPack());
-  EXPECT_EQ(session.Caption(), "Quillet - [" + msg::NewPackTitle("MINE", "template.bin") + "]");
+  EXPECT_EQ(session.Caption(),
+            "Quillet - [" + msg::NewPackTitle("MINE", Text::Verbatim("template.bin")) + "]");
   EXPECT_EQ(session.FileTitle(), "MINE.bin");
   EXPECT_FALSE(session.AnyChanged());
   EXPECT_EQ(session.SaveFile(folder / "empty.bin").message, msg::EmptyPackNotSaved());
@@ -316,19 +332,20 @@ TEST(NewPack, EveryLayoutServesAsTheTemplate) {
       if (like.FmtFormatUnknown || !PlatformTakesFormat(t.FileInfo.Platform, like.FmtFormat)) continue;
       const std::string file = std::to_string(i) + ".png";
       WritePicture(dir / file, 16, 8);
-      textures.push_back({{"file", file}, {"name", "NEW_" + std::to_string(i)},
+      textures.push_back({{"file", file},
+                          {"name", "NEW_" + std::to_string(i)},
                           {"hash", msg::HashText(0x7000u + static_cast<std::uint32_t>(i))},
                           {"like", std::to_string(i)}});
     }
-    WriteText(dir / "pack.json", Json{{"pack", {{"identifier", "NEW"}, {"hash", "0x00000077"}}},
-                                      {"textures", textures}}
-                                     .dump(2));
+    WriteText(
+        dir / "pack.json",
+        Json{{"pack", {{"identifier", "NEW"}, {"hash", "0x00000077"}}}, {"textures", textures}}.dump(2));
     if (!t.KeepsTextureHeaders()) {
-      EXPECT_THROW(BuildPackFromFolder(dir, {}, {&t, "template.bin"}), PackFolderError);
+      EXPECT_THROW(BuildPackFromFolder(dir, {}, {&t, Text::Verbatim("template.bin")}), PackFolderError);
       continue;
     }
     BuiltPack built;
-    ASSERT_NO_THROW(built = BuildPackFromFolder(dir, {}, {&t, "template.bin"}));
+    ASSERT_NO_THROW(built = BuildPackFromFolder(dir, {}, {&t, Text::Verbatim("template.bin")}));
     test_support::FakeReporter reporter;
     Session session(reporter);
     session.OpenBuilt(std::move(built.file), folder / "new.bin");

@@ -2,6 +2,8 @@
 // on every kind of pack (pixels, levels, the fields that stay), the bytes that
 // follow the size where the pack confirms them and where it does not, new
 // textures, sizes refused, Import All, and the odd textures real packs hold.
+#include "commands/new_size.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "commands/image_import.h"
 #include "commands/messages.h"
-#include "commands/new_size.h"
 #include "commands/size_messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
@@ -151,7 +152,8 @@ TEST_P(SizeBytesOfEveryPack, AreSetWhereThePackConfirmsThem) {
   OpenedPack pack(test_support::SizeFollowingPack(kind.platform, kind.storage, 1), folder);
   const std::vector<SizeByte> confirmed = FindSizeBytes(pack.File());
   std::vector<std::string> found;
-  for (const SizeByte& size : confirmed) found.push_back(std::string(size.value->name) + "." + std::to_string(size.byte));
+  for (const SizeByte& size : confirmed)
+    found.push_back(std::string(size.value->name) + "." + std::to_string(size.byte));
   EXPECT_EQ(found, (std::vector<std::string>{"TexF5.0", "TexF5.1", "TexF5.2", "FmtD2.0"}));
 
   // Texture 0 follows the pack; texture 1 holds 0x77 where the others hold
@@ -176,8 +178,9 @@ TEST_P(SizeBytesOfEveryPack, AreSetWhereThePackConfirmsThem) {
     const std::vector<SizeByte> kept = i == 0 ? std::vector<SizeByte>{} : std::vector<SizeByte>{confirmed[0]};
     std::vector<SizeByte> set = confirmed;
     if (i == 1) set.erase(set.begin());
-    EXPECT_EQ(result.note, msg::NewSizeTaken(after.TexName, msg::SizeText(size.width, size.height),
-                                             HeldLevels(after), SizeBytesText(set), SizeBytesText(kept), true));
+    EXPECT_EQ(result.note,
+              English(msg::NewSizeTaken(after.TexName, msg::SizeText(size.width, size.height),
+                                        HeldLevels(after), SizeBytesText(set), SizeBytesText(kept), true)));
   }
   const auto saved = folder / "saved.bin";
   ASSERT_EQ(pack.session.SaveFile(saved).outcome, Outcome::kDone);
@@ -216,8 +219,8 @@ TEST(SizeBytes, OfAPackOfSquaresFollowASquareSizeOnly) {
   const CommandResult wide = pack.session.ImportFile(1, folder / "wide.png", {ResizeChoice::kNewSize});
   ASSERT_TRUE(wide.Done());
   EXPECT_EQ(pack.Texture(1).TexF1, 4);
-  EXPECT_EQ(wide.note, msg::NewSizeTaken("SQUARE_16", msg::SizeText(256, 64), 1, "",
-                                         SizeBytesText(confirmed), true));
+  EXPECT_EQ(wide.note, English(msg::NewSizeTaken("SQUARE_16", msg::SizeText(256, 64), 1, Text(),
+                                                 SizeBytesText(confirmed), true)));
 }
 
 // A new texture takes the bytes that follow the size from its own size; the
@@ -228,13 +231,13 @@ TEST(SizeBytes, OfANewTextureFollowItsSize) {
   WritePicture(folder / "new.png", {128, 32});
   AddOptions options;
   options.like = 1;  // DXT5_WIDE, 64 x 16 with mipmaps
-  const CommandResult added =
-      pack.session.AddTexture(folder / "new.png", {"NEW_WIDE", 0x00001234u}, options);
+  const CommandResult added = pack.session.AddTexture(folder / "new.png", {"NEW_WIDE", 0x00001234u}, options);
   ASSERT_TRUE(added.Done()) << added.message;
   const CTpkTexture& made = pack.Texture(*added.select);
   EXPECT_EQ(made.TexF5, test_support::SizeFollowingValue(128, 32, true));
   EXPECT_EQ(made.FmtD2, 8);
-  EXPECT_NE(added.note.find(msg::AddedSizeBytesSet("NEW_WIDE", SizeBytesText(FindSizeBytes(pack.File())))),
+  EXPECT_NE(added.note.English().find(
+                English(msg::AddedSizeBytesSet("NEW_WIDE", SizeBytesText(FindSizeBytes(pack.File()))))),
             std::string::npos)
       << added.note;
 }
@@ -249,11 +252,11 @@ TEST(NewSize, SizesATextureMayNotTakeAreRefusedNamingTheNearest) {
     std::vector<TextureSize> nearest;
   };
   const Case cases[] = {
-      {"no power of two", 8, {300, 200}, {{256, 128}, {512, 256}}},    // P8_RINGS
-      {"one side too small for DXT", 0, {2, 8}, {{4, 8}}},             // DXT1_CHECKER
-      {"one pixel for DXT", 3, {1, 1}, {{4, 4}}},                      // DXT3
-      {"wider than 4096", 6, {8192, 16}, {{4096, 16}}},                // ARGB
-      {"both sides off", 7, {5000, 3}, {{4096, 2}, {4096, 4}}},        // XRGB
+      {"no power of two", 8, {300, 200}, {{256, 128}, {512, 256}}},  // P8_RINGS
+      {"one side too small for DXT", 0, {2, 8}, {{4, 8}}},           // DXT1_CHECKER
+      {"one pixel for DXT", 3, {1, 1}, {{4, 4}}},                    // DXT3
+      {"wider than 4096", 6, {8192, 16}, {{4096, 16}}},              // ARGB
+      {"both sides off", 7, {5000, 3}, {{4096, 2}, {4096, 4}}},      // XRGB
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -268,9 +271,10 @@ TEST(NewSize, SizesATextureMayNotTakeAreRefusedNamingTheNearest) {
     ASSERT_EQ(pack.reporter.messages.size(), 1u);
     const auto text = [](TextureSize s) { return msg::SizeText(s.width, s.height); };
     EXPECT_EQ(pack.reporter.messages[0].text,
-              msg::NewSizeRefused(c.picture.width, c.picture.height,
-                                  FormatDisplayName(before.FmtFormat, before.FmtAlphaChannel), SmallestNewSide(before.FmtFormat), 4096,
-                                  text(c.nearest.front()), c.nearest.size() > 1 ? text(c.nearest.back()) : ""));
+              English(msg::NewSizeRefused(c.picture.width, c.picture.height,
+                                          FormatDisplayName(before.FmtFormat, before.FmtAlphaChannel),
+                                          SmallestNewSide(before.FmtFormat), 4096, text(c.nearest.front()),
+                                          c.nearest.size() > 1 ? text(c.nearest.back()) : Text())));
     EXPECT_EQ(pack.Texture(c.texture).Header(), before.Header());
     EXPECT_EQ(pack.Texture(c.texture).GetData(true), before.GetData(true));
     EXPECT_FALSE(pack.session.IsChanged(c.texture));
@@ -286,7 +290,8 @@ TEST(NewSize, ATextureKeepsItsPlaceWhereItFitsElseGoesAfterTheOthers) {
   WritePicture(folder / "small.png", {8, 4});
   ASSERT_TRUE(pack.session.ImportFile(8, folder / "small.png", {ResizeChoice::kNewSize}).Done());
   EXPECT_EQ(pack.Texture(8).TexMemStart, shrinking.TexMemStart);
-  EXPECT_EQ(pack.Texture(8).TexPaletteOffset, shrinking.TexMemStart + 43);  // right after its 43 bytes of levels
+  EXPECT_EQ(pack.Texture(8).TexPaletteOffset,
+            shrinking.TexMemStart + 43);  // right after its 43 bytes of levels
 
   // DXT5_GRADIENT_NAME_24_CH lies between others.
   std::int64_t end = 0;
@@ -330,7 +335,8 @@ TEST(NewSize, ATextureOfUnknownFormatTakesNoOtherSize) {
   WriteOutputFile(folder / "other.dds", MakeDds(other).bytes);
   WritePicture(folder / "other.png", {16, 16});
   for (const char* file : {"other.dds", "other.png"}) {
-    const CommandResult result = pack.session.ImportFile(4, folder / file, {ResizeChoice::kNewSize});  // ODD_FORMAT
+    const CommandResult result =
+        pack.session.ImportFile(4, folder / file, {ResizeChoice::kNewSize});  // ODD_FORMAT
     EXPECT_EQ(result.outcome, Outcome::kRefused) << file;
     EXPECT_EQ(result.message, msg::kTextureFormatNotConvertible) << file;
   }
@@ -352,19 +358,21 @@ TEST(NewSize, ImportAllAsksFirstThenGivesTexturesThePicturesSizes) {
   WritePicture(in / "XRGB.png", {4, 2});          // its own size
 
   const ImportAllReport asked = pack.session.ImportAll(in, {ResizeChoice::kAsk});
-  EXPECT_EQ(asked.question, msg::ImportAllSizeQuestion(2, "DXT3.png", "32 \xC3\x97 32", "DXT3", "16 \xC3\x97 16"));
+  EXPECT_EQ(asked.question, English(msg::ImportAllSizeQuestion(2, "DXT3.png", msg::SizeText(32, 32), "DXT3",
+                                                               msg::SizeText(16, 16))));
   EXPECT_TRUE(asked.offersNewSize);
   EXPECT_TRUE(asked.entries.empty());
   EXPECT_FALSE(pack.session.AnyChanged());
 
   const ImportAllReport report = pack.session.ImportAll(in, {ResizeChoice::kNewSize});
   std::vector<std::string> lines;
-  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line);
+  for (const ImportAllEntry& entry : report.entries) lines.push_back(entry.line.English());
   const CTpkTexture& rings = pack.Texture(8);
   EXPECT_EQ(lines, (std::vector<std::string>{
-                       "DXT3.png: imported: " + NewSizeNote(pack.Texture(3), {}, {}),
-                       "P8_RINGS.png: refused: " + msg::NewSizeRefused(300, 200, "P8", 1, 4096, "256 \xC3\x97 128",
-                                                                        "512 \xC3\x97 256"),
+                       "DXT3.png: imported: " + NewSizeNote(pack.Texture(3), {}, {}).English(),
+                       "P8_RINGS.png: refused: " +
+                           English(msg::NewSizeRefused(300, 200, "P8", 1, 4096, msg::SizeText(256, 128),
+                                                       msg::SizeText(512, 256))),
                        "XRGB.png: imported",
                    }));
   EXPECT_EQ(pack.Texture(3).TexWidth, 32);
@@ -403,9 +411,8 @@ TEST(NewSize, OddTexturesTakeNewSizesOnEveryLayout) {
     test_support::PackLayout layout = test_support::SamplePack(kind.platform, kind.storage, kind.block);
     layout.textures.resize(2);
     for (const char* name : {"P8_ODD_LENGTH", "P8_PALETTE_GAP"}) {
-      test_support::TextureLayout odd =
-          test_support::MakeTexture(name, 0x66660000u + static_cast<std::uint32_t>(layout.textures.size()),
-                                    PixelFormat::kP8, 16, 16);
+      test_support::TextureLayout odd = test_support::MakeTexture(
+          name, 0x66660000u + static_cast<std::uint32_t>(layout.textures.size()), PixelFormat::kP8, 16, 16);
       odd.pixels.insert(odd.pixels.end(), {1, 2, 3});
       odd.block = kind.block;
       layout.textures.push_back(std::move(odd));
@@ -439,7 +446,8 @@ TEST(NewSize, OddTexturesTakeNewSizesOnEveryLayout) {
       SCOPED_TRACE(before.TexName);
       const TextureSize size{before.TexWidth * 2, before.TexHeight * 2};
       WritePicture(folder / "in.png", size);
-      ASSERT_EQ(pack.session.ImportFile(i, folder / "in.png", {ResizeChoice::kNewSize}).outcome, Outcome::kDone);
+      ASSERT_EQ(pack.session.ImportFile(i, folder / "in.png", {ResizeChoice::kNewSize}).outcome,
+                Outcome::kDone);
       EXPECT_EQ(pack.Texture(i).TexWidth, size.width);
     }
     const CommandResult saved = pack.session.SaveFile(folder / "saved.bin");

@@ -16,6 +16,7 @@
 #include "commands/messages.h"
 #include "commands/pack_folder.h"
 #include "common/file_io.h"
+#include "english_text.h"
 #include "pack/codec_glue.h"
 #include "pack/tpk_loader.h"
 #include "session_test_util.h"
@@ -41,16 +42,11 @@ struct OddP8 {
 };
 
 const OddP8 kOddTextures[] = {
-    {"ENDS_IN_THE_TOP_LEVEL", 8, 8, 40, false},
-    {"A_FEW_BYTES", 8, 8, 5, false},
-    {"WIDE_ENDS_IN_TOP_LEVEL", 16, 4, 50, false},
-    {"ENDS_IN_THE_SECOND_LEVEL", 16, 16, 300, false},
-    {"TWO_WHOLE_LEVELS", 8, 8, 80, true},
-    {"PAST_THE_LEVELS", 8, 8, 90, true},
-    {"WIDE_WITH_ITS_LEVELS", 16, 8, 171, true},
-    {"TALL", 2, 8, 16, false},
-    {"TALL_WITH_ITS_LEVELS", 4, 16, 86, false},
-    {"ODD_SIDES", 3, 5, 15, false},
+    {"ENDS_IN_THE_TOP_LEVEL", 8, 8, 40, false},   {"A_FEW_BYTES", 8, 8, 5, false},
+    {"WIDE_ENDS_IN_TOP_LEVEL", 16, 4, 50, false}, {"ENDS_IN_THE_SECOND_LEVEL", 16, 16, 300, false},
+    {"TWO_WHOLE_LEVELS", 8, 8, 80, true},         {"PAST_THE_LEVELS", 8, 8, 90, true},
+    {"WIDE_WITH_ITS_LEVELS", 16, 8, 171, true},   {"TALL", 2, 8, 16, false},
+    {"TALL_WITH_ITS_LEVELS", 4, 16, 86, false},   {"ODD_SIDES", 3, 5, 15, false},
 };
 
 struct OddCase {
@@ -169,10 +165,9 @@ TEST_P(OddXboxP8, APictureTakenInIsSavedWholeOrRefused) {
     int height;
     bool swizzleHoldsIt;
   };
-  const Picture pictures[] = {
-      {"same size", c.texture.width, c.texture.height, c.texture.swizzleHoldsRows},
-      {"square", 32, 32, true},
-      {"tall", 8, 32, false}};
+  const Picture pictures[] = {{"same size", c.texture.width, c.texture.height, c.texture.swizzleHoldsRows},
+                              {"square", 32, 32, true},
+                              {"tall", 8, 32, false}};
   for (const Picture& picture : pictures) {
     SCOPED_TRACE(picture.what);
     TempFolder folder;
@@ -193,7 +188,8 @@ TEST_P(OddXboxP8, APictureTakenInIsSavedWholeOrRefused) {
       EXPECT_EQ(Exported(reopened.session, folder / "reopened.dds", ExportKind::kDds), shown);
     } else {
       EXPECT_EQ(saved.outcome, Outcome::kFailed);
-      EXPECT_NE(saved.message.find(msg::SaveTextureSwizzleDropsPixels(0, c.texture.name)), std::string::npos)
+      EXPECT_NE(saved.message.English().find(English(msg::SaveTextureSwizzleDropsPixels(0, c.texture.name))),
+                std::string::npos)
           << saved.message;
       EXPECT_FALSE(std::filesystem::exists(out));
     }
@@ -239,7 +235,7 @@ TEST_P(OddXboxP8, ExportsShowWhatTheDataHold) {
   const CommandResult bmp = pack.session.ExportTexture(0, folder / "t.bmp", ExportKind::kBmp);
   EXPECT_EQ(bmp.Done(), topLevelHeld) << bmp.message;
   if (!topLevelHeld) {
-    EXPECT_NE(bmp.message.find(msg::kBmpDataShort), std::string::npos) << bmp.message;
+    EXPECT_NE(bmp.message.English().find(English(msg::kBmpDataShort)), std::string::npos) << bmp.message;
   }
 }
 

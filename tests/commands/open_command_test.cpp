@@ -63,10 +63,10 @@ struct Refusal {
 
 TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
   const Refusal refusals[] = {
-      {"missing", {}, std::string(msg::kFileNotFound), Icon::Warning},
-      {"dds", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, std::string(msg::kNotTextureFile), Icon::Warning},
-      {"platform", PackOfPlatform(-7), msg::UnsupportedPlatform(-7), Icon::Error},
-      {"empty", EmptyRoot(), std::string(msg::kNoTextures), Icon::Warning},
+      {"missing", {}, English(msg::kFileNotFound), Icon::Warning},
+      {"dds", ByteArray{'D', 'D', 'S', ' ', 124, 0, 0, 0}, English(msg::kNotTextureFile), Icon::Warning},
+      {"platform", PackOfPlatform(-7), English(msg::UnsupportedPlatform(-7)), Icon::Error},
+      {"empty", EmptyRoot(), English(msg::kNoTextures), Icon::Warning},
   };
   TempFolder folder;
   test_support::OpenedPack pack(test_support::SamplePack(4, test_support::Storage::kPlain), folder,

@@ -280,7 +280,7 @@ TEST_P(EditedPack, UndoAndRedoGiveBackEachState) {
   }
   EXPECT_FALSE(pack.session.CanUndo());
   EXPECT_FALSE(pack.session.AnyChanged());
-  EXPECT_EQ(pack.session.RedoName(), msg::StepFixPalette(pack.Texture(p8).TexName));
+  EXPECT_EQ(pack.session.RedoName(), English(msg::StepFixPalette(pack.Texture(p8).TexName)));
   for (std::size_t i = 1; i <= steps.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_EQ(pack.session.Redo().outcome, Outcome::kDone);
@@ -324,7 +324,7 @@ TEST(NewNames, HashOfTheNameOnlyWhereThePackConfirmsIt) {
   const std::int32_t hash = made_up.Texture(0).Hash;
   renamed = made_up.session.RenameTexture(0, {"A", std::nullopt});
   EXPECT_EQ(renamed.outcome, Outcome::kRefused);
-  EXPECT_EQ(renamed.message, msg::HashNeeded("A"));
+  EXPECT_EQ(renamed.message, English(msg::HashNeeded("A")));
   EXPECT_EQ(made_up.Texture(0).Hash, hash);
   EXPECT_FALSE(made_up.session.AnyChanged());
 }
@@ -338,10 +338,10 @@ TEST(NewNames, RefusedWhenTheFieldCannotHoldThemOrAnotherTextureHasThem) {
   } cases[] = {
       {std::string(23, 'N'), ""},
       {std::string(20, 'N') + "\xC3\xA9\xE2\x82\xAC\xC3\xBC", ""},  // é € ü: one byte each
-      {std::string(24, 'N'), msg::NameTooLong(std::string(24, 'N'))},
-      {"", std::string(msg::kNameEmpty)},
-      {"CAR_\xCE\xA9", msg::NameNotWindows1252("CAR_\xCE\xA9")},  // Greek omega
-      {"road", msg::NameTaken("road", 1)},
+      {std::string(24, 'N'), English(msg::NameTooLong(std::string(24, 'N')))},
+      {"", English(msg::kNameEmpty)},
+      {"CAR_\xCE\xA9", English(msg::NameNotWindows1252("CAR_\xCE\xA9"))},  // Greek omega
+      {"road", English(msg::NameTaken("road", 1))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,7 +360,7 @@ TEST(NewNames, ASharedHashIsWarnedAbout) {
   OpenedPack pack(NameHashedPack(), folder);
   EXPECT_TRUE(pack.session.DuplicateTexture(0, {"SKY2", NameHash("ROAD")}).Done());
   EXPECT_EQ(pack.reporter.MessageTexts(),
-            (std::vector<std::string>{msg::HashShared(NameHash("ROAD"), 1, "ROAD")}));
+            (std::vector<std::string>{English(msg::HashShared(NameHash("ROAD"), 1, "ROAD"))}));
 }
 
 // The values of unknown meaning come from a texture of the same format and
@@ -391,8 +391,9 @@ TEST(AddTexture, CopiesTheUnknownValuesOfATemplate) {
 
   options.like = 0;  // 8 x 8
   ASSERT_TRUE(pack.session.AddTexture(picture, {"LIKE_SKY", 0x98u}, options).Done());
-  EXPECT_EQ(pack.reporter.MessageTexts(),
-            (std::vector<std::string>{msg::TemplateDiffers("SKY", 0, msg::TemplateDifference::kSize)}));
+  EXPECT_EQ(
+      pack.reporter.MessageTexts(),
+      (std::vector<std::string>{English(msg::TemplateDiffers("SKY", 0, msg::TemplateDifference::kSize))}));
   EXPECT_EQ(pack.Texture(5).TexF1, pack.Texture(0).TexF1);
 }
 
@@ -487,10 +488,10 @@ TEST(Undo, OldestStepsGoAboveTheLimit) {
   pack.session.KeepUndoSteps(40);  // one 8 x 8 DXT1 texture's 32 bytes, not two
   ASSERT_TRUE(pack.session.RenameTexture(0, {"ONE", std::nullopt}).Done());
   ASSERT_TRUE(pack.session.RenameTexture(1, {"TWO", std::nullopt}).Done());
-  EXPECT_EQ(pack.session.UndoName(), msg::StepRename("ROAD", "TWO"));
+  EXPECT_EQ(pack.session.UndoName(), English(msg::StepRename("ROAD", "TWO")));
   ASSERT_TRUE(pack.session.Undo().Done());
   EXPECT_FALSE(pack.session.CanUndo());
-  EXPECT_EQ(pack.session.RedoName(), msg::StepRename("ROAD", "TWO"));
+  EXPECT_EQ(pack.session.RedoName(), English(msg::StepRename("ROAD", "TWO")));
   EXPECT_EQ(Names(pack.File()), (std::vector<std::string>{"ONE", "ROAD", "SIGN"}));
 }
 
@@ -589,8 +590,8 @@ TEST(CopyTextures, NamesAndHashesStayOneTexturesEach) {
     bool replace;
     std::string refusal;
   } cases[] = {
-      {"the same texture twice", {0, 0}, false, msg::CopiedTwice("O_SKY", 0)},
-      {"two of one hash", {1, 2}, false, msg::CopiesClash("O_ROAD", 1, "O_SIGN", 2)},
+      {"the same texture twice", {0, 0}, false, English(msg::CopiedTwice("O_SKY", 0))},
+      {"two of one hash", {1, 2}, false, English(msg::CopiesClash("O_ROAD", 1, "O_SIGN", 2))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -605,7 +606,7 @@ TEST(CopyTextures, NamesAndHashesStayOneTexturesEach) {
   mixed.textures[0].hash = NameHash("ROAD");
   OpenedPack mixedPack(mixed, folder, "mixed.bin");
   EXPECT_EQ(pack.session.CopyTextures(mixedPack.File(), {0}, true).message,
-            msg::CopyReplacesTwo("SKY", 1, 0));
+            English(msg::CopyReplacesTwo("SKY", 1, 0)));
   EXPECT_FALSE(pack.session.AnyChanged());
 }
 
@@ -621,7 +622,8 @@ TEST(AddTexture, DxtSidesAreMultiplesOf4) {
   const CommandResult refused = pack.session.AddTexture(picture, {"ODD", 0x99u}, options);
   EXPECT_EQ(refused.outcome, Outcome::kRefused);
   EXPECT_EQ(refused.message,
-            msg::DxtSidesNotMultiplesOf4("DXT1", 100, 50, {100, 48}, {100, 52}, {100, 52}) + " (--resize)");
+            English(msg::DxtSidesNotMultiplesOf4("DXT1", 100, 50, {100, 48}, {100, 52}, {100, 52})) +
+                " (--resize)");
   EXPECT_FALSE(pack.session.AnyChanged());
 
   options.import.resize = ResizeChoice::kScale;

@@ -317,7 +317,8 @@ TEST(PackFolderEdits, ARepeatedEntryIsRefused) {
     BuildPackFromFolder(folder / "f", {});
     ADD_FAILURE() << "packed";
   } catch (const JsonFileError& error) {
-    EXPECT_NE(std::string(error.what()).find("(textures[9].name): " + msg::EntryNameTaken("DXT1_ALPHA", 1)),
+    EXPECT_NE(std::string(error.what())
+                  .find("(textures[9].name): " + English(msg::EntryNameTaken("DXT1_ALPHA", 1))),
               std::string::npos)
         << error.what();
   }
@@ -325,8 +326,7 @@ TEST(PackFolderEdits, ARepeatedEntryIsRefused) {
   json["textures"][9]["name"] = "DXT1_ALPHA_TOO";
   WriteText(folder / "f" / "pack.json", json.dump(2));
   const BuiltPack built = BuildPackFromFolder(folder / "f", {});
-  EXPECT_EQ(built.notes,
-            (std::vector<std::string>{msg::EntryHashShared(9, "DXT1_ALPHA_TOO", 0x22220002, 1)}));
+  EXPECT_EQ(built.notes, (std::vector<Text>{msg::EntryHashShared(9, "DXT1_ALPHA_TOO", 0x22220002, 1)}));
 }
 
 }  // namespace

@@ -134,10 +134,10 @@ TEST_P(PackProperties, CopiesExportAsTheirSources) {
       const bool intoRows = into.layout.storage == test_support::Storage::kPlain;
       EXPECT_NE(intoRows, from.layout.storage == test_support::Storage::kPlain);
       const std::string name = "P8_HALF_A_LEVEL";
-      const std::string refusal = intoRows ? msg::SaveTextureSwizzleChangesData(0, name)
-                                           : msg::SaveTextureSwizzleDropsPixels(0, name);
+      const std::string refusal = English(intoRows ? msg::SaveTextureSwizzleChangesData(0, name)
+                                                   : msg::SaveTextureSwizzleDropsPixels(0, name));
       // The text after "texture 0".
-      EXPECT_NE(written.message.find(refusal.substr(9)), std::string::npos) << written.message;
+      EXPECT_NE(written.message.English().find(refusal.substr(9)), std::string::npos) << written.message;
       EXPECT_FALSE(std::filesystem::exists(folder / "copied.bin"));
       continue;
     }

@@ -58,7 +58,7 @@ TEST(Save, UncompressedPackShowsOnlySaving) {
   TempFolder folder;
   OpenedPack pack(ThreeTextures(Storage::kPlain), folder);
   EXPECT_EQ(pack.session.Save().outcome, Outcome::kDone);
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kSaving), ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{English(msg::kSaving), ""}));
 }
 
 TEST(Save, BlockKindAndImageFollowThePack) {
@@ -170,9 +170,10 @@ TEST(Save, APackThatWouldLoseItsTexturesIsRefused) {
 
   EXPECT_EQ(pack.session.Save().outcome, Outcome::kFailed);
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
-  EXPECT_EQ(pack.reporter.messages[0].text,
-            msg::SaveFailed(DisplayPath(path),
-                            msg::SaveRefused(msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3)))));
+  EXPECT_EQ(
+      pack.reporter.messages[0].text,
+      English(msg::SaveFailed(DisplayPath(path),
+                              msg::SaveRefused(msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3))))));
   EXPECT_EQ(ReadFileBytes(path), bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
@@ -267,7 +268,8 @@ TEST(Save, EveryCompressionKeepsTheContentsAndTheLevelsAreSmaller) {
       ASSERT_EQ(pack.session.SaveFile(out).outcome, Outcome::kDone);
       // The statuses of one loop through the list, whatever thread made a block.
       for (std::int32_t i = 0; i < count; ++i) {
-        EXPECT_EQ(pack.reporter.statuses[static_cast<std::size_t>(i)], msg::CompressingTexture(i + 1, count));
+        EXPECT_EQ(pack.reporter.statuses[static_cast<std::size_t>(i)],
+                  English(msg::CompressingTexture(i + 1, count)));
       }
       sizes[compression] = std::filesystem::file_size(out);
       OpenedPack saved(out);

@@ -7,6 +7,7 @@
 
 #include "commands/session.h"
 #include "common/file_io.h"
+#include "english_text.h"
 #include "fake_reporter.h"
 #include "pack_builder.h"
 #include "sample_packs.h"

@@ -39,5 +39,30 @@ TEST(TextTemplate, ValuesOfEveryKindAndCountsChooseTheirForm) {
   EXPECT_EQ(FillText(QUILLET_TEXT("test", "%n and %1"), 7), "%n and 7");
 }
 
+// A text keeps its template and values apart; its English is the template
+// filled, each text among its values filled first, a verbatim value as it is.
+TEST(TextTemplate, TextsHoldTheirTemplateAndValuesAndFillTheirEnglish) {
+  const PluralTemplate files = QUILLET_TEXT_N("test", "%n files in %1", "%n file in %1");
+  const Text inner(files, 21, std::string("%2 folder"));
+  const Text outer(QUILLET_TEXT("test", "%1: %2 (%3)"), Text::Verbatim("a.bin"), inner, std::int64_t{7});
+  EXPECT_EQ(outer.English(), "a.bin: 21 files in %2 folder (7)");
+  EXPECT_EQ(Text(files, 1, "x").English(), "1 file in x");
+  ASSERT_EQ(outer.Places().size(), 3u);
+  EXPECT_TRUE(outer.Places()[0].IsVerbatim());
+  EXPECT_TRUE(outer.Places()[1].IsPlural());
+  EXPECT_EQ(outer.Places()[1].Count(), 21);
+  EXPECT_EQ(outer.Template().source, "%1: %2 (%3)");
+  // Equal texts are made of the same templates and values.
+  EXPECT_EQ(outer, Text(QUILLET_TEXT("test", "%1: %2 (%3)"), Text::Verbatim("a.bin"), inner, 7));
+  EXPECT_NE(outer, Text(QUILLET_TEXT("test", "%1: %2 (%3)"), Text::Verbatim("b.bin"), inner, 7));
+  EXPECT_TRUE(Text().empty());
+  EXPECT_TRUE(Text::Verbatim("").empty());
+  EXPECT_FALSE(Text(QUILLET_TEXT("test", "x")).empty());
+  // A failure carries its text, what() its English.
+  const TextError error(outer);
+  EXPECT_EQ(error.GetText(), outer);
+  EXPECT_STREQ(error.what(), "a.bin: 21 files in %2 folder (7)");
+}
+
 }  // namespace
 }  // namespace quillet

@@ -87,8 +87,8 @@ TEST(Export, DecodesBesideThePackAndClearsTheStatus) {
     const CommandResult result = pack.session.ExportTexture(0, folder / "out", kind);
     EXPECT_EQ(result.outcome, Outcome::kDone);
     EXPECT_TRUE(result.changed.empty());
-    EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kDecompressing), "",
-                                                                std::string(msg::kExporting), ""}));
+    EXPECT_EQ(pack.reporter.statuses,
+              (std::vector<std::string>{English(msg::kDecompressing), "", English(msg::kExporting), ""}));
   }
   EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
   EXPECT_EQ(pack.Texture(0).GetCmpData(), block);
@@ -139,7 +139,7 @@ TEST(ExportAll, StopsAtATextureThatCannotBeDecoded) {
   pack.Texture(1).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 9, 0, 0, 0, 99, 0, 0, 0, 0, 0});
 
   EXPECT_EQ(pack.session.ExportAll(folder.Path(), ExportKind::kDds).outcome, Outcome::kFailed);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kDecompressFailed)});
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kDecompressFailed)});
   EXPECT_TRUE(std::filesystem::exists(folder / "DXT1_CHECKER (22220001).dds"));
   EXPECT_FALSE(std::filesystem::exists(folder / "DXT1_ALPHA (22220002).dds"));
   EXPECT_EQ(pack.reporter.statuses.back(), "");
@@ -162,7 +162,7 @@ TEST(ExportAll, AStopLeavesExactlyTheFilesBeforeIt) {
             (std::vector<std::string>{"DXT1_ALPHA (22220002).dds", "DXT1_CHECKER (22220001).dds",
                                       "DXT2_PREMULTIPLIED (A2220003).dds", "DXT3 (22220004).dds",
                                       "DXT4 (22220005).dds", "DXT5_GRADIENT_NAME_24_CH (22220006).dds"}));
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kDecompressFailed)});
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kDecompressFailed)});
 }
 
 TEST(ExportAll, ACancelKeepsTheWholeFilesWrittenAndSaysHowMany) {
@@ -173,7 +173,7 @@ TEST(ExportAll, ACancelKeepsTheWholeFilesWrittenAndSaysHowMany) {
   pack.reporter.cancelAfterProgress = 2;  // asked before the fourth texture
   const CommandResult result = pack.session.ExportAll(out, ExportKind::kDds);
   EXPECT_EQ(result.outcome, Outcome::kCancelled);
-  EXPECT_EQ(result.message, msg::ExportAllCancelled(3, 9, DisplayPath(out)));
+  EXPECT_EQ(result.message, English(msg::ExportAllCancelled(3, 9, DisplayPath(out))));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 3);
   EXPECT_TRUE(pack.reporter.messages.empty());
   EXPECT_EQ(pack.reporter.statuses.back(), "");
@@ -183,8 +183,8 @@ TEST(StatusTexts, FileSizesInDecimalUnits) {
   const std::pair<std::uint64_t, const char*> cases[] = {
       {0, "0 bytes"},     {999, "999 bytes"}, {1000, "1 KB"},          {148084, "148 KB"},
       {999499, "999 KB"}, {999500, "1.0 MB"}, {42'950'000, "43.0 MB"}, {42'949'999, "42.9 MB"}};
-  for (const auto& [bytes, text] : cases) EXPECT_EQ(msg::FileSizeText(bytes), text) << bytes;
-  EXPECT_EQ(msg::Saved("demo.bin", 19, 148084), "Saved demo.bin: 19 textures, 148 KB");
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(English(msg::FileSizeText(bytes)), text) << bytes;
+  EXPECT_EQ(English(msg::Saved("demo.bin", 19, 148084)), "Saved demo.bin: 19 textures, 148 KB");
 }
 
 TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
@@ -203,7 +203,7 @@ TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
   EXPECT_TRUE(pack.session.IsChanged(p8));
   const ByteArray fixed = pack.Texture(p8).GetPalette();
   EXPECT_EQ(ByteArray(fixed.begin(), fixed.begin() + 4), (ByteArray{30, 20, 10, 40}));
-  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{std::string(msg::kFixingPalette), ""}));
+  EXPECT_EQ(pack.reporter.statuses, (std::vector<std::string>{English(msg::kFixingPalette), ""}));
   // Twice is the palette as it was: the mark goes again.
   const CommandResult second = pack.session.FixPalette(p8);
   EXPECT_EQ(second.changed, std::vector<std::int32_t>{p8});
@@ -235,7 +235,7 @@ TEST(FixPalette, RefusesOtherFormatsWithoutDecoding) {
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
   EXPECT_EQ(pack.session.FixPalette(0).outcome, Outcome::kRefused);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kOnlyP8HasPalette)});
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kOnlyP8HasPalette)});
   EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
 }
 
@@ -247,7 +247,7 @@ TEST(ExportBmp, RefusesFormatsWithoutABitmapFormWithoutDecoding) {
     EXPECT_EQ(pack.session.ExportRefusal(index, ExportKind::kBmp), msg::kBmpWrongFormat);
     EXPECT_EQ(pack.session.ExportTexture(index, folder / "x.bmp", ExportKind::kBmp).outcome,
               Outcome::kRefused);
-    EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kBmpWrongFormat)});
+    EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kBmpWrongFormat)});
     EXPECT_FALSE(pack.Texture(index).DataIsDecompressed);
   }
   EXPECT_FALSE(std::filesystem::exists(folder / "x.bmp"));
@@ -269,10 +269,10 @@ TEST(Import, AQuestionOrARefusalLeavesTheTextureAsItWas) {
 
   const CommandResult asked = pack.session.ImportFile(0, small, {ResizeChoice::kAsk, false});
   EXPECT_EQ(asked.outcome, Outcome::kCancelled);
-  EXPECT_EQ(asked.question, msg::ScaleImageQuestion(16, 8, pack.Texture(0).TexName, 32, 32));
+  EXPECT_EQ(asked.question, English(msg::ScaleImageQuestion(16, 8, pack.Texture(0).TexName, 32, 32)));
   const CommandResult refused = pack.session.ImportFile(0, folder / "text.png", {});
   EXPECT_EQ(refused.outcome, Outcome::kRefused);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{refused.message});
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{refused.message.English()});
   EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
   EXPECT_EQ(pack.Texture(0).GetCmpData(), block);
   EXPECT_FALSE(pack.session.AnyChanged());
@@ -313,7 +313,7 @@ TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
     CTpkTexture& texture = pack.Texture(8);
     texture.SetCmpData(block);
     EXPECT_FALSE(pack.session.EnsureDecompressed(texture));
-    EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{std::string(msg::kDecompressFailed)});
+    EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kDecompressFailed)});
     EXPECT_FALSE(texture.DataIsDecompressed);
     EXPECT_TRUE(texture.GetData(true).empty());
     ASSERT_EQ(pack.session.Save().outcome, Outcome::kDone);
@@ -330,7 +330,7 @@ TEST(EnsureDecompressed, WarnsAboutAP8TextureWithoutPaletteEveryTime) {
   ASSERT_EQ(pack.Texture(8).TexPaletteLength, 0);
   EXPECT_EQ(pack.session.ExportTexture(8, folder / "a.dds", ExportKind::kDds).outcome, Outcome::kDone);
   EXPECT_EQ(pack.session.ExportTexture(8, folder / "b.dds", ExportKind::kDds).outcome, Outcome::kDone);
-  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>(2, std::string(msg::kP8WithoutPalette)));
+  EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>(2, English(msg::kP8WithoutPalette)));
 }
 
 // The read-only decoding of the panel, the preview and the thumbnails.

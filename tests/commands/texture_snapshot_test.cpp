@@ -14,7 +14,7 @@ namespace {
 struct Shown {
   ByteArray pixels;
   ByteArray palette;
-  std::string failure;
+  Text failure;
   bool operator==(const Shown&) const = default;
 };
 

@@ -197,7 +197,7 @@ TEST_F(Compare, EndsByItsItemOrByOpeningAnotherPack) {
 // The message names the file; the comparison shown before stays.
 TEST_F(Compare, PackThatCannotBeReadIsNamedAndChangesNothing) {
   WriteOutputFile(folder_ / "broken.bin", ByteArray{'n', 'o', 't', ' ', 'a', ' ', 'p', 'a', 'c', 'k'});
-  const std::vector<std::pair<std::string, std::string_view>> cases = {
+  const std::vector<std::pair<std::string, TextTemplate>> cases = {
       {"broken.bin", msg::kNotTextureFile},
       {"missing.bin", msg::kFileNotFound},
   };
@@ -207,7 +207,7 @@ TEST_F(Compare, PackThatCannotBeReadIsNamedAndChangesNothing) {
     Forget();
     CompareWith(file);
     EXPECT_EQ(dialogs_.MessageTexts(),
-              (std::vector<std::string>{file + " cannot be compared: " + std::string(why)}));
+              (std::vector<std::string>{file + " cannot be compared: " + English(why)}));
     EXPECT_EQ(Marks(), Compared());
     EXPECT_EQ(window_.CurrentComparison()->OtherName().toStdString(), "before.bin");
   }

@@ -73,15 +73,17 @@ TEST(FileDialogs, OpenOffersAllFilesToo) {
 }
 
 TEST(FolderDialog, AsksForAFolderWithThePrompt) {
-  const auto dialog = app::MakeFolderDialog(nullptr, app::text::kSelectExportFolder);
-  EXPECT_EQ(dialog->windowTitle().toStdString(), app::text::kSelectExportFolder);
+  const auto dialog = app::MakeFolderDialog(nullptr, app::Tr(app::text::kSelectExportFolder), {});
+  EXPECT_EQ(dialog->windowTitle(), app::Tr(app::text::kSelectExportFolder));
   EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
   EXPECT_TRUE(dialog->testOption(QFileDialog::ShowDirsOnly));
 }
 
 TEST(QtFilter, AddsThePatternOnlyWhenTheNameLacksIt) {
-  EXPECT_EQ(app::QtFilter({"Open", "Packs (*.bin)", "*.bin", "bin", {}}), "Packs (*.bin)");
-  EXPECT_EQ(app::QtFilter({"Open", "Packs", "*.bin", "bin", {}}), "Packs (*.bin)");
+  const TextTemplate open = QUILLET_TEXT("test", "Open");
+  EXPECT_EQ(app::QtFilter({open, QUILLET_TEXT("test", "Packs (*.bin)"), "*.bin", "bin", {}}),
+            "Packs (*.bin)");
+  EXPECT_EQ(app::QtFilter({open, QUILLET_TEXT("test", "Packs"), "*.bin", "bin", {}}), "Packs (*.bin)");
 }
 
 }  // namespace
@@ -96,13 +98,13 @@ TEST(ProgressWindow, FollowsTheStatusText) {
   app::StatusPanel status(*owner.statusBar());
   FakeDialogs dialogs;
   app::GuiReporter reporter(owner, dialogs, status);
-  reporter.SetStatus("Importing file 1 of 3...");
+  reporter.SetStatus(msg::ImportingFile(1, 3));
   reporter.SetProgress(1, 3);
   EXPECT_FALSE(reporter.CancelRequested());
   auto* window = owner.findChild<QProgressDialog*>("progress");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->labelText(), "Importing file 1 of 3...");
-  reporter.SetStatus("Importing file 2 of 3...");
+  reporter.SetStatus(msg::ImportingFile(2, 3));
   EXPECT_EQ(window->labelText(), "Importing file 2 of 3...");
   EXPECT_EQ(status.Text(), "Importing file 2 of 3...");
   reporter.SetProgress(0, 0);

@@ -63,8 +63,8 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
   EXPECT_EQ(window_.SelectedTexture(), 3);
   EXPECT_TRUE(window_.CurrentSession().IsChanged(3));
   // The export only looked at the texture: its block is decoded for the import.
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
-                                                 std::string(msg::kImporting), ""}));
+  EXPECT_EQ(statuses_,
+            (std::vector<std::string>{English(msg::kDecompressing), "", English(msg::kImporting), ""}));
 
   // The same checks and questions as Import: a 16 x 16 file for a 32 x 32
   // texture is scaled only when the user agrees; declined, nothing changes.

@@ -26,6 +26,7 @@
 #include "app/qt_text.h"
 #include "app/status_panel.h"
 #include "common/file_io.h"
+#include "english_text.h"
 #include "pack/tpk_texture.h"
 #include "pack_builder.h"
 #include "temp_folder.h"
@@ -61,8 +62,8 @@ class FakeDialogs : public app::DialogService {
   std::vector<QString> modalWindows;  // object names, in order
   int endProgramCalls = 0;
 
-  void ShowMessage(QWidget* owner, std::string_view text, Icon icon) override {
-    messages.push_back({std::string(text), icon, owner});
+  void ShowMessage(QWidget* owner, const QString& text, Icon icon) override {
+    messages.push_back({text.toStdString(), icon, owner});
   }
   app::SaveAnswer AskToSave(QWidget*, const QString& question) override {
     questions.push_back(question);
@@ -81,9 +82,10 @@ class FakeDialogs : public app::DialogService {
     startFolders.push_back(folder);
     return Answer("save", request);
   }
-  std::optional<QString> ChooseFolder(QWidget*, std::string_view prompt, const QString& folder) override {
+  std::optional<QString> ChooseFolder(QWidget*, const QString& prompt, const QString& folder) override {
     startFolders.push_back(folder);
-    return Answer("folder", {prompt, {}, {}, {}, {}});
+    requests.push_back({"folder", prompt.toStdString(), {}, {}, {}});
+    return NextAnswer();
   }
   int RunModal(QDialog& dialog) override {
     modalWindows.push_back(dialog.objectName());
@@ -99,8 +101,11 @@ class FakeDialogs : public app::DialogService {
 
  private:
   std::optional<QString> Answer(const char* kind, const FileDialogRequest& request) {
-    requests.push_back({kind, std::string(request.title), app::QtFilter(request).toStdString(),
+    requests.push_back({kind, app::Tr(request.title).toStdString(), app::QtFilter(request).toStdString(),
                         std::string(request.defaultExtension), request.proposedName});
+    return NextAnswer();
+  }
+  std::optional<QString> NextAnswer() {
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();

@@ -43,8 +43,8 @@ TEST_F(TextureCommands, ExportProposesTheNameAndWritesTheFile) {
   EXPECT_EQ(request.filter, "DirectDraw Surfaces (*.dds);;PNG Images (*.png)");
   EXPECT_EQ(request.defaultExtension, "dds");
   EXPECT_EQ(request.proposedName, "DXT3.dds");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
-                                                 std::string(msg::kExporting), ""}));
+  EXPECT_EQ(statuses_,
+            (std::vector<std::string>{English(msg::kDecompressing), "", English(msg::kExporting), ""}));
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_TRUE(std::filesystem::exists(folder_ / "out.dds"));
   // Looking is not changing: the texture keeps its block and no mark.
@@ -124,12 +124,12 @@ TEST_F(TextureCommands, ExportAllWritesEveryTextureWithProgress) {
 
   ASSERT_EQ(dialogs_.requests.size(), 1u);
   EXPECT_EQ(dialogs_.requests[0].kind, "folder");
-  EXPECT_EQ(dialogs_.requests[0].title, std::string(app::text::kSelectExportFolder));
+  EXPECT_EQ(dialogs_.requests[0].title, app::Tr(app::text::kSelectExportFolder).toStdString());
   ASSERT_EQ(statuses_.size(), 11u);
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(statuses_[i], msg::ExportingTexture(i + 1, 9));
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(statuses_[i], English(msg::ExportingTexture(i + 1, 9)));
   EXPECT_EQ(statuses_[9], "");
   // What was done stays in the status bar.
-  EXPECT_EQ(statuses_.back(), msg::FilesWritten(9, DisplayPath(out)));
+  EXPECT_EQ(statuses_.back(), English(msg::FilesWritten(9, DisplayPath(out))));
   EXPECT_TRUE(progressShown[1]);  // from the second texture on, beside its text
   EXPECT_FALSE(window_.Status().ProgressVisible());
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 9);
@@ -216,8 +216,8 @@ TEST_F(TextureCommands, ImportTakesAMatchingFileAndRefusesAnother) {
   Run("mnuTexImport");
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(dialogs_.modalWindows, std::vector<QString>{"question"});
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kDecompressing), "",
-                                                 std::string(msg::kImporting), ""}));
+  EXPECT_EQ(statuses_,
+            (std::vector<std::string>{English(msg::kDecompressing), "", English(msg::kImporting), ""}));
 
   // Yes: it is scaled and taken in.
   dialogs_.answers = {folder_ / "dxt3.dds"};
@@ -298,7 +298,7 @@ TEST_F(TextureCommands, FixPaletteSwapsRedAndBlueOfP8Only) {
 
   SelectName("DXT1_CHECKER");
   Run("mnuToolFixPalette");
-  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kOnlyP8HasPalette)}));
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{English(msg::kOnlyP8HasPalette)}));
   EXPECT_EQ(dialogs_.messages[0].icon, Icon::Warning);
 }
 
@@ -320,7 +320,7 @@ TEST_F(TextureCommands, ExportAsBmpWritesP8AndRefusesDxt) {
     dialogs_.messages.clear();
     Run("mnuToolExportBMP");
     EXPECT_TRUE(dialogs_.requests.empty()) << name;
-    EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kBmpWrongFormat)})) << name;
+    EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{English(msg::kBmpWrongFormat)})) << name;
   }
   EXPECT_FALSE(Texture(0).DataIsDecompressed);  // refused before decoding
 }
@@ -330,7 +330,7 @@ TEST_F(TextureCommands, UndecodableBlockShowsTheDecodingMessage) {
   Texture(0).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 1, 2});
   dialogs_.answers.push_back(folder_ / "out.dds");
   Run("mnuTexExport");
-  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kDecompressFailed)}));
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{English(msg::kDecompressFailed)}));
   EXPECT_FALSE(std::filesystem::exists(folder_ / "out.dds"));
   EXPECT_EQ(statuses_.back(), "");
 }
@@ -354,10 +354,11 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
   dialogs_.answers.push_back(folder_ / "copy.bin");
   Run("mnuFileSaveAs");
   EXPECT_EQ(Caption(), "Quillet - [copy.bin]");
-  EXPECT_EQ(statuses_,
-            (std::vector<std::string>{
-                std::string(msg::kSaving), "",
-                msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"), sizeBefore)}));
+  EXPECT_EQ(
+      statuses_,
+      (std::vector<std::string>{
+          English(msg::kSaving), "",
+          English(msg::Saved("copy.bin", 9, std::filesystem::file_size(folder_ / "copy.bin"), sizeBefore))}));
   Texture(0).TexName = "RENAMED";
   Run("mnuFileSave");
   EXPECT_EQ(ReadFileBytes(original), originalBytes);
@@ -375,11 +376,13 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
   Run("mnuFileSave");
   std::vector<std::string> expected;
   for (int i = 1; i <= 9; ++i) {
-    expected.push_back(i == 9 ? msg::CompressingTexture(i, 9) : msg::CompressedDataExists(i, 9));
+    expected.push_back(i == 9 ? English(msg::CompressingTexture(i, 9))
+                              : English(msg::CompressedDataExists(i, 9)));
   }
-  expected.insert(expected.end(),
-                  {"", std::string(msg::kSaving), "",
-                   msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"), sizeBefore)});
+  expected.insert(
+      expected.end(),
+      {"", English(msg::kSaving), "",
+       English(msg::Saved("pack.bin", 9, std::filesystem::file_size(folder_ / "pack.bin"), sizeBefore))});
   EXPECT_EQ(statuses_, expected);
   EXPECT_FALSE(window_.Status().ProgressVisible());
 }
@@ -461,7 +464,7 @@ class OneCommandAtATime : public MainWindowTest {
     QCoreApplication::postEvent(&List(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier));
   }
   bool Saved() const {
-    return std::find(statuses_.begin(), statuses_.end(), std::string(msg::kSaving)) != statuses_.end();
+    return std::find(statuses_.begin(), statuses_.end(), English(msg::kSaving)) != statuses_.end();
   }
 };
 

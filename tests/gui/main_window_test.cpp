@@ -77,11 +77,10 @@ TEST_F(MainWindowMenus, HoldTheirItemsAccessKeysAndShortcuts) {
   EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&Texture", "T&ools", "&Hacker", "&Help"}));
 
   const auto items = [&](const char* name) { return MenuItems(*window_.findChild<QMenu*>(name)); };
-  EXPECT_EQ(items("mnuFile"),
-            (std::vector<std::string>{"&New Pack Like...|Ctrl+N", "&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S",
-                                      "Save &As|", "-",
-                                      "&Compare with...|", "&End Comparison|", "-", "Apply &Mod...|",
-                                      "Pack &Properties...|", "-", "E&xit|"}));
+  EXPECT_EQ(items("mnuFile"), (std::vector<std::string>{
+                                  "&New Pack Like...|Ctrl+N", "&Open|Ctrl+O", "Open &Recent|", "&Save|Ctrl+S",
+                                  "Save &As|", "-", "&Compare with...|", "&End Comparison|", "-",
+                                  "Apply &Mod...|", "Pack &Properties...|", "-", "E&xit|"}));
   EXPECT_EQ(items("mnuEdit"),
             (std::vector<std::string>{"&Undo|Ctrl+Z", "&Redo|Ctrl+Y", "-", "&Preferences...|"}));
   EXPECT_EQ(items("mnuTex"), (std::vector<std::string>{"&Export|Ctrl+E",
@@ -197,8 +196,8 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
   EXPECT_EQ(request.filter, "NFSU/U2/MW Texture Data Files (*.bin *.bun *.lzc *.tpk);;All files (*)");
   EXPECT_EQ(request.defaultExtension, "bin");
   EXPECT_EQ(request.proposedName, "");
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kLoading),
-                                                 "Textures: 9   Platform: PC (NFS U2/MW)", ""}));
+  EXPECT_EQ(statuses_,
+            (std::vector<std::string>{English(msg::kLoading), "Textures: 9   Platform: PC (NFS U2/MW)", ""}));
   EXPECT_EQ(window_.Status().Facts(), "Textures: 9   Platform: PC (NFS U2/MW)");
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
   EXPECT_EQ(Column(0).front(), "  1");
@@ -239,7 +238,7 @@ TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
   Run("mnuFileOpen");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0].owner, &window_);
-  EXPECT_EQ(statuses_, (std::vector<std::string>{std::string(msg::kLoading), ""}));
+  EXPECT_EQ(statuses_, (std::vector<std::string>{English(msg::kLoading), ""}));
   EXPECT_EQ(Caption(), caption);
   EXPECT_EQ(Column(1), names);
   for (const char* name : {"mnuFileSave", "mnuTexExport", "mnuToolExportBMP"})
@@ -331,7 +330,7 @@ TEST_F(PreviewEdition, UnknownFormatIsNotPreviewed) {
   EXPECT_EQ(Column(5)[4], "Unknown");
   Run("mnuTexPreview");
   EXPECT_TRUE(shown_.empty());
-  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{std::string(msg::kPreviewUnknownFormat)}));
+  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{English(msg::kPreviewUnknownFormat)}));
 }
 
 TEST_F(PreviewEdition, AboutShowsTheVersionWithDx) {

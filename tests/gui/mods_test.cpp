@@ -23,6 +23,7 @@
 #include "commands/mod_install.h"
 #include "commands/mod_plan.h"
 #include "commands/pack_compare.h"
+#include "english_text.h"
 #include "game_folder.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
@@ -140,15 +141,14 @@ TEST_F(Mods, ATextureChangedSinceIsChangedOnlyWhenTheBoxIsTicked) {
   QString summary;
   bool offered = true;
   ApplyMod("red-mod", false, &summary, &offered);
-  EXPECT_TRUE(summary.contains(app::ToQString(msg::kModChangedSince))) << summary.toStdString();
+  EXPECT_TRUE(summary.contains(app::Tr(msg::kModChangedSince))) << summary.toStdString();
   EXPECT_FALSE(offered);
   EXPECT_NE(Pixels(0), modded);
 
   // Ticked, the list says what is done to it.
   ApplyMod("red-mod", true, &summary, &offered);
   EXPECT_TRUE(offered);
-  EXPECT_TRUE(summary.contains(app::ToQString(msg::ModChangedSinceForced("replaced"))))
-      << summary.toStdString();
+  EXPECT_TRUE(summary.contains(app::ToQString(English(msg::kModReplaced.forced)))) << summary.toStdString();
   EXPECT_FALSE(summary.contains(QStringLiteral("left as it is"))) << summary.toStdString();
   EXPECT_EQ(Pixels(0), modded);
 }
@@ -166,8 +166,8 @@ TEST_F(Mods, ABrokenModIsRefusedNamingWhere) {
 
 class Unshown : public Reporter {
  public:
-  void ShowMessage(std::string_view, Icon) override {}
-  void SetStatus(std::string_view) override {}
+  void ShowMessage(const Text&, Icon) override {}
+  void SetStatus(const Text&) override {}
   void SetProgress(std::int64_t, std::int64_t) override {}
 };
 
@@ -294,14 +294,11 @@ TEST_F(GameModsWindow, AModOverAnotherIsInstalledOnlyWithTheBoxTicked) {
         ticked = check.Lines();
         return static_cast<int>(QDialog::Accepted);
       });
-  EXPECT_TRUE(unticked.contains(app::ToQString(msg::kModChangedSince))) << unticked.toStdString();
+  EXPECT_TRUE(unticked.contains(app::Tr(msg::kModChangedSince))) << unticked.toStdString();
   EXPECT_TRUE(unticked.endsWith(app::Tr(app::text::kGameModNeedsBox))) << unticked.toStdString();
-  EXPECT_TRUE(unticked.contains(app::ToQString(msg::ChangedByInstalledMod("Red sky"))))
-      << unticked.toStdString();
-  EXPECT_TRUE(ticked.contains(app::ToQString(msg::ModChangedSinceForced("replaced"))))
-      << ticked.toStdString();
-  EXPECT_TRUE(conflicts.contains(app::ToQString(msg::ConflictsWithLater("Green sky"))))
-      << conflicts.toStdString();
+  EXPECT_TRUE(unticked.contains(app::Tr(msg::ChangedByInstalledMod("Red sky")))) << unticked.toStdString();
+  EXPECT_TRUE(ticked.contains(app::Tr(msg::kModReplaced.forced))) << ticked.toStdString();
+  EXPECT_TRUE(conflicts.contains(app::Tr(msg::ConflictsWithLater("Green sky")))) << conflicts.toStdString();
 }
 
 }  // namespace

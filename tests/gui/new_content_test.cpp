@@ -153,7 +153,7 @@ TEST_F(NewContent, UndoAndRedoOfEachKindOfStep) {
          SelectName("DXT1_ALPHA");
          Run("mnuTexMoveDown");
        }},
-      {std::string(msg::kStepPackProperties),
+      {English(msg::kStepPackProperties),
        [&] {
          dialogs_.onModal = [](QDialog& dialog) {
            dialog.findChild<QLineEdit*>("edtIdentifier")->setText("MY_MOD");
@@ -226,7 +226,7 @@ TEST_F(NewContent, ExportOfSeveralRowsWritesEachIntoAFolder) {
 // The hash follows the name where the pack's textures carry the hashes of
 // their names; a hash typed stays.
 TEST_F(NewContent, TheNamingDialogProposesTheHashOfTheName) {
-  app::TextureNamingDialog dialog(nullptr, "Add", "SKY", false,
+  app::TextureNamingDialog dialog(nullptr, app::text::kAddTitle, "SKY", false,
                                   [](std::string_view name) { return std::optional(NameHash(name)); });
   EXPECT_EQ(dialog.HashField().text(), app::HashFieldText(NameHash("SKY")));
   dialog.NameField().setText("ROAD");
@@ -282,10 +282,10 @@ TEST_F(NewContent, RefusedInputStaysInTheDialogWithTheReason) {
 
   dialogs_.answers.push_back(folder_ / "decal.png");
   run("mnuTexAdd",
-      {{naming("SNOW\xE2\x98\x83", "0x0000DECA"), msg::NameNotWindows1252("SNOW\xE2\x98\x83")},
-       {naming("DECAL", ""), msg::HashNeeded("DECAL")},
+      {{naming("SNOW\xE2\x98\x83", "0x0000DECA"), English(msg::NameNotWindows1252("SNOW\xE2\x98\x83"))},
+       {naming("DECAL", ""), English(msg::HashNeeded("DECAL"))},
        {naming("DECAL", "0x0000DECA"), ""}},
-      msg::HashNeeded("decal"));
+      English(msg::HashNeeded("decal")));
   EXPECT_EQ(Column(1).size(), rows + 1);
 
   const std::vector<std::string> names = Column(1);
@@ -295,7 +295,7 @@ TEST_F(NewContent, RefusedInputStaysInTheDialogWithTheReason) {
       {{naming("DXT3", "0x00000D03"),
         "There is a texture named DXT3 already (texture #" + std::to_string(dxt3 + 1) + ")."},
        {naming("DXT3_AGAIN", "0x00000D03"), ""}},
-      msg::HashNeeded("DXT1_CHECKER_2"));
+      English(msg::HashNeeded("DXT1_CHECKER_2")));
 
   const auto copyXrgb = [](bool replace) {
     return [replace](QDialog& dialog) {
@@ -309,7 +309,7 @@ TEST_F(NewContent, RefusedInputStaysInTheDialogWithTheReason) {
   dialogs_.answers.push_back(folder_ / "other.bin");
   run("mnuTexCopyFrom",
       {{copyXrgb(false),
-        msg::CopyNameTaken("O_XRGB", TextureNumber(static_cast<std::int64_t>(rows + 2), true))},
+        English(msg::CopyNameTaken("O_XRGB", TextureNumber(static_cast<std::int64_t>(rows + 2), true)))},
        {copyXrgb(true), ""}});
   EXPECT_EQ(Column(1).size(), rows + 3);
 }
@@ -342,10 +342,10 @@ TEST_F(NewContent, TheStatusBarCountsTheTexturesAfterEachEdit) {
 
 // Labels show their access keys as keys, and the hash field its whole hint.
 TEST_F(NewContent, LabelsAndHintsShowWhole) {
-  app::PreferencesDialog preferences(nullptr, {}, Compression::kReference);
+  app::PreferencesDialog preferences(nullptr, {}, Compression::kReference, {});
   bool editorLabel = false;
   for (const QLabel* label : preferences.findChildren<QLabel*>()) {
-    if (label->text() != app::ToQString(app::text::kEditorLabel)) continue;
+    if (label->text() != app::Tr(app::text::kEditorLabel)) continue;
     editorLabel = true;
     EXPECT_EQ(label->buddy(), preferences.findChild<QLineEdit*>("edtEditor"));
   }
@@ -442,8 +442,7 @@ TEST_F(NewContent, EditorFailuresAndRefusedSavesNameTheTextureAndTheEditor) {
            .arg(name, program, QString())
            .section(QStringLiteral("()"), 0, 0),
        true},
-      {"", app::Tr(app::text::kEditorSaveMessage).arg(name, program, app::ToQString(msg::kImageUnknownKind)),
-       false},
+      {"", app::Tr(app::text::kEditorSaveMessage).arg(name, program, app::Tr(msg::kImageUnknownKind)), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);

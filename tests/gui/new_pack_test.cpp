@@ -13,6 +13,7 @@
 #include "app/texture_naming_dialog.h"
 #include "bundle_builder.h"
 #include "commands/edit_messages.h"
+#include "english_text.h"
 #include "gui_test_support.h"
 #include "pack/texture_names.h"
 #include "pack/tpk_loader.h"
@@ -26,7 +27,8 @@ class NewPackLike : public MainWindowTest {
   NewPackLike() {
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
-    for (const auto& [name, colour] : {std::pair{"decal.png", QColor(200, 40, 90)}, {"sign.png", QColor(9, 90, 9)}}) {
+    for (const auto& [name, colour] :
+         {std::pair{"decal.png", QColor(200, 40, 90)}, {"sign.png", QColor(9, 90, 9)}}) {
       QImage picture(16, 8, QImage::Format_ARGB32);
       picture.fill(colour);
       EXPECT_TRUE(picture.save(app::PathToQString(folder_ / name), "PNG"));
@@ -64,7 +66,7 @@ TEST_F(NewPackLike, HoldsAnEmptyPackUntilPicturesComeThenSavesAsAFile) {
   Run("mnuFileNewPackLike");
   EXPECT_EQ(note, msg::NewPackHashNeeded("MY_MOD"));
   EXPECT_EQ(dialogs_.requests.front().title, "Choose the Template Pack");
-  const std::string title = msg::NewPackTitle("MY_MOD", "template.bin");
+  const std::string title = English(msg::NewPackTitle("MY_MOD", Text::Verbatim("template.bin")));
   EXPECT_EQ(Caption(), "Quillet - [" + title + "]");
   EXPECT_EQ(List().model()->rowCount(), 0);
   EXPECT_FALSE(EmptyHint().isHidden());
@@ -76,7 +78,8 @@ TEST_F(NewPackLike, HoldsAnEmptyPackUntilPicturesComeThenSavesAsAFile) {
   Forget();
   Run("mnuFileSave");
   Run("mnuFileSaveAs");
-  EXPECT_EQ(dialogs_.MessageTexts(), (std::vector<std::string>{msg::EmptyPackNotSaved(), msg::EmptyPackNotSaved()}));
+  EXPECT_EQ(dialogs_.MessageTexts(),
+            (std::vector<std::string>{English(msg::EmptyPackNotSaved()), English(msg::EmptyPackNotSaved())}));
   EXPECT_TRUE(dialogs_.requests.empty());
 
   // A picture dropped into the empty list, another through the menu.

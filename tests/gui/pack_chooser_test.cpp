@@ -46,7 +46,7 @@ TEST_F(PackChooser, ListsThePacksAndShowsTheOneChosen) {
   Open(path_);
   ASSERT_FALSE(Bar().isHidden());
   ASSERT_EQ(Choices().count(), 2);
-  EXPECT_EQ(Choices().itemText(0).toStdString(), msg::PackChoice(0, "ZERO", zeroCount_));
+  EXPECT_EQ(Choices().itemText(0).toStdString(), English(msg::PackChoice(0, "ZERO", zeroCount_)));
   EXPECT_EQ(Choices().itemText(1).toStdString(), "1: ONE \u2014 " + std::to_string(oneCount_) + " textures");
   EXPECT_EQ(Caption(), "Quillet - [two.bun, pack 0: ZERO]");
   EXPECT_EQ(static_cast<int>(Column(1).size()), zeroCount_);
@@ -84,7 +84,7 @@ TEST_F(PackChooser, EachPackKeepsItsChangesAndUndoGoesBackToThem) {
   Run("mnuFileSave");
   EXPECT_EQ(Caption(), "Quillet - [two.bun, pack 0: ZERO]");
   ASSERT_FALSE(statuses_.empty());
-  EXPECT_NE(statuses_.back().find(msg::kBundleNothingMoved), std::string::npos) << statuses_.back();
+  EXPECT_NE(statuses_.back().find(English(msg::kBundleNothingMoved)), std::string::npos) << statuses_.back();
   const std::shared_ptr<const BundleFile> saved = OpenTextureFile(path_).bundle;
   ASSERT_TRUE(saved);
   const std::shared_ptr<CTpkFile> pack = saved->LoadPack(0);

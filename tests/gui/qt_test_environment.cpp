@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "app/language.h"
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
@@ -17,6 +19,10 @@ class QtEnvironment : public ::testing::Environment {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    // The windows in another language than English, where one is asked for.
+    if (const QString language = qEnvironmentVariable("QUILLET_TEST_LANGUAGE"); !language.isEmpty()) {
+      ASSERT_TRUE(quillet::app::InstallTranslations(language)) << language.toStdString();
+    }
     settings_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(settings_->isValid());
     for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {

@@ -7,6 +7,7 @@
 
 #include "commands/failure_text.h"
 #include "commands/messages.h"
+#include "english_text.h"
 #include "fixture_params.h"
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
@@ -125,9 +126,9 @@ TEST(BlockContents, TheReadBackRefusesABlockWithOtherPixels) {
         ADD_FAILURE() << "saved a block with other pixels";
       } catch (const WriteError& error) {
         EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
-        EXPECT_NE(
-            FailureText(error).find(msg::ReadBackTextureContents(1, texture.TexName, msg::kReadBackPixels)),
-            std::string::npos)
+        EXPECT_NE(FailureText(error).English().find(
+                      English(msg::ReadBackTextureContents(1, texture.TexName, msg::kReadBackPixels))),
+                  std::string::npos)
             << FailureText(error);
       }
     }
@@ -165,9 +166,9 @@ TEST(BlockContents, TheReadBackRefusesPixelsThatRunOnPastTheTextures) {
       ADD_FAILURE() << "saved a block whose pixels run on";
     } catch (const WriteError& error) {
       EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
-      EXPECT_NE(
-          FailureText(error).find(msg::ReadBackTextureContents(8, texture.TexName, msg::kReadBackPixels)),
-          std::string::npos)
+      EXPECT_NE(FailureText(error).English().find(
+                    English(msg::ReadBackTextureContents(8, texture.TexName, msg::kReadBackPixels))),
+                std::string::npos)
           << FailureText(error);
     }
     // Nor is such a block made: the pixels must fill the room before the

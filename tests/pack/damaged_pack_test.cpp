@@ -9,6 +9,7 @@
 #include "commands/messages.h"
 #include "common/le_reader.h"
 #include "common/le_writer.h"
+#include "english_text.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_loader.h"
 #include "pack_builder.h"

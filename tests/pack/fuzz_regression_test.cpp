@@ -13,6 +13,7 @@
 #include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_reader.h"
+#include "english_text.h"
 #include "fuzz/save_reload_property.h"
 #include "pack_test_util.h"
 #include "temp_folder.h"
@@ -66,12 +67,12 @@ const FindingCase kFindings[] = {
     // textures inside it, the writer keeps only the containers it knows and
     // would write a pack without them.
     {"fuzz_load_save/pc-save-loses-textures.bin", Kind::kRefused, 3,
-     msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3))},
+     English(msg::SaveReadBackDiffers(msg::ReadBackTextureCount(0, 3)))},
     // A compressed Xbox pack without texture header chunk: the writer ends
     // its info container at the compressed-info chunk, as for packs whose
     // blocks carry the headers, and would drop the format records.
     {"fuzz_save_reload/xbox-headers-in-blocks-loses-formats.bin", Kind::kRefused, 5,
-     msg::SaveReadBackDiffers(msg::ReadBackTexture(0, msg::kReadBackFormat))},
+     English(msg::SaveReadBackDiffers(msg::ReadBackTexture(0, msg::kReadBackFormat)))},
     // An Xbox P8 texture of 30066 x 29806 pixels with 85 bytes of data, in a
     // plain pack: the bytes that fall outside the data between the two pixel
     // orders were lost, so each save changed its pixels again (and then the
@@ -101,7 +102,7 @@ TEST(FuzzRegressions, SaveFindingsLoadAgainWholeOrAreRefused) {
     EXPECT_EQ(outcome.kind, finding.expected) << outcome.detail;
     if (finding.expected == Kind::kRefused) {
       ASSERT_TRUE(outcome.refusal);
-      EXPECT_EQ(FailureText(*outcome.refusal), msg::SaveRefused(finding.refusal));
+      EXPECT_EQ(FailureText(*outcome.refusal), English(msg::SaveRefused(Text::Verbatim(finding.refusal))));
     }
   }
 }

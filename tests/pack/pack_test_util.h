@@ -7,6 +7,7 @@
 
 #include "commands/failure_text.h"
 #include "common/byte_array.h"
+#include "english_text.h"
 #include "pack/tpk_file.h"
 #include "pack/tpk_loader.h"
 #include "pack/tpk_writer.h"

@@ -7,6 +7,7 @@
 
 #include "commands/failure_text.h"
 #include "commands/messages.h"
+#include "english_text.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
 
@@ -59,7 +60,7 @@ TEST(Swizzle, LevelCount) {
       ADD_FAILURE() << width << 'x' << height << " has a level count";
     } catch (const SwizzleError& error) {
       EXPECT_EQ(error.Failure(), SwizzleFailure::kNoLevelCount);
-      EXPECT_EQ(FailureText(error), msg::SwizzleNoLevelCount(width, height));
+      EXPECT_EQ(FailureText(error), English(msg::SwizzleNoLevelCount(width, height)));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_reader.h"
+#include "english_text.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_writer.h"
 #include "pack_builder.h"
@@ -375,7 +376,7 @@ void ExpectRefused(CTpkFile& file, WriteFailure failure) {
     ADD_FAILURE() << "not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), failure) << FailureText(error);
-    EXPECT_EQ(FailureText(error).rfind(msg::SaveRefused(""), 0), 0u) << FailureText(error);
+    EXPECT_EQ(FailureText(error).English().rfind(English(msg::SaveRefused({})), 0), 0u) << FailureText(error);
   }
 }
 

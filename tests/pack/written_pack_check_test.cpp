@@ -10,6 +10,7 @@
 #include "commands/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
+#include "english_text.h"
 #include "pack/pack_codes.h"
 #include "pack_builder.h"
 #include "pack_test_util.h"
@@ -57,17 +58,17 @@ struct ModelChange {
   std::function<std::string(std::int64_t textures)> expected;
 };
 
-std::string Texture1(TextTemplate field) { return msg::ReadBackTexture(1, field); }
+std::string Texture1(TextTemplate field) { return English(msg::ReadBackTexture(1, field)); }
 
 const ModelChange kModelChanges[] = {
     {"OneTextureMore", Storage::kPlain, [](CTpkFile& f) { f.AddTexture(0x999); },
-     [](std::int64_t n) { return msg::ReadBackTextureCount(n, n + 1); }},
+     [](std::int64_t n) { return English(msg::ReadBackTextureCount(n, n + 1)); }},
     {"OtherPlatform", Storage::kPlain, [](CTpkFile& f) { f.FileInfo.Platform = 5; },
-     [](std::int64_t) { return std::string(msg::kReadBackPlatform); }},
+     [](std::int64_t) { return English(msg::kReadBackPlatform); }},
     {"CompressedInsteadOfPlain", Storage::kPlain, [](CTpkFile& f) { f.CompressedData = true; },
-     [](std::int64_t) { return std::string(msg::kReadBackKind); }},
+     [](std::int64_t) { return English(msg::kReadBackKind); }},
     {"HeadersInsideTheBlocks", Storage::kCompressed, [](CTpkFile& f) { f.InnerMeta = true; },
-     [](std::int64_t) { return std::string(msg::kReadBackKind); }},
+     [](std::int64_t) { return English(msg::kReadBackKind); }},
     {"Hash", Storage::kPlain, [](CTpkFile& f) { f.GetTexture(1).Hash ^= 1; },
      [](std::int64_t) { return Texture1(msg::kReadBackHash); }},
     {"Name", Storage::kPlain, [](CTpkFile& f) { f.GetTexture(1).TexName += "X"; },
@@ -150,7 +151,7 @@ TEST(WrittenPackCheck, BrokenFramingIsFoundAsSuch) {
     EXPECT_EQ(difference->kind, Kind::kFraming);
   }
   EXPECT_EQ(WrittenPackDifferenceText(*FindWrittenPackDifference(longer, *sample.model)),
-            msg::ReadBackSize(size + 1, size));
+            English(msg::ReadBackSize(size + 1, size)));
 }
 
 // A save whose new file reads back with other textures is refused, and the
@@ -172,8 +173,8 @@ TEST(WrittenPackCheck, AFileThatDiffersNeverReplacesTheTarget) {
     ADD_FAILURE() << "the save was not refused";
   } catch (const WriteError& error) {
     EXPECT_EQ(error.Failure(), WriteFailure::kReadBackDiffers);
-    EXPECT_EQ(FailureText(error), msg::SaveRefused(msg::SaveReadBackDiffers(
-                                      msg::ReadBackTextureCount(0, sample.model->TextureCount()))));
+    EXPECT_EQ(FailureText(error), English(msg::SaveRefused(msg::SaveReadBackDiffers(
+                                      msg::ReadBackTextureCount(0, sample.model->TextureCount())))));
   }
   EXPECT_EQ(ReadFileBytes(target), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);

@@ -28,6 +28,9 @@ printf 'quillet quillet quillet quillet' >"$work/plain"
 "$cli" block decode "$work/block" "$work/decoded" || fail "the installed quillet-cli cannot read a block"
 cmp -s "$work/plain" "$work/decoded" || fail "a block made and read back differs"
 [[ -f $work/tree/share/doc/quillet/README.md ]] || fail "no share/doc/quillet/README.md"
+if [[ -x $build/bin/quillet ]]; then
+  [[ -f $work/tree/share/quillet/translations/quillet_ru.qm ]] || fail "no share/quillet/translations/quillet_ru.qm"
+fi
 
 rm "$codec"
 status=0

@@ -21,7 +21,7 @@ class MainWindowPreview : public ::testing::Test {
  protected:
   MainWindowPreview() {
     window_.SetPreview(MakePreviewPort(
-        window_, [this](std::string_view text) { dialogs_.ShowMessage(&window_, text, Icon::Warning); }));
+        window_, [this](const Text& text) { dialogs_.ShowMessage(&window_, app::Tr(text), Icon::Warning); }));
     window_.show();
   }
 

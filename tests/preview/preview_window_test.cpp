@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/messages.h"
+#include "english_text.h"
 #include "pack/pack_codes.h"
 #include "preview/preview_messages.h"
 #include "preview_test_util.h"
@@ -43,7 +44,8 @@ class PreviewWindowTest : public ::testing::Test {
   QWidget owner_;
   std::shared_ptr<D3DRoot> root_ = MakeRoot(owner_);
   std::vector<std::string> refusals_;
-  PreviewWindow window_{root_, owner_, [this](std::string_view message) { refusals_.emplace_back(message); }};
+  PreviewWindow window_{root_, owner_,
+                        [this](const Text& message) { refusals_.push_back(message.English()); }};
 };
 
 TEST_F(PreviewWindowTest, StartsHiddenWithoutCaptionAndOutOfTheTaskBar) {
@@ -171,9 +173,9 @@ TEST_P(PreviewRefusal, SaysWhyAndShowsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PreviewRefusal,
-    ::testing::Values(RefusalCase{"ZeroWidth", 0, 4, std::string(msg::kPreviewBadSize)},
-                      RefusalCase{"NegativeHeight", 4, -3, std::string(msg::kPreviewBadSize)},
-                      RefusalCase{"LargerThanTheDevice", 5000, 4, msg::PreviewTooLarge(4096)}),
+    ::testing::Values(RefusalCase{"ZeroWidth", 0, 4, English(msg::kPreviewBadSize)},
+                      RefusalCase{"NegativeHeight", 4, -3, English(msg::kPreviewBadSize)},
+                      RefusalCase{"LargerThanTheDevice", 5000, 4, English(msg::PreviewTooLarge(4096))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -58,7 +58,7 @@ class TexturePanel : public ::testing::Test {
  protected:
   TexturePanel() {
     window_.SetPreview(MakePreviewPort(
-        window_, [this](std::string_view text) { dialogs_.ShowMessage(&window_, text, Icon::Warning); }));
+        window_, [this](const Text& text) { dialogs_.ShowMessage(&window_, app::Tr(text), Icon::Warning); }));
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
     original_ = test_support::PackBytes(layout_);

@@ -20,7 +20,7 @@
 namespace quillet {
 
 // Refusals print as their texts in test failures.
-inline void PrintTo(DdsRefusal refusal, std::ostream* out) { *out << DdsRefusalText(refusal); }
+inline void PrintTo(DdsRefusal refusal, std::ostream* out) { *out << DdsRefusalText(refusal).source; }
 
 }  // namespace quillet
 

@@ -12,6 +12,7 @@
 #include "common/file_io.h"
 #include "common/le_writer.h"
 #include "conversion_test_util.h"
+#include "english_text.h"
 #include "temp_folder.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_export.h"
@@ -249,16 +250,16 @@ TEST(DdsImport, TexturesThatCannotTakeAFileAreErrors) {
 TEST(DdsImport, EveryRefusalHasItsOwnText) {
   const std::pair<DdsRefusal, std::string_view> cases[] = {
       {DdsRefusal::kNotDds, "Not a valid DDS file!"},
-      {DdsRefusal::kHeaderTruncated, msg::kDdsHeaderTruncated},
+      {DdsRefusal::kHeaderTruncated, msg::kDdsHeaderTruncated.source},
       {DdsRefusal::kHeightMismatch, "Texture height does not match!"},
       {DdsRefusal::kWidthMismatch, "Texture width does not match!"},
       {DdsRefusal::kMipCountMismatch, "Not enough MipMap levels in texture!"},
       {DdsRefusal::kWrongDxtFormat, "Texture is not in the proper DXT format!"},
       {DdsRefusal::kUnknownFormat, "Dont know how to import this format!"},
       {DdsRefusal::kFormatError, "Texture has a format error!"},
-      {DdsRefusal::kDataTruncated, msg::kDdsDataTruncated},
+      {DdsRefusal::kDataTruncated, msg::kDdsDataTruncated.source},
   };
-  for (const auto& [refusal, text] : cases) EXPECT_EQ(DdsRefusalText(refusal), text);
+  for (const auto& [refusal, text] : cases) EXPECT_EQ(DdsRefusalText(refusal).source, text);
 }
 
 TEST(DdsImport, ReadsAReadOnlyFileAndLeavesItUnchanged) {

@@ -13,6 +13,7 @@
 #include "commands/messages.h"
 #include "common/le_writer.h"
 #include "conversion_test_util.h"
+#include "english_text.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"
 #include "test_image_files.h"
@@ -206,25 +207,26 @@ ByteArray PngWithHugeChunk() {
 
 TEST(ReadImage, RefusesWithAMessage) {
   const RefusalCase cases[] = {
-      {"unknown kind", ByteArray(200, 'B'), std::string(msg::kImageUnknownKind)},
-      {"empty file", ByteArray{}, std::string(msg::kImageUnknownKind)},
+      {"unknown kind", ByteArray(200, 'B'), English(msg::kImageUnknownKind)},
+      {"empty file", ByteArray{}, English(msg::kImageUnknownKind)},
       {"truncated PNG", TruncatedPng(), std::string(TemplateLead(msg::kImageDamaged))},
-      {"wider than 16384", PngOfSize(16385, 1), msg::ImageTooLarge(16385, 1, kMaxImageSide)},
-      {"taller than 16384", PngOfSize(2, 100000), msg::ImageTooLarge(2, 100000, kMaxImageSide)},
-      {"no pixels", PngOfSize(0, 5), std::string(msg::kImageEmpty)},
-      {"more than 1 GiB of pixels", PngOfSize(20000, 20000), msg::ImageTooLarge(20000, 20000, kMaxImageSide)},
-      {"PNG chunk past the end", PngWithHugeChunk(), msg::ImageDamaged(msg::kImageChunkPastEnd)},
+      {"wider than 16384", PngOfSize(16385, 1), English(msg::ImageTooLarge(16385, 1, kMaxImageSide))},
+      {"taller than 16384", PngOfSize(2, 100000), English(msg::ImageTooLarge(2, 100000, kMaxImageSide))},
+      {"no pixels", PngOfSize(0, 5), English(msg::kImageEmpty)},
+      {"more than 1 GiB of pixels", PngOfSize(20000, 20000),
+       English(msg::ImageTooLarge(20000, 20000, kMaxImageSide))},
+      {"PNG chunk past the end", PngWithHugeChunk(), English(msg::ImageDamaged(msg::kImageChunkPastEnd))},
       {"JPEG Huffman table of 257 codes", JpegWithOversizedHuffmanTable(),
-       msg::ImageDamaged(msg::kImageHuffmanTableTooLarge)},
+       English(msg::ImageDamaged(msg::kImageHuffmanTableTooLarge))},
       {"the same after fill bytes", FilledJpegWithOversizedHuffmanTable(),
-       msg::ImageDamaged(msg::kImageHuffmanTableTooLarge)},
+       English(msg::ImageDamaged(msg::kImageHuffmanTableTooLarge))},
   };
   for (const RefusalCase& c : cases) {
     try {
       ReadImage(c.file);
       ADD_FAILURE() << c.name << ": read";
     } catch (const ImageError& error) {
-      EXPECT_EQ(FailureText(error).rfind(c.message, 0), 0u) << c.name << ": " << FailureText(error);
+      EXPECT_EQ(FailureText(error).English().rfind(c.message, 0), 0u) << c.name << ": " << FailureText(error);
     }
   }
 }
@@ -260,7 +262,7 @@ TEST(ReadImage, AScanOfUndefinedHuffmanTablesReadsOrIsRefused) {
     EXPECT_EQ(image.width, 16);
     EXPECT_EQ(image.height, 16);
   } catch (const ImageError& error) {
-    EXPECT_EQ(FailureText(error).rfind(std::string(TemplateLead(msg::kImageDamaged)), 0), 0u)
+    EXPECT_EQ(FailureText(error).English().rfind(std::string(TemplateLead(msg::kImageDamaged)), 0), 0u)
         << FailureText(error);
   }
 }
@@ -275,9 +277,9 @@ TEST(ReadDdsImage, RefusesWhatItCannotRead) {
   ByteArray truncated = dds;
   truncated.resize(128 + 16);
   const RefusalCase cases[] = {
-      {"DX10 header", dx10, std::string(msg::kDdsSourceUnsupported)},
-      {"truncated", truncated, std::string(msg::kDdsDataTruncated)},
-      {"header only", ByteArray(dds.begin(), dds.begin() + 60), std::string(msg::kDdsHeaderTruncated)},
+      {"DX10 header", dx10, English(msg::kDdsSourceUnsupported)},
+      {"truncated", truncated, English(msg::kDdsDataTruncated)},
+      {"header only", ByteArray(dds.begin(), dds.begin() + 60), English(msg::kDdsHeaderTruncated)},
   };
   for (const RefusalCase& c : cases) {
     try {
