@@ -3,7 +3,7 @@
 #include <QSettings>
 
 #include "app/qt_text.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 
 namespace quillet::app {
 namespace {

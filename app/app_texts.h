@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 // The texts of the desktop programs' windows: captions, menus, column
 // headings, folder pickers, the agreement and the About window. The messages
-// that commands show live in commands/messages.h.
+// that commands show live in commands/texts/messages.h.
 namespace quillet::app::text {
 
 // Menus and their items; "&" marks the access key.

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "commands/dialogs.h"
-#include "commands/text_template.h"
+#include "commands/texts/dialogs.h"
+#include "commands/texts/text_template.h"
 
 // The texts of comparing the open pack with another pack file.
 namespace quillet::app::text {

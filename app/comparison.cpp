@@ -6,7 +6,7 @@
 #include "app/app_texts.h"
 #include "app/compare_texts.h"
 #include "app/qt_text.h"
-#include "commands/texture_snapshot.h"
+#include "commands/compare/texture_snapshot.h"
 
 namespace quillet::app {
 namespace {

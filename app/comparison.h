@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "commands/pack_compare.h"
-#include "commands/session.h"
+#include "commands/compare/pack_compare.h"
+#include "commands/session/session.h"
 
 namespace quillet::app {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/qt_text.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 
 namespace quillet::app {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "commands/dialogs.h"
-#include "commands/reporter.h"
+#include "commands/session/reporter.h"
+#include "commands/texts/dialogs.h"
 
 class QDialog;
 class QFileDialog;

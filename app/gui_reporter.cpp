@@ -5,7 +5,7 @@
 
 #include "app/app_texts.h"
 #include "app/qt_text.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 
 namespace quillet::app {
 

@@ -8,7 +8,7 @@
 
 #include "app/dialog_service.h"
 #include "app/status_panel.h"
-#include "commands/reporter.h"
+#include "commands/session/reporter.h"
 
 class QProgressDialog;
 class QWidget;

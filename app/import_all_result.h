@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "commands/image_import_options.h"
+#include "commands/textures/image_import_options.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 // The languages the desktop programs speak, the one chosen in Preferences
 // (the system's by default), and their translations loaded at start-up.

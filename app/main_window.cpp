@@ -28,7 +28,7 @@
 #include "app/texture_list_model.h"
 #include "app/texture_panel.h"
 #include "app/window_style.h"
-#include "commands/texture_list_text.h"
+#include "commands/texts/texture_list_text.h"
 #include "common/twips.h"
 
 namespace quillet::app {

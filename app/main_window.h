@@ -16,7 +16,7 @@
 #include "app/preview_port.h"
 #include "app/thumbnail_maker.h"
 #include "app/window_placement.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
 
 class QAbstractItemView;
 class QAction;

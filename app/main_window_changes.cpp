@@ -12,9 +12,9 @@
 #include "app/status_panel.h"
 #include "app/texture_list_model.h"
 #include "app/thumbnail_maker.h"
-#include "commands/bundle_messages.h"
-#include "commands/messages.h"
-#include "commands/texture_list_text.h"
+#include "commands/texts/bundle_messages.h"
+#include "commands/texts/messages.h"
+#include "commands/texts/texture_list_text.h"
 #include "common/file_io.h"
 
 namespace quillet::app {

@@ -4,10 +4,10 @@
 #include "app/import_all_result.h"
 #include "app/main_window.h"
 #include "app/qt_text.h"
-#include "commands/dialogs.h"
-#include "commands/failure_text.h"
-#include "commands/messages.h"
-#include "commands/safe_file_name.h"
+#include "commands/texts/dialogs.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
+#include "commands/textures/safe_file_name.h"
 #include "common/file_io.h"
 
 namespace quillet::app {

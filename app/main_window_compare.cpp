@@ -13,8 +13,8 @@
 #include "app/qt_text.h"
 #include "app/texture_list_model.h"
 #include "app/thumbnail_maker.h"
-#include "commands/failure_text.h"
-#include "commands/pack_lookup.h"
+#include "commands/packs/pack_lookup.h"
+#include "commands/texts/failure_text.h"
 #include "pack/format_names.h"
 #include "pack/tpk_loader.h"
 

@@ -15,7 +15,7 @@
 #include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
-#include "commands/safe_file_name.h"
+#include "commands/textures/safe_file_name.h"
 
 namespace quillet::app {
 namespace {

@@ -10,12 +10,12 @@
 #include "app/program_settings.h"
 #include "app/qt_text.h"
 #include "app/status_panel.h"
-#include "commands/dialogs.h"
-#include "commands/failure_text.h"
-#include "commands/folder_messages.h"
-#include "commands/messages.h"
-#include "commands/mod_plan.h"
-#include "commands/texture_lookup.h"
+#include "commands/mods/mod_plan.h"
+#include "commands/texts/dialogs.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/folder_messages.h"
+#include "commands/texts/messages.h"
+#include "commands/textures/texture_lookup.h"
 #include "common/file_io.h"
 
 namespace quillet::app {

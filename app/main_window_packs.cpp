@@ -8,7 +8,7 @@
 #include "app/status_panel.h"
 #include "app/texture_filter_model.h"
 #include "app/texture_list_model.h"
-#include "commands/texture_list_text.h"
+#include "commands/texts/texture_list_text.h"
 
 namespace quillet::app {
 

@@ -21,8 +21,8 @@
 #include "app/texture_panel.h"
 #include "app/thumbnail_maker.h"
 #include "app/thumbnail_view.h"
-#include "commands/texture_list_text.h"
-#include "commands/texture_snapshot.h"
+#include "commands/compare/texture_snapshot.h"
+#include "commands/texts/texture_list_text.h"
 #include "pack/codec_glue.h"
 
 namespace quillet::app {

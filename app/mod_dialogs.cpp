@@ -16,7 +16,7 @@
 #include "app/mod_texts.h"
 #include "app/program_settings.h"
 #include "app/qt_text.h"
-#include "commands/mod_game_messages.h"
+#include "commands/texts/mod_game_messages.h"
 
 namespace quillet::app {
 

@@ -6,8 +6,8 @@
 
 #include "app/command_dialog.h"
 #include "app/dialog_service.h"
-#include "commands/mod_install.h"
-#include "commands/mod_plan.h"
+#include "commands/mods/mod_install.h"
+#include "commands/mods/mod_plan.h"
 
 class QCheckBox;
 class QLabel;

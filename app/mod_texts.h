@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 // The desktop program's texts for mods.
 namespace quillet::app::text {

@@ -11,9 +11,9 @@
 #include "app/app_texts.h"
 #include "app/qt_text.h"
 #include "app/texture_naming_dialog.h"
-#include "commands/bundle_messages.h"
-#include "commands/edit_messages.h"
-#include "commands/new_pack.h"
+#include "commands/packs/new_pack.h"
+#include "commands/texts/bundle_messages.h"
+#include "commands/texts/edit_messages.h"
 #include "pack/pack_codes.h"
 
 namespace quillet::app {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_dialog.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
 
 class QComboBox;
 class QLabel;

@@ -7,7 +7,7 @@
 
 #include "app/app_texts.h"
 #include "app/qt_text.h"
-#include "commands/bundle_messages.h"
+#include "commands/texts/bundle_messages.h"
 
 namespace quillet::app {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "commands/session.h"
+#include "commands/session/session.h"
 
 class QComboBox;
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "commands/session.h"
+#include "commands/session/session.h"
 #include "pack/tpk_file.h"
 
 class QLineEdit;

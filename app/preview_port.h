@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "app/program_settings.h"
 
 #include "app/qt_text.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 
 namespace quillet::app {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 // Conversions between the core's texts and paths and Qt's strings.
 namespace quillet::app {

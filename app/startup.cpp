@@ -12,7 +12,7 @@
 #include "app/qt_text.h"
 #include "app/window_placement.h"
 #include "app/window_style.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "pack/codec_glue.h"
 
 namespace quillet::app {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "commands/texture_list_text.h"
+#include "commands/texts/texture_list_text.h"
 
 namespace quillet::app {
 

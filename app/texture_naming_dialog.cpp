@@ -10,7 +10,7 @@
 
 #include "app/app_texts.h"
 #include "app/qt_text.h"
-#include "commands/edit_messages.h"
+#include "commands/texts/edit_messages.h"
 #include "pack/pack_codes.h"
 
 namespace quillet::app {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/command_dialog.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
 
 class QComboBox;
 class QLineEdit;

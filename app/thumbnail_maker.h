@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/preview_port.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
 
 namespace quillet::app {
 

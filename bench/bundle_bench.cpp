@@ -27,8 +27,8 @@
 #include <functional>
 
 #include "bundle_builder.h"
-#include "commands/reporter.h"
-#include "commands/session.h"
+#include "commands/session/reporter.h"
+#include "commands/session/session.h"
 #include "common/file_io.h"
 #include "pack/codec_glue.h"
 #include "texture/dds_export.h"

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "bench_pictures.h"
-#include "commands/image_import.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
+#include "commands/textures/image_import.h"
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"

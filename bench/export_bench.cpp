@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench_packs.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
 #include "common/file_io.h"
 
 namespace quillet::bench {

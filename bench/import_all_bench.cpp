@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <string>
 
-#include "commands/session.h"
+#include "commands/session/session.h"
 #include "common/file_io.h"
 #include "pack_builder.h"
 #include "test_image_files.h"

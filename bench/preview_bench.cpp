@@ -36,7 +36,7 @@
 #include <thread>
 #include <vector>
 
-#include "commands/session.h"
+#include "commands/session/session.h"
 #include "common/file_io.h"
 #include "pack/codec_glue.h"
 #include "pack_builder.h"

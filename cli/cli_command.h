@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 namespace quillet {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/bundle_messages.h"
-#include "commands/session.h"
-#include "commands/text_template.h"
+#include "commands/session/session.h"
+#include "commands/texts/bundle_messages.h"
+#include "commands/texts/text_template.h"
 
 // The command line's own texts.
 namespace quillet::msg {
@@ -147,8 +147,8 @@ inline std::string PicturesRequired() {
   return FillText(QUILLET_TEXT("CliMessages", "expected at least one picture or DDS file"));
 }
 inline std::string LikeAndIntoExclude() {
-  return FillText(QUILLET_TEXT("CliMessages",
-                               "--like and --into exclude each other: --pack would name a pack of both files"));
+  return FillText(QUILLET_TEXT(
+      "CliMessages", "--like and --into exclude each other: --pack would name a pack of both files"));
 }
 inline std::string PackNamesLikeOrInto() {
   return FillText(QUILLET_TEXT("CliMessages", "--pack names a pack of the file --into or --like names"));

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "cli/cli_command.h"
-#include "commands/reporter.h"
+#include "commands/session/reporter.h"
 
 namespace quillet::cli {
 

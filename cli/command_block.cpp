@@ -5,7 +5,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "pack/codec_glue.h"
 

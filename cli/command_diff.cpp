@@ -11,9 +11,9 @@
 #include "cli/console.h"
 #include "cli/pack_session.h"
 #include "cli/terminal_text.h"
-#include "commands/edit_messages.h"
-#include "commands/json_document.h"
-#include "commands/pack_compare.h"
+#include "commands/compare/pack_compare.h"
+#include "commands/folder/json_document.h"
+#include "commands/texts/edit_messages.h"
 #include "pack/bundle_file.h"
 
 namespace quillet::cli {

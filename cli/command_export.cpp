@@ -2,9 +2,9 @@
 
 #include "cli/commands.h"
 #include "cli/pack_session.h"
-#include "commands/failure_text.h"
-#include "commands/messages.h"
-#include "commands/safe_file_name.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
+#include "commands/textures/safe_file_name.h"
 #include "common/file_io.h"
 
 namespace quillet::cli {

@@ -6,8 +6,8 @@
 #include "cli/commands.h"
 #include "cli/console.h"
 #include "cli/pack_session.h"
-#include "commands/mod_game_messages.h"
-#include "commands/mod_install.h"
+#include "commands/mods/mod_install.h"
+#include "commands/texts/mod_game_messages.h"
 #include "common/file_io.h"
 
 namespace quillet::cli {

@@ -3,7 +3,7 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/pack_session.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 
 namespace quillet::cli {

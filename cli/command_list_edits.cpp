@@ -6,7 +6,7 @@
 #include "cli/console.h"
 #include "cli/edit_arguments.h"
 #include "cli/pack_session.h"
-#include "commands/texture_lookup.h"
+#include "commands/textures/texture_lookup.h"
 
 namespace quillet::cli {
 

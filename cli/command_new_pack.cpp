@@ -9,9 +9,9 @@
 #include "cli/console.h"
 #include "cli/edit_arguments.h"
 #include "cli/pack_session.h"
-#include "commands/edit_messages.h"
-#include "commands/new_pack.h"
-#include "commands/texture_lookup.h"
+#include "commands/packs/new_pack.h"
+#include "commands/texts/edit_messages.h"
+#include "commands/textures/texture_lookup.h"
 
 namespace quillet::cli {
 namespace {

@@ -7,11 +7,11 @@
 #include "cli/cli_messages.h"
 #include "cli/commands.h"
 #include "cli/pack_session.h"
-#include "commands/failure_text.h"
-#include "commands/folder_messages.h"
-#include "commands/json_document.h"
-#include "commands/messages.h"
-#include "commands/pack_folder.h"
+#include "commands/folder/json_document.h"
+#include "commands/folder/pack_folder.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/folder_messages.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 
 namespace quillet::cli {

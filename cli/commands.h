@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
-#include "commands/image_import_options.h"
+#include "commands/textures/image_import_options.h"
 
 // The handlers of the subcommands, one file each.
 namespace quillet::cli {

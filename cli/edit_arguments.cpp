@@ -4,7 +4,7 @@
 
 #include "cli/cli_messages.h"
 #include "cli/console.h"
-#include "commands/texture_lookup.h"
+#include "commands/textures/texture_lookup.h"
 
 namespace quillet::cli {
 

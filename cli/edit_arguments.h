@@ -6,7 +6,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/pack_session.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
 
 // What the commands that change the list of textures take and tell.
 namespace quillet::cli {

@@ -6,8 +6,8 @@
 
 #include "cli/cli_command.h"
 #include "cli/console.h"
-#include "commands/failure_text.h"
-#include "commands/messages.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "pack/codec_glue.h"
 

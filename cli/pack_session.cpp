@@ -5,8 +5,8 @@
 
 #include "cli/cli_messages.h"
 #include "cli/console.h"
-#include "commands/pack_lookup.h"
-#include "commands/texture_lookup.h"
+#include "commands/packs/pack_lookup.h"
+#include "commands/textures/texture_lookup.h"
 
 namespace quillet::cli {
 

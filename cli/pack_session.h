@@ -7,7 +7,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/cli_reporter.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
 
 namespace quillet::cli {
 

@@ -12,9 +12,9 @@
 #include <new>
 #include <system_error>
 
-#include "commands/failure_text.h"
-#include "commands/json_document.h"
-#include "commands/pack_folder.h"
+#include "commands/folder/json_document.h"
+#include "commands/folder/pack_folder.h"
+#include "commands/texts/failure_text.h"
 #include "common/file_io.h"
 #include "fuzz/json_folders.h"
 #include "fuzz/save_reload_property.h"

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <map>
 
-#include "commands/content_digest.h"
-#include "commands/json_document.h"
-#include "commands/mod_install.h"
+#include "commands/folder/json_document.h"
+#include "commands/mods/content_digest.h"
+#include "commands/mods/mod_install.h"
 #include "fuzz/json_folders.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/messages.h"
-#include "commands/session.h"
+#include "commands/session/session.h"
+#include "commands/texts/messages.h"
 #include "fuzz/save_reload_property.h"
 #include "pack/pack_codes.h"
 #include "pack/texture_resize.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <fstream>
 
-#include "commands/json_document.h"
+#include "commands/folder/json_document.h"
 #include "fuzz/json_folders.h"
 #include "pack/block_contents.h"
 #include "pack/codec_glue.h"

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "commands/decoded_copy.h"
-#include "commands/messages.h"
-#include "commands/texture_snapshot.h"
+#include "commands/compare/texture_snapshot.h"
+#include "commands/texts/messages.h"
+#include "commands/textures/decoded_copy.h"
 #include "fuzz/save_reload_property.h"
 #include "pack/format_names.h"
 #include "pack/swizzle.h"

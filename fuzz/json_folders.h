@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "commands/mod_plan.h"
-#include "commands/pack_folder.h"
-#include "commands/session.h"
-#include "commands/texture_files.h"
+#include "commands/folder/pack_folder.h"
+#include "commands/folder/texture_files.h"
+#include "commands/mods/mod_plan.h"
+#include "commands/session/session.h"
 #include "common/file_io.h"
 #include "game_folder.h"
 #include "pack/format_names.h"

@@ -1,6 +1,6 @@
 #include "preview/preview_device.h"
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "preview/d3d_error.h"
 #include "preview/preview_messages.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 // The preview's own texts.
 namespace quillet::msg {

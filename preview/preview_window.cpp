@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "common/twips.h"
 #include "pack/pack_codes.h"
 #include "pack/swizzle.h"

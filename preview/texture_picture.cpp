@@ -4,7 +4,7 @@
 #include <bit>
 #include <new>
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "pack/pack_codes.h"
 #include "pack/swizzle.h"
 #include "preview/d3d_root.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "english_text.h"
 #include "pack/codec_glue.h"

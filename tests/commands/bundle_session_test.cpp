@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "bundle_builder.h"
-#include "commands/bundle_messages.h"
-#include "commands/messages.h"
+#include "commands/texts/bundle_messages.h"
+#include "commands/texts/messages.h"
 #include "pack/bundle_file.h"
 #include "pack/codec_glue.h"
 #include "session_test_util.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "commands/reporter.h"
+#include "commands/session/reporter.h"
 #include "english_text.h"
 
 namespace quillet::test_support {

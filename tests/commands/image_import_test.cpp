@@ -2,15 +2,15 @@
 // commands: refusals with their messages (the texture unchanged), scaling,
 // cancelling, Xbox and compressed packs, textures named by index, name or
 // hash, and whole folders.
-#include "commands/image_import.h"
+#include "commands/textures/image_import.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "commands/messages.h"
-#include "commands/texture_lookup.h"
+#include "commands/texts/messages.h"
+#include "commands/textures/texture_lookup.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
 #include "pack/pack_codes.h"

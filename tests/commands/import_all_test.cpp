@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/image_import.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
+#include "commands/textures/image_import.h"
 #include "common/file_io.h"
 #include "session_test_util.h"
 #include "test_image_files.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/texture_list_text.h"
+#include "commands/texts/texture_list_text.h"
 #include "english_text.h"
 #include "pack/pack_codes.h"
 

@@ -8,13 +8,13 @@
 #include <map>
 #include <sstream>
 
-#include "commands/content_digest.h"
-#include "commands/json_document.h"
-#include "commands/mod_game_messages.h"
-#include "commands/mod_install.h"
-#include "commands/mod_journal.h"
-#include "commands/mod_plan.h"
-#include "commands/texture_files.h"
+#include "commands/folder/json_document.h"
+#include "commands/folder/texture_files.h"
+#include "commands/mods/content_digest.h"
+#include "commands/mods/mod_install.h"
+#include "commands/mods/mod_journal.h"
+#include "commands/mods/mod_plan.h"
+#include "commands/texts/mod_game_messages.h"
 #include "common/file_io.h"
 #include "english_text.h"
 #include "game_folder.h"

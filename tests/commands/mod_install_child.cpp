@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "commands/mod_install.h"
+#include "commands/mods/mod_install.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "commands/folder_messages.h"
-#include "commands/json_document.h"
-#include "commands/mod_plan.h"
-#include "commands/pack_compare.h"
+#include "commands/compare/pack_compare.h"
+#include "commands/folder/json_document.h"
+#include "commands/mods/mod_plan.h"
+#include "commands/texts/folder_messages.h"
 #include "common/file_io.h"
 #include "session_test_util.h"
 #include "test_image_files.h"

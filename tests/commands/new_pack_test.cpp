@@ -2,20 +2,20 @@
 // value comes from), its refusals with their line and field, a new pack
 // started empty and saved once it holds a texture, every layout as the
 // template, and texture names made of file names.
-#include "commands/new_pack.h"
+#include "commands/packs/new_pack.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 
-#include "commands/edit_messages.h"
-#include "commands/folder_messages.h"
-#include "commands/json_document.h"
-#include "commands/new_size.h"
-#include "commands/pack_folder.h"
-#include "commands/size_messages.h"
-#include "commands/texture_lookup.h"
+#include "commands/folder/json_document.h"
+#include "commands/folder/pack_folder.h"
+#include "commands/texts/edit_messages.h"
+#include "commands/texts/folder_messages.h"
+#include "commands/texts/size_messages.h"
+#include "commands/textures/new_size.h"
+#include "commands/textures/texture_lookup.h"
 #include "common/file_io.h"
 #include "english_text.h"
 #include "pack/pack_codes.h"

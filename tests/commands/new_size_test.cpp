@@ -2,16 +2,16 @@
 // on every kind of pack (pixels, levels, the fields that stay), the bytes that
 // follow the size where the pack confirms them and where it does not, new
 // textures, sizes refused, Import All, and the odd textures real packs hold.
-#include "commands/new_size.h"
+#include "commands/textures/new_size.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "commands/image_import.h"
-#include "commands/messages.h"
-#include "commands/size_messages.h"
+#include "commands/texts/messages.h"
+#include "commands/texts/size_messages.h"
+#include "commands/textures/image_import.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
 #include "pack/format_names.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "commands/folder_messages.h"
-#include "commands/messages.h"
-#include "commands/pack_folder.h"
+#include "commands/folder/pack_folder.h"
+#include "commands/texts/folder_messages.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "english_text.h"
 #include "pack/codec_glue.h"

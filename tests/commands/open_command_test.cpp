@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
 

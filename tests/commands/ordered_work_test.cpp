@@ -1,5 +1,5 @@
 // Items done on worker threads come back in the order they were handed over.
-#include "commands/ordered_work.h"
+#include "commands/session/ordered_work.h"
 
 #include <gtest/gtest.h>
 

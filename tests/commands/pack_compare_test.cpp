@@ -1,5 +1,5 @@
 // Comparing two packs: which textures were removed, added, moved or changed.
-#include "commands/pack_compare.h"
+#include "commands/compare/pack_compare.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 
-#include "commands/edit_messages.h"
-#include "commands/image_import.h"
-#include "commands/messages.h"
+#include "commands/texts/edit_messages.h"
+#include "commands/texts/messages.h"
+#include "commands/textures/image_import.h"
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "pack/texture_names.h"

@@ -1,17 +1,17 @@
 // A pack unpacked into a folder and packed again: the same file as a save,
 // the same pixels through pictures, edits of the folder, and hand-broken
 // pack.json files refused with the place they are broken at.
-#include "commands/pack_folder.h"
+#include "commands/folder/pack_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "commands/folder_messages.h"
-#include "commands/json_document.h"
-#include "commands/pack_compare.h"
-#include "commands/texture_files.h"
+#include "commands/compare/pack_compare.h"
+#include "commands/folder/json_document.h"
+#include "commands/folder/texture_files.h"
+#include "commands/texts/folder_messages.h"
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "session_test_util.h"

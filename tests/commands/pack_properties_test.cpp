@@ -6,10 +6,10 @@
 
 #include <system_error>
 
-#include "commands/messages.h"
-#include "commands/mod_plan.h"
-#include "commands/pack_compare.h"
-#include "commands/pack_folder.h"
+#include "commands/compare/pack_compare.h"
+#include "commands/folder/pack_folder.h"
+#include "commands/mods/mod_plan.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "session_test_util.h"
 #include "test_image_files.h"

@@ -1,4 +1,4 @@
-#include "commands/safe_file_name.h"
+#include "commands/textures/safe_file_name.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "common/le_reader.h"
 #include "common/le_writer.h"
 #include "pack/codec_glue.h"

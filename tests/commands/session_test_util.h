@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "commands/session.h"
+#include "commands/session/session.h"
 #include "common/file_io.h"
 #include "english_text.h"
 #include "fake_reporter.h"

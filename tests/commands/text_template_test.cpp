@@ -1,5 +1,5 @@
 // Texts filled in one pass from whole templates.
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "sample_packs.h"

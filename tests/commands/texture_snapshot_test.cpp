@@ -1,11 +1,11 @@
 // The snapshot of one texture that the window's picture worker decodes: it
 // shows the texture as Session::Decode showed it when taken, whatever
 // happens to the pack afterwards.
-#include "commands/texture_snapshot.h"
+#include "commands/compare/texture_snapshot.h"
 
 #include <gtest/gtest.h>
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "session_test_util.h"
 
 namespace quillet::test_support {

@@ -10,7 +10,7 @@
 #include "app/texture_list_model.h"
 #include "app/texture_panel.h"
 #include "app/texture_picture_view.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 

@@ -1,6 +1,6 @@
 // The file and folder dialogs as the programs show them, and the progress
 // window.
-#include "commands/dialogs.h"
+#include "commands/texts/dialogs.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 #include "app/dialog_service.h"
 #include "app/gui_reporter.h"
 #include "app/status_panel.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "gui_test_support.h"
 
 namespace quillet::test_support {

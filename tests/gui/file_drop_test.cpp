@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "app/texture_naming_dialog.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 

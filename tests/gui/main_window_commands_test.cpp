@@ -11,7 +11,7 @@
 
 #include "app/app_texts.h"
 #include "app/program_settings.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "pack/tpk_loader.h"
 #include "sample_packs.h"

@@ -14,7 +14,7 @@
 #include "app/app_texts.h"
 #include "app/texture_list_model.h"
 #include "app/version_text.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 

@@ -12,7 +12,7 @@
 #include "app/qt_text.h"
 #include "app/texture_naming_dialog.h"
 #include "bundle_builder.h"
-#include "commands/edit_messages.h"
+#include "commands/texts/edit_messages.h"
 #include "english_text.h"
 #include "gui_test_support.h"
 #include "pack/texture_names.h"

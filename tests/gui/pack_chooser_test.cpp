@@ -7,7 +7,7 @@
 #include <QFont>
 
 #include "bundle_builder.h"
-#include "commands/bundle_messages.h"
+#include "commands/texts/bundle_messages.h"
 #include "gui_test_support.h"
 #include "pack/bundle_file.h"
 #include "sample_packs.h"

@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "app/window_style.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "pack/codec_glue.h"
 #include "sample_packs.h"

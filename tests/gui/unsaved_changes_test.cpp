@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/texture_list_model.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "commands/failure_text.h"
-#include "commands/messages.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
 #include "english_text.h"
 #include "fixture_params.h"
 #include "pack/codec_glue.h"

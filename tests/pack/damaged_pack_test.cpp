@@ -5,8 +5,8 @@
 #include <fstream>
 #include <functional>
 
-#include "commands/failure_text.h"
-#include "commands/messages.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
 #include "common/le_reader.h"
 #include "common/le_writer.h"
 #include "english_text.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "commands/failure_text.h"
+#include "commands/texts/failure_text.h"
 #include "common/le_writer.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_loader.h"

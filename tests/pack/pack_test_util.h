@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/failure_text.h"
+#include "commands/texts/failure_text.h"
 #include "common/byte_array.h"
 #include "english_text.h"
 #include "pack/tpk_file.h"

@@ -5,8 +5,8 @@
 #include <numeric>
 #include <utility>
 
-#include "commands/failure_text.h"
-#include "commands/messages.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
 #include "english_text.h"
 #include "pack/pack_codes.h"
 #include "pack/tpk_texture.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <vector>
 
-#include "commands/failure_text.h"
-#include "commands/messages.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "common/le_reader.h"
 #include "english_text.h"

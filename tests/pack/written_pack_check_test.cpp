@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "commands/failure_text.h"
-#include "commands/messages.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "common/le_writer.h"
 #include "english_text.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "english_text.h"
 #include "pack/pack_codes.h"
 #include "preview/preview_messages.h"

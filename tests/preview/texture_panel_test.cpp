@@ -17,7 +17,7 @@
 #include "app/texture_list_model.h"
 #include "app/texture_picture_view.h"
 #include "app/thumbnail_maker.h"
-#include "commands/messages.h"
+#include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "gui_test_support.h"
 #include "preview/preview_device.h"

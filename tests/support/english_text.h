@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/text_template.h"
+#include "commands/texts/text_template.h"
 
 // Tests compare the commands' texts by their English, as the command line
 // shows them, and print them so.

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/failure_text.h"
+#include "commands/texts/failure_text.h"
 #include "common/byte_array.h"
 #include "common/le_reader.h"
 #include "pack/pack_codes.h"

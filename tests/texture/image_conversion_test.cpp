@@ -9,8 +9,8 @@
 #include <string>
 #include <tuple>
 
-#include "commands/failure_text.h"
-#include "commands/messages.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
 #include "common/le_writer.h"
 #include "conversion_test_util.h"
 #include "english_text.h"

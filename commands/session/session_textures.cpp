@@ -1,0 +1,189 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "commands/session/session.h"
+#include "commands/session/session_step.h"
+#include "commands/texts/edit_messages.h"
+#include "commands/texts/failure_text.h"
+#include "commands/texts/messages.h"
+#include "commands/textures/export_file.h"
+#include "commands/textures/image_import.h"
+#include "commands/textures/safe_file_name.h"
+#include "common/file_io.h"
+#include "pack/pack_codes.h"
+#include "texture/bmp_export.h"
+#include "texture/conversion_error.h"
+#include "texture/dds_export.h"
+#include "texture/image_file.h"
+#include "texture/png_export.h"
+
+namespace quillet {
+
+std::string_view ExtensionOf(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::kDds:
+      return ".dds";
+    case ExportKind::kPng:
+      return ".png";
+    case ExportKind::kBmp:
+      return ".bmp";
+  }
+  return {};
+}
+
+std::string ExportAllFileName(const CTpkTexture& texture, ExportKind kind) {
+  return TextureFileStem(texture.TexName, static_cast<std::uint32_t>(texture.Hash)) +
+         std::string(ExtensionOf(kind));
+}
+
+ByteArray ExportFileBytes(const CTpkTexture& texture, ExportKind kind, bool& unknownFormat) {
+  unknownFormat = false;
+  switch (kind) {
+    case ExportKind::kDds: {
+      DdsFile dds = MakeDds(texture);
+      unknownFormat = dds.unknownFormat;
+      return std::move(dds.bytes);
+    }
+    case ExportKind::kPng:
+      return MakePng(texture);
+    case ExportKind::kBmp:
+      return MakeBmp(texture);
+  }
+  return {};
+}
+
+namespace {
+
+// The file's bytes, with the warning for a DDS file of a format it does not
+// know shown.
+ByteArray ExportBytes(const CTpkTexture& texture, ExportKind kind, Reporter& reporter) {
+  bool unknownFormat = false;
+  ByteArray bytes = ExportFileBytes(texture, kind, unknownFormat);
+  if (unknownFormat) reporter.ShowMessage(msg::kDdsExportUnknownFormat, Icon::Warning);
+  return bytes;
+}
+
+}  // namespace
+
+CTpkTexture* Session::FindTexture(std::optional<std::int32_t> index) {
+  if (!currentFile_ || !index || *index < 0 || *index >= currentFile_->TextureCount()) return nullptr;
+  return &currentFile_->GetTexture(*index);
+}
+
+// Writes an exported file whole; a failure names the file and the cause and
+// leaves any file of that name as it was. Exports are copies that can be made
+// again, so they are not waited for until they reach the disk: Export All of a
+// large pack would otherwise wait for every one of thousands of files.
+bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes, Text& failure) {
+  try {
+    WriteOutputFile(path, bytes, Durability::kUnsynced);
+    return true;
+  } catch (const FileError& error) {
+    failure = msg::ExportFailed(DisplayPath(path), FailureText(error));
+    return false;
+  }
+}
+
+Text Session::ExportRefusal(std::int32_t index, ExportKind kind) const {
+  if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};
+  if (kind == ExportKind::kBmp && !HasBmpForm(currentFile_->GetTexture(index).FmtFormat)) {
+    return msg::kBmpWrongFormat;
+  }
+  return {};
+}
+
+CommandResult Session::ExportTexture(std::optional<std::int32_t> index, const std::filesystem::path& path,
+                                     ExportKind kind) {
+  const CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  if (const Text refusal = ExportRefusal(*index, kind); !refusal.empty()) {
+    return Show(Outcome::kRefused, refusal);
+  }
+  const std::shared_ptr<const CTpkTexture> decoded = DecodeForReading(*texture);
+  if (!decoded) return {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
+  reporter_.SetStatus(msg::kExporting);
+  CommandResult result;
+  try {
+    Text failure;
+    if (!WriteExport(path, ExportBytes(*decoded, kind, reporter_), failure))
+      result = Show(Outcome::kFailed, failure);
+  } catch (const ConversionError& error) {
+    result = Show(Outcome::kRefused, FailureText(error));
+  } catch (const ImageError& error) {
+    result = Show(Outcome::kRefused, FailureText(error));
+  }
+  reporter_.SetStatus({});
+  return result;
+}
+
+CommandResult Session::FixPalette(std::optional<std::int32_t> index) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  if (texture->FmtFormat != codes::kFormatP8) return Show(Outcome::kRefused, msg::kOnlyP8HasPalette);
+  const StepScope step(*this, msg::StepFixPalette(texture->TexName));
+  WillChange(*index);
+  if (!DecodingStep(*texture)) return {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
+  reporter_.SetStatus(msg::kFixingPalette);
+  // Red and blue are the first and third byte of each 4-byte entry; only the
+  // entries the palette really holds are swapped.
+  ByteArray palette = texture->GetPalette();
+  const std::size_t entries = std::min<std::size_t>(256, palette.size() / 4);
+  for (std::size_t i = 0; i < entries; ++i) std::swap(palette[4 * i], palette[4 * i + 2]);
+  texture->SetPalette(std::move(palette));
+  reporter_.SetStatus({});
+  CommandResult result;
+  HasChanged(*index, result);
+  return result;
+}
+
+CommandResult Session::ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path,
+                                  const ImportOptions& options) {
+  CTpkTexture* texture = FindTexture(index);
+  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
+  const StepScope step(*this, msg::StepImport(texture->TexName));
+  WillChange(*index);
+  const bool heldByBlock = currentFile_->CompressedData && !texture->DataIsDecompressed;
+  CommandResult result;
+  if (!DecodingStep(*texture)) {
+    result = {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
+  } else {
+    reporter_.SetStatus(msg::kImporting);
+    const ImportProgress progress{[this] { reporter_.SetStatus(msg::kConverting); },
+                                  [this](std::int64_t done, std::int64_t total) {
+                                    reporter_.SetProgress(done, total);
+                                    return total <= 0 || !reporter_.CancelRequested();
+                                  }};
+    ImportResult imported = ImportIntoTexture(path, *texture, options, progress, result.note);
+    if (!imported.message.empty()) reporter_.ShowMessage(imported.message, Icon::Warning);
+    result.outcome = imported.outcome;
+    result.message = std::move(imported.message);
+    result.question = std::move(imported.question);
+    result.newSize = imported.newSize;
+    reporter_.SetStatus({});
+  }
+  // A texture only decoded for an import that did not happen keeps its block.
+  if (!result.Done() && heldByBlock) texture->RemoveDecompData();
+  HasChanged(*index, result);
+  return result;
+}
+
+CommandResult Session::DecodeAll() {
+  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
+  const std::int32_t count = currentFile_->TextureCount();
+  CommandResult result;
+  for (std::int32_t i = 0; i < count; ++i) {
+    CTpkTexture& texture = currentFile_->GetTexture(i);
+    reporter_.SetProgress(i, count);
+    if (texture.DataIsDecompressed) continue;
+    if (!EnsureDecompressed(texture)) {
+      result.outcome = Outcome::kFailed;
+      result.message = msg::kDecompressFailed;
+      break;
+    }
+    HasBeenDecoded(i, result);
+  }
+  reporter_.SetProgress(0, 0);
+  return result;
+}
+
+}  // namespace quillet
