@@ -4,7 +4,6 @@
 
 #include "commands/mods/content_digest.h"
 #include "commands/mods/mod_plan.h"
-#include "commands/session/session_step.h"
 #include "commands/texts/edit_messages.h"
 #include "commands/texts/folder_messages.h"
 #include "commands/texts/messages.h"
@@ -356,51 +355,6 @@ ModPlan PlanUnapply(const Session& session, const Mod& mod, const ModFile& file,
     plan.steps.push_back(PlanTakeBack(*session.CurrentFile(), *change, original));
   }
   return plan;
-}
-
-CommandResult Session::RunModPlan(const ModPlan& plan, bool force) {
-  if (!currentFile_) return {Outcome::kCancelled, {}, {}, {}};
-  if (!plan.CanRun(force)) return {Outcome::kRefused, msg::kModNotApplied, {}, {}};
-  StepScope scope(*this, plan.title);
-  CommandResult result;
-  for (const ModStep& step : plan.steps) {
-    if (!step.Runs(force)) continue;
-    const auto index = TextureWithHash(*currentFile_, step.hash);
-    CommandResult done;
-    switch (step.action) {
-      case Action::kCopyIn:
-      case Action::kCopyReplacing: {
-        CTpkFile from;
-        from.FileInfo.Platform = currentFile_->FileInfo.Platform;
-        from.InsertTexture(0, std::make_unique<CTpkTexture>(*step.texture));
-        done = CopyTextures(from, {0}, step.action == Action::kCopyReplacing);
-        if (done.Done() && step.moveTo && done.select) {
-          const CommandResult moved =
-              MoveTexture(done.select, std::min(*step.moveTo, currentFile_->TextureCount() - 1));
-          if (!moved.Done()) done = moved;
-        }
-        break;
-      }
-      case Action::kRemove:
-        if (index) done = RemoveTextures({*index});
-        break;
-      case Action::kRename:
-        done = RenameTexture(index, step.naming);
-        break;
-      case Action::kSetInfo:
-        done = SetPackInfo(step.info);
-        break;
-      case Action::kNone:
-        break;
-    }
-    if (!done.Done()) {
-      scope.TakeBack(result);
-      return {done.outcome, done.message.empty() ? Text(msg::kModNotApplied) : done.message, {}, {}};
-    }
-    result.changed.insert(result.changed.end(), done.changed.begin(), done.changed.end());
-    result.listChanged = result.listChanged || done.listChanged;
-  }
-  return result;
 }
 
 }  // namespace quillet

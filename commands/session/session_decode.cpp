@@ -5,7 +5,6 @@
 #include "commands/texts/messages.h"
 #include "commands/textures/decoded_copy.h"
 #include "pack/block_contents.h"
-#include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {
@@ -30,23 +29,6 @@ bool NeedsDecoding(const CTpkFile& file, const CTpkTexture& texture) {
 }
 
 }  // namespace
-
-std::optional<CTpkTexture> DecodedCopy(const CTpkFile& file, const CTpkTexture& texture) {
-  return DecodedCopy(texture, file.BlocksCarryHeaderCopy());
-}
-
-std::optional<CTpkTexture> DecodedCopy(const CTpkTexture& texture, bool withHeaderCopy) {
-  std::optional<BlockContents> parts;
-  try {
-    std::optional<ByteArray> decoded = DecodeBlock(texture.CmpDataView());
-    if (decoded) parts = SplitBlockContents(std::move(*decoded), texture, withHeaderCopy);
-  } catch (const std::exception&) {
-    return std::nullopt;  // the codec library cannot be reached, or memory ran out
-  }
-  if (!parts) return std::nullopt;
-  ByteArray palette = texture.TexPaletteLength > 0 ? std::move(parts->palette) : texture.GetPalette();
-  return texture.WithPixels(std::move(parts->pixels), std::move(palette));
-}
 
 DecodedTexture Session::Decode(std::int32_t index) const {
   if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 
 #include "commands/session/session.h"
 #include "commands/session/session_step.h"
@@ -7,50 +6,13 @@
 #include "commands/texts/failure_text.h"
 #include "commands/texts/messages.h"
 #include "commands/textures/export_file.h"
-#include "commands/textures/image_import.h"
-#include "commands/textures/safe_file_name.h"
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "texture/bmp_export.h"
 #include "texture/conversion_error.h"
-#include "texture/dds_export.h"
 #include "texture/image_file.h"
-#include "texture/png_export.h"
 
 namespace quillet {
-
-std::string_view ExtensionOf(ExportKind kind) {
-  switch (kind) {
-    case ExportKind::kDds:
-      return ".dds";
-    case ExportKind::kPng:
-      return ".png";
-    case ExportKind::kBmp:
-      return ".bmp";
-  }
-  return {};
-}
-
-std::string ExportAllFileName(const CTpkTexture& texture, ExportKind kind) {
-  return TextureFileStem(texture.TexName, static_cast<std::uint32_t>(texture.Hash)) +
-         std::string(ExtensionOf(kind));
-}
-
-ByteArray ExportFileBytes(const CTpkTexture& texture, ExportKind kind, bool& unknownFormat) {
-  unknownFormat = false;
-  switch (kind) {
-    case ExportKind::kDds: {
-      DdsFile dds = MakeDds(texture);
-      unknownFormat = dds.unknownFormat;
-      return std::move(dds.bytes);
-    }
-    case ExportKind::kPng:
-      return MakePng(texture);
-    case ExportKind::kBmp:
-      return MakeBmp(texture);
-  }
-  return {};
-}
 
 namespace {
 
@@ -132,37 +94,6 @@ CommandResult Session::FixPalette(std::optional<std::int32_t> index) {
   texture->SetPalette(std::move(palette));
   reporter_.SetStatus({});
   CommandResult result;
-  HasChanged(*index, result);
-  return result;
-}
-
-CommandResult Session::ImportFile(std::optional<std::int32_t> index, const std::filesystem::path& path,
-                                  const ImportOptions& options) {
-  CTpkTexture* texture = FindTexture(index);
-  if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
-  const StepScope step(*this, msg::StepImport(texture->TexName));
-  WillChange(*index);
-  const bool heldByBlock = currentFile_->CompressedData && !texture->DataIsDecompressed;
-  CommandResult result;
-  if (!DecodingStep(*texture)) {
-    result = {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
-  } else {
-    reporter_.SetStatus(msg::kImporting);
-    const ImportProgress progress{[this] { reporter_.SetStatus(msg::kConverting); },
-                                  [this](std::int64_t done, std::int64_t total) {
-                                    reporter_.SetProgress(done, total);
-                                    return total <= 0 || !reporter_.CancelRequested();
-                                  }};
-    ImportResult imported = ImportIntoTexture(path, *texture, options, progress, result.note);
-    if (!imported.message.empty()) reporter_.ShowMessage(imported.message, Icon::Warning);
-    result.outcome = imported.outcome;
-    result.message = std::move(imported.message);
-    result.question = std::move(imported.question);
-    result.newSize = imported.newSize;
-    reporter_.SetStatus({});
-  }
-  // A texture only decoded for an import that did not happen keeps its block.
-  if (!result.Done() && heldByBlock) texture->RemoveDecompData();
   HasChanged(*index, result);
   return result;
 }
