@@ -1,7 +1,7 @@
 // quillet: the desktop program with the texture preview.
-#include "app/dialog_service.h"
-#include "app/qt_text.h"
+#include "app/dialogs/dialog_service.h"
 #include "app/startup.h"
+#include "app/texts/qt_text.h"
 #include "preview/preview_device.h"
 
 int main(int argc, char** argv) {

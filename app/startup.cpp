@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "app/agreement_window.h"
 #include "app/app_icon.h"
-#include "app/dialog_service.h"
-#include "app/language.h"
-#include "app/main_window.h"
-#include "app/program_settings.h"
-#include "app/qt_text.h"
-#include "app/window_placement.h"
+#include "app/dialogs/agreement_window.h"
+#include "app/dialogs/dialog_service.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/program_settings.h"
+#include "app/main_window/window_placement.h"
+#include "app/texts/language.h"
+#include "app/texts/qt_text.h"
 #include "app/window_style.h"
 #include "commands/texts/messages.h"
 #include "pack/codec_glue.h"

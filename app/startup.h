@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/edition.h"
-#include "app/preview_port.h"
+#include "app/pictures/preview_port.h"
 
 namespace quillet::app {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/dialog_service.h"
+#include "app/dialogs/dialog_service.h"
 
 // What the window benchmarks share: a dialog service that answers nothing
 // and a pack of many small textures.

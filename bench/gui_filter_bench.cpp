@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <array>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "gui_bench_support.h"
 
 namespace quillet::bench {

@@ -14,13 +14,13 @@
 #include <QHeaderView>
 #include <QTreeView>
 
-#include "app/texture_list_model.h"
+#include "app/list/texture_list_model.h"
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
-#include "app/main_window.h"
-#include "app/thumbnail_maker.h"
+#include "app/main_window/main_window.h"
+#include "app/pictures/thumbnail_maker.h"
 #include "gui_bench_support.h"
 #include "pack/tpk_loader.h"
 #ifdef QUILLET_BENCH_PREVIEW

@@ -33,9 +33,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/texture_list_model.h"
-#include "app/thumbnail_maker.h"
+#include "app/list/texture_list_model.h"
+#include "app/main_window/main_window.h"
+#include "app/pictures/thumbnail_maker.h"
 #include "gui_bench_support.h"
 #include "preview/preview_device.h"
 

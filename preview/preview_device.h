@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/preview_port.h"
+#include "app/pictures/preview_port.h"
 #include "preview/d3d_adapter.h"
 #include "preview/d3d_root.h"
 #include "preview/preview_window.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/preview_port.h"
+#include "app/pictures/preview_port.h"
 #include "pack/tpk_texture.h"
 #include "preview/d3d_render_2d.h"
 #include "preview/d3d_root.h"

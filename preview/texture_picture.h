@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/preview_port.h"
+#include "app/pictures/preview_port.h"
 #include "pack/tpk_texture.h"
 #include "preview/d3d_error.h"
 

@@ -15,10 +15,10 @@
 #include <deque>
 #include <functional>
 
-#include "app/dialog_service.h"
-#include "app/language.h"
-#include "app/main_window.h"
-#include "app/qt_text.h"
+#include "app/dialogs/dialog_service.h"
+#include "app/main_window/main_window.h"
+#include "app/texts/language.h"
+#include "app/texts/qt_text.h"
 #include "preview/preview_device.h"
 
 namespace quillet::app {

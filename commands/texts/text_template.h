@@ -96,7 +96,7 @@ std::string FillText(PluralTemplate text, std::int64_t count, const Values&... v
 // places, kept apart until it is shown, so that each front end words it
 // itself. The command line shows English(), the English template filled; the
 // window translates the template, and each text among the values, before it
-// fills the places (app/qt_text.h). A value that is not a text of ours (a
+// fills the places (app/texts/qt_text.h). A value that is not a text of ours (a
 // file or texture name, a number, a hash, a system's error) is verbatim:
 // shown as it is in every language.
 class Text {

@@ -1,5 +1,5 @@
 // The About window: its texts, version rule and buttons.
-#include "app/about_window.h"
+#include "app/dialogs/about_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/agreement_window.h"
+#include "app/dialogs/agreement_window.h"
 #include "app/version_text.h"
 #include "gui_test_support.h"
 

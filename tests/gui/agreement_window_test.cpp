@@ -1,6 +1,6 @@
 // The agreement window: what the stored values make of it, its buttons and
 // keys.
-#include "app/agreement_window.h"
+#include "app/dialogs/agreement_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <QTextEdit>
 #include <limits>
 
-#include "app/agreement_settings.h"
-#include "app/app_texts.h"
+#include "app/dialogs/agreement_settings.h"
+#include "app/texts/app_texts.h"
 #include "gui_test_support.h"
 
 namespace quillet::test_support {

@@ -5,11 +5,11 @@
 #include <QHeaderView>
 #include <QMessageBox>
 
-#include "app/compare_bar.h"
-#include "app/comparison.h"
-#include "app/texture_list_model.h"
-#include "app/texture_panel.h"
-#include "app/texture_picture_view.h"
+#include "app/list/compare_bar.h"
+#include "app/list/texture_list_model.h"
+#include "app/main_window/comparison.h"
+#include "app/pictures/texture_panel.h"
+#include "app/pictures/texture_picture_view.h"
 #include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"

@@ -8,10 +8,10 @@
 #include <QProgressDialog>
 #include <QStatusBar>
 
-#include "app/app_texts.h"
-#include "app/dialog_service.h"
-#include "app/gui_reporter.h"
-#include "app/status_panel.h"
+#include "app/dialogs/dialog_service.h"
+#include "app/main_window/gui_reporter.h"
+#include "app/main_window/status_panel.h"
+#include "app/texts/app_texts.h"
 #include "commands/texts/messages.h"
 #include "gui_test_support.h"
 

@@ -1,7 +1,7 @@
 // Files dropped on the main window: packs open, DDS files and pictures go
 // into the texture of the row they fall on, or below the rows become new
 // textures.
-#include "app/file_drop.h"
+#include "app/main_window/file_drop.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/texture_naming_dialog.h"
+#include "app/dialogs/texture_naming_dialog.h"
 #include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"

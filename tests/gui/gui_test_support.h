@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialog_service.h"
-#include "app/main_window.h"
-#include "app/qt_text.h"
-#include "app/status_panel.h"
+#include "app/dialogs/dialog_service.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/status_panel.h"
+#include "app/texts/qt_text.h"
 #include "common/file_io.h"
 #include "english_text.h"
 #include "pack/tpk_texture.h"

@@ -18,12 +18,12 @@
 #include <QTranslator>
 #include <map>
 
-#include "app/agreement_window.h"
-#include "app/app_texts.h"
-#include "app/copy_textures_dialog.h"
-#include "app/mod_dialogs.h"
-#include "app/qt_text.h"
-#include "app/texture_naming_dialog.h"
+#include "app/dialogs/agreement_window.h"
+#include "app/dialogs/copy_textures_dialog.h"
+#include "app/dialogs/mod_dialogs.h"
+#include "app/dialogs/texture_naming_dialog.h"
+#include "app/texts/app_texts.h"
+#include "app/texts/qt_text.h"
 #include "bundle_builder.h"
 #include "commands/mods/mod_file.h"
 #include "commands/mods/mod_plan.h"

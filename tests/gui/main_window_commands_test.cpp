@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/app_texts.h"
-#include "app/program_settings.h"
+#include "app/main_window/program_settings.h"
+#include "app/texts/app_texts.h"
 #include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "pack/tpk_loader.h"

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <map>
 
-#include "app/about_window.h"
-#include "app/app_texts.h"
-#include "app/texture_list_model.h"
+#include "app/dialogs/about_window.h"
+#include "app/list/texture_list_model.h"
+#include "app/texts/app_texts.h"
 #include "app/version_text.h"
 #include "commands/texts/messages.h"
 #include "gui_test_support.h"

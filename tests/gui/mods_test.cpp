@@ -14,10 +14,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/mod_dialogs.h"
-#include "app/mod_texts.h"
-#include "app/program_settings.h"
-#include "app/qt_text.h"
+#include "app/dialogs/mod_dialogs.h"
+#include "app/main_window/program_settings.h"
+#include "app/texts/mod_texts.h"
+#include "app/texts/qt_text.h"
 #include "commands/compare/pack_compare.h"
 #include "commands/mods/mod_install.h"
 #include "commands/mods/mod_plan.h"

@@ -14,13 +14,13 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
-#include "app/app_texts.h"
-#include "app/command_input_block.h"
-#include "app/copy_textures_dialog.h"
-#include "app/preferences_dialog.h"
-#include "app/qt_text.h"
-#include "app/texture_list_model.h"
-#include "app/texture_naming_dialog.h"
+#include "app/dialogs/copy_textures_dialog.h"
+#include "app/dialogs/preferences_dialog.h"
+#include "app/dialogs/texture_naming_dialog.h"
+#include "app/list/texture_list_model.h"
+#include "app/main_window/command_input_block.h"
+#include "app/texts/app_texts.h"
+#include "app/texts/qt_text.h"
 #include "commands/texts/edit_messages.h"
 #include "commands/texts/messages.h"
 #include "gui_test_support.h"

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/app_texts.h"
-#include "app/new_pack_dialog.h"
-#include "app/qt_text.h"
-#include "app/texture_naming_dialog.h"
+#include "app/dialogs/new_pack_dialog.h"
+#include "app/dialogs/texture_naming_dialog.h"
+#include "app/texts/app_texts.h"
+#include "app/texts/qt_text.h"
 #include "bundle_builder.h"
 #include "commands/texts/edit_messages.h"
 #include "english_text.h"

@@ -1,7 +1,7 @@
 // A file of several packs in the window: the chooser above the list, each
 // pack's own changes under one undo history, the save and the question
 // before changes would be lost.
-#include "app/pack_chooser.h"
+#include "app/list/pack_chooser_bar.h"
 
 #include <QComboBox>
 #include <QFont>

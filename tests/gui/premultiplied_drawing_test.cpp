@@ -1,5 +1,5 @@
 // Premultiplied pictures drawn as the panel and the thumbnails draw them.
-#include "app/premultiplied_drawing.h"
+#include "app/pictures/premultiplied_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/language.h"
+#include "app/texts/language.h"
 
 namespace {
 

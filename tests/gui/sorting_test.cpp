@@ -3,8 +3,8 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "app/column_sort.h"
-#include "app/texture_list_model.h"
+#include "app/list/column_sort_rule.h"
+#include "app/list/texture_list_model.h"
 #include "gui_test_support.h"
 
 namespace quillet::test_support {

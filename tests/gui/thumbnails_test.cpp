@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/picture_worker.h"
-#include "app/texture_list_model.h"
-#include "app/texture_panel.h"
-#include "app/texture_picture_view.h"
-#include "app/thumbnail_maker.h"
+#include "app/list/texture_list_model.h"
+#include "app/pictures/picture_worker.h"
+#include "app/pictures/texture_panel.h"
+#include "app/pictures/texture_picture_view.h"
+#include "app/pictures/thumbnail_maker.h"
 #include "gui_test_support.h"
 
 namespace quillet::test_support {

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/texture_list_model.h"
+#include "app/list/texture_list_model.h"
 #include "commands/texts/messages.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"

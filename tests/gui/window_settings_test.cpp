@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/app_texts.h"
-#include "app/program_settings.h"
-#include "app/window_placement.h"
+#include "app/main_window/program_settings.h"
+#include "app/main_window/window_placement.h"
+#include "app/texts/app_texts.h"
 #include "gui_test_support.h"
 #include "sample_packs.h"
 

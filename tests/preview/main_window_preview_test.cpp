@@ -7,7 +7,7 @@
 #include <QTreeView>
 #include <filesystem>
 
-#include "app/main_window.h"
+#include "app/main_window/main_window.h"
 #include "common/file_io.h"
 #include "gui_test_support.h"
 #include "preview/preview_device.h"

@@ -1,7 +1,7 @@
 // The panel beside the list and the thumbnail view of quillet, drawing
 // through the preview's device: every pixel format decoded, nothing about the
 // textures changed.
-#include "app/texture_panel.h"
+#include "app/pictures/texture_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/main_window.h"
-#include "app/texture_list_model.h"
-#include "app/texture_picture_view.h"
-#include "app/thumbnail_maker.h"
+#include "app/list/texture_list_model.h"
+#include "app/main_window/main_window.h"
+#include "app/pictures/texture_picture_view.h"
+#include "app/pictures/thumbnail_maker.h"
 #include "commands/texts/messages.h"
 #include "common/file_io.h"
 #include "gui_test_support.h"

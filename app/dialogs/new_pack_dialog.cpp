@@ -1,0 +1,108 @@
+#include "app/dialogs/new_pack_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/dialogs/texture_naming_dialog.h"
+#include "app/texts/app_texts.h"
+#include "app/texts/qt_text.h"
+#include "commands/packs/new_pack.h"
+#include "commands/texts/bundle_messages.h"
+#include "commands/texts/edit_messages.h"
+#include "pack/pack_codes.h"
+
+namespace quillet::app {
+
+NewPackDialog::NewPackDialog(QWidget* owner, Session& templ) : CommandDialog(owner), templ_(templ) {
+  setObjectName("newPackDialog");
+  setWindowTitle(Tr(text::kNewPackTitle));
+  template_ = new QLabel(this);
+  template_->setObjectName("lblTemplate");
+  template_->setTextFormat(Qt::PlainText);
+  pack_ = new QComboBox(this);
+  pack_->setObjectName("cboTemplatePack");
+  for (const PackEntry& pack : templ_.Packs())
+    pack_->addItem(Tr(msg::PackChoice(pack.index, pack.identifier, pack.textureCount)));
+  pack_->setCurrentIndex(templ_.ChosenPack());
+  identifier_ = new QLineEdit(this);
+  identifier_->setObjectName("edtIdentifier");
+  hash_ = new QLineEdit(this);
+  hash_->setObjectName("edtPackHash");
+  hash_->setPlaceholderText(Tr(text::kHashPlaceholder));
+  hash_->setMinimumWidth(hash_->fontMetrics().horizontalAdvance(hash_->placeholderText()) +
+                         4 * hash_->fontMetrics().averageCharWidth());
+  auto* explained = new QLabel(Tr(text::kNewPackExplained), this);
+  explained->setObjectName("lblExplained");
+  explained->setWordWrap(true);
+
+  auto* form = new QFormLayout;
+  form->addRow(Tr(text::kNewPackTemplateLabel), template_);
+  // Only a file of several packs has a choice.
+  if (pack_->count() > 1) {
+    form->addRow(Tr(text::kNewPackPackLabel), pack_);
+  } else {
+    pack_->hide();
+  }
+  form->addRow(Tr(text::kNewPackIdentifierLabel), identifier_);
+  form->addRow(Tr(text::kNewPackHashLabel), hash_);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  ok_ = buttons->button(QDialogButtonBox::Ok);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(explained);
+  layout->addWidget(RefusalLabel());
+  layout->addWidget(buttons);
+
+  connect(pack_, &QComboBox::activated, this, [this](int row) {
+    // A pack that cannot be loaded is named in a message; the chosen one stays.
+    templ_.ChoosePack(row);
+    pack_->setCurrentIndex(templ_.ChosenPack());
+    ShowTemplate();
+  });
+  connect(identifier_, &QLineEdit::textChanged, this, &NewPackDialog::IdentifierEdited);
+  connect(hash_, &QLineEdit::textEdited, this, [this] { hashTyped_ = !hash_->text().isEmpty(); });
+  connect(hash_, &QLineEdit::textChanged, this, &NewPackDialog::UpdateOk);
+  ShowTemplate();
+}
+
+void NewPackDialog::ShowTemplate() {
+  template_->setText(Tr(templ_.Title()));
+  const codes::PlatformInfo* platform = codes::FindPlatform(templ_.CurrentFile()->FileInfo.Platform);
+  // The field keeps a terminating zero.
+  if (platform != nullptr) identifier_->setMaxLength(static_cast<int>(platform->identifierWidth) - 1);
+  IdentifierEdited();
+}
+
+void NewPackDialog::IdentifierEdited() {
+  if (!hashTyped_) {
+    const auto hash = HashOfNewIdentifier(*templ_.CurrentFile(), identifier_->text().toStdString());
+    hash_->setText(hash && !identifier_->text().isEmpty() ? HashFieldText(*hash) : QString());
+  }
+  UpdateOk();
+}
+
+void NewPackDialog::UpdateOk() {
+  const bool hashOk = hash_->text().trimmed().isEmpty() || ParseHashText(hash_->text());
+  ok_->setEnabled(!identifier_->text().isEmpty() && hashOk);
+  hash_->setToolTip(hashOk ? QString() : Tr(text::kHashNotValid));
+  // Said before OK: the template gives no hash of the identifier.
+  const bool needsHash = hash_->text().trimmed().isEmpty() && !identifier_->text().isEmpty() &&
+                         !HashOfNewIdentifier(*templ_.CurrentFile(), identifier_->text().toStdString());
+  ShowNote(needsHash ? Tr(msg::NewPackHashNeeded(identifier_->text().toStdString())) : QString());
+}
+
+NewPackNaming NewPackDialog::Answer() const {
+  NewPackNaming naming;
+  naming.identifier = identifier_->text().toStdString();
+  naming.hash = ParseHashText(hash_->text());
+  return naming;
+}
+
+}  // namespace quillet::app
