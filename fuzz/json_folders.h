@@ -49,8 +49,9 @@ inline std::filesystem::path ProcessFolder(std::string_view purpose) {
 
 inline std::filesystem::path WriteSamplePack(const std::filesystem::path& folder, char which) {
   const auto layout =
-      which == 'a' ? test_support::SamplePack(5, test_support::Storage::kAffix, test_support::BlockKind::kLz)
-                   : test_support::SamplePack(4, test_support::Storage::kPlain);
+      which == 'a' ? test_support::SamplePack(test_support::kPlatformPc5, test_support::Storage::kAffix,
+                                              test_support::BlockKind::kLz)
+                   : test_support::SamplePack(test_support::kPlatformPc4, test_support::Storage::kPlain);
   const auto path = folder / (std::string(1, which) + ".bin");
   WriteOutputFile(path, test_support::PackBytes(layout), Durability::kUnsynced);
   return path;
@@ -72,8 +73,10 @@ inline void MakePackFolders(const std::filesystem::path& root) {
 // pack that confirms neither.
 inline test_support::PackLayout ShortTemplateLayout(char which) {
   if (which == 'x')
-    return test_support::SamplePack(3, test_support::Storage::kCompressed, test_support::BlockKind::kLz);
-  test_support::PackLayout layout = test_support::SizeFollowingPack(5, test_support::Storage::kCompressed);
+    return test_support::SamplePack(test_support::kPlatformXbox, test_support::Storage::kCompressed,
+                                    test_support::BlockKind::kLz);
+  test_support::PackLayout layout =
+      test_support::SizeFollowingPack(test_support::kPlatformPc5, test_support::Storage::kCompressed);
   for (auto& texture : layout.textures) texture.hash = NameHash(texture.name);
   layout.identifier = "TEMPLATE";
   layout.hash = NameHash(layout.identifier);

@@ -23,14 +23,14 @@ class Compare : public MainWindowTest {
  protected:
   Compare() : MainWindowTest(true) {
     window_.SetPreview(std::make_unique<PixelColourPreview>());
-    Open(WritePack(SamplePack(4, Storage::kCompressed, BlockKind::kLz)));
+    Open(WritePack(SamplePack(kPlatformPc4, Storage::kCompressed, BlockKind::kLz)));
     WritePack(Reference(), "before.bin");
   }
 
   // The pack the open one is compared with: XRGB's pixels differ, DXT4 is
   // not there, OLD_DECAL is there only.
   static PackLayout Reference() {
-    PackLayout layout = SamplePack(4, Storage::kCompressed, BlockKind::kLz);
+    PackLayout layout = SamplePack(kPlatformPc4, Storage::kCompressed, BlockKind::kLz);
     for (TextureLayout& texture : layout.textures) {
       if (texture.name == "XRGB") {
         for (std::uint8_t& byte : texture.pixels) byte = static_cast<std::uint8_t>(byte ^ 0x5A);

@@ -32,8 +32,9 @@ class FileDrop : public MainWindowTest {
 };
 
 TEST_F(FileDrop, PackOpensAfterTheSaveQuestion) {
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
-  const auto other = WritePack(test_support::SamplePack(3, Storage::kPlain), "other.bin");
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed)));
+  const auto other =
+      WritePack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain), "other.bin");
   EXPECT_TRUE(DropAt(other, RowPoint(0)));
   EXPECT_EQ(Caption(), "Quillet - [other.bin]");
   EXPECT_TRUE(dialogs_.questions.empty());
@@ -47,7 +48,7 @@ TEST_F(FileDrop, PackOpensAfterTheSaveQuestion) {
 }
 
 TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed)));
   SelectName("DXT3");
   dialogs_.answers = {folder_ / "dxt3.dds"};
   Run("mnuTexExport");
@@ -78,7 +79,7 @@ TEST_F(FileDrop, DdsFileOnARowIsImportedIntoItsTexture) {
 // outside the list (on the filter field) it is not taken, nor is a file of
 // another kind anywhere.
 TEST_F(FileDrop, APictureBelowTheRowsIsAddedAndOtherDropsAreNotTaken) {
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed)));
   WriteOutputFile(folder_ / "notes.txt", ByteArray{'x'});
   QImage picture(8, 8, QImage::Format_ARGB32);
   picture.fill(QColor(10, 120, 200));

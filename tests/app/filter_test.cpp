@@ -12,7 +12,7 @@ namespace {
 class Filter : public MainWindowTest {
  protected:
   Filter() {
-    Open(WritePack(test_support::SamplePack(5, test_support::Storage::kCompressed)));
+    Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, test_support::Storage::kCompressed)));
     window_.show();
     window_.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
@@ -63,7 +63,8 @@ TEST_F(Filter, CtrlFFocusesItAndEscClearsIt) {
 
 TEST_F(Filter, StaysWhenAnotherPackOpensAndCountsItsRows) {
   Field().setText("dxt");
-  Open(WritePack(test_support::SamplePack(3, test_support::Storage::kPlain), "xbox.bin"));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformXbox, test_support::Storage::kPlain),
+                 "xbox.bin"));
   EXPECT_EQ(window_.Status().Count(), "2 of 5 textures");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"SKY_DXT1", "CAR_DXT3"}));
 }

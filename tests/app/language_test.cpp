@@ -124,9 +124,9 @@ class Languages : public MainWindowTest {
 
   // A file of two packs among other chunks, and a pack to compare with.
   std::filesystem::path WriteBundle() {
-    PackLayout zero = SamplePack(4, Storage::kPlain);
+    PackLayout zero = SamplePack(kPlatformPc4, Storage::kPlain);
     zero.identifier = "ZERO_WITH_A_LONG_NAME";
-    PackLayout one = SamplePack(3, Storage::kCompressed, BlockKind::kLz);
+    PackLayout one = SamplePack(kPlatformXbox, Storage::kCompressed, BlockKind::kLz);
     one.identifier = "ONE";
     const auto path = folder_ / "two.bun";
     WriteOutputFile(path,
@@ -179,7 +179,7 @@ TEST_F(Languages, TheMainWindowShowsItsTextsWhole) {
   Show();
   ExpectTextsFit(window_, "main window, no pack");
   Open(WriteBundle());
-  dialogs_.answers.push_back(WritePack(SamplePack(4, Storage::kPlain), "other.bin"));
+  dialogs_.answers.push_back(WritePack(SamplePack(kPlatformPc4, Storage::kPlain), "other.bin"));
   Run("mnuFileCompare");
   SelectRow(1);
   ASSERT_FALSE(window_.findChild<QWidget*>("packChooser")->isHidden());
@@ -196,11 +196,11 @@ TEST_F(Languages, EveryDialogShowsItsTextsWhole) {
   ExpectDialogFits("mnuEditPreferences", "Preferences");
   dialogs_.answers.push_back(WriteBundle());
   ExpectDialogFits("mnuFileNewPackLike", "New Pack Like");
-  Open(WritePack(SamplePack(4, Storage::kCompressed, BlockKind::kLz), "pack.bin"));
+  Open(WritePack(SamplePack(kPlatformPc4, Storage::kCompressed, BlockKind::kLz), "pack.bin"));
   SelectRow(0);
   ExpectDialogFits("mnuFileProperties", "Pack Properties");
   ExpectDialogFits("mnuTexDuplicate", "Duplicate Texture");
-  dialogs_.answers.push_back(WritePack(SamplePack(4, Storage::kPlain), "other.bin"));
+  dialogs_.answers.push_back(WritePack(SamplePack(kPlatformPc4, Storage::kPlain), "other.bin"));
   ExpectDialogFits("mnuTexCopyFrom", "Copy from Another Pack");
   ExpectDialogFits("mnuTextureMakeMod", "Make Mod from Changes");
 

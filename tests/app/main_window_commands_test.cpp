@@ -338,7 +338,7 @@ TEST_F(TextureCommands, UndecodableBlockShowsTheDecodingMessage) {
 using SaveCommands = TextureCommands;
 
 TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
-  const auto original = WritePack(test_support::SamplePack(4, Storage::kPlain));
+  const auto original = WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain));
   Open(original);
   const ByteArray originalBytes = ReadFileBytes(original);
   const std::uint64_t sizeBefore = std::filesystem::file_size(original);
@@ -367,7 +367,7 @@ TEST_F(SaveCommands, SaveAsThenSaveWriteTheNewPath) {
 }
 
 TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
-  const auto pack = WritePack(test_support::SamplePack(5, Storage::kCompressed));
+  const auto pack = WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed));
   const std::uint64_t sizeBefore = std::filesystem::file_size(pack);
   Open(pack);
   SelectName("P8_RINGS");
@@ -390,7 +390,7 @@ TEST_F(SaveCommands, CompressedPackRemakesTheBlocksOfDecodedTexturesOnly) {
 // Edit > Preferences chooses how saves compress the changed textures; the
 // choice holds for the session and is remembered.
 TEST_F(SaveCommands, PreferencesChooseTheCompressionOfChangedTextures) {
-  Open(WritePack(test_support::SamplePack(4, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed)));
   SelectName("P8_RINGS");
   Run("mnuToolFixPalette");
   dialogs_.answers.push_back(folder_ / "reference.bin");
@@ -421,7 +421,7 @@ TEST_F(SaveCommands, PreferencesChooseTheCompressionOfChangedTextures) {
 }
 
 TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
-  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain)));
   dialogs_.answers.push_back(folder_ / "missing-folder" / "copy.bin");
   Run("mnuFileSaveAs");
   ASSERT_EQ(dialogs_.messages.size(), 1u);
@@ -434,7 +434,7 @@ TEST_F(SaveCommands, FailedSaveShowsAnErrorAndKeepsTheCaption) {
 }
 
 TEST_F(SaveCommands, FailedSaveOverAnExistingFileSaysItIsUnchanged) {
-  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain)));
   std::filesystem::create_directories(folder_ / "taken.bin");  // a folder cannot be replaced by a pack
   dialogs_.answers.push_back(folder_ / "taken.bin");
   Run("mnuFileSaveAs");
@@ -451,7 +451,7 @@ namespace {
 class OneCommandAtATime : public MainWindowTest {
  protected:
   void SetUp() override {
-    Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
+    Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain)));
     window_.show();
     window_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));

@@ -184,7 +184,7 @@ TEST_F(MainWindowOpen, ListsThePackAndEnablesItsCommands) {
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->text().toStdString(), app::text::kEmptyListHint);
   EXPECT_FALSE(hint->isHidden());
-  const auto path = WritePack(test_support::SamplePack(5, Storage::kCompressed));
+  const auto path = WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed));
   dialogs_.answers.push_back(path);
   Run("mnuFileOpen");
   EXPECT_TRUE(hint->isHidden());
@@ -229,7 +229,7 @@ TEST_F(MainWindowOpen, RowsCarryKeysInHexadecimal) {
 }
 
 TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
-  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain)));
   const std::string caption = Caption();
   const std::vector<std::string> names = Column(1);
 
@@ -246,7 +246,7 @@ TEST_F(MainWindowOpen, FailedOpenKeepsThePreviousPack) {
 }
 
 TEST_F(MainWindowOpen, PackWithoutTexturesIsRefusedAndThePreviousStays) {
-  Open(WritePack(test_support::SamplePack(3, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain)));
   test_support::PackLayout empty;
   dialogs_.answers.push_back(WritePack(empty, "empty.bin"));
   Run("mnuFileOpen");
@@ -266,8 +266,8 @@ TEST_F(MainWindowOpen, CancelledDialogChangesNothing) {
 }
 
 TEST_F(MainWindowOpen, SecondPackReplacesTheFirst) {
-  Open(WritePack(test_support::SamplePack(4, Storage::kPlain), "first.bin"));
-  Open(WritePack(test_support::SamplePack(3, Storage::kCompressed), "second.bin"));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), "first.bin"));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kCompressed), "second.bin"));
   EXPECT_EQ(Caption(), "Quillet - [second.bin]");
   EXPECT_EQ(List().model()->rowCount(), 5);
   EXPECT_EQ(window_.Status().Facts(), "Textures: 5   Platform: XBOX (NFSU)");
@@ -302,7 +302,7 @@ TEST_F(PreviewEdition, ViewMenuDrawsThroughThePortOnly) {
 }
 
 TEST_F(PreviewEdition, PreviewIsEnabledOnlyWithAPort) {
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed)));
   EXPECT_FALSE(Action("mnuTexPreview")->isEnabled());
   window_.SetPreview(std::make_unique<FakePreview>(shown_));
   EXPECT_TRUE(Action("mnuTexPreview")->isEnabled());
@@ -310,7 +310,7 @@ TEST_F(PreviewEdition, PreviewIsEnabledOnlyWithAPort) {
 
 TEST_F(PreviewEdition, PreviewShowsTheSelectedTextureAndKeepsItsBlock) {
   window_.SetPreview(std::make_unique<FakePreview>(shown_));
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed)));
   SelectName("DXT3");
   Run("mnuTexPreview");
   EXPECT_EQ(shown_, (std::vector<std::string>{"DXT3"}));
@@ -325,7 +325,7 @@ TEST_F(PreviewEdition, PreviewShowsTheSelectedTextureAndKeepsItsBlock) {
 
 TEST_F(PreviewEdition, UnknownFormatIsNotPreviewed) {
   window_.SetPreview(std::make_unique<FakePreview>(shown_));
-  Open(WritePack(test_support::SamplePack(3, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain)));
   SelectName("ODD_FORMAT");
   EXPECT_EQ(Column(5)[4], "Unknown");
   Run("mnuTexPreview");
@@ -385,7 +385,7 @@ class MainWindowKeys : public MainWindowTest {
 };
 
 TEST_F(MainWindowKeys, ShortcutsRunTheirCommands) {
-  Open(WritePack(test_support::SamplePack(4, Storage::kPlain)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain)));
   const std::pair<QKeyCombination, const char*> cases[] = {
       {Qt::CTRL | Qt::Key_O, "Open"},
       {Qt::CTRL | Qt::Key_E, "Export"},
@@ -408,7 +408,7 @@ TEST_F(MainWindowKeys, ShortcutsRunTheirCommands) {
 }
 
 TEST_F(MainWindowKeys, F5AndDoubleClickDoNothingWithoutPreview) {
-  Open(WritePack(test_support::SamplePack(4, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed)));
   QTest::keyClick(&List(), Qt::Key_F5);
   DoubleClick(List(), 2);
   EXPECT_TRUE(dialogs_.messages.empty());
@@ -423,7 +423,7 @@ class PreviewKeys : public MainWindowKeys {
 };
 
 TEST_F(PreviewKeys, F5AndDoubleClickPreview) {
-  Open(WritePack(test_support::SamplePack(4, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed)));
   QTest::keyClick(&List(), Qt::Key_F5);
   EXPECT_EQ(shown_, (std::vector<std::string>{"DXT1_CHECKER"}));
   DoubleClick(List(), 2);

@@ -34,7 +34,7 @@ namespace {
 class Mods : public MainWindowTest {
  protected:
   Mods() {
-    original_ = WritePack(SamplePack(4, Storage::kCompressed, BlockKind::kLz), "original.bin");
+    original_ = WritePack(SamplePack(kPlatformPc4, Storage::kCompressed, BlockKind::kLz), "original.bin");
     Open(original_);
   }
 
@@ -92,12 +92,12 @@ TEST_F(Mods, MadeFromChangesAndAppliedToTheOriginal) {
   EXPECT_TRUE(summary.contains(QStringLiteral("will be removed"))) << summary.toStdString();
   const std::vector<std::string> names = Column(1);
   EXPECT_NE(std::find(names.begin(), names.end(), "RENAMED"), names.end());
-  EXPECT_EQ(names.size(), SamplePack(4, Storage::kCompressed).textures.size() - 1);
+  EXPECT_EQ(names.size(), SamplePack(kPlatformPc4, Storage::kCompressed).textures.size() - 1);
   EXPECT_TRUE(window_.isWindowModified());
 
   // One undo step takes it all back.
   Run("mnuEditUndo");
-  EXPECT_EQ(Column(1).size(), SamplePack(4, Storage::kCompressed).textures.size());
+  EXPECT_EQ(Column(1).size(), SamplePack(kPlatformPc4, Storage::kCompressed).textures.size());
   EXPECT_FALSE(window_.isWindowModified());
 }
 

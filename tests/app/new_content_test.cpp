@@ -43,7 +43,7 @@ struct Snapshot {
 class NewContent : public MainWindowTest {
  protected:
   NewContent() {
-    Open(WritePack(SamplePack(4, Storage::kCompressed, BlockKind::kLz)));
+    Open(WritePack(SamplePack(kPlatformPc4, Storage::kCompressed, BlockKind::kLz)));
     WriteOutputFile(folder_ / "other.bin", PackBytes(OtherPack()));
     QImage picture(16, 8, QImage::Format_ARGB32);
     picture.fill(QColor(200, 40, 90));
@@ -51,7 +51,7 @@ class NewContent : public MainWindowTest {
   }
 
   static PackLayout OtherPack() {
-    PackLayout layout = SamplePack(4, Storage::kPlain);
+    PackLayout layout = SamplePack(kPlatformPc4, Storage::kPlain);
     for (auto& texture : layout.textures) {
       texture.name = "O_" + texture.name.substr(0, 21);
       texture.hash ^= 0x5A5A0000u;

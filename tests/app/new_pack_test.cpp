@@ -49,7 +49,8 @@ class NewPackLike : public MainWindowTest {
 };
 
 TEST_F(NewPackLike, HoldsAnEmptyPackUntilPicturesComeThenSavesAsAFile) {
-  const auto templ = WritePack(SamplePack(5, Storage::kCompressed, BlockKind::kLz), "template.bin");
+  const auto templ =
+      WritePack(SamplePack(kPlatformPc5, Storage::kCompressed, BlockKind::kLz), "template.bin");
   dialogs_.answers.push_back(templ);
   std::string note;
   dialogs_.onModal = [&note](QDialog& dialog) {
@@ -116,9 +117,9 @@ TEST_F(NewPackLike, HoldsAnEmptyPackUntilPicturesComeThenSavesAsAFile) {
 // template, and the hash follows the identifier where its hash is its own
 // identifier's.
 TEST_F(NewPackLike, OffersThePacksOfAFileOfSeveral) {
-  PackLayout zero = SamplePack(4, Storage::kPlain);
+  PackLayout zero = SamplePack(kPlatformPc4, Storage::kPlain);
   zero.identifier = "ZERO";
-  PackLayout one = SamplePack(3, Storage::kCompressed, BlockKind::kLz);
+  PackLayout one = SamplePack(kPlatformXbox, Storage::kCompressed, BlockKind::kLz);
   one.identifier = "ONE";
   one.hash = NameHash("ONE");
   WriteOutputFile(folder_ / "two.bun", BundleBuilder().Pack(zero).Pack(one).Take());

@@ -18,9 +18,9 @@ namespace {
 class PackChooser : public MainWindowTest {
  protected:
   PackChooser() {
-    PackLayout zero = SamplePack(4, Storage::kPlain);
+    PackLayout zero = SamplePack(kPlatformPc4, Storage::kPlain);
     zero.identifier = "ZERO";
-    PackLayout one = SamplePack(3, Storage::kCompressed, BlockKind::kLz);
+    PackLayout one = SamplePack(kPlatformXbox, Storage::kCompressed, BlockKind::kLz);
     one.identifier = "ONE";
     path_ = folder_ / "two.bun";
     WriteOutputFile(path_,
@@ -58,7 +58,7 @@ TEST_F(PackChooser, ListsThePacksAndShowsTheOneChosen) {
   EXPECT_TRUE(List().currentIndex().isValid()) << "a row of the new pack is selected";
 
   // A pack file alone has no chooser.
-  Open(WritePack(SamplePack(4, Storage::kPlain)));
+  Open(WritePack(SamplePack(kPlatformPc4, Storage::kPlain)));
   EXPECT_TRUE(Bar().isHidden());
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
 }
@@ -102,7 +102,7 @@ TEST_F(PackChooser, TheSaveQuestionCountsEveryChangedPack) {
   Choose(1);
   window_.CurrentSession().RenameTexture(0, TextureNaming{"RENAMED", 0x0BADF00D});
   dialogs_.saveAnswers.push_back(app::SaveAnswer::kCancel);
-  Open(WritePack(SamplePack(4, Storage::kPlain)));
+  Open(WritePack(SamplePack(kPlatformPc4, Storage::kPlain)));
   EXPECT_EQ(dialogs_.questions, (std::vector<QString>{"Save the changes to 2 packs of two.bun?"}));
   EXPECT_EQ(window_.CurrentSession().ChosenPack(), 1) << "Cancel keeps the file open";
 }

@@ -61,7 +61,8 @@ TEST(CommandLine, ArgumentsAreJoinedAsThePath) {
 using StartWindows = MainWindowTest;
 
 TEST_F(StartWindows, PackOpensOnlyAfterTheAgreementClosed) {
-  const auto path = WritePack(test_support::SamplePack(4, test_support::Storage::kPlain), "b.bin");
+  const auto path =
+      WritePack(test_support::SamplePack(test_support::kPlatformPc4, test_support::Storage::kPlain), "b.bin");
   bool fileOpenDuringAgreement = true;
   bool mainShownDuringAgreement = false;
   dialogs_.onModal = [&](QDialog& dialog) {
@@ -97,7 +98,8 @@ TEST_F(StartWindows, AgreedBeforeSkipsTheAgreement) {
 }
 
 TEST_F(StartWindows, ExitInTheAgreementOpensNothing) {
-  const auto path = WritePack(test_support::SamplePack(4, test_support::Storage::kPlain));
+  const auto path =
+      WritePack(test_support::SamplePack(test_support::kPlatformPc4, test_support::Storage::kPlain));
   dialogs_.onModal = [](QDialog& dialog) {
     dialog.findChild<QPushButton*>("cmdExit")->click();
     return dialog.result();

@@ -18,7 +18,7 @@ class UnsavedChanges : public MainWindowTest {
  protected:
   // Opens the sample pack and changes its P8 texture's palette.
   void OpenAndChange(Storage storage = Storage::kCompressed) {
-    pack_ = WritePack(test_support::SamplePack(5, storage));
+    pack_ = WritePack(test_support::SamplePack(test_support::kPlatformPc5, storage));
     original_ = ReadFileBytes(pack_);
     Open(pack_);
     SelectName("P8_RINGS");
@@ -36,7 +36,7 @@ class UnsavedChanges : public MainWindowTest {
 };
 
 TEST_F(UnsavedChanges, CaptionAndRowAreMarkedUntilTheSave) {
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed)));
   EXPECT_EQ(Caption(), "Quillet - [pack.bin]");
   SelectName("P8_RINGS");
   EXPECT_FALSE(Action("mnuTexRevert")->isEnabled());
@@ -66,7 +66,7 @@ class ChangeMarks : public MainWindowTest, public ::testing::WithParamInterface<
 
 TEST_P(ChangeMarks, FollowWhatASaveWouldWrite) {
   const MarkCase& c = GetParam();
-  Open(WritePack(test_support::SamplePack(5, c.storage)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, c.storage)));
   SelectName("DXT3");
   dialogs_.answers.push_back(folder_ / "out.file");
   Run(c.command);
@@ -134,7 +134,8 @@ TEST_P(Revert, WithoutItTheSaveDiffers) {
 INSTANTIATE_TEST_SUITE_P(Storages, Revert,
                          ::testing::Values(Storage::kPlain, Storage::kCompressed, Storage::kAffix),
                          [](const auto& info) {
-                           return test_support::SampleName(5, info.param, test_support::BlockKind::kStored);
+                           return test_support::SampleName(test_support::kPlatformPc5, info.param,
+                                                           test_support::BlockKind::kStored);
                          });
 
 // The three ways to lose changes, each with the three answers.
@@ -161,7 +162,8 @@ class SaveQuestion : public UnsavedChanges, public ::testing::WithParamInterface
         break;
     }
   }
-  std::filesystem::path other_ = WritePack(test_support::SamplePack(4, Storage::kPlain), "other.bin");
+  std::filesystem::path other_ =
+      WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), "other.bin");
 };
 
 TEST_P(SaveQuestion, AnswersDoWhatTheySay) {
@@ -216,7 +218,7 @@ TEST_F(UnsavedChanges, TheAgreementsExitFromAboutAsksToo) {
 }
 
 TEST_F(UnsavedChanges, WithoutChangesNothingIsAsked) {
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed)));
   window_.show();
   window_.close();
   EXPECT_TRUE(dialogs_.questions.empty());
@@ -225,7 +227,8 @@ TEST_F(UnsavedChanges, WithoutChangesNothingIsAsked) {
 
 TEST_F(UnsavedChanges, FailedSaveKeepsTheWindowAndTheChanges) {
   std::filesystem::create_directories(folder_ / "sub");
-  pack_ = WritePack(test_support::SamplePack(5, Storage::kCompressed), "sub/pack.bin");
+  pack_ =
+      WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed), "sub/pack.bin");
   Open(pack_);
   SelectName("P8_RINGS");
   Run("mnuToolFixPalette");

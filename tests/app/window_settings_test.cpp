@@ -35,7 +35,7 @@ TEST_F(RememberedSettings, AreRestoredOnTheNextStart) {
   EXPECT_EQ(list.header()->sectionSize(1), 211);
   EXPECT_EQ(list.header()->sortIndicatorSection(), 2);
   EXPECT_EQ(list.header()->sortIndicatorOrder(), Qt::DescendingOrder);
-  next.OpenFile(WritePack(test_support::SamplePack(5, Storage::kCompressed)));
+  next.OpenFile(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed)));
   EXPECT_EQ(list.model()->index(0, 2).data().toString(), "A2220003");  // the largest hash first
 }
 
@@ -72,7 +72,8 @@ TEST(WindowPlacement, FitToScreenMovesThenShrinks) {
 
 TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {
   for (int i = 0; i < 10; ++i) {
-    Open(WritePack(test_support::SamplePack(4, Storage::kPlain), "p" + std::to_string(i) + ".bin"));
+    Open(WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain),
+                   "p" + std::to_string(i) + ".bin"));
   }
   Open(folder_ / "p3.bin");
   const QStringList recent = app::ReadRecentPacks();
@@ -102,7 +103,8 @@ TEST_F(RememberedSettings, RecentPacksNewestFirstAtMostEight) {
 TEST_F(RememberedSettings, DialogsStartInThePackFolderThenInTheLastOneOfTheirKind) {
   std::filesystem::create_directories(folder_ / "packs");
   std::filesystem::create_directories(folder_ / "exports");
-  Open(WritePack(test_support::SamplePack(5, Storage::kCompressed), "packs/pack.bin"));
+  Open(WritePack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed),
+                 "packs/pack.bin"));
   SelectName("DXT3");
   dialogs_.answers = {folder_ / "exports" / "a.dds"};
   Run("mnuTexExport");
@@ -123,7 +125,7 @@ TEST_F(RememberedSettings, DialogsStartInThePackFolderThenInTheLastOneOfTheirKin
 TEST_F(RememberedSettings, FolderPickersStartInTheWholePackFolderThenInTheLastFolder) {
   std::filesystem::create_directories(folder_ / "packs");
   std::filesystem::create_directories(folder_ / "exports");
-  WritePack(test_support::SamplePack(4, Storage::kPlain), "packs/pack.bin");
+  WritePack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), "packs/pack.bin");
   const std::filesystem::path started = std::filesystem::current_path();
   std::filesystem::current_path(folder_ / "packs");
   Open("pack.bin");

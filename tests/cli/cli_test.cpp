@@ -359,17 +359,19 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
   static void SetUpTestSuite() {
     folder_ = std::make_unique<test_support::TempFolder>("cli-test");
     dir_ = folder_->Path();
-    WriteFile(dir_ / "pc4.bin", test_support::PackBytes(test_support::SamplePack(4, Storage::kPlain)));
-    WriteFile(dir_ / "xbox.bin",
-              test_support::PackBytes(test_support::SamplePack(3, Storage::kCompressed, BlockKind::kLz)));
-    WriteFile(dir_ / "affix.bin",
-              test_support::PackBytes(test_support::SamplePack(5, Storage::kAffix, BlockKind::kLz)));
+    WriteFile(dir_ / "pc4.bin",
+              test_support::PackBytes(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain)));
+    WriteFile(dir_ / "xbox.bin", test_support::PackBytes(test_support::SamplePack(
+                                     test_support::kPlatformXbox, Storage::kCompressed, BlockKind::kLz)));
+    WriteFile(dir_ / "affix.bin", test_support::PackBytes(test_support::SamplePack(
+                                      test_support::kPlatformPc5, Storage::kAffix, BlockKind::kLz)));
 
-    const PackLayout compressed = test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
+    const PackLayout compressed =
+        test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed, BlockKind::kLz);
     WriteFile(dir_ / "source.bin", test_support::PackBytes(Decorated(compressed, false)));
     WriteFile(dir_ / "canonical.bin", test_support::PackBytes(Decorated(compressed, true)));
 
-    PackLayout names = test_support::SamplePack(4, Storage::kPlain);
+    PackLayout names = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
     names.textures[0].name = "Q\"uo\\te\x01\xC3\xA9\xE2\x82\xAC";
     WriteFile(dir_ / "names.bin", test_support::PackBytes(names));
 
@@ -383,47 +385,51 @@ class CliTest : public ::testing::TestWithParam<CliCase> {
     damaged.End();
     WriteFile(dir_ / "damaged.bin", damaged.Take());
 
-    ByteArray texData = test_support::PackBytes(test_support::SamplePack(4, Storage::kPlain));
+    ByteArray texData =
+        test_support::PackBytes(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain));
     StoreLe32(texData.data() + PayloadOf(texData, codes::kTextureHeaderChunk) + 56, 0xFFFFFFFFu);
     WriteFile(dir_ / "texdata.bin", texData);
 
-    PackLayout large = test_support::SamplePack(4, Storage::kPlain);
+    PackLayout large = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
     large.textures = {
         test_support::MakeTexture("LOGO", 0x33330001, test_support::PixelFormat::kDxt1, 256, 64, true),
         test_support::MakeTexture("PANEL", 0x33330002, test_support::PixelFormat::kDxt5, 128, 64, true)};
     WriteFile(dir_ / "large.bin", test_support::PackBytes(large));
-    WriteFile(dir_ / "xbox-plain.bin", test_support::PackBytes(test_support::SamplePack(3, Storage::kPlain)));
+    WriteFile(dir_ / "xbox-plain.bin", test_support::PackBytes(test_support::SamplePack(
+                                           test_support::kPlatformXbox, Storage::kPlain)));
     // P8 data that end inside the top level, and a texture taller than wide:
     // the two pixel orders do not carry the same bytes.
-    PackLayout odd = test_support::SamplePack(3, Storage::kPlain);
+    PackLayout odd = test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain);
     odd.textures.push_back(
         test_support::MakeTexture("PART_OF_A_LEVEL", 0x0DD00001, test_support::PixelFormat::kP8, 8, 8, true));
     odd.textures.back().pixels.resize(40);
     odd.textures.push_back(
         test_support::MakeTexture("TALL_P8", 0x0DD00002, test_support::PixelFormat::kP8, 4, 16, true));
     WriteFile(dir_ / "xbox-odd.bin", test_support::PackBytes(odd));
-    PackLayout single = test_support::SamplePack(4, Storage::kPlain);
+    PackLayout single = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
     single.textures = {
         test_support::MakeTexture("SOLO", 0x44440001, test_support::PixelFormat::kDxt1, 8, 8, true)};
     WriteFile(dir_ / "single.bin", test_support::PackBytes(single));
-    PackLayout twins = test_support::SamplePack(4, Storage::kPlain);
+    PackLayout twins = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
     twins.textures[4].name = "Twin";
     twins.textures[5].name = "TWIN";
     WriteFile(dir_ / "twins.bin", test_support::PackBytes(twins));
 
-    ByteArray noBlock = test_support::PackBytes(test_support::SamplePack(4, Storage::kCompressed));
+    ByteArray noBlock =
+        test_support::PackBytes(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed));
     StoreLe32(noBlock.data() + PayloadOf(noBlock, codes::kCompressedInfoChunk) + 8, 0);
     WriteFile(dir_ / "noblock.bin", noBlock);
-    WriteFile(dir_ / "follows.bin",
-              test_support::PackBytes(test_support::SizeFollowingPack(5, Storage::kCompressed)));
+    WriteFile(dir_ / "follows.bin", test_support::PackBytes(test_support::SizeFollowingPack(
+                                        test_support::kPlatformPc5, Storage::kCompressed)));
     WriteBundleFixtures(dir_);
   }
 
   // Files that hold packs among other chunks, or are compressed whole.
   static void WriteBundleFixtures(const fs::path& dir) {
-    PackLayout zero = test_support::SamplePack(4, Storage::kPlain);
+    PackLayout zero = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
     zero.identifier = "ZERO";
-    PackLayout one = test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
+    PackLayout one =
+        test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed, BlockKind::kLz);
     one.identifier = "ONE";
     const auto two = [&](const PackLayout& second, std::size_t leaf) {
       return test_support::BundleBuilder()
@@ -1564,7 +1570,7 @@ const CliCase kEditCases[] = {
      "removed  P8_RINGS (0x22220009), texture 8\nchanged  DXT3_RENAMED (0x22220004), texture 3: TexName\n",
      nullptr,
      [](const fs::path& dir) {
-       PackLayout edited = test_support::SamplePack(4, Storage::kPlain);
+       PackLayout edited = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
        edited.textures[3].name = "DXT3_RENAMED";
        edited.textures.pop_back();
        WriteFile(dir / "pc4-edited.bin", test_support::PackBytes(edited));
@@ -1623,7 +1629,7 @@ void ExpectSamePacks(const fs::path& dir, const std::string& a, const std::strin
 // pack.json, made once.
 void MakeNewPackFixtures(const fs::path& dir) {
   if (fs::exists(dir / "short-folder" / "pack.json")) return;
-  PackLayout templ = test_support::SizeFollowingPack(5, Storage::kCompressed);
+  PackLayout templ = test_support::SizeFollowingPack(test_support::kPlatformPc5, Storage::kCompressed);
   for (auto& texture : templ.textures) texture.hash = NameHash(texture.name);
   templ.identifier = "HASHED";
   templ.hash = NameHash(templ.identifier);

@@ -89,7 +89,7 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+    OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
     ByteArray file = c.file;
     if (std::string(c.name) == "too large")
       file[16 + 1] = 0, file[16 + 2] = 0x4E, file[16 + 3] = 0x20;  // 20000 wide
@@ -106,7 +106,7 @@ TEST(ImportFile, RefusalsNameWhatDoesNotFitAndLeaveTheTexture) {
 // or read back short: pictures and DDS files alike are refused.
 TEST(ImportFile, APaletteOfAnotherLengthTakesNothing) {
   TempFolder folder;
-  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
+  test_support::PackLayout layout = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
   const std::int32_t rings = 8;  // P8_RINGS, 32 x 16
   layout.textures[rings].palette.resize(85);
   OpenedPack pack(layout, folder);
@@ -130,7 +130,7 @@ TEST(ImportFile, APaletteOfAnotherLengthTakesNothing) {
 // need a palette, is refused.
 TEST(ImportFile, AP8TextureWithoutPaletteTakesDdsPixelsAndNoPicture) {
   TempFolder folder;
-  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
+  test_support::PackLayout layout = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
   const std::int32_t rings = 8;  // P8_RINGS, 32 x 16
   layout.textures[rings].palette.clear();
   OpenedPack pack(layout, folder);
@@ -159,7 +159,7 @@ TEST(ImportFile, AP8TextureWithoutPaletteTakesDdsPixelsAndNoPicture) {
 
 TEST(ImportFile, AMissingFileFailsWithItsName) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   EXPECT_EQ(pack.session.ImportFile(kChecker, folder / "missing.png", {}).outcome, Outcome::kFailed);
   ASSERT_EQ(pack.reporter.messages.size(), 1u);
   EXPECT_NE(pack.reporter.messages[0].text.find("missing.png could not be read"), std::string::npos);
@@ -167,7 +167,7 @@ TEST(ImportFile, AMissingFileFailsWithItsName) {
 
 TEST(ImportFile, ATextureOfUnknownFormatTakesNoPicture) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(8, 8));
   EXPECT_EQ(pack.session.ImportFile(4, folder / "in.png", {}).outcome, Outcome::kRefused);  // ODD_FORMAT
   EXPECT_EQ(pack.reporter.MessageTexts(),
@@ -178,7 +178,7 @@ TEST(ImportFile, ATextureOfUnknownFormatTakesNoPicture) {
 
 TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   Write(folder / "wide.png", PngOf(64, 40));
   EXPECT_EQ(pack.session.ImportFile(7, folder / "wide.png", {ResizeChoice::kScale, false}).outcome,
             Outcome::kDone);
@@ -205,7 +205,7 @@ TEST(ImportFile, ScalesWhenAskedToOrWhenTheUserAgrees) {
 
 TEST(ImportFile, CancellingLeavesTheTextureAsItWas) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(32, 32));
   const ByteArray before = pack.Texture(kChecker).GetData(true);
   pack.reporter.cancelAfterProgress = 0;
@@ -216,7 +216,7 @@ TEST(ImportFile, CancellingLeavesTheTextureAsItWas) {
 
 TEST(ImportFile, ShowsProgressUpToTheWholeAndEndsIt) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   Write(folder / "in.png", PngOf(32, 32));
   ASSERT_EQ(pack.session.ImportFile(kChecker, folder / "in.png", {}).outcome, Outcome::kDone);
   ASSERT_GE(pack.reporter.progress.size(), 2u);
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ImportFile, XboxP8PixelsAreStoredSwizzled) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain), folder);
   CTpkTexture& road = pack.Texture(0);  // ROAD_P8, 32 x 32 with levels
   ASSERT_TRUE(road.IsSwizzled());
   const RgbaImage picture = test_support::FewColours(32, 32, 100);
@@ -293,7 +293,7 @@ TEST(ImportFile, XboxP8PixelsAreStoredSwizzled) {
 
 TEST(TextureLookup, FindsByIndexNameOrHash) {
   TempFolder folder;
-  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
+  test_support::PackLayout layout = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
   layout.textures[3].name = "dxt1_checker";  // the name of texture 0, in other case
   OpenedPack pack(layout, folder);
   struct Case {
@@ -326,7 +326,7 @@ TEST(TextureLookup, FindsByIndexNameOrHash) {
 
 TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
   TempFolder folder;
-  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
+  test_support::PackLayout layout = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
   layout.textures[4].name = "TWIN";
   layout.textures[5].name = "twin";
   OpenedPack pack(layout, folder);
@@ -363,7 +363,7 @@ TEST(ImportAll, MatchesFilesByHashNameOrBareHashAndSaysWhatBecameOfEach) {
 
 TEST(ImportAll, ACancelStopsAtTheFileAndCountsTheFilesNotTried) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   for (const char* name : {"a (22220001).png", "b (22220001).png", "c (22220001).png"})
     Write(folder / name, PngOf(32, 32));
   const ByteArray before = pack.Texture(0).GetData(true);
@@ -379,7 +379,7 @@ TEST(ImportAll, ACancelStopsAtTheFileAndCountsTheFilesNotTried) {
 
 TEST(ImportAll, SaysWhereAP8TextureLostThePicturesTransparency) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   const CTpkTexture& p8 = pack.Texture(8);
   ASSERT_EQ(p8.FmtFormat, codes::kFormatP8);
   Write(folder / (p8.TexName + ".png"), PngOf(p8.TexWidth, p8.TexHeight, AlphaCase::kCutOut));
@@ -391,7 +391,7 @@ TEST(ImportAll, SaysWhereAP8TextureLostThePicturesTransparency) {
 
 TEST(ImportAll, NamesTheTexturesItChanged) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   Write(folder / "XRGB (22220008).png", PngOf(4, 2));
   const ImportAllReport report = pack.session.ImportAll(folder.Path(), {});
   EXPECT_EQ(report.imported, 1);
@@ -402,7 +402,8 @@ TEST(ImportAll, NamesTheTexturesItChanged) {
 
 TEST(ExportAllPng, WritesEveryTextureAsNameAndHash) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(3, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   // The pack's fifth texture has a format of no known layout: the export stops there.
   EXPECT_EQ(pack.session.ExportAll(folder.Path(), ExportKind::kPng).outcome, Outcome::kRefused);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kPngUnsupportedFormat)});

@@ -69,7 +69,7 @@ TEST_P(ImportAllInOrder, SaysAndSavesWhatImportingOneFileAfterTheOtherDoes) {
   std::filesystem::create_directories(in);
   const std::vector<FolderFile> files = MixedFolder();
   for (const FolderFile& file : files) Write(in / file.name, file.bytes);
-  const auto layout = test_support::SamplePack(4, GetParam(), BlockKind::kLz);
+  const auto layout = test_support::SamplePack(test_support::kPlatformPc4, GetParam(), BlockKind::kLz);
 
   OpenedPack all(layout, folder, "all.bin");
   const ImportAllReport report = all.session.ImportAll(in, {});
@@ -128,8 +128,8 @@ TEST(ImportAllStop, StopsAtTheFirstConversionFromTheFileAskedAtAndKeepsWhatCameB
     Write(in / "c.png", PngOf(4, 4));
     Write(in / "d (22220008).png", PngOf(4, 2, AlphaCase::kOpaque, true));
     const auto path = folder / "pack.bin";
-    WriteOutputFile(
-        path, test_support::PackBytes(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz)));
+    WriteOutputFile(path, test_support::PackBytes(test_support::SamplePack(
+                              test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz)));
     StopAtStatus reporter(English(msg::ImportingFile(c.askedAt, 4)));
     Session session(reporter);
     ASSERT_TRUE(session.OpenFile(path).Done());

@@ -18,9 +18,12 @@ namespace quillet {
 namespace {
 
 using test_support::BlockKind;
-using test_support::CaseName;
+using test_support::kPlatformPc4;
+using test_support::kPlatformPc5;
+using test_support::kPlatformXbox;
 using test_support::OpenedPack;
-using test_support::PackCase;
+using test_support::PackKind;
+using test_support::PackKindName;
 using test_support::PictureFor;
 using test_support::Storage;
 using test_support::TempFolder;
@@ -69,11 +72,11 @@ void ExpectSameTextures(const std::filesystem::path& x, const std::filesystem::p
   }
 }
 
-class Mods : public ::testing::TestWithParam<PackCase> {};
+class Mods : public ::testing::TestWithParam<PackKind> {};
 
 TEST_P(Mods, MadeAppliedTwiceAndTakenBack) {
   TempFolder folder;
-  const PackCase param = GetParam();
+  const PackKind param = GetParam();
   OpenedPack opened(test_support::SamplePack(param.platform, param.storage, param.block), folder);
   const auto original = opened.path;
   const auto picture = PictureFor(folder, opened.Texture(1), 1);
@@ -113,17 +116,18 @@ TEST_P(Mods, MadeAppliedTwiceAndTakenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, Mods,
-                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{4, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{4, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
-                         CaseName);
+                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+                         PackKindName);
 
 // Two mods of different textures both apply, and either is taken back alone;
 // a mod whose texture another changed is refused, naming that texture.
 TEST(ModsTogether, OtherModsChangesStayAndConflictsAreRefused) {
   TempFolder folder;
-  OpenedPack opened(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack opened(
+      test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz), folder);
   const auto original = opened.path;
   const auto pictureA = PictureFor(folder, opened.Texture(1), 1);
   const auto pictureB = PictureFor(folder, opened.Texture(2), 2);
@@ -168,7 +172,7 @@ TEST(ModsTogether, OtherModsChangesStayAndConflictsAreRefused) {
 
 TEST(ModsTogether, BrokenModJsonNamesWhere) {
   TempFolder folder;
-  OpenedPack opened(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack opened(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   const auto picture = PictureFor(folder, opened.Texture(1), 1);
   Made(opened.path,
        Edited(opened.path, folder, "a.bin",
@@ -209,7 +213,7 @@ TEST(ModsOfOddTextures, AReplacedP8TextureAppliesExactlyAndOnce) {
   for (const Storage storage : {Storage::kCompressed, Storage::kAffix}) {
     SCOPED_TRACE(storage == Storage::kCompressed ? "compressed" : "header copies");
     TempFolder folder;
-    OpenedPack opened(test_support::SamplePack(5, storage, BlockKind::kLz), folder);
+    OpenedPack opened(test_support::SamplePack(test_support::kPlatformPc5, storage, BlockKind::kLz), folder);
     const auto picture = PictureFor(folder, opened.Texture(8), 1);
     const auto changed = Edited(opened.path, folder, "changed.bin",
                                 [&](Session& s) { ASSERT_TRUE(s.ImportFile(8, picture, {}).Done()); });
@@ -229,7 +233,8 @@ TEST(ModsOfOddTextures, AReplacedP8TextureAppliesExactlyAndOnce) {
 // before anything changes.
 TEST(ModsTogether, UnapplyRefusesAnOriginalThatIsNotTheModsOwn) {
   TempFolder folder;
-  OpenedPack opened(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack opened(
+      test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz), folder);
   const auto picture = PictureFor(folder, opened.Texture(1), 1);
   const auto changed = Edited(opened.path, folder, "changed.bin", [&](Session& s) {
     ASSERT_TRUE(s.ImportFile(1, picture, {}).Done());
@@ -240,8 +245,8 @@ TEST(ModsTogether, UnapplyRefusesAnOriginalThatIsNotTheModsOwn) {
     ASSERT_TRUE(s.ImportFile(1, PictureFor(folder, opened.Texture(1), 2), {}).Done());
     ASSERT_TRUE(s.ImportFile(2, PictureFor(folder, opened.Texture(2), 3), {}).Done());
   });
-  WriteOutputFile(folder / "xbox.bin",
-                  test_support::PackBytes(test_support::SamplePack(3, Storage::kCompressed)));
+  WriteOutputFile(folder / "xbox.bin", test_support::PackBytes(test_support::SamplePack(
+                                           test_support::kPlatformXbox, Storage::kCompressed)));
   for (const auto& original : {otherPixels, folder / "xbox.bin"}) {
     SCOPED_TRACE(original.filename().string());
     OpenedPack pack(changed);
@@ -264,7 +269,7 @@ TEST(ModsTogether, UnapplyRefusesAnOriginalThatIsNotTheModsOwn) {
 // the mod is read, naming the file: nothing of it reaches a pack.
 TEST(ModsTogether, AFileChangedInTheModFolderIsRefused) {
   TempFolder folder;
-  OpenedPack opened(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack opened(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   const auto changed = Edited(opened.path, folder, "changed.bin", [&](Session& s) {
     ASSERT_TRUE(s.ImportFile(1, PictureFor(folder, opened.Texture(1), 1), {}).Done());
   });
@@ -287,8 +292,8 @@ TEST(ModsTogether, AFileChangedInTheModFolderIsRefused) {
 // A mod of two packs of other platforms would apply to neither.
 TEST(ModsTogether, NoModIsMadeAcrossPlatforms) {
   TempFolder folder;
-  OpenedPack pc(test_support::SamplePack(4, Storage::kPlain), folder, "pc.bin");
-  OpenedPack xbox(test_support::SamplePack(3, Storage::kPlain), folder, "xbox.bin");
+  OpenedPack pc(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder, "pc.bin");
+  OpenedPack xbox(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain), folder, "xbox.bin");
   try {
     MakeMod(pc.session, xbox.session, {"mod", "", "", "pc.bin"});
     ADD_FAILURE() << "made";
@@ -301,7 +306,8 @@ TEST(ModsTogether, NoModIsMadeAcrossPlatforms) {
 // line says what forcing does.
 TEST(ModsTogether, AddedTexturesGoToTheirPlaceAndForcedLinesSaySo) {
   TempFolder folder;
-  OpenedPack opened(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack opened(
+      test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz), folder);
   const auto changed = Edited(opened.path, folder, "changed.bin", [&](Session& s) {
     AddOptions add;
     add.like = 0;

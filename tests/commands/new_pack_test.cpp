@@ -37,7 +37,8 @@ using test_support::TempFolder;
 // that follow their size (TexF5: log2 of the width, of the height, the level
 // count), and whose own hash is the hash of its identifier.
 test_support::PackLayout ConfirmingTemplate() {
-  test_support::PackLayout layout = test_support::SizeFollowingPack(5, Storage::kCompressed);
+  test_support::PackLayout layout =
+      test_support::SizeFollowingPack(test_support::kPlatformPc5, Storage::kCompressed);
   for (auto& texture : layout.textures) texture.hash = NameHash(texture.name);
   layout.identifier = "TEMPLATE_PACK";
   layout.hash = NameHash(layout.identifier);
@@ -145,7 +146,8 @@ TEST(ShortPackJson, EachValueComesFromTheTemplate) {
 // where the template's hash is not its identifier's.
 TEST(ShortPackJson, AMissingHashIsRefusedNamingTheTexture) {
   TempFolder folder;
-  OpenedPack templ(test_support::SamplePack(4, Storage::kPlain), folder, "template.bin");
+  OpenedPack templ(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder,
+                   "template.bin");
   const struct {
     const char* name;
     std::string json;
@@ -176,7 +178,7 @@ TEST(ShortPackJson, AMissingHashIsRefusedNamingTheTexture) {
 TEST(ShortPackJson, BadValuesAreRefusedWithTheirLineAndField) {
   TempFolder folder;
   OpenedPack templ(ConfirmingTemplate(), folder, "template.bin");
-  OpenedPack xbox(test_support::SamplePack(3, Storage::kPlain), folder, "xbox.bin");
+  OpenedPack xbox(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain), folder, "xbox.bin");
   WriteOutputFile(folder / "outside.png", ByteArray{});
   const struct {
     const char* name;

@@ -30,8 +30,11 @@ namespace quillet {
 namespace {
 
 using test_support::BlockKind;
+using test_support::kPlatformPc4;
+using test_support::kPlatformPc5;
+using test_support::kPlatformXbox;
 using test_support::OpenedPack;
-using test_support::PackCase;
+using test_support::PackKind;
 using test_support::Storage;
 using test_support::TempFolder;
 
@@ -65,7 +68,7 @@ std::shared_ptr<const CTpkTexture> Decoded(OpenedPack& pack, std::int32_t index)
 
 // ---- Every format on every kind of pack ----------------------------------------------
 
-class NewSizeOnEveryPack : public ::testing::TestWithParam<PackCase> {};
+class NewSizeOnEveryPack : public ::testing::TestWithParam<PackKind> {};
 
 // Each texture of known format takes a picture twice as wide and half as
 // high: its size, levels (a full chain where it had more than one), data
@@ -73,7 +76,7 @@ class NewSizeOnEveryPack : public ::testing::TestWithParam<PackCase> {};
 // meaning stay (the sample packs confirm no byte that follows the size). The
 // pack saves, opens again with the same textures, and exports whole.
 TEST_P(NewSizeOnEveryPack, TexturesTakeThePicturesSizeAndSurviveASave) {
-  const PackCase& kind = GetParam();
+  const PackKind& kind = GetParam();
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(kind.platform, kind.storage, kind.block), folder);
   ASSERT_TRUE(FindSizeBytes(pack.File()).empty());
@@ -130,24 +133,24 @@ TEST_P(NewSizeOnEveryPack, TexturesTakeThePicturesSizeAndSurviveASave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, NewSizeOnEveryPack,
-                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{3, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{4, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{4, Storage::kCompressed, BlockKind::kStored},
-                                           PackCase{5, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{5, Storage::kCompressed, BlockKind::kHuffman},
-                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
-                         test_support::CaseName);
+                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kStored},
+                                           PackKind{kPlatformPc5, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kHuffman},
+                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+                         test_support::PackKindName);
 
 // ---- Bytes that follow the size ----------------------------------------------------
 
-class SizeBytesOfEveryPack : public ::testing::TestWithParam<PackCase> {};
+class SizeBytesOfEveryPack : public ::testing::TestWithParam<PackKind> {};
 
 // Where the pack confirms them, the bytes are set from the new size (and kept
 // in the header copy of packs whose blocks carry one), and the note lists
 // them; a texture whose own byte did not follow the pack's keeps it.
 TEST_P(SizeBytesOfEveryPack, AreSetWhereThePackConfirmsThem) {
-  const PackCase& kind = GetParam();
+  const PackKind& kind = GetParam();
   TempFolder folder;
   OpenedPack pack(test_support::SizeFollowingPack(kind.platform, kind.storage, 1), folder);
   const std::vector<SizeByte> confirmed = FindSizeBytes(pack.File());
@@ -190,16 +193,16 @@ TEST_P(SizeBytesOfEveryPack, AreSetWhereThePackConfirmsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, SizeBytesOfEveryPack,
-                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kLz},
-                                           PackCase{4, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
-                         test_support::CaseName);
+                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kLz},
+                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+                         test_support::PackKindName);
 
 // A pack of squares does not tell width from height: a square size sets the
 // byte, another shape keeps it.
 TEST(SizeBytes, OfAPackOfSquaresFollowASquareSizeOnly) {
   TempFolder folder;
-  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kPlain);
+  test_support::PackLayout layout = test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain);
   layout.textures.clear();
   for (const int side : {8, 16, 32, 64}) {
     layout.textures.push_back(test_support::MakeTexture("SQUARE_" + std::to_string(side),
@@ -227,7 +230,7 @@ TEST(SizeBytes, OfAPackOfSquaresFollowASquareSizeOnly) {
 // note says so where its template had another size.
 TEST(SizeBytes, OfANewTextureFollowItsSize) {
   TempFolder folder;
-  OpenedPack pack(test_support::SizeFollowingPack(4, Storage::kCompressed), folder);
+  OpenedPack pack(test_support::SizeFollowingPack(test_support::kPlatformPc4, Storage::kCompressed), folder);
   WritePicture(folder / "new.png", {128, 32});
   AddOptions options;
   options.like = 1;  // DXT5_WIDE, 64 x 16 with mipmaps
@@ -261,7 +264,7 @@ TEST(NewSize, SizesATextureMayNotTakeAreRefusedNamingTheNearest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
-    OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+    OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
     const CTpkTexture before = pack.Texture(c.texture);
     WritePicture(folder / "in.png", c.picture);
     const CommandResult result =
@@ -285,7 +288,7 @@ TEST(NewSize, SizesATextureMayNotTakeAreRefusedNamingTheNearest) {
 // past the next texture's data goes after every texture.
 TEST(NewSize, ATextureKeepsItsPlaceWhereItFitsElseGoesAfterTheOthers) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   const CTpkTexture shrinking = pack.Texture(8);  // P8_RINGS, 32 x 16
   WritePicture(folder / "small.png", {8, 4});
   ASSERT_TRUE(pack.session.ImportFile(8, folder / "small.png", {ResizeChoice::kNewSize}).Done());
@@ -313,7 +316,7 @@ TEST(NewSize, ATextureKeepsItsPlaceWhereItFitsElseGoesAfterTheOthers) {
 // byte: its DXT blocks are not made again.
 TEST(NewSize, ADdsFileOfTheTexturesFormatGoesInAsItIs) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   CTpkTexture larger = pack.Texture(0).WithPixels({}, {});  // DXT1_CHECKER, 32 x 32 with levels
   TakeNewSize(larger, {64, 16});
   ByteArray blocks(static_cast<std::size_t>(larger.TexLength));
@@ -328,7 +331,7 @@ TEST(NewSize, ADdsFileOfTheTexturesFormatGoesInAsItIs) {
 // A texture of a format Quillet does not know takes no picture and no size.
 TEST(NewSize, ATextureOfUnknownFormatTakesNoOtherSize) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain), folder);
   CTpkTexture other = pack.Texture(2).WithPixels({}, {});  // SKY_DXT1
   TakeNewSize(other, {16, 16});
   other.SetData(ByteArray(static_cast<std::size_t>(other.TexLength), 0), true);
@@ -350,7 +353,8 @@ TEST(NewSize, ATextureOfUnknownFormatTakesNoOtherSize) {
 // takes its file's size where it may, and each line says what became of it.
 TEST(NewSize, ImportAllAsksFirstThenGivesTexturesThePicturesSizes) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   const auto in = folder / "in";
   std::filesystem::create_directories(in);
   WritePicture(in / "DXT3.png", {32, 32});        // DXT3 is 16 x 16
@@ -401,12 +405,12 @@ std::size_t TextureHeadersAt(const ByteArray& bytes) {
 // new size, and the pack saves, opens again and exports whole.
 TEST(NewSize, OddTexturesTakeNewSizesOnEveryLayout) {
   using test_support::PixelFormat;
-  const PackCase kinds[] = {{4, Storage::kPlain, BlockKind::kStored},
-                            {5, Storage::kCompressed, BlockKind::kLz},
-                            {5, Storage::kAffix, BlockKind::kStored},
-                            {3, Storage::kPlain, BlockKind::kStored},
-                            {3, Storage::kCompressed, BlockKind::kLz}};
-  for (const PackCase& kind : kinds) {
+  const PackKind kinds[] = {{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
+                            {kPlatformPc5, Storage::kCompressed, BlockKind::kLz},
+                            {kPlatformPc5, Storage::kAffix, BlockKind::kStored},
+                            {kPlatformXbox, Storage::kPlain, BlockKind::kStored},
+                            {kPlatformXbox, Storage::kCompressed, BlockKind::kLz}};
+  for (const PackKind& kind : kinds) {
     SCOPED_TRACE(test_support::SampleName(kind.platform, kind.storage, kind.block));
     test_support::PackLayout layout = test_support::SamplePack(kind.platform, kind.storage, kind.block);
     layout.textures.resize(2);

@@ -32,7 +32,8 @@ ByteArray EmptyRoot() {
 TEST(OpenFile, ListsThePackAndShowsItsFacts) {
   TempFolder folder;
   const auto path = folder / "GLOBAL.BIN";
-  WriteOutputFile(path, test_support::PackBytes(test_support::SamplePack(5, test_support::Storage::kAffix)));
+  WriteOutputFile(path, test_support::PackBytes(test_support::SamplePack(test_support::kPlatformPc5,
+                                                                         test_support::Storage::kAffix)));
   FakeReporter reporter;
   Session session(reporter);
   EXPECT_EQ(session.Caption(), "Quillet");
@@ -47,7 +48,8 @@ TEST(OpenFile, ListsThePackAndShowsItsFacts) {
 
 TEST(OpenFile, MarksTexturesOfUnknownFormat) {
   TempFolder folder;
-  test_support::OpenedPack pack(test_support::SamplePack(3, test_support::Storage::kPlain), folder);
+  test_support::OpenedPack pack(
+      test_support::SamplePack(test_support::kPlatformXbox, test_support::Storage::kPlain), folder);
   const CTpkFile& file = pack.File();
   for (std::int32_t i = 0; i < file.TextureCount(); ++i) {
     EXPECT_EQ(file.GetTexture(i).FmtFormatUnknown, file.GetTexture(i).TexName == "ODD_FORMAT") << i;
@@ -69,8 +71,9 @@ TEST(OpenFile, FailuresKeepThePackThatWasOpen) {
       {"empty", EmptyRoot(), English(msg::kNoTextures), Icon::Warning},
   };
   TempFolder folder;
-  test_support::OpenedPack pack(test_support::SamplePack(4, test_support::Storage::kPlain), folder,
-                                "first.bin");
+  test_support::OpenedPack pack(
+      test_support::SamplePack(test_support::kPlatformPc4, test_support::Storage::kPlain), folder,
+      "first.bin");
   const CTpkFile* first = pack.session.CurrentFile();
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.name);

@@ -30,7 +30,8 @@ std::string Line(const TextureDifference& d) {
 
 TEST(ComparePacks, NamesWhatDiffers) {
   TempFolder folder;
-  const auto layout = test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz);
+  const auto layout =
+      test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed, BlockKind::kLz);
   OpenedPack a(layout, folder, "a.bin");
   WriteOutputFile(folder / "red.png",
                   test_support::Png(test_support::FewColours(16, 8, 1), test_support::PngColour::kRgb));
@@ -83,13 +84,16 @@ TEST(ComparePacks, NamesWhatDiffers) {
 // in another kind of block are no difference.
 TEST(ComparePacks, ComparesDecodedPixels) {
   TempFolder folder;
-  OpenedPack lz(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder, "lz.bin");
-  OpenedPack stored(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kStored), folder,
-                    "stored.bin");
+  OpenedPack lz(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                folder, "lz.bin");
+  OpenedPack stored(
+      test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kStored), folder,
+      "stored.bin");
   EXPECT_TRUE(ComparePacks(lz.File(), stored.File()).Equal());
 
-  OpenedPack changed(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder,
-                     "changed.bin");
+  OpenedPack changed(
+      test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz), folder,
+      "changed.bin");
   ASSERT_TRUE(changed.session.FixPalette(8).Done());
   const PackComparison comparison = ComparePacks(lz.File(), changed.File());
   ASSERT_EQ(comparison.textures.size(), 1u);

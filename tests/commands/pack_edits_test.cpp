@@ -20,13 +20,16 @@ namespace quillet {
 namespace {
 
 using test_support::BlockKind;
+using test_support::kPlatformPc4;
+using test_support::kPlatformPc5;
+using test_support::kPlatformXbox;
 using test_support::OpenedPack;
 using test_support::PngColour;
 using test_support::Storage;
 using test_support::TempFolder;
 
-using test_support::CaseName;
-using test_support::PackCase;
+using test_support::PackKind;
+using test_support::PackKindName;
 
 std::vector<std::string> Names(const CTpkFile& pack) {
   std::vector<std::string> names;
@@ -69,7 +72,7 @@ std::filesystem::path WritePicture(const TempFolder& folder, const std::string& 
 // The sample pack of the same platform in the other layout (or in the same),
 // its textures renamed and given other hashes, so that they can join the
 // first.
-test_support::PackLayout OtherPack(const PackCase& param, bool sameLayout = false) {
+test_support::PackLayout OtherPack(const PackKind& param, bool sameLayout = false) {
   const bool plain = param.storage == Storage::kPlain;
   test_support::PackLayout layout =
       sameLayout ? test_support::SamplePack(param.platform, param.storage, param.block)
@@ -82,13 +85,13 @@ test_support::PackLayout OtherPack(const PackCase& param, bool sameLayout = fals
   return layout;
 }
 
-class EditedPack : public ::testing::TestWithParam<PackCase> {};
+class EditedPack : public ::testing::TestWithParam<PackKind> {};
 
 // Each command changes the list as it says; the saved pack reopens with that
 // list, and the textures it did not touch keep their blocks or data byte for
 // byte.
 TEST_P(EditedPack, EachEditSavesAndReopens) {
-  const PackCase param = GetParam();
+  const PackKind param = GetParam();
   const bool xbox = param.platform == codes::kPlatformXbox;
   TempFolder folder;
   const auto picture = WritePicture(folder, "new.png", 16, 8);
@@ -217,7 +220,7 @@ PackState StateOf(const CTpkFile& pack) {
 // to the state as opened, which counts as unchanged; redone, each gives the
 // state after it again.
 TEST_P(EditedPack, UndoAndRedoGiveBackEachState) {
-  const PackCase param = GetParam();
+  const PackKind param = GetParam();
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(param.platform, param.storage, param.block), folder);
   OpenedPack other(OtherPack(param), folder, "other.bin");
@@ -294,13 +297,13 @@ TEST_P(EditedPack, UndoAndRedoGiveBackEachState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, EditedPack,
-                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{4, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{3, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{4, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{5, Storage::kCompressed, BlockKind::kStored},
-                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
-                         CaseName);
+                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kStored},
+                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+                         PackKindName);
 
 // A pack whose textures' hashes are the hashes of their names.
 test_support::PackLayout NameHashedPack() {
@@ -320,7 +323,7 @@ TEST(NewNames, HashOfTheNameOnlyWhereThePackConfirmsIt) {
   EXPECT_EQ(static_cast<std::uint32_t>(confirming.Texture(0).Hash), 0x00000020u);
   EXPECT_EQ(renamed.note, "A gets the hash 0x00000020, the hash of its name.");
 
-  OpenedPack made_up(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack made_up(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   const std::int32_t hash = made_up.Texture(0).Hash;
   renamed = made_up.session.RenameTexture(0, {"A", std::nullopt});
   EXPECT_EQ(renamed.outcome, Outcome::kRefused);
@@ -399,7 +402,7 @@ TEST(AddTexture, CopiesTheUnknownValuesOfATemplate) {
 
 TEST(AddTexture, RefusalsChangeNothing) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain), folder);
   const auto picture = WritePicture(folder, "p.png", 8, 8);
   WriteOutputFile(folder / "text.png", ByteArray{'h', 'i'});
   AddOptions argb;
@@ -435,7 +438,7 @@ TEST(AddTexture, RefusalsChangeNothing) {
 // texture would not come back from its file.
 TEST(NewNames, APackWithoutTextureHeadersTakesNone) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kHeaderless), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kHeaderless), folder);
   const auto picture = WritePicture(folder, "p.png", 8, 8);
   EXPECT_EQ(pack.session.RenameTexture(0, {"NEW", 1u}).message, msg::kNoTextureHeaders);
   EXPECT_EQ(pack.session.DuplicateTexture(0, {"NEW", 1u}).message, msg::kNoTextureHeaders);
@@ -448,7 +451,8 @@ TEST(NewNames, APackWithoutTextureHeadersTakesNone) {
 // decoded; one that does not decode leaves the texture as it was.
 TEST(RenameTexture, ABlockThatDoesNotDecodeKeepsTheOldName) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(5, Storage::kAffix, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kAffix, BlockKind::kLz),
+                  folder);
   pack.Texture(1).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 1, 2, 3});
   const std::string name = pack.Texture(1).TexName;
   EXPECT_EQ(pack.session.RenameTexture(1, {"NEW", 1u}).outcome, Outcome::kFailed);
@@ -519,9 +523,10 @@ namespace {
 // A copy of several textures that fails at one of them copies none.
 TEST(CopyTextures, AllOrNothing) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   pack.session.KeepUndoSteps(std::int64_t{1} << 20);
-  test_support::PackLayout otherLayout = test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz);
+  test_support::PackLayout otherLayout =
+      test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz);
   for (auto& texture : otherLayout.textures) {
     texture.name = "O_" + texture.name.substr(0, 21);
     texture.hash ^= 0x5A5A0000u;
@@ -550,9 +555,9 @@ std::optional<ByteArray> ExportedDds(Session& session, std::int32_t index, const
 // still splits there. In a pack whose blocks carry the header copy the
 // pixel data keep their length (683 bytes for 32 x 16 with its levels).
 TEST(PackEditsData, P8TexturesOfOddLengthDuplicatedAndCopiedExportAsBefore) {
-  for (const PackCase c :
-       {PackCase{5, Storage::kCompressed, BlockKind::kLz}, PackCase{5, Storage::kAffix, BlockKind::kStored},
-        PackCase{3, Storage::kCompressed, BlockKind::kLz}}) {
+  for (const PackKind c : {PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kLz},
+                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kStored},
+                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz}}) {
     SCOPED_TRACE(test_support::SampleName(c.platform, c.storage, c.block));
     TempFolder folder;
     const test_support::PackLayout layout = test_support::SamplePack(c.platform, c.storage, c.block);

@@ -20,9 +20,12 @@ namespace quillet {
 namespace {
 
 using test_support::BlockKind;
-using test_support::CaseName;
+using test_support::kPlatformPc4;
+using test_support::kPlatformPc5;
+using test_support::kPlatformXbox;
 using test_support::OpenedPack;
-using test_support::PackCase;
+using test_support::PackKind;
+using test_support::PackKindName;
 using test_support::Storage;
 using test_support::TempFolder;
 
@@ -52,7 +55,7 @@ ByteArray PackedBytes(const std::filesystem::path& from, const TempFolder& folde
   return SavedBytes(session, folder, name);
 }
 
-class PackFolder : public ::testing::TestWithParam<PackCase> {
+class PackFolder : public ::testing::TestWithParam<PackKind> {
  protected:
   test_support::PackLayout Layout() const {
     return test_support::SamplePack(GetParam().platform, GetParam().storage, GetParam().block);
@@ -93,15 +96,15 @@ TEST_P(PackFolder, UnpackedAsPicturesGivesThePixelsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, PackFolder,
-                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{4, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{5, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{3, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{4, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{5, Storage::kCompressed, BlockKind::kHuffman},
-                                           PackCase{5, Storage::kCompressed, BlockKind::kStored},
-                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
-                         CaseName);
+                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc5, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kHuffman},
+                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kStored},
+                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+                         PackKindName);
 
 // Entries removed, reordered and copied with a new name, hash and file: the
 // copy, left at the first's offsets, gets a data area of its own instead of
@@ -111,7 +114,7 @@ TEST(PackFolderEdits, EditedJsonGivesTheEditedPack) {
   for (const Storage storage : {Storage::kPlain, Storage::kCompressed}) {
     SCOPED_TRACE(storage == Storage::kPlain ? "plain" : "compressed");
     TempFolder folder;
-    OpenedPack pack(test_support::SamplePack(4, storage, BlockKind::kLz), folder);
+    OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, storage, BlockKind::kLz), folder);
     ASSERT_NO_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds));
     Json json = Json::parse(ReadText(folder / "f" / "pack.json"));
     Json& textures = json["textures"];
@@ -163,7 +166,7 @@ TEST(PackFolderEdits, EditedJsonGivesTheEditedPack) {
 // wrong with it; nothing else is read.
 TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   ASSERT_NO_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds));
   const std::string good = ReadText(folder / "f" / "pack.json");
   const auto lineOf = [&good](const std::string& text) {
@@ -227,7 +230,7 @@ TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
 
 TEST(PackFolderEdits, UnpackRefusesAFolderThatHoldsFiles) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   std::filesystem::create_directories(folder / "f");
   WriteText(folder / "f" / "notes.txt", "mine");
   EXPECT_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds), PackFolderError);
@@ -268,18 +271,18 @@ TEST(PackFolderEdits, FoldersOfOddTexturesPackAsTheyWereUnpacked) {
     Storage storage;
     test_support::TextureLayout texture;
   } cases[] = {
-      {4, Storage::kCompressed, gap},
-      {5, Storage::kAffix, odd},
-      {5, Storage::kAffix, gap},
-      {3, Storage::kCompressed, shortData},
-      {3, Storage::kPlain, shortData},
-      {3, Storage::kCompressed, partLevel},
-      {3, Storage::kCompressed, anyBytes},
-      {3, Storage::kPlain, partLevel},
-      {3, Storage::kCompressed, announcesMore},
-      {3, Storage::kCompressed, announcesLess},
-      {4, Storage::kCompressed, announcesMore},
-      {4, Storage::kCompressed, announcesLess},
+      {kPlatformPc4, Storage::kCompressed, gap},
+      {kPlatformPc5, Storage::kAffix, odd},
+      {kPlatformPc5, Storage::kAffix, gap},
+      {kPlatformXbox, Storage::kCompressed, shortData},
+      {kPlatformXbox, Storage::kPlain, shortData},
+      {kPlatformXbox, Storage::kCompressed, partLevel},
+      {kPlatformXbox, Storage::kCompressed, anyBytes},
+      {kPlatformXbox, Storage::kPlain, partLevel},
+      {kPlatformXbox, Storage::kCompressed, announcesMore},
+      {kPlatformXbox, Storage::kCompressed, announcesLess},
+      {kPlatformPc4, Storage::kCompressed, announcesMore},
+      {kPlatformPc4, Storage::kCompressed, announcesLess},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.texture.name + " in " + test_support::SampleName(c.platform, c.storage, BlockKind::kLz));
@@ -308,7 +311,7 @@ TEST(PackFolderEdits, FoldersOfOddTexturesPackAsTheyWereUnpacked) {
 // commands cannot tell two textures apart by name: refused, at the name.
 TEST(PackFolderEdits, ARepeatedEntryIsRefused) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   ASSERT_NO_THROW(UnpackPack(pack.session, folder / "f", ExportKind::kDds));
   Json json = Json::parse(ReadText(folder / "f" / "pack.json"));
   json["textures"].push_back(json["textures"][1]);

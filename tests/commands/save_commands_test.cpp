@@ -10,6 +10,7 @@
 #include "pack/pack_codes.h"
 #include "sample_packs.h"
 #include "session_test_util.h"
+#include "test_pack_table.h"
 
 namespace quillet {
 namespace {
@@ -199,8 +200,8 @@ std::vector<std::pair<ByteArray, ByteArray>> DecodedTextures(test_support::Opene
 // without texture header chunk. (Blocks of platforms 3 and 4 carry no header
 // copy: decoding them keeps all their bytes.)
 TEST(Save, DecodingAllAndSavingKeepsEveryTexturesPixels) {
-  for (int platform : {3, 4, 5}) {
-    for (Storage storage : {Storage::kCompressed, platform == 5 ? Storage::kAffix : Storage::kHeaderless}) {
+  for (const int platform : test_support::kPlatforms) {
+    for (const Storage storage : test_support::CompressedStoragesOf(platform)) {
       for (BlockKind block : {BlockKind::kStored, BlockKind::kLz}) {
         SCOPED_TRACE(test_support::SampleName(platform, storage, block));
         TempFolder folder;

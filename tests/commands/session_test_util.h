@@ -13,6 +13,7 @@
 #include "sample_packs.h"
 #include "temp_folder.h"
 #include "test_image_files.h"
+#include "test_pack_table.h"
 
 namespace quillet::test_support {
 
@@ -46,17 +47,6 @@ inline std::filesystem::path PictureFor(const TempFolder& folder, const CTpkText
     picture.rgba[i] ^= static_cast<std::uint8_t>(seed * 40);
   WriteOutputFile(path, Png(picture, PngColour::kRgb));
   return path;
-}
-
-// A kind of sample pack, for tests that run on every kind.
-struct PackCase {
-  int platform;
-  Storage storage;
-  BlockKind block;
-};
-
-inline std::string CaseName(const ::testing::TestParamInfo<PackCase>& info) {
-  return SampleName(info.param.platform, info.param.storage, info.param.block);
 }
 
 }  // namespace quillet::test_support

@@ -12,22 +12,25 @@ namespace quillet {
 namespace {
 
 using test_support::BlockKind;
+using test_support::kPlatformPc4;
+using test_support::kPlatformPc5;
+using test_support::kPlatformXbox;
 using test_support::OpenedPack;
 using test_support::Storage;
 using test_support::TempFolder;
 
 std::string Magic(const ByteArray& block) { return std::string(block.begin(), block.begin() + 4); }
 
-using test_support::CaseName;
-using test_support::PackCase;
+using test_support::PackKind;
+using test_support::PackKindName;
 
-class EveryPack : public ::testing::TestWithParam<PackCase> {};
+class EveryPack : public ::testing::TestWithParam<PackKind> {};
 
 // Every texture is exported and the file imported again: nothing changes,
 // and after a save and a reopen the data are there, in the block kind that
 // the save rules choose.
 TEST_P(EveryPack, ExportThenImportKeepsTheData) {
-  const PackCase param = GetParam();
+  const PackKind param = GetParam();
   TempFolder folder;
   OpenedPack pack(test_support::SamplePack(param.platform, param.storage, param.block), folder);
   const std::int32_t count = pack.File().TextureCount();
@@ -67,20 +70,21 @@ TEST_P(EveryPack, ExportThenImportKeepsTheData) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, EveryPack,
-                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{4, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{5, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{3, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{4, Storage::kCompressed, BlockKind::kHuffman},
-                                           PackCase{5, Storage::kCompressed, BlockKind::kStored},
-                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
-                         CaseName);
+                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformPc5, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kHuffman},
+                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kStored},
+                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+                         PackKindName);
 
 // Looking is not changing: an export decodes the texture beside the pack,
 // which keeps its block and counts as unchanged.
 TEST(Export, DecodesBesideThePackAndClearsTheStatus) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   const ByteArray block = pack.Texture(0).GetCmpData();
   for (const ExportKind kind : {ExportKind::kDds, ExportKind::kPng}) {
     pack.reporter.Clear();
@@ -99,7 +103,7 @@ TEST(Export, DecodesBesideThePackAndClearsTheStatus) {
 
 TEST(Export, NoSelectionWritesNothing) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   EXPECT_EQ(pack.session.ExportTexture(std::nullopt, folder / "a.dds", ExportKind::kDds).outcome,
             Outcome::kCancelled);
   EXPECT_EQ(pack.session.ExportTexture(99, folder / "a.dds", ExportKind::kDds).outcome, Outcome::kCancelled);
@@ -135,7 +139,8 @@ TEST(ExportAll, WritesEveryTextureUnderASafeNameInsideTheFolder) {
 
 TEST(ExportAll, StopsAtATextureThatCannotBeDecoded) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   pack.Texture(1).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 9, 0, 0, 0, 99, 0, 0, 0, 0, 0});
 
   EXPECT_EQ(pack.session.ExportAll(folder.Path(), ExportKind::kDds).outcome, Outcome::kFailed);
@@ -148,7 +153,8 @@ TEST(ExportAll, StopsAtATextureThatCannotBeDecoded) {
 // The files after the stop may have been made ahead: none of them is left.
 TEST(ExportAll, AStopLeavesExactlyTheFilesBeforeIt) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   pack.Texture(6).SetCmpData(ByteArray{'V', 'R', 'A', 'K', 2, 0x10, 0, 0, 9, 0, 0, 0, 99, 0, 0, 0, 0, 0});
   const auto out = folder / "out";
   std::filesystem::create_directory(out);
@@ -167,7 +173,7 @@ TEST(ExportAll, AStopLeavesExactlyTheFilesBeforeIt) {
 
 TEST(ExportAll, ACancelKeepsTheWholeFilesWrittenAndSaysHowMany) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   const auto out = folder / "out";
   std::filesystem::create_directory(out);
   pack.reporter.cancelAfterProgress = 2;  // asked before the fourth texture
@@ -189,7 +195,8 @@ TEST(StatusTexts, FileSizesInDecimalUnits) {
 
 TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   const std::int32_t p8 = 8;
   ASSERT_EQ(pack.Texture(p8).FmtFormat, codes::kFormatP8);
   ASSERT_TRUE(pack.session.EnsureDecompressed(pack.Texture(p8)));
@@ -213,7 +220,8 @@ TEST(FixPalette, SwapsRedAndBlueAndTwiceRestores) {
 
 TEST(Changes, RevertAndSaveEndTheMark) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   const ByteArray block = pack.Texture(8).GetCmpData();
   ASSERT_TRUE(pack.session.FixPalette(8).Done());
   EXPECT_TRUE(pack.session.AnyChanged());
@@ -233,7 +241,8 @@ TEST(Changes, RevertAndSaveEndTheMark) {
 
 TEST(FixPalette, RefusesOtherFormatsWithoutDecoding) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   EXPECT_EQ(pack.session.FixPalette(0).outcome, Outcome::kRefused);
   EXPECT_EQ(pack.reporter.MessageTexts(), std::vector<std::string>{English(msg::kOnlyP8HasPalette)});
   EXPECT_FALSE(pack.Texture(0).DataIsDecompressed);
@@ -241,7 +250,8 @@ TEST(FixPalette, RefusesOtherFormatsWithoutDecoding) {
 
 TEST(ExportBmp, RefusesFormatsWithoutABitmapFormWithoutDecoding) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   for (std::int32_t index : {0, 7}) {  // DXT1, X8R8G8B8
     pack.reporter.Clear();
     EXPECT_EQ(pack.session.ExportRefusal(index, ExportKind::kBmp), msg::kBmpWrongFormat);
@@ -261,7 +271,8 @@ TEST(ExportBmp, RefusesFormatsWithoutABitmapFormWithoutDecoding) {
 // too. Neither marks the texture.
 TEST(Import, AQuestionOrARefusalLeavesTheTextureAsItWas) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   const auto small = folder / "small.dds";  // 16 x 8, for the 32 x 32 texture 0
   ASSERT_TRUE(pack.session.ExportTexture(1, small, ExportKind::kDds).Done());
   WriteOutputFile(folder / "text.png", ByteArray{'n', 'o', 't'});
@@ -287,7 +298,7 @@ TEST(Import, AQuestionOrARefusalLeavesTheTextureAsItWas) {
 
 TEST(Import, ReadsOnlyWhatItTakesInOfAHugeFile) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kPlain), folder);
   const auto dds = folder / "huge.dds";
   ASSERT_TRUE(pack.session.ExportTexture(0, dds, ExportKind::kDds).Done());
   const ByteArray before = pack.Texture(0).GetData(true);
@@ -309,7 +320,8 @@ TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
   };
   for (const ByteArray& block : damaged) {
     TempFolder folder;
-    OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+    OpenedPack pack(
+        test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz), folder);
     CTpkTexture& texture = pack.Texture(8);
     texture.SetCmpData(block);
     EXPECT_FALSE(pack.session.EnsureDecompressed(texture));
@@ -323,7 +335,8 @@ TEST(EnsureDecompressed, DamagedBlocksFailAndKeepTheOldBlock) {
 }
 
 TEST(EnsureDecompressed, WarnsAboutAP8TextureWithoutPaletteEveryTime) {
-  test_support::PackLayout layout = test_support::SamplePack(4, Storage::kCompressed, BlockKind::kStored);
+  test_support::PackLayout layout =
+      test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kStored);
   layout.textures[8].palette.clear();
   TempFolder folder;
   OpenedPack pack(layout, folder);
@@ -336,7 +349,8 @@ TEST(EnsureDecompressed, WarnsAboutAP8TextureWithoutPaletteEveryTime) {
 // The read-only decoding of the panel, the preview and the thumbnails.
 TEST(Decode, LeavesThePackAsItWasAndShowsNothing) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(5, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc5, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   const ByteArray block = pack.Texture(8).GetCmpData();
   const DecodedTexture shown = pack.session.Decode(8);
   ASSERT_NE(shown.texture, nullptr);
@@ -357,7 +371,7 @@ TEST(Decode, LeavesThePackAsItWasAndShowsNothing) {
 
 TEST(Decode, APlainTextureIsShownAsItIs) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(3, Storage::kPlain), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformXbox, Storage::kPlain), folder);
   EXPECT_EQ(pack.session.Decode(0).texture.get(), &pack.Texture(0));
   EXPECT_EQ(pack.session.Decode(4).failure, msg::kPreviewUnknownFormat);
 }
@@ -372,7 +386,8 @@ namespace {
 // and keeps no copy of them; Revert drops the decoded pixels again.
 TEST(Changes, DecodeAllMarksEveryTextureAndRevertKeepsTheBlock) {
   TempFolder folder;
-  OpenedPack pack(test_support::SamplePack(4, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(test_support::SamplePack(test_support::kPlatformPc4, Storage::kCompressed, BlockKind::kLz),
+                  folder);
   const ByteArray block = pack.Texture(3).GetCmpData();
   const CommandResult decoded = pack.session.DecodeAll();
   ASSERT_TRUE(decoded.Done());

@@ -23,10 +23,10 @@ Shown ShownOf(const DecodedTexture& decoded) {
   return {decoded.texture->GetData(true), decoded.texture->GetPalette(), decoded.failure};
 }
 
-class EveryPackKind : public ::testing::TestWithParam<PackCase> {};
+class EveryPackKind : public ::testing::TestWithParam<PackKind> {};
 
 TEST_P(EveryPackKind, DecodesAsTheSessionDoes) {
-  const PackCase param = GetParam();
+  const PackKind param = GetParam();
   TempFolder folder;
   OpenedPack pack(SamplePack(param.platform, param.storage, param.block), folder);
   for (std::int32_t i = 0; i < pack.File().TextureCount(); ++i) {
@@ -40,16 +40,16 @@ TEST_P(EveryPackKind, DecodesAsTheSessionDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, EveryPackKind,
-                         ::testing::Values(PackCase{3, Storage::kPlain, BlockKind::kStored},
-                                           PackCase{3, Storage::kHeaderless, BlockKind::kLz},
-                                           PackCase{4, Storage::kCompressed, BlockKind::kLz},
-                                           PackCase{5, Storage::kCompressed, BlockKind::kHuffman},
-                                           PackCase{5, Storage::kAffix, BlockKind::kLz}),
-                         CaseName);
+                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
+                                           PackKind{kPlatformXbox, Storage::kHeaderless, BlockKind::kLz},
+                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
+                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kHuffman},
+                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+                         PackKindName);
 
 TEST(TextureSnapshot, ShowsTheTextureAsItWasTaken) {
   TempFolder folder;
-  OpenedPack pack(SamplePack(5, Storage::kCompressed, BlockKind::kLz), folder);
+  OpenedPack pack(SamplePack(kPlatformPc5, Storage::kCompressed, BlockKind::kLz), folder);
   ASSERT_TRUE(pack.session.EnsureDecompressed(pack.Texture(2)));  // holds its pixels
   const Shown heldByBlock = ShownOf(pack.session.Decode(8));
   const Shown holdingPixels = ShownOf(pack.session.Decode(2));
@@ -65,7 +65,7 @@ TEST(TextureSnapshot, ShowsTheTextureAsItWasTaken) {
   EXPECT_EQ(ShownOf(fromPixels.Decode()), holdingPixels);
 
   // The pack goes: another is opened.
-  OpenedPack other(SamplePack(4, Storage::kPlain), folder, "other.bin");
+  OpenedPack other(SamplePack(kPlatformPc4, Storage::kPlain), folder, "other.bin");
   ASSERT_EQ(pack.session.OpenFile(other.path).outcome, Outcome::kDone);
   EXPECT_EQ(ShownOf(fromBlock.Decode()), heldByBlock);
   EXPECT_EQ(ShownOf(fromPixels.Decode()), holdingPixels);
@@ -73,7 +73,7 @@ TEST(TextureSnapshot, ShowsTheTextureAsItWasTaken) {
 
 TEST(TextureSnapshot, AnIndexOutsideThePackDecodesToNothing) {
   TempFolder folder;
-  OpenedPack pack(SamplePack(4, Storage::kPlain), folder);
+  OpenedPack pack(SamplePack(kPlatformPc4, Storage::kPlain), folder);
   for (const std::int32_t index : {-1, pack.File().TextureCount()}) {
     EXPECT_EQ(ShownOf(TextureSnapshot::Copy(pack.File(), index).Decode()), Shown{});
     EXPECT_EQ(ShownOf(TextureSnapshot::Shared(pack.session.SharedFile(), index).Decode()), Shown{});

@@ -16,9 +16,9 @@
 namespace quillet {
 namespace {
 
-using test_support::SampleCase;
+using test_support::PackKind;
 
-class BlockContentsSample : public ::testing::TestWithParam<SampleCase> {};
+class BlockContentsSample : public ::testing::TestWithParam<PackKind> {};
 
 // Splitting each block of a sample pack and joining the parts again gives
 // the block's contents back, with the header copy only where the pack's
@@ -52,14 +52,14 @@ TEST_P(BlockContentsSample, SplitAndJoinAreInverse) {
 }
 
 // Plain packs have no blocks.
-std::vector<SampleCase> BlockSampleCases() {
-  std::vector<SampleCase> cases = test_support::AllSampleCases();
-  std::erase_if(cases, [](const SampleCase& c) { return c.storage == test_support::Storage::kPlain; });
+std::vector<PackKind> BlockSampleCases() {
+  std::vector<PackKind> cases = test_support::AllPackKinds();
+  std::erase_if(cases, [](const PackKind& c) { return c.storage == test_support::Storage::kPlain; });
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPlatforms, BlockContentsSample, ::testing::ValuesIn(BlockSampleCases()),
-                         test_support::SampleCaseName);
+                         test_support::PackKindName);
 
 CTpkTexture PaletteTexture() {
   CTpkTexture texture;
@@ -100,10 +100,8 @@ TEST(BlockContents, SplitRefusesBlocksTooShortForTheirParts) {
 // The save's read-back decodes every new block: a block that no longer holds
 // the texture's pixels is refused, naming the texture.
 TEST(BlockContents, TheReadBackRefusesABlockWithOtherPixels) {
-  for (int platform : {3, 4, 5}) {
-    for (auto storage :
-         {test_support::Storage::kCompressed,
-          platform == 5 ? test_support::Storage::kAffix : test_support::Storage::kHeaderless}) {
+  for (const int platform : test_support::kPlatforms) {
+    for (const test_support::Storage storage : test_support::CompressedStoragesOf(platform)) {
       SCOPED_TRACE(test_support::SampleName(platform, storage, test_support::BlockKind::kLz));
       const auto file = test_support::Load(
           test_support::PackBytes(test_support::SamplePack(platform, storage, test_support::BlockKind::kLz)));
@@ -141,9 +139,9 @@ TEST(BlockContents, TheReadBackRefusesABlockWithOtherPixels) {
 // changed, and is refused.
 TEST(BlockContents, TheReadBackRefusesPixelsThatRunOnPastTheTextures) {
   for (const auto storage : {test_support::Storage::kCompressed, test_support::Storage::kAffix}) {
-    SCOPED_TRACE(test_support::SampleName(5, storage, test_support::BlockKind::kLz));
-    const auto file = test_support::Load(
-        test_support::PackBytes(test_support::SamplePack(5, storage, test_support::BlockKind::kLz)));
+    SCOPED_TRACE(test_support::SampleName(test_support::kPlatformPc5, storage, test_support::BlockKind::kLz));
+    const auto file = test_support::Load(test_support::PackBytes(
+        test_support::SamplePack(test_support::kPlatformPc5, storage, test_support::BlockKind::kLz)));
     ASSERT_NE(file, nullptr);
     CTpkTexture& texture = file->GetTexture(8);  // P8_RINGS: 683 bytes of pixels
     auto parts =

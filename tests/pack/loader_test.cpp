@@ -11,8 +11,8 @@ namespace {
 
 using test_support::BuiltPack;
 using test_support::BuiltTexture;
+using test_support::PackKind;
 using test_support::PackLayout;
-using test_support::SampleCase;
 using test_support::TextureLayout;
 
 void ExpectHeaderFields(const CTpkTexture& x, const TextureLayout& t, const BuiltTexture& b, int platform) {
@@ -59,10 +59,10 @@ ByteArray ExpectedContents(const TextureLayout& t, const BuiltTexture& b) {
   return contents;
 }
 
-class LoadSample : public ::testing::TestWithParam<SampleCase> {};
+class LoadSample : public ::testing::TestWithParam<PackKind> {};
 
 TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
-  const SampleCase c = GetParam();
+  const PackKind c = GetParam();
   for (bool canonical : {false, true}) {
     SCOPED_TRACE(canonical ? "canonical" : "source");
     BuiltPack built;
@@ -115,8 +115,8 @@ TEST_P(LoadSample, ModelHoldsWhatTheFileSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPlatforms, LoadSample, ::testing::ValuesIn(test_support::AllSampleCases()),
-                         test_support::SampleCaseName);
+INSTANTIATE_TEST_SUITE_P(AllPlatforms, LoadSample, ::testing::ValuesIn(test_support::AllPackKinds()),
+                         test_support::PackKindName);
 
 }  // namespace
 }  // namespace quillet

@@ -6,9 +6,9 @@
 namespace quillet {
 namespace {
 
-using test_support::SampleCase;
+using test_support::PackKind;
 
-class RoundTripSample : public ::testing::TestWithParam<SampleCase> {};
+class RoundTripSample : public ::testing::TestWithParam<PackKind> {};
 
 // Saving a loaded pack gives exactly the bytes the writer defines: those of
 // the canonical file, whatever the source held in skipped places.
@@ -54,8 +54,8 @@ TEST_P(RoundTripSample, PlainLayoutRoundTripsExactly) {
   EXPECT_EQ(test_support::Save(*file), built.bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPlatforms, RoundTripSample, ::testing::ValuesIn(test_support::AllSampleCases()),
-                         test_support::SampleCaseName);
+INSTANTIATE_TEST_SUITE_P(AllPlatforms, RoundTripSample, ::testing::ValuesIn(test_support::AllPackKinds()),
+                         test_support::PackKindName);
 
 }  // namespace
 }  // namespace quillet

@@ -16,6 +16,7 @@
 #include "pack_test_util.h"
 #include "sample_packs.h"
 #include "temp_folder.h"
+#include "test_pack_table.h"
 
 namespace quillet {
 namespace {
@@ -37,9 +38,9 @@ WrittenSample Written(int platform, Storage storage) {
 }
 
 TEST(WrittenPackCheck, EverySamplePackReadsBackAsItsModel) {
-  for (int platform : {3, 4, 5}) {
-    for (Storage storage : {Storage::kPlain, Storage::kCompressed, Storage::kAffix}) {
-      if (storage == Storage::kAffix && platform != 5) continue;
+  for (const int platform : test_support::kPlatforms) {
+    for (const Storage storage : test_support::StoragesOf(platform)) {
+      if (storage == Storage::kHeaderless) continue;
       SCOPED_TRACE(test_support::SampleName(platform, storage, test_support::BlockKind::kStored));
       const WrittenSample sample = Written(platform, storage);
       ASSERT_NE(sample.model, nullptr);

@@ -39,8 +39,8 @@ class MainWindowPreview : public ::testing::Test {
 
 TEST_F(MainWindowPreview, CompressedTexturesStayHeldByTheirBlocksAndSaveUnchanged) {
   const std::filesystem::path pack = folder_ / "pack.bin";
-  const ByteArray original = test_support::PackBytes(
-      test_support::SamplePack(5, test_support::Storage::kCompressed, test_support::BlockKind::kLz));
+  const ByteArray original = test_support::PackBytes(test_support::SamplePack(
+      test_support::kPlatformPc5, test_support::Storage::kCompressed, test_support::BlockKind::kLz));
   WriteOutputFile(pack, original);
   ASSERT_EQ(window_.OpenFile(pack), Outcome::kDone);
   const CTpkFile& file = *window_.CurrentSession().CurrentFile();

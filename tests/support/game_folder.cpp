@@ -18,10 +18,10 @@ void Write(const std::filesystem::path& folder, std::string_view name, ByteSpan 
 }  // namespace
 
 void WriteGameFolder(const std::filesystem::path& folder) {
-  Write(folder, kGameCars, PackBytes(SamplePack(4, Storage::kPlain)));
-  PackLayout frontEnd = SamplePack(4, Storage::kPlain);
+  Write(folder, kGameCars, PackBytes(SamplePack(kPlatformPc4, Storage::kPlain)));
+  PackLayout frontEnd = SamplePack(kPlatformPc4, Storage::kPlain);
   frontEnd.identifier = "FRONTEND";
-  PackLayout global = SamplePack(5, Storage::kCompressed, BlockKind::kLz);
+  PackLayout global = SamplePack(kPlatformPc5, Storage::kCompressed, BlockKind::kLz);
   global.identifier = "GLOBAL";
   Write(folder, kGameBundle,
         BundleBuilder()
@@ -32,7 +32,7 @@ void WriteGameFolder(const std::filesystem::path& folder) {
             .Pack(global)
             .Leaf(0x00034111, 30)
             .Take());
-  Write(folder, kGameFrontEnd, PackBytes(SamplePack(5, Storage::kAffix, BlockKind::kLz)));
+  Write(folder, kGameFrontEnd, PackBytes(SamplePack(kPlatformPc5, Storage::kAffix, BlockKind::kLz)));
   const std::string_view text = "Not a texture pack.\n";
   Write(folder, kGameReadme, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }

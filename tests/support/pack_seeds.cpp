@@ -44,9 +44,9 @@ void WriteSeed(const fs::path& path, const quillet::ByteArray& bytes, std::strin
 // a pack followed by chunks, each also as a file compressed whole.
 void WriteBundleSeeds(const fs::path& folder) {
   fs::create_directories(folder);
-  PackLayout plain = SamplePack(4, Storage::kPlain);
-  PackLayout compressed = SamplePack(5, Storage::kCompressed, BlockKind::kHuffman);
-  PackLayout xbox = SamplePack(3, Storage::kCompressed, BlockKind::kStored);
+  PackLayout plain = SamplePack(kPlatformPc4, Storage::kPlain);
+  PackLayout compressed = SamplePack(kPlatformPc5, Storage::kCompressed, BlockKind::kHuffman);
+  PackLayout xbox = SamplePack(kPlatformXbox, Storage::kCompressed, BlockKind::kStored);
   for (PackLayout* layout : {&plain, &compressed, &xbox}) Shrink(*layout);
   const struct {
     const char* name;
@@ -115,36 +115,27 @@ int main(int argc, char** argv) {
   for (const fs::path& folder : folders) fs::create_directories(folder);
   const fs::path editsFolder = fs::path(argv[1]) / "fuzz_pack_edits";
   fs::create_directories(editsFolder);
-  for (int platform : {3, 4, 5}) {
-    for (Storage storage : {Storage::kPlain, Storage::kCompressed, Storage::kAffix, Storage::kHeaderless}) {
-      if ((storage == Storage::kAffix) != (platform == 5) && storage != Storage::kPlain &&
-          storage != Storage::kCompressed) {
-        continue;
-      }
-      for (BlockKind block : {BlockKind::kStored, BlockKind::kHuffman}) {
-        if (storage == Storage::kPlain && block != BlockKind::kStored) continue;
-        for (bool canonical : {true, false}) {
-          PackLayout layout = SamplePack(platform, storage, block);
-          Shrink(layout);
-          layout.canonical = canonical;
-          layout.paddingChunks = !canonical;
-          layout.unknownChunks = !canonical;
-          layout.nestedContainers = !canonical;
-          layout.trailingBytes = canonical ? 0 : 3;
-          const quillet::ByteArray bytes = PackBytes(layout);
-          const std::string name =
-              "seed-" + SampleName(platform, storage, block) + (canonical ? "" : "-decorated") + ".bin";
-          // The edits target takes four more bytes that choose its edits.
-          std::ofstream(editsFolder / name, std::ios::binary)
-                  .write(reinterpret_cast<const char*>(bytes.data()),
-                         static_cast<std::streamsize>(bytes.size()))
-              << "\x7F\x01\x02\x03";
-          for (const fs::path& folder : folders) {
-            std::ofstream(folder / name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()),
-                       static_cast<std::streamsize>(bytes.size()));
-          }
-        }
+  for (const PackKind& kind : AllPackKinds()) {
+    if (kind.block == BlockKind::kLz) continue;  // LZ blocks need the codec library (above)
+    const auto [platform, storage, block] = kind;
+    for (bool canonical : {true, false}) {
+      PackLayout layout = SamplePack(platform, storage, block);
+      Shrink(layout);
+      layout.canonical = canonical;
+      layout.paddingChunks = !canonical;
+      layout.unknownChunks = !canonical;
+      layout.nestedContainers = !canonical;
+      layout.trailingBytes = canonical ? 0 : 3;
+      const quillet::ByteArray bytes = PackBytes(layout);
+      const std::string name =
+          "seed-" + SampleName(platform, storage, block) + (canonical ? "" : "-decorated") + ".bin";
+      // The edits target takes four more bytes that choose its edits.
+      std::ofstream(editsFolder / name, std::ios::binary)
+              .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))
+          << "\x7F\x01\x02\x03";
+      for (const fs::path& folder : folders) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
       }
     }
   }

@@ -85,12 +85,17 @@ PackLayout SizeFollowingPack(int platform, Storage storage, int stray) {
   return layout;
 }
 
-std::string SampleName(int platform, Storage storage, BlockKind block) {
+std::string LayoutName(int platform, Storage storage) {
   std::string name = (platform == 3 ? "Xbox" : "Pc") + std::to_string(platform);
   name += storage == Storage::kPlain        ? "Plain"
           : storage == Storage::kCompressed ? "Compressed"
           : storage == Storage::kAffix      ? "Affix"
                                             : "Headerless";
+  return name;
+}
+
+std::string SampleName(int platform, Storage storage, BlockKind block) {
+  std::string name = LayoutName(platform, storage);
   if (storage != Storage::kPlain) {
     name += block == BlockKind::kStored ? "Stored" : block == BlockKind::kLz ? "Lz" : "Huffman";
   }

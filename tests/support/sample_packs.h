@@ -6,6 +6,12 @@
 
 namespace quillet::test_support {
 
+// The platforms of the test packs, by the codes their packs carry.
+inline constexpr int kPlatformXbox = 3;
+inline constexpr int kPlatformPc4 = 4;  // PC, of the first game
+inline constexpr int kPlatformPc5 = 5;  // PC, of the later games
+inline constexpr int kPlatforms[] = {kPlatformXbox, kPlatformPc4, kPlatformPc5};
+
 // A small pack with textures of every pixel format the platform uses: on PC
 // DXT1 (plain and with alpha) to DXT5, A8R8G8B8, X8R8G8B8 and P8 (with
 // mipmaps); on the Xbox P8 (square, with and without mipmaps), DXT1, DXT3
@@ -22,7 +28,9 @@ PackLayout SizeFollowingPack(int platform, Storage storage, int stray = -1);
 // The value of TexF5 such a texture holds.
 std::int32_t SizeFollowingValue(int width, int height, bool mipmaps);
 
-// A readable name for a test parameter, such as "Pc5AffixLz".
+// A readable name for a test parameter, such as "Pc5Affix", and with the
+// kind of its blocks, such as "Pc5AffixLz".
+std::string LayoutName(int platform, Storage storage);
 std::string SampleName(int platform, Storage storage, BlockKind block);
 
 }  // namespace quillet::test_support

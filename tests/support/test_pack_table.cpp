@@ -19,7 +19,7 @@ std::vector<TextureLayout> OddTextures(int platform) {
   announced.pixels.resize(80);  // two levels of four, where the header counts 85 bytes
   announced.dataLength = 85;
   odd.push_back(announced);
-  if (platform == 3) {
+  if (platform == kPlatformXbox) {
     TextureLayout shortData = MakeTexture("P8_SHORT_DATA", 0x33330004, PixelFormat::kP8, 8, 8, true);
     shortData.pixels.resize(80);  // two levels of four
     odd.push_back(shortData);
@@ -42,25 +42,31 @@ std::vector<TextureLayout> OddTextures(int platform) {
   return odd;
 }
 
-std::vector<Storage> StoragesOf(int platform) {
-  return {Storage::kPlain, Storage::kCompressed, platform == 5 ? Storage::kAffix : Storage::kHeaderless};
-}
-
-std::string StorageName(Storage storage) {
-  switch (storage) {
-    case Storage::kPlain:
-      return "Plain";
-    case Storage::kCompressed:
-      return "Compressed";
-    case Storage::kAffix:
-      return "Affix";
-    case Storage::kHeaderless:
-      return "Headerless";
-  }
-  return {};
-}
-
 }  // namespace
+
+std::vector<Storage> StoragesOf(int platform) {
+  return {Storage::kPlain, Storage::kCompressed,
+          platform == kPlatformPc5 ? Storage::kAffix : Storage::kHeaderless};
+}
+
+std::vector<Storage> CompressedStoragesOf(int platform) {
+  std::vector<Storage> storages = StoragesOf(platform);
+  std::erase(storages, Storage::kPlain);
+  return storages;
+}
+
+std::vector<PackKind> AllPackKinds() {
+  std::vector<PackKind> kinds;
+  for (const int platform : kPlatforms) {
+    kinds.push_back({platform, Storage::kPlain, BlockKind::kStored});
+    for (const Storage storage : CompressedStoragesOf(platform)) {
+      for (const BlockKind block : {BlockKind::kStored, BlockKind::kLz, BlockKind::kHuffman}) {
+        kinds.push_back({platform, storage, block});
+      }
+    }
+  }
+  return kinds;
+}
 
 bool BuildsHuffmanBlocks() {
 #if defined(QUILLET_FIXTURES_HAVE_HUFFMAN)
@@ -74,14 +80,13 @@ std::vector<TablePack> TestPackTable() {
   std::vector<BlockKind> kinds = {BlockKind::kLz, BlockKind::kStored};
   if (BuildsHuffmanBlocks()) kinds.push_back(BlockKind::kHuffman);
   std::vector<TablePack> table;
-  for (const int platform : {3, 4, 5}) {
+  for (const int platform : kPlatforms) {
     for (const Storage storage : StoragesOf(platform)) {
       PackLayout layout = SamplePack(platform, storage);
       for (TextureLayout& texture : OddTextures(platform)) layout.textures.push_back(std::move(texture));
       for (std::size_t i = 0; i < layout.textures.size(); ++i)
         layout.textures[i].block = kinds[i % kinds.size()];
-      table.push_back({(platform == 3 ? "Xbox3" : "Pc" + std::to_string(platform)) + StorageName(storage),
-                       std::move(layout)});
+      table.push_back({LayoutName(platform, storage), std::move(layout)});
     }
   }
   return table;

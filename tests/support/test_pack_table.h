@@ -5,12 +5,44 @@
 #include <vector>
 
 #include "pack_builder.h"
+#include "sample_packs.h"
 
+// Every layout of pack the tests are run on, in one place: the storages each
+// platform (sample_packs.h) has, the layouts with each kind of block, and the
+// table of packs that hold the odd textures too.
 namespace quillet::test_support {
 
-// One pack of every layout the builder makes: plain, compressed with texture
-// headers, with header copies in the blocks (platform 5) or with neither
-// (platforms 3 and 4), on each platform. Each holds the sample pack's
+// The storages a pack of `platform` comes in: plain, compressed with a
+// texture header chunk, and compressed without one, which on platform 5 puts
+// a copy of each header at the end of its block (kAffix) and elsewhere keeps
+// no texture headers (kHeaderless).
+std::vector<Storage> StoragesOf(int platform);
+// The compressed ones of them.
+std::vector<Storage> CompressedStoragesOf(int platform);
+
+// One layout: a platform, one of its storages and the kind of the blocks
+// (kStored for a plain pack, which has none).
+struct PackKind {
+  int platform;
+  Storage storage;
+  BlockKind block;
+};
+
+// Every layout: each platform in each of its storages, the compressed ones
+// with every kind of block.
+std::vector<PackKind> AllPackKinds();
+
+inline void PrintTo(const PackKind& kind, std::ostream* out) {
+  *out << SampleName(kind.platform, kind.storage, kind.block);
+}
+
+// A layout's name in the name of a parameterised test ("Pc5AffixLz"): the
+// name generator of INSTANTIATE_TEST_SUITE_P.
+inline constexpr auto PackKindName = [](const auto& info) {
+  return SampleName(info.param.platform, info.param.storage, info.param.block);
+};
+
+// One pack of every platform and storage, each with the sample pack's
 // textures, its blocks of every kind in turn, and the odd textures real packs
 // hold: P8 data whose length is no multiple of 4, a palette a few bytes past
 // the pixels, a DXT texture whose data run past its picture, a header that
