@@ -32,6 +32,8 @@ CASES = [
     ("commands/a.cpp", '#include "texture/dds_export.h"', True),
     ("commands/a.cpp", '#include "cli/commands.h"', False),
     ("commands/a.cpp", '#include "app/main_window/main_window.h"', False),
+    ("commands/session/a.cpp", '#include "commands/texts/messages.h"', True),  # rooms of one layer
+    ("commands/session/a.cpp", '#include "app/list/texture_list_model.h"', False),
     ("cli/a.cpp", '#include "commands/session/session.h"', True),
     ("cli/a.cpp", '#include "app/main_window/main_window.h"', False),
     ("app/a.cpp", '#include "commands/session/session.h"', True),
