@@ -59,6 +59,10 @@ class CTpkFile {
   // size, format, offsets): in a texture header chunk or a block's header
   // copy. A pack without either keeps only hashes and data.
   bool KeepsTextureHeaders() const { return !InnerMeta || BlocksCarryHeaderCopy(); }
+  // Whether the texture's pixels are held by its block alone: in a
+  // compressed pack, until it is decoded (DataIsDecompressed). A look at its
+  // pixels decodes the block beside it; a save keeps the block as it is.
+  bool HeldByBlock(const CTpkTexture& texture) const { return CompressedData && !texture.DataIsDecompressed; }
 
   CTpkChunk& AddChunk();
   // Throw std::out_of_range for an index outside 0 to count - 1.

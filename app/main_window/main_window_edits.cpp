@@ -264,10 +264,11 @@ void MainWindow::CopyFromCommand() {
   if (preview_ != nullptr) {
     thumbnail = [this, &from](std::int32_t i) {
       const CTpkTexture& texture = from.GetTexture(i);
+      const bool heldByBlock = from.HeldByBlock(texture);
       std::optional<CTpkTexture> decoded;
-      if (from.CompressedData && !texture.DataIsDecompressed) decoded = DecodedCopy(from, texture);
+      if (heldByBlock) decoded = DecodedCopy(from, texture);
       const CTpkTexture& shown = decoded ? *decoded : texture;
-      if (texture.FmtFormatUnknown || (from.CompressedData && !texture.DataIsDecompressed && !decoded)) {
+      if (texture.FmtFormatUnknown || (heldByBlock && !decoded)) {
         return QImage();
       }
       return FitThumbnail(preview_->Picture(shown, 0).image, ThumbnailMaker::kSide);

@@ -90,7 +90,7 @@ std::vector<std::string> FieldsThatDiffer(const CTpkTexture& x, const CTpkTextur
 
 // The texture with its pixels, decoded beside it where its block holds them.
 std::optional<CTpkTexture> Pixels(const CTpkFile& pack, const CTpkTexture& texture) {
-  if (!pack.CompressedData || texture.DataIsDecompressed) {
+  if (!pack.HeldByBlock(texture)) {
     CTpkTexture copy = texture.WithPixels({}, texture.GetPalette());
     copy.CopyDataFrom(texture);
     return copy;

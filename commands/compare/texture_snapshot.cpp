@@ -8,19 +8,12 @@
 #include "commands/textures/decoded_copy.h"
 
 namespace quillet {
-namespace {
-
-bool HeldByBlock(const CTpkFile& file, const CTpkTexture& texture) {
-  return file.CompressedData && !texture.DataIsDecompressed;
-}
-
-}  // namespace
 
 TextureSnapshot TextureSnapshot::Copy(const CTpkFile& file, std::int32_t index) {
   TextureSnapshot snapshot;
   if (index < 0 || index >= file.TextureCount()) return snapshot;
   const CTpkTexture& texture = file.GetTexture(index);
-  snapshot.heldByBlock_ = HeldByBlock(file, texture);
+  snapshot.heldByBlock_ = file.HeldByBlock(texture);
   snapshot.withHeaderCopy_ = file.BlocksCarryHeaderCopy();
   // The pixel data as the texture holds them (swizzled ones too, and the rows
   // an Xbox P8 texture was given), as the texture itself would be shown.
@@ -39,7 +32,7 @@ TextureSnapshot TextureSnapshot::Shared(std::shared_ptr<const CTpkFile> file, st
   TextureSnapshot snapshot;
   if (file == nullptr || index < 0 || index >= file->TextureCount()) return snapshot;
   const CTpkTexture& texture = file->GetTexture(index);
-  snapshot.heldByBlock_ = HeldByBlock(*file, texture);
+  snapshot.heldByBlock_ = file->HeldByBlock(texture);
   snapshot.withHeaderCopy_ = file->BlocksCarryHeaderCopy();
   snapshot.texture_ = std::shared_ptr<const CTpkTexture>(std::move(file), &texture);
   return snapshot;

@@ -14,16 +14,16 @@ namespace {
 
 bool SameBytes(ByteSpan a, ByteSpan b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
 
-// Whether a save writes `a` and `b` alike in a pack whose textures are held
-// in blocks (`blocks`) or not: the same values and either the same block
-// (both held by it) or the same pixel data and palette.
-bool SavedAlike(const CTpkTexture& a, const CTpkTexture& b, bool blocks) {
+// Whether a save writes `a` and `b` alike as textures of `pack`: the same
+// values and either the same block (both held by it) or the same pixel data
+// and palette.
+bool SavedAlike(const CTpkFile& pack, const CTpkTexture& a, const CTpkTexture& b) {
   if (a.DataIsDecompressed != b.DataIsDecompressed || a.Hash != b.Hash || a.Header() != b.Header() ||
       a.Format() != b.Format() || a.CompressedInfo() != b.CompressedInfo() ||
       a.FmtFormatUnknown != b.FmtFormatUnknown || !SameBytes(a.AffixDataView(), b.AffixDataView())) {
     return false;
   }
-  if (blocks && !a.DataIsDecompressed) return SameBytes(a.CmpDataView(), b.CmpDataView());
+  if (pack.HeldByBlock(a)) return SameBytes(a.CmpDataView(), b.CmpDataView());
   return a.HoldsSameData(b) && SameBytes(a.PaletteView(), b.PaletteView());
 }
 
@@ -121,8 +121,7 @@ void Session::HasChanged(std::int32_t index, CommandResult& result) {
     if (!savedSet_.contains(serial)) result.changed.push_back(index);
     return;
   }
-  const bool changed =
-      !SavedAlike(before->second, currentFile_->GetTexture(index), currentFile_->CompressedData);
+  const bool changed = !SavedAlike(*currentFile_, before->second, currentFile_->GetTexture(index));
   const bool markWent = !changed && changed_.contains(serial);
   if (changed) {
     changed_.insert(serial);
@@ -170,8 +169,8 @@ Session::StepScope::~StepScope() {
     const auto* state = std::get_if<TextureStateEdit>(&edit);
     if (state == nullptr) return false;
     const auto index = session_.IndexOf(state->serial);
-    return index && SavedAlike(state->other, session_.currentFile_->GetTexture(*index),
-                               session_.currentFile_->CompressedData);
+    return index &&
+           SavedAlike(*session_.currentFile_, state->other, session_.currentFile_->GetTexture(*index));
   });
   if (!step_->edits.empty()) session_.history_->Push(std::move(*step_));
 }

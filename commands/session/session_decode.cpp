@@ -13,7 +13,7 @@ namespace {
 // The parts of the texture's block: decoded and split, or its stored pixel
 // data and palette. Nothing when the block cannot be decoded or split.
 std::optional<BlockContents> TextureParts(const CTpkFile& file, const CTpkTexture& texture, bool& decoded) {
-  decoded = file.CompressedData && !texture.DataIsDecompressed;
+  decoded = file.HeldByBlock(texture);
   if (!decoded) return BlockContents{texture.GetData(true), texture.GetPalette(), {}};
   return DecodeTextureBlock(file, texture);
 }
@@ -24,24 +24,20 @@ std::shared_ptr<const CTpkTexture> Itself(const CTpkTexture& texture) {
   return std::shared_ptr<const CTpkTexture>(std::shared_ptr<const void>(), &texture);
 }
 
-bool NeedsDecoding(const CTpkFile& file, const CTpkTexture& texture) {
-  return file.CompressedData && !texture.DataIsDecompressed;
-}
-
 }  // namespace
 
 DecodedTexture Session::Decode(std::int32_t index) const {
   if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};
   const CTpkTexture& texture = currentFile_->GetTexture(index);
   if (texture.FmtFormatUnknown) return {nullptr, msg::kPreviewUnknownFormat};
-  if (!NeedsDecoding(*currentFile_, texture)) return {Itself(texture), {}};
+  if (!currentFile_->HeldByBlock(texture)) return {Itself(texture), {}};
   std::optional<CTpkTexture> decoded = DecodedCopy(*currentFile_, texture);
   if (!decoded) return {nullptr, msg::kDecompressFailed};
   return {std::make_shared<const CTpkTexture>(std::move(*decoded)), {}};
 }
 
 std::shared_ptr<const CTpkTexture> Session::DecodeForReading(const CTpkTexture& texture, bool quietStatus) {
-  if (!NeedsDecoding(*currentFile_, texture)) return Itself(texture);
+  if (!currentFile_->HeldByBlock(texture)) return Itself(texture);
   if (!quietStatus) reporter_.SetStatus(msg::kDecompressing);
   std::optional<CTpkTexture> decoded = DecodedCopy(*currentFile_, texture);
   if (!decoded) {

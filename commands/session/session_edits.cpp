@@ -139,7 +139,7 @@ std::optional<CTpkTexture> Session::CopyForThisPack(const CTpkFile& from, const 
                           from.BlocksCarryHeaderCopy() == currentFile_->BlocksCarryHeaderCopy();
   const bool newBlock = !sameLayout || currentFile_->BlocksCarryHeaderCopy();
   std::optional<CTpkTexture> copy;
-  if (!newBlock || source.DataIsDecompressed || !from.CompressedData) {
+  if (!newBlock || !from.HeldByBlock(source)) {
     copy = source;
   } else {
     copy = DecodedCopy(from, source);

@@ -30,7 +30,7 @@ class TextureExport : public OrderedWork::Item {
   void Run() override {
     try {
       std::optional<CTpkTexture> decoded;
-      if (pack_.CompressedData && !texture_.DataIsDecompressed) {
+      if (pack_.HeldByBlock(texture_)) {
         decoded = DecodedCopy(pack_, texture_);
         if (!decoded) return void(undecodable = true);
         paletteMissing = texture_.TexPaletteLength == 0 && texture_.FmtFormat == codes::kFormatP8;

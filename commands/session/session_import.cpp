@@ -18,7 +18,7 @@ CommandResult Session::ImportFile(std::optional<std::int32_t> index, const std::
   if (texture == nullptr) return {Outcome::kCancelled, {}, {}, {}};
   const StepScope step(*this, msg::StepImport(texture->TexName));
   WillChange(*index);
-  const bool heldByBlock = currentFile_->CompressedData && !texture->DataIsDecompressed;
+  const bool heldByBlock = currentFile_->HeldByBlock(*texture);
   CommandResult result;
   if (!DecodingStep(*texture)) {
     result = {Outcome::kFailed, msg::kDecompressFailed, {}, {}};

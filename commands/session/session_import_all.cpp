@@ -116,7 +116,7 @@ class FileImport : public OrderedWork::Item {
     ran = true;
     try {
       // What the texture shows, as Session::Decode makes it.
-      const bool heldByBlock = pack_.CompressedData && !texture_.DataIsDecompressed;
+      const bool heldByBlock = pack_.HeldByBlock(texture_);
       std::optional<CTpkTexture> decoded;
       if (heldByBlock && !texture_.FmtFormatUnknown) {
         decoded = DecodedCopy(pack_, texture_);
@@ -272,7 +272,7 @@ void Session::ImportAllRun::ImportHere(std::int64_t i, std::int32_t index) {
 CTpkTexture* Session::ImportAllRun::TextureToChange(std::int64_t i, std::int32_t index, bool& heldByBlock) {
   CTpkTexture& texture = session_.currentFile_->GetTexture(index);
   session_.WillChange(index);
-  heldByBlock = session_.currentFile_->CompressedData && !texture.DataIsDecompressed;
+  heldByBlock = session_.currentFile_->HeldByBlock(texture);
   if (heldByBlock && !session_.EnsureDecompressed(texture)) {
     Add(report_, Utf8(files_[i].filename()), ImportAllEntry::Result::kRefused,
         msg::RefusedLine(msg::kDecompressFailed));
