@@ -5,6 +5,7 @@
 
 #include "pack/codec_glue.h"
 #include "pack/pack_codes.h"
+#include "pack/record_writers.h"
 
 namespace quillet {
 namespace {
@@ -132,6 +133,10 @@ std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTextur
   if (storeRaw && block.size() > contents->size() + kStoredBlockHeaderLength)
     return CompressData(*contents, true);
   return block;
+}
+
+void RenewHeaderCopy(const CTpkFile& pack, CTpkTexture& texture, ByteSpan previousCopy) {
+  if (pack.BlocksCarryHeaderCopy()) texture.SetAffixData(HeaderCopyOf(texture, previousCopy));
 }
 
 void SetDecodedLength(const CTpkFile& pack, CTpkTexture& texture) {

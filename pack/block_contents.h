@@ -55,6 +55,16 @@ std::optional<BlockContents> DecodeTextureBlock(const CTpkFile& pack, const CTpk
 std::optional<ByteArray> MakeTextureBlock(const CTpkFile& pack, const CTpkTexture& texture,
                                           Compression compression = Compression::kReference);
 
+// Where the pack's blocks end with a copy of the texture's header
+// (CTpkFile::BlocksCarryHeaderCopy): the copy made anew of the texture's
+// present fields, the header's tail that the model does not keep taken from
+// `previousCopy` (the texture's own copy, or a template's). Nothing changes
+// elsewhere.
+void RenewHeaderCopy(const CTpkFile& pack, CTpkTexture& texture, ByteSpan previousCopy);
+inline void RenewHeaderCopy(const CTpkFile& pack, CTpkTexture& texture) {
+  RenewHeaderCopy(pack, texture, texture.AffixDataView());
+}
+
 // Where the pack's compressed entries carry the decoded length: the length
 // of what the texture's new block will decode to, for a texture that holds
 // its pixels. Nothing changes elsewhere.

@@ -11,7 +11,7 @@
 #include "commands/textures/decoded_copy.h"
 #include "commands/textures/image_import.h"
 #include "commands/textures/texture_lookup.h"
-#include "pack/record_writers.h"
+#include "pack/block_contents.h"
 
 namespace quillet {
 namespace {
@@ -128,7 +128,7 @@ std::shared_ptr<const CTpkTexture> Incoming(const CTpkFile& pack, const CTpkText
   }
   auto copy = std::make_shared<CTpkTexture>(texture);
   const CTpkTexture& templ = pack.GetTexture(replaced.value_or(0));
-  copy->SetAffixData(HeaderCopyOf(*copy, templ.AffixDataView()));
+  RenewHeaderCopy(pack, *copy, templ.AffixDataView());
   return copy;
 }
 

@@ -387,10 +387,9 @@ class Session {
   void WarnOfSharedHash(std::uint32_t hash, std::optional<std::int32_t> self);
   // Where the pack's blocks end with a copy of the texture's header: the
   // texture decoded before its fields change (false when it cannot be, the
-  // message shown), and afterwards the copy made of its present fields; its
-  // block is made anew from its pixels at the save.
+  // message shown), and afterwards the copy made of its present fields
+  // (RenewHeaderCopy); its block is made anew from its pixels at the save.
   bool HoldPixelsForHeaderCopy(CTpkTexture& texture);
-  void RenewHeaderCopy(CTpkTexture& texture);
   std::optional<CTpkTexture> CopyForThisPack(const CTpkFile& from, const CTpkTexture& source,
                                              CommandResult& result);
   // An import made into `made`, a copy of the texture's values, taken into

@@ -14,7 +14,6 @@
 #include "commands/textures/texture_lookup.h"
 #include "pack/block_contents.h"
 #include "pack/pack_codes.h"
-#include "pack/record_writers.h"
 #include "pack/texture_names.h"
 #include "pack/texture_template.h"
 
@@ -54,11 +53,6 @@ void Session::WarnOfSharedHash(std::uint32_t hash, std::optional<std::int32_t> s
 
 bool Session::HoldPixelsForHeaderCopy(CTpkTexture& texture) {
   return !currentFile_->BlocksCarryHeaderCopy() || DecodingStep(texture);
-}
-
-void Session::RenewHeaderCopy(CTpkTexture& texture) {
-  if (currentFile_->BlocksCarryHeaderCopy())
-    texture.SetAffixData(HeaderCopyOf(texture, texture.AffixDataView()));
 }
 
 CommandResult Session::AddTexture(const std::filesystem::path& path, const TextureNaming& naming,
@@ -117,7 +111,7 @@ CommandResult Session::DuplicateTexture(std::optional<std::int32_t> index, const
   copy->TexName = naming.name;
   copy->Hash = static_cast<std::int32_t>(*hash);
   if (!PlaceAtEnd(*currentFile_, *copy)) return Show(Outcome::kRefused, msg::kDataAreaFull);
-  RenewHeaderCopy(*copy);
+  RenewHeaderCopy(*currentFile_, *copy);
   WarnOfSharedHash(*hash, std::nullopt);
 
   const StepScope step(*this, msg::StepDuplicate(source->TexName));
@@ -168,7 +162,7 @@ std::optional<CTpkTexture> Session::CopyForThisPack(const CTpkFile& from, const 
     result = Show(Outcome::kRefused, msg::kDataAreaFull);
     return std::nullopt;
   }
-  if (currentFile_->BlocksCarryHeaderCopy()) copy->SetAffixData(HeaderCopyOf(*copy, copy->AffixDataView()));
+  RenewHeaderCopy(*currentFile_, *copy);
   if (newBlock) SetDecodedLength(*currentFile_, *copy);
   return copy;
 }
@@ -256,7 +250,7 @@ CommandResult Session::RenameTexture(std::optional<std::int32_t> index, const Te
   } else {
     texture->TexName = naming.name;
     texture->Hash = static_cast<std::int32_t>(*hash);
-    RenewHeaderCopy(*texture);
+    RenewHeaderCopy(*currentFile_, *texture);
     WarnOfSharedHash(*hash, index);
   }
   HasChanged(*index, result);

@@ -77,7 +77,7 @@ ImportResult Session::TakeImport(CTpkTexture& texture, const CTpkTexture& made, 
   texture.CopyDataFrom(made);
   if (!made.PaletteView().empty()) texture.SetPalette(made.PaletteView());
   if (newSize) {
-    RenewHeaderCopy(texture);
+    RenewHeaderCopy(*currentFile_, texture);
     SetDecodedLength(*currentFile_, texture);
   }
   return {};

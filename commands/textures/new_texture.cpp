@@ -10,7 +10,6 @@
 #include "common/file_io.h"
 #include "pack/block_contents.h"
 #include "pack/pack_codes.h"
-#include "pack/record_writers.h"
 #include "pack/size_bytes.h"
 #include "pack/texture_names.h"
 #include "pack/texture_template.h"
@@ -147,7 +146,7 @@ MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pa
                                                  DifferenceOf(otherFormat, otherSize)));
   }
   if (otherSize && !sizeBytes.set.empty()) made.sizeBytesSet = SizeBytesText(sizeBytes.set);
-  if (pack.BlocksCarryHeaderCopy()) texture->SetAffixData(HeaderCopyOf(*texture, templ.AffixDataView()));
+  RenewHeaderCopy(pack, *texture, templ.AffixDataView());
   SetDecodedLength(pack, *texture);
   made.texture = std::move(texture);
   return made;
