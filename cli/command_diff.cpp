@@ -14,6 +14,7 @@
 #include "commands/compare/pack_compare.h"
 #include "commands/folder/json_document.h"
 #include "commands/texts/edit_messages.h"
+#include "common/hash_text.h"
 #include "pack/bundle_file.h"
 
 namespace quillet::cli {
@@ -53,7 +54,7 @@ void PrintText(const PackComparison& comparison, std::ostream& out) {
   if (!comparison.packFields.empty()) out << "pack     " << Joined(comparison.packFields) << '\n';
   for (const TextureDifference& d : comparison.textures) {
     std::string word = KindWord(d.kind);
-    out << word << std::string(9 - word.size(), ' ') << Printable(d.name) << " (" << msg::HashText(d.hash)
+    out << word << std::string(9 - word.size(), ' ') << Printable(d.name) << " (" << HashText(d.hash)
         << "), texture " << (d.indexB >= 0 ? d.indexB : d.indexA);
     if (d.kind == TextureDifference::Kind::kMoved) out << ", was texture " << d.indexA;
     if (d.kind == TextureDifference::Kind::kChanged) {

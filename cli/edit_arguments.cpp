@@ -4,13 +4,12 @@
 
 #include "cli/cli_messages.h"
 #include "cli/console.h"
-#include "commands/textures/texture_lookup.h"
+#include "common/hash_text.h"
 
 namespace quillet::cli {
 
 std::uint32_t ParseHashArgument(const std::string& text) {
-  const bool prefixed = text.size() == 10 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  const auto value = prefixed ? ParseHexDigits(std::string_view(text).substr(2)) : std::nullopt;
+  const auto value = ParseHashText(text);
   if (!value) throw UsageError(msg::HashArgumentNotValid(text));
   return *value;
 }

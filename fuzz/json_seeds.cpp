@@ -11,6 +11,7 @@
 
 #include "commands/folder/json_document.h"
 #include "commands/texts/edit_messages.h"
+#include "common/hash_text.h"
 #include "fuzz/json_folders.h"
 
 int main(int argc, char** argv) {
@@ -43,8 +44,7 @@ int main(int argc, char** argv) {
     int n = 0;
     for (const std::string& file : files) {
       quillet::Json texture{{"file", file}, {"name", "NEW_" + std::to_string(n)}};
-      if (which == 'x' || n == 0)
-        texture["hash"] = quillet::msg::HashText(0x7000u + static_cast<unsigned>(n));
+      if (which == 'x' || n == 0) texture["hash"] = quillet::HashText(0x7000u + static_cast<unsigned>(n));
       if (n == 1) texture["format"] = which == 'x' ? "DXT3" : "A8R8G8B8";
       if (n == 2) texture["like"] = "0";
       textures.push_back(std::move(texture));

@@ -11,23 +11,16 @@
 #include "app/texts/app_texts.h"
 #include "app/texts/qt_text.h"
 #include "commands/texts/edit_messages.h"
+#include "common/hash_text.h"
 #include "pack/pack_codes.h"
 
 namespace quillet::app {
 
 std::optional<std::uint32_t> ParseHashText(const QString& text) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.size() != 10 || !trimmed.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-    return std::nullopt;
-  bool ok = false;
-  const std::uint32_t value = trimmed.mid(2).toUInt(&ok, 16);
-  if (!ok) return std::nullopt;
-  return value;
+  return quillet::ParseHashText(text.trimmed().toStdString());
 }
 
-QString HashFieldText(std::uint32_t hash) {
-  return QStringLiteral("0x%1").arg(QString::number(hash, 16).toUpper().rightJustified(8, QLatin1Char('0')));
-}
+QString HashFieldText(std::uint32_t hash) { return QString::fromStdString(HashText(hash)); }
 
 TextureNamingDialog::TextureNamingDialog(QWidget* owner, TextTemplate title, const QString& name,
                                          bool withFormat, NameHashRule nameHash)

@@ -4,6 +4,7 @@
 
 #include "commands/texts/folder_messages.h"
 #include "common/file_io.h"
+#include "common/hash_text.h"
 
 namespace quillet {
 namespace {
@@ -311,16 +312,11 @@ std::uint32_t JsonValue::Hex32() const {
   constexpr TextTemplate kExpected = msg::kJsonExpectedHex;
   if (!value_->is_string()) Fail(kExpected);
   const std::string text = value_->get<std::string>();
-  if (text.size() < 3 || text.size() > 10 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) {
-    Fail(kExpected);
-  }
-  std::uint32_t value = 0;
-  for (std::size_t i = 2; i < text.size(); ++i) {
-    const auto digit = HexDigit(text[i]);
-    if (!digit) Fail(kExpected);
-    value = value << 4 | *digit;
-  }
-  return value;
+  const bool prefixed = text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  const std::optional<std::uint32_t> value =
+      prefixed ? ParseHexDigits(std::string_view(text).substr(2)) : std::nullopt;
+  if (!value) Fail(kExpected);
+  return *value;
 }
 
 ByteArray JsonValue::HexBytes(std::size_t length) const {

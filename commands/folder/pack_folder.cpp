@@ -16,6 +16,7 @@
 #include "commands/textures/safe_file_name.h"
 #include "commands/textures/texture_lookup.h"
 #include "common/file_io.h"
+#include "common/hash_text.h"
 #include "pack/block_contents.h"
 #include "pack/codec_glue.h"
 #include "pack/format_names.h"
@@ -62,8 +63,7 @@ Json LayoutJson(const CTpkFile& pack) {
   Json chunks = Json::array();
   for (std::int32_t i = 0; i < pack.ChunkCount(); ++i) {
     const CTpkChunk& chunk = pack.GetChunk(i);
-    chunks.push_back(
-        Json{{"id", msg::HashText(static_cast<std::uint32_t>(chunk.Id))}, {"length", chunk.Length}});
+    chunks.push_back(Json{{"id", HashText(static_cast<std::uint32_t>(chunk.Id))}, {"length", chunk.Length}});
   }
   return Json{{"compressed", pack.CompressedData},
               {"headerChunk", !pack.InnerMeta},

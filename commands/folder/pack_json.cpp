@@ -4,6 +4,7 @@
 
 #include "commands/texts/edit_messages.h"
 #include "commands/texts/folder_messages.h"
+#include "common/hash_text.h"
 #include "common/text_1252.h"
 #include "pack/pack_codes.h"
 
@@ -16,7 +17,7 @@ constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 // bytes and a third more).
 constexpr std::int64_t kLargestData = std::int64_t{256} << 20;
 
-std::string Hex(std::int32_t value) { return msg::HashText(static_cast<std::uint32_t>(value)); }
+std::string Hex(std::int32_t value) { return HashText(static_cast<std::uint32_t>(value)); }
 
 std::int32_t ReadHex(const JsonValue& in, std::string_view key) {
   return static_cast<std::int32_t>(in.Member(key).Hex32());

@@ -14,6 +14,7 @@
 #include "commands/textures/safe_file_name.h"
 #include "commands/textures/texture_lookup.h"
 #include "common/file_io.h"
+#include "common/hash_text.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {
@@ -64,8 +65,7 @@ std::string ReadDigest(const JsonValue& change, std::string_view key) {
 }
 
 Json InfoJson(const CTpkFileInfo& info) {
-  return Json{
-      {"identifier", info.Identifier}, {"filePath", info.FilePath}, {"hash", msg::HashText(info.Hash)}};
+  return Json{{"identifier", info.Identifier}, {"filePath", info.FilePath}, {"hash", HashText(info.Hash)}};
 }
 
 CTpkFileInfo ReadInfo(const JsonValue& value, std::int32_t platform) {
@@ -189,16 +189,16 @@ Json FileChangesJson(const ModFile& file, const std::filesystem::path& folder, F
       changes.push_back(std::move(item));
       continue;
     }
-    item["texture"] = msg::HashText(change.hash);
+    item["texture"] = HashText(change.hash);
     item["name"] = change.name;
     if (!change.original.empty()) item["original"] = change.original;
     if (change.kind == ModChange::Kind::kRename) {
       item["newName"] = change.newName;
-      item["newHash"] = msg::HashText(change.newHash);
+      item["newHash"] = HashText(change.newHash);
     }
     if (change.like) {
       // The picture is taken as the mod's own folder holds it.
-      item["like"] = msg::HashText(*change.like);
+      item["like"] = HashText(*change.like);
       const std::string name =
           names.Take(TextureFileStem(change.name, change.hash), DisplayPath(change.file.extension()));
       WriteOutputFile(folder / Utf8Path(name), ReadFileBytes(change.file), durability);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "commands/texts/text_template.h"
+#include "common/hash_text.h"
 
 namespace quillet {
 
@@ -26,12 +26,6 @@ inline std::string PlaceText(TextureNumber number) {
 // The texts of the commands that change the list of textures and the pack's
 // own fields, and the names of the undo steps.
 namespace quillet::msg {
-
-inline std::string HashText(std::uint32_t hash) {
-  char hex[11];
-  std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(hash));
-  return hex;
-}
 
 inline constexpr TextTemplate kNameEmpty = QUILLET_TEXT("EditMessages", "A texture needs a name.");
 inline Text NameTooLong(std::string_view name) {

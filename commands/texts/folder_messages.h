@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "commands/texts/edit_messages.h"
+#include "common/hash_text.h"
 
 // The texts of pack folders (unpack, pack) and of mods.
 namespace quillet::msg {

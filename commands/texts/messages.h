@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "commands/texts/text_template.h"
+#include "common/hash_text.h"
 
 // Every text that both front ends show, written once: the lower layers'
 // failures worded (failure_text.h picks among them), the commands' messages
@@ -389,11 +389,9 @@ inline Text NoSuchTextureNumber(std::string_view number, std::int64_t count) {
 // 0x476DE8A5 (write 0x476DE8A5)."
 inline Text NoTextureButHash(std::string_view written, std::int64_t index, std::string_view name,
                              std::uint32_t hash) {
-  char hex[11];
-  std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(hash));
   return Text(
       QUILLET_TEXT("Messages", "There is no texture named %1; texture %2 (%3) has the hash %4 (write %4)."),
-      written, index, name, std::string_view(hex));
+      written, index, name, HashText(hash));
 }
 inline Text NoTextureNamed(std::string_view name) {
   return Text(QUILLET_TEXT("Messages", "There is no texture named %1."), name);

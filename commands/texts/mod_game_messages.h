@@ -6,6 +6,7 @@
 
 #include "commands/texts/edit_messages.h"
 #include "commands/texts/text_template.h"
+#include "common/hash_text.h"
 
 // The texts of mods of a game folder: their paths, making them, installing
 // and uninstalling them, their journals and the list of installed mods.

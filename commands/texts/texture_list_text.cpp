@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "commands/texts/messages.h"
+#include "common/hash_text.h"
 #include "pack/pack_codes.h"
 
 namespace quillet {
@@ -11,9 +12,10 @@ namespace {
 constexpr std::size_t kNumberWidth = 3;
 constexpr std::size_t kSizeWidth = 4;
 
-std::string Hex(std::uint32_t value, const char* format) {
+// "H" and the index in uppercase hexadecimal, without leading zeros.
+std::string RowKey(std::int32_t index) {
   char text[16];
-  std::snprintf(text, sizeof text, format, static_cast<unsigned>(value));
+  std::snprintf(text, sizeof text, "H%X", static_cast<unsigned>(index));
   return text;
 }
 
@@ -28,10 +30,10 @@ std::string RightAligned(std::int64_t value, std::size_t width) {
 
 TextureListRow MakeTextureListRow(const CTpkTexture& texture, std::int32_t index) {
   TextureListRow row;
-  row.key = Hex(static_cast<std::uint32_t>(index), "H%X");
+  row.key = RowKey(index);
   row.number = RightAligned(static_cast<std::int64_t>(index) + 1, kNumberWidth);
   row.name = texture.TexName;
-  row.hash = Hex(static_cast<std::uint32_t>(texture.Hash), "%08X");
+  row.hash = HexDigits(static_cast<std::uint32_t>(texture.Hash));
   row.width = RightAligned(texture.TexWidth, kSizeWidth);
   row.height = RightAligned(texture.TexHeight, kSizeWidth);
   row.format = std::string(FormatDisplayName(texture.FmtFormat, texture.FmtAlphaChannel));

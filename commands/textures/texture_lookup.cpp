@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/texts/messages.h"
+#include "common/hash_text.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
@@ -26,11 +27,6 @@ std::string FoldedName(std::string_view name) {
 }
 
 namespace {
-
-bool IsHexArgument(std::string_view argument) {
-  return argument.size() == 10 && argument[0] == '0' && (argument[1] == 'x' || argument[1] == 'X') &&
-         ParseHexDigits(argument.substr(2)).has_value();
-}
 
 // The number that the digits stand for, when it fits.
 std::optional<std::int64_t> Number(std::string_view digits) {
@@ -56,14 +52,6 @@ Text WithHashHint(const CTpkFile& file, std::string_view argument, Text refusal)
 bool IsIndexArgument(std::string_view argument) {
   return !argument.empty() &&
          std::all_of(argument.begin(), argument.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::optional<std::uint32_t> ParseHexDigits(std::string_view digits) {
-  if (digits.empty() || digits.size() > 8) return std::nullopt;
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
 }
 
 TextureLookup FindTextureByName(const CTpkFile& file, std::string_view name) {
@@ -98,7 +86,7 @@ TextureLookup FindTextureByArgument(const CTpkFile& file, std::string_view argum
       return {static_cast<std::int32_t>(*number - 1), {}};
     return {std::nullopt, msg::NoSuchTextureNumber(argument, file.TextureCount())};
   }
-  if (IsHexArgument(argument)) return FindTextureByHash(file, *ParseHexDigits(argument.substr(2)), argument);
+  if (const auto hash = ParseHashText(argument)) return FindTextureByHash(file, *hash, argument);
   TextureLookup byName = FindTextureByName(file, argument);
   if (!byName.index && !byName.ambiguous)
     byName.refusal = WithHashHint(file, argument, std::move(byName.refusal));

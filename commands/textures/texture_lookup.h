@@ -43,9 +43,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // The name with ASCII letters in lower case, for sets of names compared so.
 std::string FoldedName(std::string_view name);
 
-// The value of 1 to 8 hexadecimal digits, or nothing.
-std::optional<std::uint32_t> ParseHexDigits(std::string_view digits);
-
 // Whether two names are the same but for the case of ASCII letters, as names
 // and identifiers are compared.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

@@ -224,7 +224,8 @@ TEST_F(NewContent, ExportOfSeveralRowsWritesEachIntoAFolder) {
 }
 
 // The hash follows the name where the pack's textures carry the hashes of
-// their names; a hash typed stays.
+// their names; a hash typed stays. OK takes a hash as the command line does:
+// 0x and exactly 8 hex digits, nothing between them.
 TEST_F(NewContent, TheNamingDialogProposesTheHashOfTheName) {
   app::TextureNamingDialog dialog(nullptr, app::text::kAddTitle, "SKY", false,
                                   [](std::string_view name) { return std::optional(NameHash(name)); });
@@ -235,9 +236,11 @@ TEST_F(NewContent, TheNamingDialogProposesTheHashOfTheName) {
   emit dialog.HashField().textEdited("0x12345678");
   dialog.NameField().setText("SIGN");
   EXPECT_EQ(dialog.Answer().naming.hash, 0x12345678u);
-  dialog.HashField().setText("0x1234");
-  emit dialog.HashField().textEdited("0x1234");
-  EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+  for (const char* wrong : {"0x1234", "0x0x123456", "0x+1234567", "0x 1234567", "12345678"}) {
+    dialog.HashField().setText(wrong);
+    emit dialog.HashField().textEdited(wrong);
+    EXPECT_FALSE(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled()) << wrong;
+  }
 }
 
 // A dialog's OK runs its command: input that the command refuses stays in the

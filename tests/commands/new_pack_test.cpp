@@ -17,6 +17,7 @@
 #include "commands/textures/new_size.h"
 #include "commands/textures/texture_lookup.h"
 #include "common/file_io.h"
+#include "common/hash_text.h"
 #include "english_text.h"
 #include "pack/pack_codes.h"
 #include "pack/size_bytes.h"
@@ -336,7 +337,7 @@ TEST(NewPack, EveryLayoutServesAsTheTemplate) {
       WritePicture(dir / file, 16, 8);
       textures.push_back({{"file", file},
                           {"name", "NEW_" + std::to_string(i)},
-                          {"hash", msg::HashText(0x7000u + static_cast<std::uint32_t>(i))},
+                          {"hash", HashText(0x7000u + static_cast<std::uint32_t>(i))},
                           {"like", std::to_string(i)}});
     }
     WriteText(
