@@ -11,7 +11,7 @@
 #include "cli/pack_session.h"
 #include "commands/packs/new_pack.h"
 #include "commands/texts/edit_messages.h"
-#include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 
 namespace quillet::cli {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 std::string NameOfPicture(const std::string& picture, std::set<std::string>& taken, Console& console) {
   const auto stem = PathFromArgument(picture).stem().u8string();
   const NameFromFile named = TextureNameFromFile(std::string(stem.begin(), stem.end()), taken);
-  taken.insert(FoldedName(named.name));
+  taken.insert(LowerAscii(named.name));
   if (named.replaced) console.err << msg::NameFromFileReplaced(picture, named.name) << '\n';
   if (named.cut) console.err << msg::NameFromFileCut(picture, named.name) << '\n';
   if (named.numbered) console.err << msg::NameFromFileNumbered(picture, named.name) << '\n';

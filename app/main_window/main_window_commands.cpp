@@ -8,6 +8,7 @@
 #include "commands/texts/failure_text.h"
 #include "commands/texts/messages.h"
 #include "commands/textures/safe_file_name.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 
 namespace quillet::app {
@@ -73,8 +74,7 @@ void MainWindow::ExportAnyKindCommand() {
   const auto path = choices_.FileToSave(dialogs::ExportAnyKind(name, withBmp));
   if (!path) return;
   // The name says the kind, whatever the filter: a .png name never gets DDS bytes.
-  std::string extension = path->extension().string();
-  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  const std::string extension = LowerAscii(path->extension().string());
   const ExportKind kind = extension == ".png"   ? ExportKind::kPng
                           : extension == ".bmp" ? ExportKind::kBmp
                                                 : ExportKind::kDds;

@@ -15,7 +15,7 @@
 #include "commands/texts/failure_text.h"
 #include "commands/texts/folder_messages.h"
 #include "commands/texts/messages.h"
-#include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 
 namespace quillet::app {

@@ -15,6 +15,7 @@
 #include "commands/textures/new_texture.h"
 #include "commands/textures/safe_file_name.h"
 #include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 #include "common/hash_text.h"
 #include "pack/block_contents.h"
@@ -225,7 +226,7 @@ class EntryNames {
     const std::int32_t index = pack.TextureCount();
     // Without texture headers no texture has a name.
     if (pack.KeepsTextureHeaders()) {
-      const auto [named, fresh] = names_.emplace(FoldedName(name), index);
+      const auto [named, fresh] = names_.emplace(LowerAscii(name), index);
       if (!fresh) entry.Member("name").Fail(msg::EntryNameTaken(name, named->second));
     }
     const auto [hashed, fresh] = hashes_.emplace(hash, index);

@@ -1,7 +1,6 @@
 #include "commands/folder/texture_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <system_error>
 
 #include "commands/folder/pack_folder.h"
@@ -9,6 +8,7 @@
 #include "commands/texts/folder_messages.h"
 #include "commands/texts/messages.h"
 #include "commands/textures/image_import.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 #include "texture/conversion_error.h"
 #include "texture/dds_export.h"
@@ -43,10 +43,7 @@ std::filesystem::path Utf8Path(std::string_view utf8) {
 std::string FileNames::Take(const std::string& stem, std::string_view extension) {
   for (int n = 1;; ++n) {
     std::string name = stem + (n == 1 ? "" : " " + std::to_string(n)) + std::string(extension);
-    std::string folded = name;
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (taken_.insert(folded).second) return name;
+    if (taken_.insert(LowerAscii(name)).second) return name;
   }
 }
 

@@ -1,6 +1,5 @@
 // Mods checked against a pack, then applied or taken back.
 #include <algorithm>
-#include <cctype>
 
 #include "commands/mods/content_digest.h"
 #include "commands/mods/mod_plan.h"
@@ -11,6 +10,7 @@
 #include "commands/textures/decoded_copy.h"
 #include "commands/textures/image_import.h"
 #include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "pack/block_contents.h"
 
 namespace quillet {
@@ -35,12 +35,6 @@ std::optional<std::string> Digest(const CTpkFile& pack, const CTpkTexture& textu
 std::optional<std::string> DigestAt(const CTpkFile& pack, std::optional<std::int32_t> index) {
   if (!index) return std::nullopt;
   return Digest(pack, pack.GetTexture(*index));
-}
-
-bool SameText(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
 }
 
 bool SameInfo(const CTpkFileInfo& a, const CTpkFileInfo& b) {
@@ -203,7 +197,7 @@ ModStep PlanChange(const CTpkFile& pack, const ModChange& change) {
     }
     case ModChange::Kind::kRename: {
       const auto renamed = TextureWithHash(pack, change.newHash);
-      if (renamed && SameText(pack.GetTexture(*renamed).TexName, change.newName)) {
+      if (renamed && SameNameIgnoringCase(pack.GetTexture(*renamed).TexName, change.newName)) {
         return StateStep(change, State::kDone, Action::kNone, msg::kModRenamed);
       }
       if (!index) return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
@@ -266,8 +260,8 @@ ModStep PlanTakeBack(const CTpkFile& pack, const ModChange& change,
     }
     case ModChange::Kind::kRename: {
       const auto renamed = TextureWithHash(pack, change.newHash);
-      if (!renamed || !SameText(pack.GetTexture(*renamed).TexName, change.newName)) {
-        if (index && SameText(pack.GetTexture(*index).TexName, change.name)) {
+      if (!renamed || !SameNameIgnoringCase(pack.GetTexture(*renamed).TexName, change.newName)) {
+        if (index && SameNameIgnoringCase(pack.GetTexture(*index).TexName, change.name)) {
           return StateStep(change, State::kDone, Action::kNone, msg::kModRenamedBack);
         }
         return StepFor(change, State::kBlocked, Action::kNone, msg::kModTextureMissing);
@@ -294,7 +288,7 @@ void CheckPlatformAndTarget(const Session& session, const ModFile& file, ModPlan
   }
   // The file name of the path: a game folder's mod names the file by it.
   const std::string target = file.path.substr(file.path.rfind('/') + 1);
-  if (!target.empty() && !SameText(target, session.FileTitle())) {
+  if (!target.empty() && !SameNameIgnoringCase(target, session.FileTitle())) {
     plan.warnings.push_back(msg::ModOtherTarget(target, session.FileTitle()));
   }
 }
@@ -307,8 +301,9 @@ const ModFile* ModFileFor(const Session& session, const Mod& mod, Text& refusal)
   for (const ModFile& file : mod.files) {
     const std::string name = file.path.substr(file.path.rfind('/') + 1);
     const bool samePack =
-        !session.InBundle() || SameText(file.pack.value_or(""), session.CurrentFile()->FileInfo.Identifier);
-    if (SameText(name, session.FileTitle()) && samePack) fitting.push_back(&file);
+        !session.InBundle() ||
+        SameNameIgnoringCase(file.pack.value_or(""), session.CurrentFile()->FileInfo.Identifier);
+    if (SameNameIgnoringCase(name, session.FileTitle()) && samePack) fitting.push_back(&file);
   }
   if (fitting.size() == 1) return fitting[0];
   if (fitting.empty() && mod.files.size() == 1) return &mod.files[0];

@@ -7,7 +7,7 @@
 #include "commands/mods/mod_game_path.h"
 #include "commands/mods/mod_plan.h"
 #include "commands/texts/mod_game_messages.h"
-#include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 #include "pack/bundle_file.h"
 

@@ -5,7 +5,7 @@
 #include "commands/folder/texture_files.h"
 #include "commands/texts/mod_game_messages.h"
 #include "commands/textures/safe_file_name.h"
-#include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 
 namespace quillet {

@@ -18,7 +18,7 @@
 #include "commands/texts/folder_messages.h"
 #include "commands/texts/mod_game_messages.h"
 #include "commands/textures/safe_file_name.h"
-#include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 
 namespace quillet {

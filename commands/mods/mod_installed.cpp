@@ -9,7 +9,7 @@
 #include "commands/mods/mod_game_path.h"
 #include "commands/texts/failure_text.h"
 #include "commands/texts/mod_game_messages.h"
-#include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 
 namespace quillet {

@@ -5,7 +5,7 @@
 
 #include "commands/texts/edit_messages.h"
 #include "commands/texts/messages.h"
-#include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/text_1252.h"
 #include "pack/pack_codes.h"
 #include "pack/texture_names.h"
@@ -101,7 +101,7 @@ NameFromFile TextureNameFromFile(std::string_view stem, const std::set<std::stri
     return name;
   };
   made.name = joined(kLongestName);
-  for (int number = 2; taken.contains(FoldedName(made.name)); ++number) {
+  for (int number = 2; taken.contains(LowerAscii(made.name)); ++number) {
     const std::string suffix = '_' + std::to_string(number);
     made.name = joined(kLongestName - suffix.size()) + suffix;
     made.numbered = true;

@@ -39,7 +39,7 @@ std::optional<std::uint32_t> HashOfNewIdentifier(const CTpkFile& templ, std::str
 // A texture name made of a file's name (its stem, UTF-8): characters a name
 // cannot hold (outside Windows-1252, control characters) become '_', it is
 // cut to the 23 characters a name holds, and where `taken` (names folded by
-// FoldedName) holds it already, it is numbered "_2", "_3", ... An empty stem
+// LowerAscii) holds it already, it is numbered "_2", "_3", ... An empty stem
 // gives "TEXTURE".
 struct NameFromFile {
   std::string name;

@@ -5,6 +5,7 @@
 #include "commands/texts/bundle_messages.h"
 #include "commands/texts/failure_text.h"
 #include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 #include "pack/bundle_file.h"
 

@@ -12,6 +12,7 @@
 #include "commands/textures/image_import.h"
 #include "commands/textures/new_texture.h"
 #include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "pack/block_contents.h"
 #include "pack/pack_codes.h"
 #include "pack/texture_names.h"

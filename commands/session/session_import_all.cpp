@@ -20,6 +20,7 @@
 #include "commands/textures/decoded_copy.h"
 #include "commands/textures/image_import.h"
 #include "commands/textures/texture_lookup.h"
+#include "common/ascii_case.h"
 #include "common/file_io.h"
 
 namespace quillet {
@@ -28,13 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kExtensions[] = {".png", ".tga", ".bmp", ".jpg", ".jpeg", ".dds"};
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
 
 std::string Utf8(const fs::path& path) {
   const std::u8string text = path.u8string();

@@ -5,27 +5,11 @@
 #include <vector>
 
 #include "commands/texts/messages.h"
+#include "common/ascii_case.h"
 #include "common/hash_text.h"
 #include "pack/tpk_file.h"
 
 namespace quillet {
-namespace {
-
-char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
-}
-
-std::string FoldedName(std::string_view name) {
-  std::string folded(name);
-  std::transform(folded.begin(), folded.end(), folded.begin(), FoldAscii);
-  return folded;
-}
-
 namespace {
 
 // The number that the digits stand for, when it fits.

@@ -38,15 +38,6 @@ std::optional<std::int32_t> TextureNamed(const CTpkFile& pack, std::string_view 
 std::optional<std::int32_t> TextureWithHash(const CTpkFile& pack, std::uint32_t hash,
                                             std::optional<std::int32_t> except = std::nullopt);
 
-// Names as textures are found by them: ignoring the case of ASCII letters.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
-// The name with ASCII letters in lower case, for sets of names compared so.
-std::string FoldedName(std::string_view name);
-
-// Whether two names are the same but for the case of ASCII letters, as names
-// and identifiers are compared.
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
-
 // Whether the text is a 0-based index: digits only.
 bool IsIndexArgument(std::string_view argument);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <fstream>
 #include <sstream>
 
@@ -226,6 +227,29 @@ TEST(PackFolderEdits, BrokenPackJsonNamesWhere) {
       }
     }
   }
+}
+
+// File names differ from each other ignoring the case of ASCII letters
+// alone, whatever the locale: in a Turkish one the C library's tolower leaves
+// 'I' as it is (UTF-8) or makes it a letter outside ASCII (ISO-8859-9), and
+// "PIT" and "pit" were two names, one file on Windows. (Skipped where the
+// machine has no Turkish locale.)
+TEST(PackFolderEdits, FileNamesIgnoreTheCaseOfAsciiLettersInEveryLocale) {
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  const char* turkish = nullptr;
+  for (const char* name : {"tr_TR.UTF-8", "tr_TR.utf8", "tr_TR.ISO-8859-9", "tr_TR"}) {
+    if (std::setlocale(LC_CTYPE, name) != nullptr) {
+      turkish = name;
+      break;
+    }
+  }
+  if (turkish == nullptr) GTEST_SKIP() << "no Turkish locale on this machine";
+  FileNames names;
+  const std::string first = names.Take("PIT (1)", ".dds");
+  const std::string second = names.Take("pit (1)", ".dds");
+  std::setlocale(LC_CTYPE, before.c_str());
+  EXPECT_EQ(first, "PIT (1).dds") << turkish;
+  EXPECT_EQ(second, "pit (1) 2.dds") << turkish;
 }
 
 TEST(PackFolderEdits, UnpackRefusesAFolderThatHoldsFiles) {
