@@ -11,11 +11,11 @@
 #include "app/texts/mod_texts.h"
 #include "app/texts/qt_text.h"
 #include "commands/mods/mod_plan.h"
+#include "commands/packs/pack_lookup.h"
 #include "commands/texts/dialogs.h"
 #include "commands/texts/failure_text.h"
 #include "commands/texts/folder_messages.h"
 #include "commands/texts/messages.h"
-#include "common/ascii_case.h"
 #include "common/file_io.h"
 
 namespace quillet::app {
@@ -63,10 +63,7 @@ void MainWindow::MakeModCommand() {
   const std::string identifier = session_.CurrentFile()->FileInfo.Identifier;
   const std::int32_t chosen = session_.ChosenPack();
   const PackChooser counterpart = [&](const std::vector<PackEntry>& packs) -> std::optional<std::int32_t> {
-    for (const PackEntry& pack : packs) {
-      if (SameNameIgnoringCase(pack.identifier, identifier)) return pack.index;
-    }
-    return chosen < static_cast<std::int32_t>(packs.size()) ? chosen : 0;
+    return CounterpartIndex(packs, identifier, chosen);
   };
   MadeMod made;
   // A wrong original or folder keeps the dialog open and says why.

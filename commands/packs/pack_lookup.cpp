@@ -39,6 +39,24 @@ PackLookup FindPackByArgument(const std::vector<PackEntry>& packs, std::string_v
   return lookup;
 }
 
+std::vector<PackEntry> PackEntries(const BundleFile& bundle) {
+  std::vector<PackEntry> entries;
+  for (std::int32_t k = 0; k < bundle.PackCount(); ++k) {
+    const PackSummary& summary = bundle.Summary(k);
+    entries.push_back(
+        {k, summary.identifier, summary.platform, summary.textureCount, bundle.Place(k).offset, false});
+  }
+  return entries;
+}
+
+std::int32_t CounterpartIndex(const std::vector<PackEntry>& packs, std::string_view identifier,
+                              std::int32_t index) {
+  for (const PackEntry& pack : packs) {
+    if (SameNameIgnoringCase(pack.identifier, identifier)) return pack.index;
+  }
+  return index < static_cast<std::int32_t>(packs.size()) ? index : 0;
+}
+
 CounterpartPack LoadCounterpartPack(const std::filesystem::path& path, std::string_view identifier,
                                     std::int32_t index) {
   CounterpartPack pack;
@@ -53,14 +71,7 @@ CounterpartPack LoadCounterpartPack(const std::filesystem::path& path, std::stri
       return pack;
     }
     const BundleFile& bundle = *opened.bundle;
-    std::int32_t chosen = index < bundle.PackCount() ? index : 0;
-    for (std::int32_t k = 0; k < bundle.PackCount(); ++k) {
-      if (SameNameIgnoringCase(bundle.Summary(k).identifier, identifier)) {
-        chosen = k;
-        break;
-      }
-    }
-    pack.file = bundle.LoadPack(chosen);
+    pack.file = bundle.LoadPack(CounterpartIndex(PackEntries(bundle), identifier, index));
   } catch (const BundleError& error) {
     pack.failure = BundleFailureText(error, DisplayPath(path));
   } catch (const std::bad_alloc&) {

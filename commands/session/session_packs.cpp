@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "commands/packs/pack_lookup.h"
 #include "commands/session/edit_history.h"
 #include "commands/texts/bundle_messages.h"
 #include "commands/texts/failure_text.h"
@@ -93,13 +94,7 @@ CommandResult Session::OpenBundle(std::shared_ptr<const BundleFile> bundle, cons
                                   const PackChooser& choose) {
   std::int32_t index = 0;
   if (choose) {
-    std::vector<PackEntry> entries;
-    for (std::int32_t k = 0; k < bundle->PackCount(); ++k) {
-      const PackSummary& summary = bundle->Summary(k);
-      entries.push_back(
-          {k, summary.identifier, summary.platform, summary.textureCount, bundle->Place(k).offset, false});
-    }
-    const std::optional<std::int32_t> chosen = choose(entries);
+    const std::optional<std::int32_t> chosen = choose(PackEntries(*bundle));
     if (!chosen) {
       reporter_.SetStatus({});
       return {Outcome::kRefused, {}, {}, {}};
