@@ -415,7 +415,6 @@ class Session {
   // The size of the pack's file as it was opened or last saved, for the
   // save's status line.
   void NoteFileSize(const std::filesystem::path& path);
-  bool WriteExport(const std::filesystem::path& path, ByteSpan bytes, Text& failure);
 
   Reporter& reporter_;
   std::shared_ptr<CTpkFile> currentFile_;

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "commands/folder/texture_files.h"
+#include "commands/session/file_work_failure.h"
 #include "commands/session/ordered_work.h"
 #include "commands/session/session.h"
-#include "commands/texts/failure_text.h"
 #include "commands/texts/messages.h"
 #include "commands/textures/decoded_copy.h"
 #include "commands/textures/export_file.h"
@@ -126,12 +126,9 @@ CommandResult Session::ExportTextures(const std::vector<std::int32_t>& indexes,
         if (made.refusal) std::rethrow_exception(made.refusal);
         if (made.writeFailure) std::rethrow_exception(made.writeFailure);
         made.file->Commit(Durability::kUnsynced);
-      } catch (const ConversionError& error) {
-        result = Show(Outcome::kRefused, FailureText(error));
-      } catch (const ImageError& error) {
-        result = Show(Outcome::kRefused, FailureText(error));
-      } catch (const FileError& error) {
-        result = Show(Outcome::kFailed, msg::ExportFailed(DisplayPath(made.path), FailureText(error)));
+      } catch (...) {
+        const FileWorkFailure failure = FailureOfFileWork(FileWork::kExport, made.path);
+        result = Show(failure.outcome, failure.message);
       }
     }
   }

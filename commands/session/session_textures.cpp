@@ -1,16 +1,14 @@
 #include <algorithm>
 
+#include "commands/session/file_work_failure.h"
 #include "commands/session/session.h"
 #include "commands/session/session_step.h"
 #include "commands/texts/edit_messages.h"
-#include "commands/texts/failure_text.h"
 #include "commands/texts/messages.h"
 #include "commands/textures/export_file.h"
 #include "common/file_io.h"
 #include "pack/pack_codes.h"
 #include "texture/bmp_export.h"
-#include "texture/conversion_error.h"
-#include "texture/image_file.h"
 
 namespace quillet {
 
@@ -32,20 +30,6 @@ CTpkTexture* Session::FindTexture(std::optional<std::int32_t> index) {
   return &currentFile_->GetTexture(*index);
 }
 
-// Writes an exported file whole; a failure names the file and the cause and
-// leaves any file of that name as it was. Exports are copies that can be made
-// again, so they are not waited for until they reach the disk: Export All of a
-// large pack would otherwise wait for every one of thousands of files.
-bool Session::WriteExport(const std::filesystem::path& path, ByteSpan bytes, Text& failure) {
-  try {
-    WriteOutputFile(path, bytes, Durability::kUnsynced);
-    return true;
-  } catch (const FileError& error) {
-    failure = msg::ExportFailed(DisplayPath(path), FailureText(error));
-    return false;
-  }
-}
-
 Text Session::ExportRefusal(std::int32_t index, ExportKind kind) const {
   if (!currentFile_ || index < 0 || index >= currentFile_->TextureCount()) return {};
   if (kind == ExportKind::kBmp && !HasBmpForm(currentFile_->GetTexture(index).FmtFormat)) {
@@ -65,14 +49,14 @@ CommandResult Session::ExportTexture(std::optional<std::int32_t> index, const st
   if (!decoded) return {Outcome::kFailed, msg::kDecompressFailed, {}, {}};
   reporter_.SetStatus(msg::kExporting);
   CommandResult result;
+  // Written whole; a failure leaves any file of that name as it was. An
+  // export is a copy that can be made again, so it is not waited for until it
+  // reaches the disk.
   try {
-    Text failure;
-    if (!WriteExport(path, ExportBytes(*decoded, kind, reporter_), failure))
-      result = Show(Outcome::kFailed, failure);
-  } catch (const ConversionError& error) {
-    result = Show(Outcome::kRefused, FailureText(error));
-  } catch (const ImageError& error) {
-    result = Show(Outcome::kRefused, FailureText(error));
+    WriteOutputFile(path, ExportBytes(*decoded, kind, reporter_), Durability::kUnsynced);
+  } catch (...) {
+    const FileWorkFailure failure = FailureOfFileWork(FileWork::kExport, path);
+    result = Show(failure.outcome, failure.message);
   }
   reporter_.SetStatus({});
   return result;

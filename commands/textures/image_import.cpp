@@ -1,9 +1,9 @@
 #include "commands/textures/image_import.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
+#include "commands/session/file_work_failure.h"
 #include "commands/texts/failure_text.h"
 #include "commands/texts/messages.h"
 #include "commands/texts/size_messages.h"
@@ -12,7 +12,6 @@
 #include "pack/pack_codes.h"
 #include "pack/texture_resize.h"
 #include "pack/tpk_texture.h"
-#include "texture/conversion_error.h"
 #include "texture/dds_format.h"
 #include "texture/dds_image.h"
 #include "texture/dds_import.h"
@@ -265,14 +264,9 @@ ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> 
       KeepBytesPastLevels(texture, tail);
     }
     return result;
-  } catch (const FileError& error) {
-    return {Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)), {}};
-  } catch (const ImageError& error) {
-    return Refused(FailureText(error));
-  } catch (const ConversionError& error) {
-    return {Outcome::kFailed, FailureText(error), {}};
-  } catch (const std::bad_alloc&) {
-    return {Outcome::kFailed, msg::kNotEnoughMemory, {}};
+  } catch (...) {
+    FileWorkFailure failure = FailureOfFileWork(FileWork::kImport, path);
+    return {failure.outcome, std::move(failure.message)};
   }
 }
 

@@ -1,13 +1,11 @@
 #include "commands/textures/new_texture.h"
 
 #include <algorithm>
-#include <new>
 
+#include "commands/session/file_work_failure.h"
 #include "commands/texts/edit_messages.h"
-#include "commands/texts/failure_text.h"
 #include "commands/texts/messages.h"
 #include "commands/textures/new_size.h"
-#include "common/file_io.h"
 #include "pack/block_contents.h"
 #include "pack/pack_codes.h"
 #include "pack/size_bytes.h"
@@ -96,12 +94,9 @@ MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pa
   try {
     file = ReadImageFileBytes(path);
     facts = PictureFactsOf(file);
-  } catch (const FileError& error) {
-    return Ended(Outcome::kFailed, msg::ImportFailed(DisplayPath(path), FailureText(error)));
-  } catch (const ImageError& error) {
-    return Ended(Outcome::kRefused, FailureText(error));
-  } catch (const std::bad_alloc&) {
-    return Ended(Outcome::kFailed, msg::kNotEnoughMemory);
+  } catch (...) {
+    const FileWorkFailure failure = FailureOfFileWork(FileWork::kImport, path);
+    return Ended(failure.outcome, failure.message);
   }
   const std::int32_t format = FormatForPicture(templates, spec, facts);
   if (!PlatformTakesFormat(templates.FileInfo.Platform, format)) {
