@@ -396,9 +396,10 @@ class Session {
   // the texture: where it took another size, the texture's new size fields
   // with a place in the data area, the bytes the pack confirms to follow the
   // size set, its header copy and decoded length, and `note` saying so; then
-  // its pixel data and palette. Refused (nothing shown, the texture as it
-  // was) where the data area has no room for it, or the pack keeps no
-  // texture headers.
+  // its pixel data and palette, and at its old size the bytes it held past
+  // its levels, as an import into the texture itself keeps them. Refused
+  // (nothing shown, the texture as it was) where the data area has no room
+  // for it, or the pack keeps no texture headers.
   ImportResult TakeImport(CTpkTexture& texture, const CTpkTexture& made, Text& note);
   // ImportFileIntoTexture into a texture of the pack; with
   // ResizeChoice::kNewSize into a copy of its values, then TakeImport.

@@ -60,6 +60,8 @@ ImportResult Session::TakeImport(CTpkTexture& texture, const CTpkTexture& made, 
   if (newSize && !currentFile_->KeepsTextureHeaders()) {
     return {Outcome::kRefused, msg::NewSizeWithoutHeaders(texture.TexName)};
   }
+  // A texture at a new size keeps nothing of its old data area.
+  const ByteArray tail = newSize ? ByteArray() : BytesPastLevels(texture);
   if (newSize) {
     // The pack's bytes that follow the size, as its textures hold them
     // before this one changes.
@@ -75,6 +77,7 @@ ImportResult Session::TakeImport(CTpkTexture& texture, const CTpkTexture& made, 
     note = NewSizeNote(texture, confirmed, followed);
   }
   texture.CopyDataFrom(made);
+  KeepBytesPastLevels(texture, tail);
   if (!made.PaletteView().empty()) texture.SetPalette(made.PaletteView());
   if (newSize) {
     RenewHeaderCopy(*currentFile_, texture);

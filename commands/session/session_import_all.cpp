@@ -95,10 +95,12 @@ void Add(ImportAllReport& report, const std::string& file, ImportAllEntry::Resul
   }
 }
 
-// One file's import, done on a worker into a copy of its texture: whether its
-// picture is what the texture shows already, else the texture's new pixel
-// data and palette. Its conversion stops once `stop` is set; a file begun
-// only after that is left to the calling thread (`ran` stays false).
+// One file's import into a copy of its texture, apart from the pack: whether
+// its picture is what the texture shows already, else the texture's new pixel
+// data and palette, which the calling thread takes into the pack. Made on a
+// worker (Run), whose conversion stops once `stop` is set, and a file begun
+// only after that is left to the calling thread (`ran` stays false), which
+// makes it there (RunHere).
 class FileImport : public OrderedWork::Item {
  public:
   FileImport(const CTpkFile& pack, fs::path path, CTpkTexture texture, const ImportOptions& options,
@@ -108,28 +110,28 @@ class FileImport : public OrderedWork::Item {
   void Run() override {
     if (stop_) return;
     ran = true;
-    try {
-      // What the texture shows, as Session::Decode makes it.
-      const bool heldByBlock = pack_.HeldByBlock(texture_);
-      std::optional<CTpkTexture> decoded;
-      if (heldByBlock && !texture_.FmtFormatUnknown) {
-        decoded = DecodedCopy(pack_, texture_);
-        // The calling thread fails to decode it too, and refuses the file.
-        if (!decoded) return void(undecodable = true);
-      }
-      const CTpkTexture* shown = texture_.FmtFormatUnknown ? nullptr : decoded ? &*decoded : &texture_;
-      made = texture_.WithPixels({}, {});
-      const ImportProgress progress{{}, [this](std::int64_t done, std::int64_t total) {
-                                      if (total <= 0) return true;
-                                      converting = true;
-                                      done_ = done;
-                                      total_ = total;
-                                      return !stop_;
-                                    }};
-      result = ImportUnlessShown(path_, made, shown, options_, progress, unchanged);
-    } catch (...) {
-      failure = std::current_exception();
-    }
+    Import({{},
+            [this](std::int64_t done, std::int64_t total) {
+              if (total <= 0) return true;
+              converting = true;
+              done_ = done;
+              total_ = total;
+              return !stop_;
+            }},
+           true);
+  }
+
+  // The same import on the calling thread, `progress` showing its conversion
+  // and asking the user whether to go on.
+  void RunHere(const ImportProgress& progress) { Import(progress, true); }
+
+  // The import made again on the calling thread from `decoded`, the texture
+  // whose block this thread decoded where the worker could not: without a
+  // look at what the block showed, which nothing showed.
+  void RunHereFrom(CTpkTexture decoded, const ImportProgress& progress) {
+    texture_ = std::move(decoded);
+    undecodable = false;
+    Import(progress, false);
   }
 
   // The share of the conversion done, in steps of kStepsPerFile.
@@ -147,6 +149,29 @@ class FileImport : public OrderedWork::Item {
   std::exception_ptr failure;
 
  private:
+  void Import(const ImportProgress& progress, bool compare) {
+    try {
+      // What the texture shows, as Session::Decode makes it: a picture of
+      // exactly that is not converted again (a DXT texture would lose a
+      // little each time).
+      const bool heldByBlock = pack_.HeldByBlock(texture_);
+      std::optional<CTpkTexture> decoded;
+      if (heldByBlock && !texture_.FmtFormatUnknown) {
+        decoded = DecodedCopy(pack_, texture_);
+        // The calling thread decodes it again, and refuses the file where
+        // that fails too.
+        if (!decoded) return void(undecodable = true);
+      }
+      const CTpkTexture* shown = !compare || texture_.FmtFormatUnknown ? nullptr
+                                 : decoded                             ? &*decoded
+                                                                       : &texture_;
+      made = texture_.WithPixels({}, {});
+      result = ImportUnlessShown(path_, made, shown, options_, progress, unchanged);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+
   const CTpkFile& pack_;
   fs::path path_;
   CTpkTexture texture_;
@@ -202,10 +227,11 @@ struct StopOnExit {
 }  // namespace
 
 // Import All on the calling thread and workers: the workers read, compare and
-// convert up to two files per thread ahead; the calling thread takes their
-// work back in the order of the files and does the rest as the one-file loop
-// does, so that the lines, messages, undo step and pack come out as they
-// would one file after the other.
+// convert up to two files per thread ahead, each into a copy of its texture;
+// the calling thread takes their work back in the order of the files and
+// into the pack, so that the lines, messages, undo step and pack come out as
+// they would one file after the other. A file that no worker began before the
+// user asked to stop is imported on the calling thread the same way.
 class Session::ImportAllRun {
  public:
   ImportAllRun(Session& session, const std::vector<fs::path>& files, const ImportOptions& options)
@@ -214,10 +240,9 @@ class Session::ImportAllRun {
   ImportAllReport Run();
 
  private:
-  void ImportHere(std::int64_t i, std::int32_t index);
+  ImportProgress ProgressHere(std::int64_t i);
   CTpkTexture* TextureToChange(std::int64_t i, std::int32_t index, bool& heldByBlock);
-  ImportResult ConvertHere(std::int64_t i, CTpkTexture& texture, Text& note);
-  void TakeWorkersImport(std::int64_t i, std::int32_t index, FileImport& import);
+  void TakeFileImport(std::int64_t i, std::int32_t index, FileImport& import);
   void FinishImport(std::int64_t i, std::int32_t index, bool heldByBlock, const ImportResult& result,
                     bool cancelled, const Text& note = {});
   void PlanAhead(OrderedWork& work, std::deque<PlannedFile>& planned);
@@ -240,24 +265,16 @@ void Session::ImportAllRun::ShowFileStarts(std::int64_t i) {
   session_.reporter_.SetProgress(i * kStepsPerFile, Count() * kStepsPerFile);
 }
 
-// The import of one file on this thread, as it always was.
-void Session::ImportAllRun::ImportHere(std::int64_t i, std::int32_t index) {
-  const std::string name = Utf8(files_[i].filename());
-  // A picture of exactly what the texture shows is not converted again
-  // (a DXT texture would lose a little each time).
-  if (const DecodedTexture shown = session_.Decode(index);
-      shown.texture && ShowsSamePicture(files_[i], *shown.texture)) {
-    Add(report_, name, ImportAllEntry::Result::kUnchanged, msg::kUnchangedLine);
-    return;
-  }
-  bool heldByBlock = false;
-  CTpkTexture* const changing = TextureToChange(i, index, heldByBlock);
-  if (changing == nullptr) return;
-  CTpkTexture& texture = *changing;
-  Text note;
-  const ImportResult result = ConvertHere(i, texture, note);
-  FinishImport(i, index, heldByBlock, result,
-               result.outcome == Outcome::kCancelled && session_.reporter_.CancelRequested(), note);
+// A conversion on this thread shows its progress as file `i`'s share and
+// asks the user as it goes whether to go on.
+ImportProgress Session::ImportAllRun::ProgressHere(std::int64_t i) {
+  Reporter& reporter = session_.reporter_;
+  const std::int64_t count = Count();
+  return {{}, [&reporter, i, count](std::int64_t done, std::int64_t total) {
+            if (total <= 0) return true;
+            reporter.SetProgress(i * kStepsPerFile + done * kStepsPerFile / total, count * kStepsPerFile);
+            return !reporter.CancelRequested();
+          }};
 }
 
 // The texture that file `i` is about to change, its undo snapshot taken and
@@ -275,21 +292,8 @@ CTpkTexture* Session::ImportAllRun::TextureToChange(std::int64_t i, std::int32_t
   return &texture;
 }
 
-ImportResult Session::ImportAllRun::ConvertHere(std::int64_t i, CTpkTexture& texture, Text& note) {
-  Reporter& reporter = session_.reporter_;
-  const std::int64_t count = Count();
-  const ImportProgress progress{{}, [&reporter, i, count](std::int64_t done, std::int64_t total) {
-                                  if (total <= 0) return true;
-                                  reporter.SetProgress(i * kStepsPerFile + done * kStepsPerFile / total,
-                                                       count * kStepsPerFile);
-                                  return !reporter.CancelRequested();
-                                }};
-  return session_.ImportIntoTexture(files_[i], texture, options_, progress, note);
-}
-
-// A worker's import of file `i` taken into the pack, with what the one-file
-// loop does around it.
-void Session::ImportAllRun::TakeWorkersImport(std::int64_t i, std::int32_t index, FileImport& import) {
+// The import of file `i`, made on a worker or here, taken into the pack.
+void Session::ImportAllRun::TakeFileImport(std::int64_t i, std::int32_t index, FileImport& import) {
   if (import.failure) std::rethrow_exception(import.failure);
   const std::string name = Utf8(files_[i].filename());
   if (import.unchanged) {
@@ -302,25 +306,24 @@ void Session::ImportAllRun::TakeWorkersImport(std::int64_t i, std::int32_t index
   CTpkTexture& texture = *changing;
   Reporter& reporter = session_.reporter_;
   // The block the worker could not decode was decoded here after all.
-  Text note;
   if (import.undecodable) {
-    const ImportResult result = ConvertHere(i, texture, note);
-    return FinishImport(i, index, heldByBlock, result,
-                        result.outcome == Outcome::kCancelled && reporter.CancelRequested(), note);
+    import.RunHereFrom(texture, ProgressHere(i));
+    if (import.failure) std::rethrow_exception(import.failure);
   }
   bool cancelled = false;
   if (import.converting) {
-    // As the one-file loop does while it converts: the progress shown, and
-    // the user asked whether to go on.
+    // A worker's conversion: its progress shown as this thread's would have
+    // shown it, and the user asked whether to go on.
     reporter.SetProgress(i * kStepsPerFile + import.StepsDone(), Count() * kStepsPerFile);
     cancelled = stop_ || reporter.CancelRequested();
   } else {
     cancelled = import.result.outcome == Outcome::kCancelled && reporter.CancelRequested();
   }
   ImportResult result = import.result;
+  Text note;
   if (!cancelled && result.Done()) {
     // The texture takes what the import set: its pixel data (stored as the
-    // worker's copy stored them), where it made one its palette, and where
+    // import's copy stored them), where it made one its palette, and where
     // it took the picture's size its new values and place.
     if (ImportResult taken = session_.TakeImport(texture, import.made, note); !taken.Done()) {
       result = std::move(taken);
@@ -414,13 +417,10 @@ ImportAllReport Session::ImportAllRun::Run() {
       if (session_.reporter_.CancelRequested()) stop_ = true;
     });
     busy_.erase(busy_.find(*file.match.index));
-    // A file the workers left once the user asked to stop is taken in here,
+    // A file the workers left once the user asked to stop is imported here,
     // where its conversion asks the user as it goes.
-    if (file.import->ran) {
-      TakeWorkersImport(i, *file.match.index, *file.import);
-    } else {
-      ImportHere(i, *file.match.index);
-    }
+    if (!file.import->ran) file.import->RunHere(ProgressHere(i));
+    TakeFileImport(i, *file.match.index, *file.import);
   }
   return report_;
 }

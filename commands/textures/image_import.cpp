@@ -205,22 +205,6 @@ std::optional<ImportResult> ImportDdsAtItsSize(const std::filesystem::path& path
   return ImportResult{};
 }
 
-// An import gives the texture's data length of pixels. Pixel data it held
-// past them (in a compressed pack the bytes of its block up to its palette,
-// say) belong to no level: they stay as they were, so that its block keeps
-// its layout.
-ByteArray BytesPastLevels(const CTpkTexture& texture) {
-  const ByteSpan held = texture.DataView();
-  const auto levels = static_cast<std::size_t>(std::max(texture.TexLength, 0));
-  if (held.size() <= levels) return {};
-  return ByteArray(held.begin() + static_cast<std::ptrdiff_t>(levels), held.end());
-}
-
-void KeepBytesPastLevels(CTpkTexture& texture, ByteSpan tail) {
-  if (tail.empty() || texture.DataView().size() != static_cast<std::size_t>(texture.TexLength)) return;
-  texture.ExtendData(tail);
-}
-
 // Whether an import compares the file's picture with the one a texture
 // shows before it takes the file in.
 enum class Compare {
@@ -272,6 +256,18 @@ ImportResult Import(const std::filesystem::path& path, std::optional<ByteArray> 
 
 }  // namespace
 
+ByteArray BytesPastLevels(const CTpkTexture& texture) {
+  const ByteSpan held = texture.DataView();
+  const auto levels = static_cast<std::size_t>(std::max(texture.TexLength, 0));
+  if (held.size() <= levels) return {};
+  return ByteArray(held.begin() + static_cast<std::ptrdiff_t>(levels), held.end());
+}
+
+void KeepBytesPastLevels(CTpkTexture& texture, ByteSpan tail) {
+  if (tail.empty() || texture.DataView().size() != static_cast<std::size_t>(texture.TexLength)) return;
+  texture.ExtendData(tail);
+}
+
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress) {
   bool unchanged = false;
@@ -311,17 +307,6 @@ PictureFacts PictureFactsOf(ByteSpan file) {
     facts.ddsFormat = FormatOfDds(dds::DecodeHeader(file));
   }
   return facts;
-}
-
-bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture) {
-  try {
-    const std::optional<RgbaImage> shown = TextureToImage(texture);
-    if (!shown) return false;
-    const RgbaImage picture = ReadPicture(ReadFileToImport(path, texture));
-    return picture.width == shown->width && picture.height == shown->height && picture.rgba == shown->rgba;
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 std::optional<TextureSize> PeekPictureSize(const std::filesystem::path& path) {

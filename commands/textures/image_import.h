@@ -58,9 +58,17 @@ struct ImportProgress {
 ImportResult ImportFileIntoTexture(const std::filesystem::path& path, CTpkTexture& texture,
                                    const ImportOptions& options, const ImportProgress& progress);
 
-// Import All's import of one file: nothing when its picture is exactly the
-// one `shown` (the texture as decoding shows it, or null) shows, with
-// `unchanged` set, as ShowsSamePicture tells; else ImportFileIntoTexture,
+// An import gives the texture's data length of pixels. Pixel data it held
+// past them (in a compressed pack the bytes of its block up to its palette,
+// say) belong to no level: they stay after the new levels, so that its block
+// keeps its layout. BytesPastLevels gives them, and KeepBytesPastLevels puts
+// them back after pixel data of exactly the data length.
+ByteArray BytesPastLevels(const CTpkTexture& texture);
+void KeepBytesPastLevels(CTpkTexture& texture, ByteSpan tail);
+
+// Import All's import of one file: nothing when its picture has exactly the
+// size and pixels of the top level that `shown` (the texture as decoding
+// shows it, or null) shows, with `unchanged` set; else ImportFileIntoTexture,
 // which takes the picture read for the comparison instead of reading the file
 // again.
 ImportResult ImportUnlessShown(const std::filesystem::path& path, CTpkTexture& texture,
@@ -91,9 +99,5 @@ PictureFacts PictureFactsOf(ByteSpan file);
 // The size a picture or DDS file announces, read from its header where it
 // can be; nothing for a file that cannot be read or is of no known kind.
 std::optional<TextureSize> PeekPictureSize(const std::filesystem::path& path);
-
-// Whether the picture (or DDS file) at `path` has exactly the size and pixels
-// that the texture's top level shows; false for any file that cannot be read.
-bool ShowsSamePicture(const std::filesystem::path& path, const CTpkTexture& texture);
 
 }  // namespace quillet

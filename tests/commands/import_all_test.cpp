@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/file_io.h"
 #include "session_test_util.h"
 #include "test_image_files.h"
+#include "test_pack_table.h"
 
 namespace quillet {
 namespace {
@@ -93,6 +95,56 @@ TEST_P(ImportAllInOrder, SaysAndSavesWhatImportingOneFileAfterTheOtherDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, ImportAllInOrder, ::testing::Values(Storage::kPlain, Storage::kCompressed));
+
+// Pixel data a texture holds past its levels (in a block, the bytes up to a
+// palette that starts a few bytes after the pixels) stay through Import All,
+// as through Import, and through an import that may give the texture the
+// picture's size when the picture has its size: the pack saves as Import
+// saves it, on every layout that keeps texture headers.
+TEST(ImportAllKeeps, TheBytesATextureHoldsPastItsLevelsAsImportDoes) {
+  ImportOptions newSize;
+  newSize.resize = ResizeChoice::kNewSize;
+  struct Way {
+    const char* name;
+    std::function<bool(Session&, std::int32_t, const std::filesystem::path& folder,
+                       const std::filesystem::path& picture)>
+        import;
+  };
+  const Way ways[] = {
+      {"Import All", [](Session& s, std::int32_t, const auto& in,
+                        const auto&) { return s.ImportAll(in, {}).imported == 1; }},
+      {"Import All at the picture's size",
+       [&](Session& s, std::int32_t, const auto& in, const auto&) {
+         return s.ImportAll(in, newSize).imported == 1;
+       }},
+      {"Import at the picture's size",
+       [&](Session& s, std::int32_t index, const auto&, const auto& picture) {
+         return s.ImportFile(index, picture, newSize).Done();
+       }},
+  };
+  for (const test_support::TablePack& table : test_support::TestPackTable()) {
+    SCOPED_TRACE(table.name);
+    TempFolder folder;
+    OpenedPack reference(table.layout, folder, "reference.bin");
+    if (!reference.File().KeepsTextureHeaders()) continue;  // no sizes: nothing to import into
+    std::int32_t gap = 0;
+    while (reference.Texture(gap).TexName != "P8_PALETTE_GAP") ++gap;
+    const auto picture = test_support::PictureFor(folder, reference.Texture(gap), 1);
+    const auto in = folder / "in";
+    std::filesystem::create_directories(in);
+    std::filesystem::copy_file(picture, in / "P8_PALETTE_GAP.png");
+    ASSERT_TRUE(reference.session.ImportFile(gap, picture, {}).Done());
+    ASSERT_EQ(reference.session.SaveFile(folder / "reference-saved.bin").outcome, Outcome::kDone);
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      OpenedPack pack(table.layout, folder, "pack.bin");
+      ASSERT_TRUE(way.import(pack.session, gap, in, picture));
+      const CommandResult saved = pack.session.SaveFile(folder / "saved.bin");
+      ASSERT_EQ(saved.outcome, Outcome::kDone) << saved.message.English();
+      EXPECT_EQ(ReadFileBytes(folder / "saved.bin"), ReadFileBytes(folder / "reference-saved.bin"));
+    }
+  }
+}
 
 // Asks to stop once the status names the file it waits for.
 class StopAtStatus : public test_support::FakeReporter {

@@ -172,7 +172,10 @@ TEST_P(EditedPack, EachEditSavesAndReopens) {
       const DecodedTexture added = reopened.session.Decode(reopened.File().TextureCount() - 1);
       ASSERT_NE(added.texture, nullptr);
       EXPECT_EQ(static_cast<std::uint32_t>(added.texture->Hash), 0x0000ABCDu);
-      EXPECT_TRUE(ShowsSamePicture(picture, *added.texture));
+      CTpkTexture again = added.texture->WithPixels({}, {});
+      bool unchanged = false;
+      ImportUnlessShown(picture, again, added.texture.get(), {}, {}, unchanged);
+      EXPECT_TRUE(unchanged) << "the texture shows the picture it was added from";
     }
     if (std::string(c.name).starts_with("copy")) {
       const bool sameLayout = std::string(c.name) == "copy from the same layout";
