@@ -61,7 +61,7 @@ void ApplyToPack(const quillet::Mod& mod, bool force) {
   quillet::fuzz::QuietReporter reporter;
   quillet::Session session(reporter);
   if (!session.OpenFile(Made().root / "b.bin").Done()) return;
-  std::string refusal;
+  quillet::Text refusal;
   const quillet::ModFile* file = quillet::ModFileFor(session, mod, refusal);
   if (file == nullptr) return;
   session.RunModPlan(quillet::PlanApply(session, mod, *file), force);

@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.fast = true;
   options.threads = 1;
   try {
-    const quillet::BuiltPack built =
-        quillet::BuildPackFromFolder(folder, options, {Template(which), "template.bin"});
+    const quillet::BuiltPack built = quillet::BuildPackFromFolder(
+        folder, options, {Template(which), quillet::Text::Verbatim("template.bin")});
     if (withTemplate) MakeBlocks(*built.file);
     quillet::WritePackBytes(*built.file, std::int64_t{64} << 20);
   } catch (const quillet::JsonFileError&) {

@@ -1,7 +1,8 @@
 // language-pictures: pictures of the desktop program in a language, for
 // tools/language-screenshots: the main window with the demo pack open, the
-// summary of Import All from Folder, and the main window comparing the pack
-// with an older copy. The file and folder dialogs are answered by the
+// summary of Import All from Folder, the main window comparing the pack
+// with an older copy, and File > New Pack Like... with the demo pack as its
+// template: its questions answered, then the window holding the new pack. The file and folder dialogs are answered by the
 // program itself; everything else is the real window.
 //
 //   language-pictures LANGUAGE DEMO.bin PICTURES_FOLDER BEFORE.bin OUT_FOLDER
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTreeView>
 #include <cstdio>
@@ -127,6 +129,23 @@ int Run(int argc, char** argv) {
   Select(window, QStringLiteral("P8_RINGS"));
   Settle(window);
   saved = Save(window, out + QStringLiteral("compare-%1.png").arg(language)) && saved;
+
+  // A new pack like the demo pack, its identifier and hash given.
+  dialogs.answers.push_back(QString::fromUtf8(argv[2]));
+  dialogs.onModal = [&](QDialog& dialog) {
+    dialog.findChild<QLineEdit*>("edtIdentifier")->setText(QStringLiteral("MY_DECALS"));
+    dialog.findChild<QLineEdit*>("edtPackHash")->setText(QStringLiteral("0x13572468"));
+    dialog.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    saved = Save(dialog, out + QStringLiteral("new-pack-%1.png").arg(language)) && saved;
+    return static_cast<int>(QDialog::Accepted);
+  };
+  window.findChild<QAction*>("mnuFileNewPackLike")->trigger();
+  dialogs.onModal = nullptr;
+  Settle(window);
+  saved = Save(window, out + QStringLiteral("new-pack-empty-%1.png").arg(language)) && saved;
   return saved ? 0 : 1;
 }
 

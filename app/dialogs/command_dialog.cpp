@@ -1,6 +1,7 @@
 #include "app/dialogs/command_dialog.h"
 
 #include <QLabel>
+#include <QLayout>
 
 namespace quillet::app {
 
@@ -14,6 +15,13 @@ CommandDialog::CommandDialog(QWidget* owner) : QDialog(owner), refusal_(new QLab
 void CommandDialog::ShowNote(const QString& note) {
   refusal_->setText(note);
   refusal_->setVisible(!note.isEmpty());
+  // A dialog that is open grows to show the note's lines whole.
+  if (isVisible() && layout() != nullptr) {
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalSizeHint().height();
+    if (needed > height()) resize(width(), needed);
+  }
 }
 
 void CommandDialog::accept() {

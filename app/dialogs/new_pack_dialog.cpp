@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/dialogs/texture_naming_dialog.h"
 #include "app/texts/app_texts.h"
@@ -70,6 +71,9 @@ NewPackDialog::NewPackDialog(QWidget* owner, Session& templ) : CommandDialog(own
   connect(hash_, &QLineEdit::textEdited, this, [this] { hashTyped_ = !hash_->text().isEmpty(); });
   connect(hash_, &QLineEdit::textChanged, this, &NewPackDialog::UpdateOk);
   ShowTemplate();
+  // Wide enough that the explanation reads as a paragraph, not a column.
+  const int width = std::max(sizeHint().width(), fontMetrics().averageCharWidth() * 64);
+  resize(width, std::max(sizeHint().height(), layout->heightForWidth(width)));
 }
 
 void NewPackDialog::ShowTemplate() {

@@ -104,6 +104,8 @@ void TexturePanel::Show(const PanelContent& content) {
   }
   pictures_->setColumnStretch(1, compared ? 1 : 0);
   facts_->setText(content.facts);
+  // The panel keeps room for every line of the facts whole.
+  facts_->setMinimumWidth(facts_->sizeHint().width());
   const QSignalBlocker quiet(level_);
   level_->clear();
   for (int i = 0; i < content.levels; ++i) level_->addItem(QString::number(i));

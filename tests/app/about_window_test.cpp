@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,7 +40,8 @@ class About : public ::testing::Test {
 
 TEST_F(About, LayoutAndTexts) {
   EXPECT_EQ(about_.windowTitle(), "About");
-  EXPECT_EQ(about_.size(), QSize(334, 170));
+  // Wider only where its lines need it (the fonts of another system).
+  EXPECT_EQ(about_.size(), QSize(334, 170).expandedTo(about_.layout()->totalSizeHint()));
   EXPECT_EQ(Label(0).text(), "Quillet");
   EXPECT_TRUE(Label(0).font().bold());
   EXPECT_DOUBLE_EQ(Label(0).font().pointSizeF(), 9.75);

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -167,7 +168,8 @@ TEST_F(Agreement, CloseRequestsAreRefused) {
 
 TEST_F(Agreement, LayoutAndText) {
   EXPECT_EQ(window_.windowTitle(), "User Agreement");
-  EXPECT_EQ(window_.size(), QSize(340, 226));
+  // Wider only where its captions need it (the fonts of another system).
+  EXPECT_EQ(window_.size(), QSize(340, 226).expandedTo(window_.layout()->totalMinimumSize()));
   EXPECT_FALSE(window_.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(window_.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(Button("cmdExit").isDefault());

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "app/dialogs/about_window.h"
@@ -147,7 +148,8 @@ TEST_F(MainWindowMenus, ColumnsAndHeadings) {
   const int widths[] = {33, 153, 80, 53, 53, 67};
   const char* headings[] = {"#", "Name", "Hash", "Width", "Height", "Format"};
   for (int column = 0; column < 6; ++column) {
-    EXPECT_EQ(header.sectionSize(column), widths[column]) << column;
+    // Wider only where its heading needs it (the fonts of another system).
+    EXPECT_EQ(header.sectionSize(column), std::max(widths[column], header.sectionSizeHint(column))) << column;
     EXPECT_EQ(List().model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
     const auto alignment = List().model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
     EXPECT_EQ((alignment & Qt::AlignRight) != 0, column == 0 || column == 3 || column == 4) << column;
