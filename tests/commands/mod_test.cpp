@@ -115,11 +115,7 @@ TEST_P(Mods, MadeAppliedTwiceAndTakenBack) {
   EXPECT_TRUE(ComparePacks(originalPack.File(), restored.File()).Equal());
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, Mods,
-                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+INSTANTIATE_TEST_SUITE_P(Packs, Mods, ::testing::ValuesIn(test_support::PackKindsWithHeaders()),
                          PackKindName);
 
 // Two mods of different textures both apply, and either is taken back alone;

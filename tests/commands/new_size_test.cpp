@@ -132,14 +132,7 @@ TEST_P(NewSizeOnEveryPack, TexturesTakeThePicturesSizeAndSurviveASave) {
       << reopened.reporter.MessageTexts().back();
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, NewSizeOnEveryPack,
-                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kStored},
-                                           PackKind{kPlatformPc5, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kHuffman},
-                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+INSTANTIATE_TEST_SUITE_P(Packs, NewSizeOnEveryPack, ::testing::ValuesIn(test_support::PackKindsWithHeaders()),
                          test_support::PackKindName);
 
 // ---- Bytes that follow the size ----------------------------------------------------
@@ -193,9 +186,7 @@ TEST_P(SizeBytesOfEveryPack, AreSetWhereThePackConfirmsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, SizeBytesOfEveryPack,
-                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kLz},
-                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+                         ::testing::ValuesIn(test_support::PackKindsWithHeaders()),
                          test_support::PackKindName);
 
 // A pack of squares does not tell width from height: a square size sets the
@@ -405,6 +396,8 @@ std::size_t TextureHeadersAt(const ByteArray& bytes) {
 // new size, and the pack saves, opens again and exports whole.
 TEST(NewSize, OddTexturesTakeNewSizesOnEveryLayout) {
   using test_support::PixelFormat;
+  // The blocks of header copies are stored: the length below is changed in
+  // the file's bytes.
   const PackKind kinds[] = {{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
                             {kPlatformPc5, Storage::kCompressed, BlockKind::kLz},
                             {kPlatformPc5, Storage::kAffix, BlockKind::kStored},

@@ -299,13 +299,7 @@ TEST_P(EditedPack, UndoAndRedoGiveBackEachState) {
   EXPECT_EQ(Names(reopened.File()), states.back().names);
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, EditedPack,
-                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kStored},
-                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+INSTANTIATE_TEST_SUITE_P(Packs, EditedPack, ::testing::ValuesIn(test_support::PackKindsWithHeaders()),
                          PackKindName);
 
 // A pack whose textures' hashes are the hashes of their names.
@@ -558,9 +552,8 @@ std::optional<ByteArray> ExportedDds(Session& session, std::int32_t index, const
 // still splits there. In a pack whose blocks carry the header copy the
 // pixel data keep their length (683 bytes for 32 x 16 with its levels).
 TEST(PackEditsData, P8TexturesOfOddLengthDuplicatedAndCopiedExportAsBefore) {
-  for (const PackKind c : {PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kLz},
-                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kStored},
-                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz}}) {
+  for (const PackKind& c : test_support::PackKindsWithHeaders()) {
+    if (c.storage == Storage::kPlain) continue;
     SCOPED_TRACE(test_support::SampleName(c.platform, c.storage, c.block));
     TempFolder folder;
     const test_support::PackLayout layout = test_support::SamplePack(c.platform, c.storage, c.block);

@@ -96,16 +96,7 @@ TEST_P(PackFolder, UnpackedAsPicturesGivesThePixelsBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, PackFolder,
-                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc5, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kHuffman},
-                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kStored},
-                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
-                         PackKindName);
+INSTANTIATE_TEST_SUITE_P(Packs, PackFolder, ::testing::ValuesIn(test_support::AllPackKinds()), PackKindName);
 
 // Entries removed, reordered and copied with a new name, hash and file: the
 // copy, left at the first's offsets, gets a data area of its own instead of

@@ -69,15 +69,7 @@ TEST_P(EveryPack, ExportThenImportKeepsTheData) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, EveryPack,
-                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc4, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformPc5, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformXbox, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kHuffman},
-                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kStored},
-                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
-                         PackKindName);
+INSTANTIATE_TEST_SUITE_P(Packs, EveryPack, ::testing::ValuesIn(test_support::AllPackKinds()), PackKindName);
 
 // Looking is not changing: an export decodes the texture beside the pack,
 // which keeps its block and counts as unchanged.

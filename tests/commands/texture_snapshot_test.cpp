@@ -39,12 +39,7 @@ TEST_P(EveryPackKind, DecodesAsTheSessionDoes) {
   EXPECT_TRUE(pack.reporter.statuses.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EveryPackKind,
-                         ::testing::Values(PackKind{kPlatformXbox, Storage::kPlain, BlockKind::kStored},
-                                           PackKind{kPlatformXbox, Storage::kHeaderless, BlockKind::kLz},
-                                           PackKind{kPlatformPc4, Storage::kCompressed, BlockKind::kLz},
-                                           PackKind{kPlatformPc5, Storage::kCompressed, BlockKind::kHuffman},
-                                           PackKind{kPlatformPc5, Storage::kAffix, BlockKind::kLz}),
+INSTANTIATE_TEST_SUITE_P(Samples, EveryPackKind, ::testing::ValuesIn(test_support::AllPackKinds()),
                          PackKindName);
 
 TEST(TextureSnapshot, ShowsTheTextureAsItWasTaken) {

@@ -68,6 +68,12 @@ std::vector<PackKind> AllPackKinds() {
   return kinds;
 }
 
+std::vector<PackKind> PackKindsWithHeaders() {
+  std::vector<PackKind> kinds = AllPackKinds();
+  std::erase_if(kinds, [](const PackKind& kind) { return kind.storage == Storage::kHeaderless; });
+  return kinds;
+}
+
 bool BuildsHuffmanBlocks() {
 #if defined(QUILLET_FIXTURES_HAVE_HUFFMAN)
   return true;

@@ -31,6 +31,9 @@ struct PackKind {
 // Every layout: each platform in each of its storages, the compressed ones
 // with every kind of block.
 std::vector<PackKind> AllPackKinds();
+// The same but for the layouts without texture headers (kHeaderless), where
+// no texture has a name or a size to change.
+std::vector<PackKind> PackKindsWithHeaders();
 
 inline void PrintTo(const PackKind& kind, std::ostream* out) {
   *out << SampleName(kind.platform, kind.storage, kind.block);
