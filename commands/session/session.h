@@ -229,7 +229,7 @@ class Session {
   // Whether Revert has something to put back: not for a texture added since.
   bool CanRevert(std::int32_t index) const;
 
-  // ---- The list of textures and the pack's own fields (pack_edits.cpp) ----
+  // ---- The list of textures and the pack's own fields (session_edits.cpp) ----
   // The picture or DDS file at `path` as a new texture at the end of the
   // list, converted as Import does. The values whose meaning is not known
   // are copied from a template texture (options.like, else one of the same

@@ -11,7 +11,6 @@
 #include "texture/bmp_export.h"
 
 namespace quillet {
-
 namespace {
 
 // The file's bytes, with the warning for a DDS file of a format it does not
