@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/dialogs/texture_naming_dialog.h"
 #include "app/texts/app_texts.h"
 #include "app/texts/qt_text.h"
 #include "commands/packs/new_pack.h"
@@ -32,11 +31,7 @@ NewPackDialog::NewPackDialog(QWidget* owner, Session& templ) : CommandDialog(own
   pack_->setCurrentIndex(templ_.ChosenPack());
   identifier_ = new QLineEdit(this);
   identifier_->setObjectName("edtIdentifier");
-  hash_ = new QLineEdit(this);
-  hash_->setObjectName("edtPackHash");
-  hash_->setPlaceholderText(Tr(text::kHashPlaceholder));
-  hash_->setMinimumWidth(hash_->fontMetrics().horizontalAdvance(hash_->placeholderText()) +
-                         4 * hash_->fontMetrics().averageCharWidth());
+  hash_ = new NameHashField(this, "edtPackHash");
   auto* explained = new QLabel(Tr(text::kNewPackExplained), this);
   explained->setObjectName("lblExplained");
   explained->setWordWrap(true);
@@ -68,7 +63,6 @@ NewPackDialog::NewPackDialog(QWidget* owner, Session& templ) : CommandDialog(own
     ShowTemplate();
   });
   connect(identifier_, &QLineEdit::textChanged, this, &NewPackDialog::IdentifierEdited);
-  connect(hash_, &QLineEdit::textEdited, this, [this] { hashTyped_ = !hash_->text().isEmpty(); });
   connect(hash_, &QLineEdit::textChanged, this, &NewPackDialog::UpdateOk);
   ShowTemplate();
   // Wide enough that the explanation reads as a paragraph, not a column.
@@ -85,19 +79,17 @@ void NewPackDialog::ShowTemplate() {
 }
 
 void NewPackDialog::IdentifierEdited() {
-  if (!hashTyped_) {
-    const auto hash = HashOfNewIdentifier(*templ_.CurrentFile(), identifier_->text().toStdString());
-    hash_->setText(hash && !identifier_->text().isEmpty() ? HashFieldText(*hash) : QString());
-  }
+  const bool named = !identifier_->text().isEmpty();
+  hash_->Follow(named ? HashOfNewIdentifier(*templ_.CurrentFile(), identifier_->text().toStdString())
+                      : std::nullopt);
   UpdateOk();
 }
 
 void NewPackDialog::UpdateOk() {
-  const bool hashOk = hash_->text().trimmed().isEmpty() || ParseHashText(hash_->text());
+  const bool hashOk = hash_->CheckValid();
   ok_->setEnabled(!identifier_->text().isEmpty() && hashOk);
-  hash_->setToolTip(hashOk ? QString() : Tr(text::kHashNotValid));
   // Said before OK: the template gives no hash of the identifier.
-  const bool needsHash = hash_->text().trimmed().isEmpty() && !identifier_->text().isEmpty() &&
+  const bool needsHash = hash_->IsBlank() && !identifier_->text().isEmpty() &&
                          !HashOfNewIdentifier(*templ_.CurrentFile(), identifier_->text().toStdString());
   ShowNote(needsHash ? Tr(msg::NewPackHashNeeded(identifier_->text().toStdString())) : QString());
 }
@@ -105,7 +97,7 @@ void NewPackDialog::UpdateOk() {
 NewPackNaming NewPackDialog::Answer() const {
   NewPackNaming naming;
   naming.identifier = identifier_->text().toStdString();
-  naming.hash = ParseHashText(hash_->text());
+  naming.hash = hash_->Hash();
   return naming;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/command_dialog.h"
+#include "app/dialogs/name_hash_field.h"
 #include "commands/session/session.h"
 
 class QComboBox;
@@ -38,9 +39,8 @@ class NewPackDialog : public CommandDialog {
   QLabel* template_;
   QComboBox* pack_;
   QLineEdit* identifier_;
-  QLineEdit* hash_;
+  NameHashField* hash_;
   QPushButton* ok_;
-  bool hashTyped_ = false;
 };
 
 }  // namespace quillet::app

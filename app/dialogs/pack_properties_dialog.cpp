@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/dialogs/texture_naming_dialog.h"
+#include "app/dialogs/name_hash_field.h"
 #include "app/texts/app_texts.h"
 #include "app/texts/qt_text.h"
 

@@ -11,16 +11,9 @@
 #include "app/texts/app_texts.h"
 #include "app/texts/qt_text.h"
 #include "commands/texts/edit_messages.h"
-#include "common/hash_text.h"
 #include "pack/pack_codes.h"
 
 namespace quillet::app {
-
-std::optional<std::uint32_t> ParseHashText(const QString& text) {
-  return quillet::ParseHashText(text.trimmed().toStdString());
-}
-
-QString HashFieldText(std::uint32_t hash) { return QString::fromStdString(HashText(hash)); }
 
 TextureNamingDialog::TextureNamingDialog(QWidget* owner, TextTemplate title, const QString& name,
                                          bool withFormat, NameHashRule nameHash)
@@ -31,12 +24,7 @@ TextureNamingDialog::TextureNamingDialog(QWidget* owner, TextTemplate title, con
   name_ = new QLineEdit(name, this);
   name_->setObjectName("edtName");
   name_->setMaxLength(23);
-  hash_ = new QLineEdit(this);
-  hash_->setObjectName("edtHash");
-  hash_->setPlaceholderText(Tr(text::kHashPlaceholder));
-  // Wide enough for its hint, with room for the field's frame and margins.
-  hash_->setMinimumWidth(hash_->fontMetrics().horizontalAdvance(hash_->placeholderText()) +
-                         4 * hash_->fontMetrics().averageCharWidth());
+  hash_ = new NameHashField(this, "edtHash");
   form->addRow(Tr(text::kNameLabel), name_);
   form->addRow(Tr(text::kHashLabel), hash_);
   if (withFormat) {
@@ -58,34 +46,30 @@ TextureNamingDialog::TextureNamingDialog(QWidget* owner, TextTemplate title, con
   layout->addWidget(buttons);
 
   connect(name_, &QLineEdit::textChanged, this, &TextureNamingDialog::NameEdited);
-  connect(hash_, &QLineEdit::textEdited, this, [this] { hashTyped_ = !hash_->text().isEmpty(); });
   connect(hash_, &QLineEdit::textChanged, this, &TextureNamingDialog::UpdateOk);
   NameEdited();
   name_->selectAll();
 }
 
 void TextureNamingDialog::NameEdited() {
-  if (!hashTyped_) {
-    const auto hash = nameHash_ ? nameHash_(name_->text().toStdString()) : std::nullopt;
-    hash_->setText(hash && !name_->text().isEmpty() ? HashFieldText(*hash) : QString());
-  }
+  const bool named = nameHash_ && !name_->text().isEmpty();
+  hash_->Follow(named ? nameHash_(name_->text().toStdString()) : std::nullopt);
   UpdateOk();
 }
 
 void TextureNamingDialog::UpdateOk() {
-  const bool hashOk = hash_->text().trimmed().isEmpty() || ParseHashText(hash_->text());
+  const bool hashOk = hash_->CheckValid();
   ok_->setEnabled(!name_->text().isEmpty() && hashOk);
-  hash_->setToolTip(hashOk ? QString() : Tr(text::kHashNotValid));
   // Said before OK: a name of this pack gets no hash of its own.
-  const bool needsHash = hash_->text().trimmed().isEmpty() && !name_->text().isEmpty() &&
-                         !(nameHash_ && nameHash_(name_->text().toStdString()));
+  const bool needsHash =
+      hash_->IsBlank() && !name_->text().isEmpty() && !(nameHash_ && nameHash_(name_->text().toStdString()));
   ShowNote(needsHash ? Tr(msg::HashNeeded(name_->text().toStdString())) : QString());
 }
 
 NamingAnswer TextureNamingDialog::Answer() const {
   NamingAnswer answer;
   answer.naming.name = name_->text().toStdString();
-  answer.naming.hash = ParseHashText(hash_->text());
+  answer.naming.hash = hash_->Hash();
   if (format_ != nullptr && format_->currentData().toInt() != 0)
     answer.format = format_->currentData().toInt();
   return answer;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/dialogs/command_dialog.h"
+#include "app/dialogs/name_hash_field.h"
 #include "commands/session/session.h"
 
 class QComboBox;
@@ -47,14 +48,9 @@ class TextureNamingDialog : public CommandDialog {
 
   NameHashRule nameHash_;
   QLineEdit* name_;
-  QLineEdit* hash_;
+  NameHashField* hash_;
   QComboBox* format_ = nullptr;
   QPushButton* ok_;
-  bool hashTyped_ = false;
 };
-
-// A hash as the dialogs take it: 0x and 8 hexadecimal digits.
-std::optional<std::uint32_t> ParseHashText(const QString& text);
-QString HashFieldText(std::uint32_t hash);
 
 }  // namespace quillet::app

@@ -274,31 +274,32 @@ std::unique_ptr<CTpkFile> ShortPackFields(const JsonValue& fields, const CTpkFil
 }
 
 // What a short entry asks of its texture but its file.
-NewTextureSpec ShortEntrySpec(const JsonValue& entry, const CTpkFile& templ, const ImportOptions& options,
-                              std::int64_t& hashedByName) {
-  NewTextureSpec spec;
+NewTextureRequest ShortEntrySpec(const JsonValue& entry, const CTpkFile& templ, const ImportOptions& options,
+                                 std::int64_t& hashedByName) {
+  NewTextureRequest request;
   const JsonValue name = entry.Member("name");
-  spec.name = name.String();
-  if (const auto refusal = TextureNameRefusal(spec.name)) name.Fail(*refusal);
+  request.name = name.String();
+  if (const auto refusal = TextureNameRefusal(request.name)) name.Fail(*refusal);
   if (const auto hash = entry.Find("hash")) {
-    spec.hash = hash->Hex32();
-  } else if (const auto ofName = HashOfNewName(templ, spec.name)) {
-    spec.hash = *ofName;
+    request.hash = hash->Hex32();
+  } else if (const auto ofName = HashOfNewName(templ, request.name)) {
+    request.hash = *ofName;
     ++hashedByName;
   } else {
-    entry.Fail(msg::HashNeededLikeTemplate(spec.name));
+    entry.Fail(msg::HashNeededLikeTemplate(request.name));
   }
   if (const auto format = entry.Find("format")) {
-    spec.format = ReadFormat(*format);
-    if (!PlatformTakesFormat(templ.FileInfo.Platform, *spec.format)) format->Fail(msg::kFormatNotOnPlatform);
+    request.format = ReadFormat(*format);
+    if (!PlatformTakesFormat(templ.FileInfo.Platform, *request.format))
+      format->Fail(msg::kFormatNotOnPlatform);
   }
   if (const auto like = entry.Find("like")) {
     const TextureLookup lookup = FindTextureByArgument(templ, like->String());
     if (!lookup.index) like->Fail(lookup.refusal);
-    spec.like = lookup.index;
+    request.like = lookup.index;
   }
-  spec.import = options;
-  return spec;
+  request.import = options;
+  return request;
 }
 
 // A pack.json without "layout": each entry a picture or DDS file made into a
@@ -319,14 +320,15 @@ BuiltPack BuildShortPack(const std::filesystem::path& folder, const JsonValue& r
   std::int64_t hashedByName = 0;
   for (const JsonValue& entry : entries) {
     entry.OnlyMembers({"file", "name", "hash", "format", "like"});
-    const NewTextureSpec spec = ShortEntrySpec(entry, *templ.pack, options, hashedByName);
-    names.Take(entry, spec.name, spec.hash, pack, built.notes);
+    const NewTextureRequest request = ShortEntrySpec(entry, *templ.pack, options, hashedByName);
+    names.Take(entry, request.name, request.hash, pack, built.notes);
     const JsonValue file = entry.Member("file");
-    MadeTexture made = MakeTextureFromPicture(*templ.pack, pack, FolderFile(folder, file), spec, {}, false);
+    MadeTexture made =
+        MakeTextureFromPicture(*templ.pack, pack, FolderFile(folder, file), request, {}, false);
     if (!made.Done()) file.Fail(made.message);
-    for (const Text& warning : made.warnings) built.notes.push_back(msg::AboutTexture(spec.name, warning));
+    for (const Text& warning : made.warnings) built.notes.push_back(msg::AboutTexture(request.name, warning));
     if (!made.sizeBytesSet.empty())
-      built.notes.push_back(msg::AddedSizeBytesSet(spec.name, made.sizeBytesSet));
+      built.notes.push_back(msg::AddedSizeBytesSet(request.name, made.sizeBytesSet));
     pack.InsertTexture(pack.TextureCount(), std::move(made.texture));
   }
   if (hashedByName > 0) built.notes.push_back(msg::NameHashesTaken(hashedByName, templ.title));

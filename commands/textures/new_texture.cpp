@@ -18,10 +18,10 @@ namespace {
 
 // Without a format given: the template's, a DDS file's own, or DXT1 for an
 // opaque picture and the platform's DXT format with alpha for others.
-std::int32_t FormatForPicture(const CTpkFile& templates, const NewTextureSpec& spec,
+std::int32_t FormatForPicture(const CTpkFile& templates, const NewTextureRequest& request,
                               const PictureFacts& facts) {
-  if (spec.format) return *spec.format;
-  if (spec.like) return templates.GetTexture(*spec.like).FmtFormat;
+  if (request.format) return *request.format;
+  if (request.like) return templates.GetTexture(*request.like).FmtFormat;
   const std::int32_t platform = templates.FileInfo.Platform;
   if (facts.ddsFormat != 0 && PlatformTakesFormat(platform, facts.ddsFormat)) return facts.ddsFormat;
   if (facts.opaque) return codes::kFormatDxt1;
@@ -86,7 +86,7 @@ std::optional<std::uint32_t> HashOfNewName(const CTpkFile& templates, std::strin
 }
 
 MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pack,
-                                   const std::filesystem::path& path, const NewTextureSpec& spec,
+                                   const std::filesystem::path& path, const NewTextureRequest& request,
                                    const ImportProgress& progress, bool numberAsRows) {
   if (templates.TextureCount() == 0) return Ended(Outcome::kCancelled, {});
   ByteArray file;
@@ -98,18 +98,18 @@ MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pa
     const FileWorkFailure failure = FailureOfFileWork(FileWork::kImport, path);
     return Ended(failure.outcome, failure.message);
   }
-  const std::int32_t format = FormatForPicture(templates, spec, facts);
+  const std::int32_t format = FormatForPicture(templates, request, facts);
   if (!PlatformTakesFormat(templates.FileInfo.Platform, format)) {
     return Ended(Outcome::kRefused, msg::kFormatNotOnPlatform);
   }
-  ImportOptions import = spec.import;
+  ImportOptions import = request.import;
   import.resize = ResizeChoice::kRefuse;  // the texture has the picture's size
   if (const auto sides = DxtSides(format, facts.width, facts.height)) {
-    if (spec.import.resize != ResizeChoice::kScale) {
+    if (request.import.resize != ResizeChoice::kScale) {
       Text refusal = msg::DxtSidesNotMultiplesOf4(codes::FindPixelFormat(format)->name, facts.width,
                                                   facts.height, sides->lower, sides->upper, sides->nearest);
-      if (!spec.import.resizeHint.empty())
-        refusal = msg::TwoSentences(refusal, Text::Verbatim(std::string(spec.import.resizeHint)));
+      if (!request.import.resizeHint.empty())
+        refusal = msg::TwoSentences(refusal, Text::Verbatim(std::string(request.import.resizeHint)));
       return Ended(Outcome::kRefused, std::move(refusal));
     }
     facts.width = sides->nearest.width;
@@ -118,9 +118,10 @@ MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pa
   }
 
   MadeTexture made;
-  made.templateIndex = spec.like ? *spec.like : *ChooseTemplate(templates, format, facts.width, facts.height);
+  made.templateIndex =
+      request.like ? *request.like : *ChooseTemplate(templates, format, facts.width, facts.height);
   const CTpkTexture& templ = templates.GetTexture(made.templateIndex);
-  const NewTextureShape shape{spec.name, spec.hash, format, facts.width, facts.height, !facts.opaque};
+  const NewTextureShape shape{request.name, request.hash, format, facts.width, facts.height, !facts.opaque};
   std::optional<CTpkTexture> shaped = TextureLike(pack, templ, shape);
   if (!shaped) return Ended(Outcome::kRefused, msg::kDataAreaFull);
   auto texture = std::make_unique<CTpkTexture>(std::move(*shaped));

@@ -19,7 +19,7 @@
 // `templates` (the pack itself for add, the template pack of a new one).
 namespace quillet {
 
-struct NewTextureSpec {
+struct NewTextureRequest {
   std::string name;  // UTF-8, a valid name (the caller checked it)
   std::uint32_t hash = 0;
   // Else the format of `like`, of a DDS file, or DXT1 for an opaque picture
@@ -53,7 +53,7 @@ struct MadeTexture {
 // blocks carry header copies, its copy. `numberAsRows` says how the warnings
 // number the template. Nothing of either pack changes.
 MadeTexture MakeTextureFromPicture(const CTpkFile& templates, const CTpkFile& pack,
-                                   const std::filesystem::path& path, const NewTextureSpec& spec,
+                                   const std::filesystem::path& path, const NewTextureRequest& request,
                                    const ImportProgress& progress, bool numberAsRows);
 
 // Why `name` cannot be a texture's name (empty, too long, a character the
